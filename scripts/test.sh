@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds ORVA with AddressSanitizer and
+# UndefinedBehaviorSanitizer, and runs every test (windows offscreen).
+# Extra arguments go to ctest, e.g. scripts/test.sh -R ui
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+bash "$here/scripts/setup.sh"
+
+build="${ORVA_TEST_BUILD_DIR:-$here/build/test}"
+jobs="${ORVA_JOBS:-$(nproc)}"
+cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORVA_SANITIZE=ON \
+      -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" >/dev/null
+cmake --build "$build" -j "$jobs"
+
+export QT_QPA_PLATFORM=offscreen
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0:strict_string_checks=1}"
+export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
+cd "$build"
+ctest --output-on-failure -j "$jobs" "$@"

@@ -1,0 +1,3 @@
+#include "core/version.h"
+
+const char* pcGetProgramVersion() { return ORVA_VERSION; }

@@ -1,0 +1,3 @@
+#pragma once
+// The program's own version text ("major.minor.patch").
+const char* pcGetProgramVersion();

@@ -1,0 +1,7 @@
+#pragma once
+// The parameter catalogue: one include for its lookups.
+
+#include "catalogue/paramid.h"
+#include "catalogue/parnames.h"
+#include "catalogue/parselect.h"
+#include "catalogue/parstore.h"

@@ -69,7 +69,7 @@ unsigned char cSetReglerNr(int controller)
 }
 
 int iGetPdoNr() { return iGetIntParamValue(30001, 0, 1); }
-unsigned char cSetPdoNr(int pdo) { return setIndex(pdo, 1, iGetMaxAnzPDO() - 1, 30001, 30024); }
+unsigned char cSetPdoNr(int pdo) { return setIndex(pdo, 1, iGetMaxAnzPDO(iGetDevice()) - 1, 30001, 30024); }
 
 int iGetTgIndex() { return iGetIntParamValue(31001, 0, 1); }
 unsigned char cSetTgIndex(int telegram)

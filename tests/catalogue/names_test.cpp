@@ -15,11 +15,8 @@ protected:
     void TearDown() override { reset(); }
     static void reset()
     {
+        vResetOrvadefState();
         setLanguage(1);
-        vSetDevice(0);
-        vSetReglerfunktFlag(0);
-        vSetStellgroesse2Flag(0);
-        vSetLPHFlag(0);
     }
     static void setLanguage(int lang) { cSetParamValue(100003, 0, nullptr, lang, 0.0); }
     static std::string name(int nr, int index = 0, int variant = 0)

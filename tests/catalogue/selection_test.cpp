@@ -1,6 +1,7 @@
 // Index kinds and the selection state.
 #include "catalogue/parinfo.h"
 #include "core/orvadef.h"
+#include "catalogue_state.h"
 
 #include <gtest/gtest.h>
 
@@ -14,9 +15,7 @@ protected:
     void TearDown() override { reset(); }
     static void reset()
     {
-        vSetQVLV2Flag(0);
-        vSetSollwertNeuFlag(0);
-        vSetDataRegNeuFlag(0);
+        vResetOrvadefState();
         for (int nr : {101, 103, 182, 183, 30001, 30024, 31001, 31003, 32001, 32006, 33001})
             cSetParamValue(nr, 0, nullptr, 0, 0.0);
         for (int ch = 0; ch < 8; ++ch) {
@@ -50,14 +49,16 @@ TEST_F(Selection, IndexKinds)
 
 TEST_F(Selection, ChannelAndControllerAreCoupled)
 {
-    vSetAnzahlReglerStub(8);
+    catalogue_test::setCard(3);
+    vSetAlleReglerFreiFlag(1);
+    ASSERT_EQ(cGetAnzahlRegler(), 8);
     EXPECT_EQ(cSetKanalNr(5), 0);
     EXPECT_EQ(iGetKanalNr(), 5);
     EXPECT_EQ(iGetIntParamValue(103, 0, 0), 5);
     EXPECT_EQ(cSetReglerNr(2), 0);
     EXPECT_EQ(iGetKanalNr(), 2);
 
-    vSetAnzahlReglerStub(0);  // amplifier card: the controller never moves
+    catalogue_test::setCard(0);  // amplifier card: the controller never moves
     EXPECT_EQ(cSetKanalNr(6), 0);
     EXPECT_EQ(iGetKanalNr(), 6);
     EXPECT_EQ(iGetIntParamValue(103, 0, 0), 2);
@@ -116,7 +117,7 @@ TEST_F(Selection, SolenoidAssignment)
     cSetParamValue(901, 0, nullptr, 4, 0.0);
     EXPECT_EQ(iGetKanalNrVonMagnetNr(4), 0);
     EXPECT_EQ(iGetKanalNrVonMagnetNr(5), -1);
-    vSetAnzFreiKanaele(static_cast<unsigned char>(-1));
+    vSetAnzFreiKanaele(-1);
     EXPECT_EQ(iGetKanalNrVonMagnetNr(4), -1);
     vSetAnzFreiKanaele(7);
 
@@ -132,15 +133,15 @@ TEST_F(Selection, DeviceModeByFieldbus)
     cSetParamValue(208, 3, nullptr, 1, 0.0);
     cSetParamValue(203, 3, nullptr, 1, 0.0);
     cSetParamValue(202, 3, nullptr, 0, 0.0);
-    vSetFeldbusStub('A');
+    catalogue_test::setFeldbus('A');
     EXPECT_EQ(iGetDeviceMode(3, 3), 2);
     EXPECT_EQ(iGetDeviceLocal(3), 1);
-    vSetFeldbusStub('C');
+    catalogue_test::setFeldbus('C');
     EXPECT_EQ(iGetDeviceMode(3, 3), 1);
     EXPECT_EQ(iGetDeviceMode(9, 3), 1);
     EXPECT_EQ(iGetDeviceMode(1, 3), 0);
     EXPECT_EQ(iGetDeviceLocal(3), 0);
-    vSetFeldbusStub('A');
+    catalogue_test::setFeldbus('A');
     cSetParamValue(208, 3, nullptr, 0, 0.0);
 }
 

@@ -15,7 +15,7 @@ class Storage : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        vSetQVLV2Flag(0);
+        vResetOrvadefState();
         cSetParamValue(30001, 0, nullptr, 0, 0.0);
         cSetParamValue(31001, 0, nullptr, 0, 0.0);
         cSetParamValue(32001, 0, nullptr, 0, 0.0);

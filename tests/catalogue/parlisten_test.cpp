@@ -99,7 +99,6 @@ TEST_F(ParListen, SteeringControllerListCarriesTheValueTypes)
     vSetDevice(DEVICE_QRN);
     setzeKarte(0);
     vSetQVLV2Flag(1);
-    vFillMasterParamTypes();
     vInitQRNMainDatenStruct();
     const auto& liste = psGetQRNMainDaten();
     ASSERT_EQ(iGetQRNMainDatenAnzahl(), 38);

@@ -93,10 +93,10 @@ int slotOf(const StorageDesc& d, int index)
     case Select::Single: return 0;
     case Select::ByIndex: slot = index; break;
     case Select::SingleIndexed: return (index >= 0 && index < d.accept) ? 0 : -1;
-    case Select::ByPdo: slot = iGetIntParamValue(30001, 0, 1); break;
-    case Select::ByTelegram: slot = iGetIntParamValue(31001, 0, 1); break;
-    case Select::ByJ1939: slot = iGetIntParamValue(32001, 0, 1); break;
-    case Select::ByHart: slot = iGetIntParamValue(33001, 0, 1); break;
+    case Select::ByPdo: slot = iGetIntParamValue(30001, 0, 0); break;
+    case Select::ByTelegram: slot = iGetIntParamValue(31001, 0, 0); break;
+    case Select::ByJ1939: slot = iGetIntParamValue(32001, 0, 0); break;
+    case Select::ByHart: slot = iGetIntParamValue(33001, 0, 0); break;
     }
     return (slot >= 0 && slot < d.slots) ? slot : -1;
 }

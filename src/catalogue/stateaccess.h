@@ -1,0 +1,47 @@
+#pragma once
+// What the window rules of the catalogue read: the device state, the value
+// storage and the other catalogue lookups, with small helpers that give their
+// answers in the form the rules use (texts as std::string, limits as double).
+
+#include <span>
+#include <string>
+
+#include "catalogue/parinfo.h"
+#include "core/orvadef.h"
+#include "catalogue/parfactor.h"
+#include "catalogue/parlimits.h"
+#include "catalogue/pargruppen.h"
+#include "catalogue/pargruppengroesse.h"
+
+// The configuration string (parameter 10544).
+inline std::string sGetKonfigString() { return pucGetKonfigByte(); }
+
+inline std::span<const int> masterParamList() { return MasterParamList(); }
+
+// The value type code of a parameter; -1 when it has no storage.
+inline int iGetParamTypeOf(int nr) {
+    int type = -1;
+    pvGetParamInfo(&type, nr, 0);
+    return type;
+}
+
+inline std::string sGetOKByte() { return vGetOKByte(); }
+
+inline void vSetParamInt(int nr, int index, int value) { cSetParamValue(nr, index, nullptr, value, 0.0); }
+
+// The value of a double or integer parameter at its current selection.
+double dGetParamDouble(int nr);
+
+// The minimum (max false) or maximum of a parameter as a double; 0 when the
+// catalogue holds no limit for it.
+double dGetParamLimit(int nr, int index, bool max, int type);
+
+// The name of a parameter element in the current language; false when it has none.
+inline bool sGetParamName(std::string& name, int nr, int index) { return cGetParamName(name, nr, index, 0) == 1; }
+
+// The value text (or unit) of a parameter.
+std::string sGetParamText(int nr, int channel, int bracket, int value);
+
+// Tag string and window-key string of a parameter.
+std::string sGetParamVersion(int nr);
+std::string sGetParamPanel(int nr);

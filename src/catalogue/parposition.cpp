@@ -6,13 +6,11 @@
 #include <string>
 
 #include "catalogue/parcontrol.h"
+#include "catalogue/parlists.h"
 #include "catalogue/stateaccess.h"
 
 namespace {
-char konfigLetter(int pos) {
-    const std::string k = sGetKonfigString();
-    return pos >= 0 && static_cast<std::size_t>(pos) < k.size() ? k[static_cast<std::size_t>(pos)] : 'X';
-}
+using parlists::konfigLetter;
 int rowOf(int nr, std::string_view key) {
     switch (nr) {
         case 110: case 120: case 130: case 142: case 205: case 301: case 601: case 701:

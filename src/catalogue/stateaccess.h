@@ -1,17 +1,16 @@
 #pragma once
 // What the window rules of the catalogue read: the device state, the value
 // storage and the other catalogue lookups, with small helpers that give their
-// answers in the form the rules use (texts as std::string, limits as double).
+// answers in the form the rules use (texts as std::string).
 
 #include <span>
 #include <string>
 
 #include "catalogue/parinfo.h"
-#include "core/orvadef.h"
-#include "catalogue/parfactor.h"
-#include "catalogue/parlimits.h"
+#include "catalogue/partags.h"
 #include "catalogue/pargruppen.h"
 #include "catalogue/pargruppengroesse.h"
+#include "core/orvadef.h"
 
 // The configuration string (parameter 10544).
 inline std::string sGetKonfigString() { return pucGetKonfigByte(); }
@@ -25,23 +24,14 @@ inline int iGetParamTypeOf(int nr) {
     return type;
 }
 
-inline std::string sGetOKByte() { return vGetOKByte(); }
-
-inline void vSetParamInt(int nr, int index, int value) { cSetParamValue(nr, index, nullptr, value, 0.0); }
-
-// The value of a double or integer parameter at its current selection.
-double dGetParamDouble(int nr);
-
-// The minimum (max false) or maximum of a parameter as a double; 0 when the
-// catalogue holds no limit for it.
-double dGetParamLimit(int nr, int index, bool max, int type);
-
-// The name of a parameter element in the current language; false when it has none.
-inline bool sGetParamName(std::string& name, int nr, int index) { return cGetParamName(name, nr, index, 0) == 1; }
-
-// The value text (or unit) of a parameter.
-std::string sGetParamText(int nr, int channel, int bracket, int value);
-
 // Tag string and window-key string of a parameter.
-std::string sGetParamVersion(int nr);
-std::string sGetParamPanel(int nr);
+inline std::string sGetParamVersion(int nr) {
+    std::string s;
+    vGetParamVersion(s, nr);
+    return s;
+}
+inline std::string sGetParamPanel(int nr) {
+    std::string s;
+    vGetParamPanel(s, nr);
+    return s;
+}

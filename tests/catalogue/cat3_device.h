@@ -64,6 +64,7 @@ protected:
     void TearDown() override { reset(); }
     static void reset() {
         vResetOrvadefState();
+        iSetSprache(0);
         for (int nr : kRuleParams) setAll(nr, 0);
         for (int s = 0; s < 8; ++s) setInt(905, s, 0);
         for (int nr : {10200, 10202, 10204, 10206}) setInt(nr, 0, 0);

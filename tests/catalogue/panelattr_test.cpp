@@ -3,6 +3,7 @@
 #include "catalogue/panelattr.h"
 #include "cat3_device.h"
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
@@ -26,6 +27,7 @@ struct Frame {
     bool apply, ok, cancel, help;
     std::vector<std::string> tabs;
     std::vector<Group> groups;
+    std::vector<int> sheetsWithoutGroups = {};
 };
 
 // Checks every frame field the catalogue writes against the expected frame.
@@ -44,7 +46,10 @@ void expectFrame(const sPnlArray& p, const Frame& f) {
         auto it = bySheet.find(s);
         const auto si = static_cast<std::size_t>(s);
         if (it == bySheet.end()) {
-            EXPECT_EQ(p.aiAnzGruppen[si], (s == 0 && !f.tabs.empty()) ? 0 : 1) << "sheet " << s;
+            const bool none = (s == 0 && !f.tabs.empty()) ||
+                              std::find(f.sheetsWithoutGroups.begin(), f.sheetsWithoutGroups.end(), s) !=
+                                  f.sheetsWithoutGroups.end();
+            EXPECT_EQ(p.aiAnzGruppen[si], none ? 0 : 1) << "sheet " << s;
             continue;
         }
         ASSERT_EQ(p.aiAnzGruppen[si], static_cast<int>(it->second.size())) << "sheet " << s;
@@ -229,7 +234,8 @@ TEST_F(WindowFrames, DeviceVariants) {
          [] { applyDevice(DEVICE_GN6, 0); vSetKlinieKorr(1); vSetEnhMagStromRegFlag(1); vSet43Wege1MagFlag(1); },
          {"F", " Parameter Magnete", 1, 1, 1, 1, {"Magnetstrom", "Kennlinienoptimierung", "Magnetstrom Regler"},
           {{1, "Ausgang", 2, 2}, {1, "Optionen", 5, 2}, {1, "Proportionalmagnet", 7, 2}, {1, "Schaltmagnet", 4, 2},
-           {3, "Positiv", 2, 2}, {3, "Negativ", 2, 2}}}},
+           {3, "Positiv", 2, 2}, {3, "Negativ", 2, 2}},
+          {2}}},
         {"G on GN6 with signal limitation", [] { applyDevice(DEVICE_GN6, 0); vSetSignalLimitFlag(1); },
          {"G", " Parameter Fehlerauswertung", 0, 1, 1, 1, {}, {{0, "Kabelbruch Eingangssignal", 3, 1}}}},
         {"G with device errors and signal limitation",
@@ -280,7 +286,7 @@ TEST_F(WindowFrames, DeviceVariants) {
          {"P", " Digitale E/A", 0, 1, 1, 1, {"Digitale Eingänge", "Digitale Ausgänge", "Interne Signale"},
           {{1, "", 2, 2}, {2, "", 2, 2}, {3, "", 8, 2}}}},
         {"j without analog inputs", [] { applyDevice(DEVICE_ZT4, 0, 'A', {{0, 'X'}, {1, 'X'}}); },
-         {"j", " Analogeingangs Filter", 0, 1, 1, 1, {}, {}}},
+         {"j", " Analogeingangs Filter", 0, 1, 1, 1, {}, {}, {0}}},
         {"j names each group after its own input", [] { applyDevice(DEVICE_ZT4, 0, 'A', {{0, 'X'}, {2, 'U'}}); },
          {"j", " Analogeingangs Filter", 0, 1, 1, 1, {},
           {{0, "Analogeingang 2", 2, 2}, {0, "Analogeingang 3", 2, 2}}}},

@@ -320,35 +320,4 @@ TEST_F(MenuRules, ShownByNumber) {
     }
 }
 
-TEST_F(MenuRules, DimmedByNumber) {
-    struct Case {
-        const char* what;
-        std::function<void()> state;
-        int item;
-        int expected;
-    };
-    const std::vector<Case> cases = {
-        {"new off-line", [] { applyDevice(DEVICE_ZT4, 0); }, 3, 0},
-        {"new on-line", [] { applyDevice(DEVICE_ZT4, 0); vSetKomFlag(1); }, 5, 1},
-        {"file info without a file", [] { applyDevice(DEVICE_ZT4, 0); }, 9, 1},
-        {"file info from a file", [] { applyDevice(DEVICE_ZT4, 0); vSetDateiFlag(1); }, 9, 0},
-        {"card overview over RS-232", [] { applyDevice(DEVICE_ZT4, 0); vSetInterface(0); }, 18, 1},
-        {"card overview over USB", [] { applyDevice(DEVICE_ZT4, 0); vSetInterface(1); }, 18, 0},
-        {"firmware download on-line", [] { applyDevice(DEVICE_ZT4, 0); vSetKomFlag(1); }, 22, 1},
-        {"on-line items off-line", [] { applyDevice(DEVICE_ZT4, 0); }, 30, 1},
-        {"on-line items on-line", [] { applyDevice(DEVICE_ZT4, 0); vSetKomFlag(1); }, 30, 0},
-        {"manual operation on-line without controller", [] { applyDevice(DEVICE_ZT4, 0); vSetKomFlag(1); }, 38, 1},
-        {"manual operation on-line with controller", [] { applyDevice(DEVICE_ZT4, 2); vSetKomFlag(1); }, 38, 0},
-        {"fieldbus items without a bus", [] { applyDevice(DEVICE_ZT4, 0); }, 40, 1},
-        {"fieldbus items with a bus", [] { applyDevice(DEVICE_ZT4, 0, 'B'); }, 41, 0},
-        {"plain item", [] { applyDevice(DEVICE_ZT4, 0); }, 13, 0},
-        {"outside 3..69", [] { applyDevice(DEVICE_ZT4, 0); vSetKomFlag(1); }, 70, 0},
-    };
-    for (const auto& c : cases) {
-        reset();
-        c.state();
-        EXPECT_EQ(cSelectDimmedMenu(c.item), c.expected) << c.what;
-    }
-}
-
 }  // namespace

@@ -1,0 +1,11 @@
+#pragma once
+// Card-type tags (ParamVersion) and window keys (ParamPanel) per parameter.
+// A parameter belongs to the module when its tag string holds the module's
+// card-type digit, to a category when it holds the category letter, and to a
+// window when its key string holds the window's key. "?" for a number the
+// catalogue does not list. Both follow the device state at every call.
+
+#include <string>
+
+void vGetParamVersion(std::string& tags, int paramNr);
+void vGetParamPanel(std::string& keys, int paramNr);

@@ -1,0 +1,38 @@
+#pragma once
+// A pseudo-terminal pair for tests: the master side stays with the test (or
+// the simulated module), the slave side's path is what the program opens as
+// its serial port.
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace orva_sim {
+
+class Pty {
+public:
+    Pty();  // opens a new pair; ok() tells whether that worked
+    ~Pty();
+    Pty(const Pty&) = delete;
+    Pty& operator=(const Pty&) = delete;
+
+    bool ok() const { return master_ >= 0; }
+    const std::string& path() const { return path_; }
+    int masterFd() const { return master_; }
+
+    // Writes all bytes to the master side (what the program then reads).
+    bool send(std::span<const std::uint8_t> bytes);
+    bool send(const std::vector<std::uint8_t>& bytes) { return send(std::span<const std::uint8_t>(bytes)); }
+    // Reads what the program wrote, waiting up to timeoutMs for the first byte
+    // and then collecting until the line is quiet for quietMs.
+    std::vector<std::uint8_t> receive(int timeoutMs, int quietMs = 20);
+    // Reads exactly n bytes or fewer when timeoutMs passes.
+    std::vector<std::uint8_t> receiveExactly(std::size_t n, int timeoutMs);
+
+private:
+    int master_ = -1;
+    int slaveKeep_ = -1;  // keeps the line up while the program closes and reopens its side
+    std::string path_;
+};
+
+}  // namespace orva_sim

@@ -4,14 +4,8 @@
 #include <array>
 #include <string>
 
+#include "catalogue/parinfo.h"
 #include "core/orvadef.h"
-
-// The parameter store's typed access and the channel selection.
-int iGetIntParamValue(int number, int index, int check);
-unsigned char cSetParamValue(int number, int index, const char* text, int value, double dvalue);
-unsigned char cSetKanalNr(int channel);
-int iGetKanalNr();
-std::string pucGetKonfigByte();
 
 namespace {
 

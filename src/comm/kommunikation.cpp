@@ -1,5 +1,6 @@
 #include "comm/kommunikation.h"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <thread>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "catalogue/parinfo.h"
+#include "catalogue/parlimits.h"
 #include "comm/qvllibkom.h"
 #include "comm/qvlv2.h"
 #include "comm/serhand.h"
@@ -245,8 +247,10 @@ void vKomAbbruch() {
         vSetControlByte(2, k, 0);
     }
     // The device name goes back to its default.
-    std::string name;
-    if (cGetParamDefVal(&name, 10087, 0) == 0) cSetParamValue(10087, 0, name.c_str(), 0, 0.0);
+    std::vector<char> name(static_cast<std::size_t>(std::max(1, iGetCharTypeLen(10087))) + 1, '\0');
+    cGetParamDefVal(name.data(), 10087, 0);
+    name.back() = '\0';
+    cSetParamValue(10087, 0, name.data(), 0, 0.0);
     // Handlers may remove themselves while they run: walk a copy.
     const auto handler = zustand().abbruchHandler;
     for (const auto& [id, h] : handler)

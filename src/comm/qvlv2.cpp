@@ -111,8 +111,10 @@ int wireWertVorbereiten(int parameter, int instance, int typ, const QvlV2Wert* v
             if (f == 0.0) return QVLV2_ERR_KEIN_WERT;
             d = std::round(d / f);
         } else {
-            if (art >= 2 && art <= 6)
-                vFaktorRechnen(nullptr, &d, art, static_cast<int>(llTruncDouble(f)), 0);
+            if (art >= 2 && art <= 6) {
+                std::string unbenutzt;
+                vFaktorRechnen(unbenutzt, &d, art, static_cast<int>(llTruncDouble(f)), 0);
+            }
             if (parameter != 1501) d = std::round(d);
         }
         wire.dWert = d;
@@ -131,7 +133,8 @@ void wertZurueck(int parameter, int typ, const QvlV2Wert& wire, QvlV2Wert& value
         if (art == 1) value.dWert = wire.dWert * f;
         else if (art >= 2 && art <= 6) {
             double d = wire.dWert;
-            vFaktorRechnen(nullptr, &d, art, static_cast<int>(llTruncDouble(f)), 1);
+            std::string unbenutzt;
+            vFaktorRechnen(unbenutzt, &d, art, static_cast<int>(llTruncDouble(f)), 1);
             value.dWert = d;
         }
     }
@@ -370,7 +373,11 @@ int iQVLV2DirektKommunikation(int mode, int address, int parameter, int instance
 
 int iQVLV2Kommunikation(int mode, int address, int parameter, int instance, int pnu, int ind, QvlV2Wert* value,
                         int count) {
-    if (cGetKomFlag() != 1 || cGetDemoFlag() == 1) return 0;
+    // Off-line nothing is sent: a write goes on as if done, a read reports
+    // that it did not read.
+    const int nichtGelesen = mode == 1 ? 0 : QVLV2_NICHT_BEREIT;
+    if (cGetDemoFlag() == 1) return 0;
+    if (cGetKomFlag() != 1) return nichtGelesen;
     if (pnu < 0 || ind < 0) {
         int gruppe = 0;
         pnu = iGetParamGruppeMC(&gruppe, parameter);

@@ -24,7 +24,7 @@ inline constexpr std::uint8_t kQvlv2Only = 1;     // storage only with the secon
 inline constexpr std::uint8_t kInitOne = 2;       // starts at 1.0
 inline constexpr std::uint8_t kLow16 = 4;         // holds an unsigned 16-bit value
 inline constexpr std::uint8_t kInDoublePool = 8;  // integer view of a value that shares a double slot
-inline constexpr std::uint8_t kLenUnlisted = 16;  // text without a listed buffer length (holds one character)
+inline constexpr std::uint8_t kLenUnlisted = 16;  // text without a listed length: stores keep one character
 
 struct StorageDesc {
     std::uint8_t type;   // value type code
@@ -39,7 +39,7 @@ struct StorageDesc {
 
 inline constexpr std::size_t kIntPoolSize = 1348;
 inline constexpr std::size_t kDoublePoolSize = 1833;
-inline constexpr std::size_t kTextPoolSize = 1929;
+inline constexpr std::size_t kTextPoolSize = 2419;
 
 inline constexpr std::array<StorageDesc, kParamCount> kStorage = {{
     {15, StoreClass::Int, Select::Single, 1, 0, 0, 0, 0}, // 101
@@ -596,8 +596,8 @@ inline constexpr std::array<StorageDesc, kParamCount> kStorage = {{
     {0, StoreClass::Text, Select::Single, 1, 0, kQvlv2Only, 50, 1653}, // 20594
     {2, StoreClass::Int, Select::Single, 1, 0, kQvlv2Only, 0, 1063}, // 20595
     {0, StoreClass::Text, Select::Single, 1, 0, kQvlv2Only, 50, 1703}, // 20596
-    {0, StoreClass::Text, Select::Single, 1, 0, static_cast<std::uint8_t>(kQvlv2Only | kLenUnlisted), 2, 1753}, // 20597
-    {0, StoreClass::Text, Select::Single, 1, 0, static_cast<std::uint8_t>(kQvlv2Only | kLenUnlisted), 2, 1755}, // 20598
+    {0, StoreClass::Text, Select::Single, 1, 0, static_cast<std::uint8_t>(kQvlv2Only | kLenUnlisted), 100, 1753}, // 20597
+    {0, StoreClass::Text, Select::Single, 1, 0, static_cast<std::uint8_t>(kQvlv2Only | kLenUnlisted), 100, 1853}, // 20598
     {2, StoreClass::Int, Select::Single, 1, 0, 0, 0, 1064}, // 30001
     {2, StoreClass::Int, Select::ByPdo, 9, 0, 0, 0, 1065}, // 30002
     {2, StoreClass::Int, Select::ByPdo, 9, 0, 0, 0, 1074}, // 30003
@@ -635,16 +635,16 @@ inline constexpr std::array<StorageDesc, kParamCount> kStorage = {{
     {15, StoreClass::Int, Select::ByHart, 1, 0, 0, 0, 1206}, // 33002
     {15, StoreClass::Int, Select::ByHart, 1, 0, 0, 0, 1207}, // 33003
     {15, StoreClass::Int, Select::ByHart, 1, 0, 0, 0, 1208}, // 33004
-    {0, StoreClass::Text, Select::ByHart, 1, 0, 0, 9, 1757}, // 33005
-    {0, StoreClass::Text, Select::ByHart, 1, 0, 0, 17, 1766}, // 33006
+    {0, StoreClass::Text, Select::ByHart, 1, 0, 0, 9, 1953}, // 33005
+    {0, StoreClass::Text, Select::ByHart, 1, 0, 0, 17, 1962}, // 33006
     {2, StoreClass::Int, Select::ByHart, 1, 0, 0, 0, 1209}, // 33007
     {2, StoreClass::Int, Select::ByHart, 1, 0, 0, 0, 1210}, // 33008
     {2, StoreClass::Int, Select::ByHart, 1, 0, 0, 0, 1211}, // 33009
     {2, StoreClass::Int, Select::Single, 1, 0, 0, 0, 1212}, // 33010
     {15, StoreClass::Int, Select::ByHart, 1, 0, 0, 0, 1213}, // 33011
     {15, StoreClass::Int, Select::ByHart, 1, 0, 0, 0, 1214}, // 33012
-    {0, StoreClass::Text, Select::ByHart, 1, 0, 0, 33, 1783}, // 33013
-    {0, StoreClass::Text, Select::Single, 1, 0, 0, 7, 1816}, // 100001
+    {0, StoreClass::Text, Select::ByHart, 1, 0, 0, 33, 1979}, // 33013
+    {0, StoreClass::Text, Select::Single, 1, 0, 0, 7, 2012}, // 100001
     {15, StoreClass::Int, Select::Single, 1, 0, 0, 0, 1215}, // 100003
     {10, StoreClass::Int, Select::Single, 1, 0, static_cast<std::uint8_t>(kQvlv2Only | kInDoublePool), 0, 1492}, // 100004
     {10, StoreClass::Int, Select::Single, 1, 0, static_cast<std::uint8_t>(kQvlv2Only | kInDoublePool), 0, 1492}, // 100005
@@ -652,7 +652,7 @@ inline constexpr std::array<StorageDesc, kParamCount> kStorage = {{
     {10, StoreClass::Int, Select::Single, 1, 0, static_cast<std::uint8_t>(kQvlv2Only | kInDoublePool), 0, 1492}, // 100007
     {1, StoreClass::Int, Select::Single, 1, 0, kQvlv2Only, 0, 1216}, // 100101
     {1, StoreClass::Int, Select::Single, 1, 0, kQvlv2Only, 0, 1217}, // 100102
-    {0, StoreClass::Text, Select::Single, 1, 0, kQvlv2Only, 100, 1823}, // 100103
+    {0, StoreClass::Text, Select::Single, 1, 0, kQvlv2Only, 100, 2019}, // 100103
     {15, StoreClass::Int, Select::Single, 1, 0, kQvlv2Only, 0, 1218}, // 100104
     {15, StoreClass::Int, Select::Single, 1, 0, 0, 0, 1219}, // 100105
     {15, StoreClass::Int, Select::Single, 1, 0, 0, 0, 1220}, // 100106
@@ -718,8 +718,8 @@ inline constexpr std::array<StorageDesc, kParamCount> kStorage = {{
     {15, StoreClass::Int, Select::Single, 1, 0, 0, 0, 1341}, // 200107
     {3, StoreClass::Double, Select::Single, 1, 0, 0, 0, 1819}, // 200108
     {15, StoreClass::Int, Select::Single, 1, 0, 0, 0, 1342}, // 200109
-    {0, StoreClass::Text, Select::Single, 1, 0, kLenUnlisted, 2, 1923}, // 200110
-    {0, StoreClass::Text, Select::Single, 1, 0, kLenUnlisted, 2, 1925}, // 200111
+    {0, StoreClass::Text, Select::Single, 1, 0, kLenUnlisted, 100, 2119}, // 200110
+    {0, StoreClass::Text, Select::Single, 1, 0, kLenUnlisted, 100, 2219}, // 200111
     {0, StoreClass::None, Select::Single, 0, 0, 0, 0, 0}, // 200112
     {2, StoreClass::Int, Select::Single, 1, 0, 0, 0, 1343}, // 210025
     {12, StoreClass::Double, Select::Single, 1, 0, 0, 0, 1820}, // 210026
@@ -742,7 +742,7 @@ inline constexpr std::array<StorageDesc, kParamCount> kStorage = {{
     {0, StoreClass::None, Select::Single, 0, 0, 0, 0, 0}, // 900000
     {3, StoreClass::Double, Select::Single, 1, 0, 0, 0, 1492}, // 900001
     {0, StoreClass::None, Select::Single, 0, 0, 0, 0, 0}, // 900002
-    {0, StoreClass::Text, Select::Single, 1, 0, kLenUnlisted, 2, 1927}, // 900003
+    {0, StoreClass::Text, Select::Single, 1, 0, kLenUnlisted, 100, 2319}, // 900003
 }};
 
 inline constexpr std::array<std::int32_t, 647> kMasterList = {{

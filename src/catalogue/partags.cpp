@@ -3,7 +3,7 @@
 #include "catalogue/paramid.h"
 #include "catalogue/partags_rules.h"
 
-void vGetParamVersion(std::string& tags, int paramNr)
+void vGetParamVersion(std::string& tags, int paramNr, int /*index*/)
 {
     const int id = iParamId(paramNr);
     tags = id < 0 ? std::string_view("?") : partags_detail::tagOf(id);

@@ -7,5 +7,6 @@
 
 #include <string>
 
-void vGetParamVersion(std::string& tags, int paramNr);
+// The index is accepted for the callers that pass one; no tag depends on it.
+void vGetParamVersion(std::string& tags, int paramNr, int index = 0);
 void vGetParamPanel(std::string& keys, int paramNr);

@@ -124,6 +124,20 @@ TEST_F(Storage, IndexOutsideTheSlotsIsRefused)
     cSetParamValue(202, 7, nullptr, 0, 0.0);
 }
 
+TEST_F(Storage, BitCodedValuesKeepTheirLowByteFirst)
+{
+    // Readers of the bit-coded status values may take the one byte at the value's address.
+    int type = 0;
+    void* p = pvGetParamInfo(&type, 1003, 2);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(type, 1);
+    cSetParamValue(1003, 2, nullptr, 0xA5, 0.0);
+    EXPECT_EQ(*static_cast<unsigned char*>(p), 0xA5);
+    *static_cast<unsigned char*>(p) = 0x3C;
+    EXPECT_EQ(iGetIntParamValue(1003, 2, 0), 0x3C);
+    cSetParamValue(1003, 2, nullptr, 0, 0.0);
+}
+
 TEST_F(Storage, SingleValuesIgnoreTheIndexAndSharedIndicesReachOneSlot)
 {
     cSetParamValue(10018, 0, nullptr, 5, 0.0);
@@ -181,10 +195,13 @@ TEST_F(Storage, TextsAreCutAtTheirLengthAndMissingTextsRefused)
     std::string s;
     cGetParamValue(10542, 0, &s, nullptr, nullptr);
     EXPECT_EQ(s, "123456789");
-    cSetParamValue(900003, 0, "xyz", 0, 0.0);
-    cGetParamValue(900003, 0, &s, nullptr, nullptr);
-    EXPECT_EQ(s, "x");
-    EXPECT_EQ(iGetCharTypeLen(900003), 0);
+    for (int nr : {900003, 200110, 200111, 20597}) {
+        vSetQVLV2Flag(1);
+        cSetParamValue(nr, 0, "xyz", 0, 0.0);
+        cGetParamValue(nr, 0, &s, nullptr, nullptr);
+        EXPECT_EQ(s, "x") << nr;
+        EXPECT_EQ(iGetCharTypeLen(nr), 0) << nr;
+    }
     // Channel names are per channel.
     cSetParamValue(301, 2, "two", 0, 0.0);
     cSetParamValue(301, 3, "three", 0, 0.0);

@@ -1,0 +1,1508 @@
+// Controls: building, values, attributes, and the events the widgets raise.
+#include "ui/ui_internal.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTime>
+#include <QDoubleSpinBox>
+#include <QFocusEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShortcut>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QTabWidget>
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+
+namespace ui_detail {
+
+namespace {
+
+// A round lamp.
+class LedWidget : public QWidget {
+public:
+    explicit LedWidget(QWidget* parent) : QWidget(parent) {}
+    bool on = false;
+    QColor onColor{255, 0, 0};
+    QColor offColor{128, 0, 0};
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(Qt::black, 1));
+        p.setBrush(on ? onColor : offColor);
+        int d = std::min(width(), height()) - 2;
+        p.drawEllipse((width() - d) / 2, (height() - d) / 2, d, d);
+    }
+};
+
+// Forwards mouse, key and focus events of a control's widgets to its callback.
+class ControlFilter : public QObject {
+public:
+    ControlFilter(QObject* parent, int panel, int control) : QObject(parent), panel_(panel), control_(control) {}
+
+protected:
+    bool eventFilter(QObject* obj, QEvent* e) override {
+        switch (e->type()) {
+        case QEvent::MouseMove: {
+            auto* me = static_cast<QMouseEvent*>(e);
+            send(UI_EVENT_MOUSE_MOVE, me->position().toPoint().y(), me->position().toPoint().x());
+            break;
+        }
+        case QEvent::MouseButtonPress: {
+            auto* me = static_cast<QMouseEvent*>(e);
+            int kind = me->button() == Qt::RightButton ? UI_EVENT_RIGHT_CLICK : UI_EVENT_LEFT_CLICK;
+            send(kind, me->position().toPoint().y(), me->position().toPoint().x());
+            break;
+        }
+        case QEvent::MouseButtonDblClick: {
+            auto* me = static_cast<QMouseEvent*>(e);
+            if (me->button() == Qt::LeftButton)
+                send(UI_EVENT_LEFT_DOUBLE_CLICK, me->position().toPoint().y(), me->position().toPoint().x());
+            break;
+        }
+        case QEvent::KeyPress: {
+            auto* ke = static_cast<QKeyEvent*>(e);
+            int key = ke->key();
+            if (key == Qt::Key_Return) key = UI_KEY_ENTER;
+            if (ke->text().size() == 1 && ke->text()[0].unicode() >= 0x20) key = ke->text()[0].unicode();
+            if (send(UI_EVENT_KEY, key, static_cast<int>(ke->modifiers()))) return true;
+            break;
+        }
+        case QEvent::FocusIn:
+            if (obj == parent()) send(UI_EVENT_GOT_FOCUS, 0, 0);
+            break;
+        case QEvent::FocusOut:
+            if (obj == parent()) send(UI_EVENT_LOST_FOCUS, 0, 0);
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    int send(int kind, int d1, int d2) { return dispatch(UiEvent{panel_, control_, kind, d1, d2}); }
+    int panel_, control_;
+};
+
+QString colorCss(int rgb) { return rgbColor(rgb).name(); }
+
+Qt::Alignment alignmentOf(int justify) {
+    switch (justify) {
+    case UI_JUSTIFY_RIGHT: return Qt::AlignRight | Qt::AlignVCenter;
+    case UI_JUSTIFY_CENTRE: return Qt::AlignHCenter | Qt::AlignVCenter;
+    default: return Qt::AlignLeft | Qt::AlignVCenter;
+    }
+}
+
+bool hasOwnLabel(UiKind k) {
+    switch (k) {
+    case UI_NUMERIC: case UI_STRING: case UI_TEXT_BOX: case UI_RING: case UI_RING_SLIDE:
+    case UI_SLIDE: case UI_PROGRESS_BAR: case UI_LED: case UI_TABLE: case UI_CHECK_LIST:
+    case UI_GRAPH: case UI_STRIP_CHART: case UI_PICTURE:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void send(int panel, int control, int kind, int d1 = 0, int d2 = 0) {
+    dispatch(UiEvent{panel, control, kind, d1, d2});
+}
+
+int sliderSteps(const ControlRec& c) {
+    if (c.inc <= 0 || c.max <= c.min) return 0;
+    double steps = std::round((c.max - c.min) / c.inc);
+    return static_cast<int>(std::clamp(steps, 0.0, 1000000.0));
+}
+
+void showSlide(ControlRec& c) {
+    auto* s = static_cast<QSlider*>(c.w.data());
+    QSignalBlocker b(s);
+    int steps = sliderSteps(c);
+    s->setRange(0, steps);
+    int pos = steps ? static_cast<int>(std::lround((c.value - c.min) / c.inc)) : 0;
+    s->setValue(std::clamp(pos, 0, steps));
+}
+
+void showNumeric(ControlRec& c) {
+    auto* sb = static_cast<QDoubleSpinBox*>(c.w.data());
+    QSignalBlocker b(sb);
+    sb->setDecimals(c.isDouble ? c.precision : 0);
+    sb->setRange(c.min, c.max);
+    sb->setSingleStep(c.inc);
+    sb->setValue(c.value);
+}
+
+void updateToggle(ControlRec& c) {
+    auto* b = static_cast<QPushButton*>(c.w.data());
+    bool on = b->isChecked();
+    if (!c.onText.empty() || !c.offText.empty())
+        b->setText(qs(uiAcceleratorCaption(on ? c.onText : c.offText)));
+    applyStyle(c);
+}
+
+}  // namespace
+
+void installFilter(QWidget* w, int panel, int control) {
+    auto* f = new ControlFilter(w, panel, control);
+    w->installEventFilter(f);
+    w->setMouseTracking(true);
+    for (QWidget* child : w->findChildren<QWidget*>()) {
+        child->installEventFilter(f);
+        child->setMouseTracking(true);
+    }
+}
+
+void applyStyle(ControlRec& c) {
+    if (!c.w) return;
+    QString css;
+    if (c.textColor >= 0) css += "color:" + colorCss(c.textColor) + ";";
+    int back = c.backColor;
+    if (c.kind == UI_TOGGLE) {
+        auto* b = static_cast<QPushButton*>(c.w.data());
+        if (b->isChecked() && c.onColor >= 0) back = c.onColor;
+    }
+    if (back >= 0) css += "background-color:" + colorCss(back) + ";";
+    if (c.kind == UI_TEXT_MSG && c.frame) css += "border:1px solid gray;";
+    if (css.isEmpty()) {
+        c.w->setStyleSheet(QString());
+    } else {
+        QString sel = c.w->metaObject()->className();
+        c.w->setStyleSheet(sel + "{" + css + "}");
+    }
+}
+
+void wireControl(int panel, ControlRec& c) {
+    const int id = c.id;
+    QWidget* w = c.w;
+    switch (c.kind) {
+    case UI_NUMERIC: {
+        auto* sb = static_cast<QDoubleSpinBox*>(w);
+        QObject::connect(sb, &QDoubleSpinBox::valueChanged, sb, [panel, id](double v) {
+            if (ControlRec* r = control(panel, id)) r->value = v;
+            send(panel, id, UI_EVENT_VALUE_CHANGED);
+            send(panel, id, UI_EVENT_COMMIT);
+        });
+        break;
+    }
+    case UI_STRING: {
+        auto* le = static_cast<QLineEdit*>(w);
+        QObject::connect(le, &QLineEdit::textEdited, le, [panel, id](const QString&) {
+            send(panel, id, UI_EVENT_VALUE_CHANGED);
+        });
+        QObject::connect(le, &QLineEdit::editingFinished, le, [panel, id, le]() {
+            ControlRec* r = control(panel, id);
+            if (!r) return;
+            std::string t = ss(le->text());
+            if (t == r->lastCommittedText) return;
+            r->lastCommittedText = t;
+            send(panel, id, UI_EVENT_COMMIT);
+        });
+        break;
+    }
+    case UI_TEXT_BOX: {
+        auto* te = static_cast<QPlainTextEdit*>(w);
+        QObject::connect(te, &QPlainTextEdit::textChanged, te, [panel, id]() {
+            send(panel, id, UI_EVENT_VALUE_CHANGED);
+        });
+        break;
+    }
+    case UI_COMMAND_BUTTON:
+    case UI_PICTURE_BUTTON: {
+        auto* b = static_cast<QPushButton*>(w);
+        QObject::connect(b, &QPushButton::clicked, b, [panel, id]() { send(panel, id, UI_EVENT_COMMIT); });
+        break;
+    }
+    case UI_TOGGLE: {
+        auto* b = static_cast<QPushButton*>(w);
+        QObject::connect(b, &QPushButton::clicked, b, [panel, id]() {
+            if (ControlRec* r = control(panel, id)) updateToggle(*r);
+            send(panel, id, UI_EVENT_VALUE_CHANGED);
+            send(panel, id, UI_EVENT_COMMIT);
+        });
+        break;
+    }
+    case UI_CHECK_BOX:
+    case UI_RADIO_BUTTON: {
+        auto* b = static_cast<QAbstractButton*>(w);
+        QObject::connect(b, &QAbstractButton::clicked, b, [panel, id]() {
+            send(panel, id, UI_EVENT_VALUE_CHANGED);
+            send(panel, id, UI_EVENT_COMMIT);
+        });
+        break;
+    }
+    case UI_RING: {
+        auto* cb = static_cast<QComboBox*>(w);
+        QObject::connect(cb, &QComboBox::activated, cb, [panel, id](int) {
+            send(panel, id, UI_EVENT_VALUE_CHANGED);
+            send(panel, id, UI_EVENT_COMMIT);
+        });
+        break;
+    }
+    case UI_RING_SLIDE:
+    case UI_SLIDE: {
+        auto* s = static_cast<QSlider*>(w);
+        QObject::connect(s, &QSlider::valueChanged, s, [panel, id, s](int pos) {
+            ControlRec* r = control(panel, id);
+            if (!r) return;
+            if (r->kind == UI_SLIDE) r->value = r->min + pos * r->inc;
+            send(panel, id, UI_EVENT_VALUE_CHANGED);
+            if (!s->isSliderDown()) send(panel, id, UI_EVENT_COMMIT);
+        });
+        QObject::connect(s, &QSlider::sliderReleased, s, [panel, id]() { send(panel, id, UI_EVENT_COMMIT); });
+        break;
+    }
+    case UI_CHECK_LIST: {
+        auto* lw = static_cast<QListWidget*>(w);
+        QObject::connect(lw, &QListWidget::itemChanged, lw, [panel, id, lw](QListWidgetItem* it) {
+            send(panel, id, UI_EVENT_COMMIT, lw->row(it), 0);
+        });
+        break;
+    }
+    case UI_TAB: {
+        auto* tw = static_cast<QTabWidget*>(w);
+        QObject::connect(tw, &QTabWidget::currentChanged, tw, [panel, id](int now) {
+            ControlRec* r = control(panel, id);
+            if (!r) return;
+            int old = r->lastTab;
+            r->lastTab = now;
+            send(panel, id, UI_EVENT_TAB_CHANGED, old, now);
+        });
+        break;
+    }
+    case UI_TABLE: wireTable(panel, c); break;
+    case UI_GRAPH: wireGraph(panel, c); break;
+    case UI_STRIP_CHART: wireStripChart(panel, c); break;
+    default:
+        break;
+    }
+    if (w) installFilter(w, panel, id);
+}
+
+namespace {
+
+QWidget* buildWidget(UiKind kind, QWidget* parent, const std::string& caption) {
+    switch (kind) {
+    case UI_NUMERIC: {
+        auto* sb = new QDoubleSpinBox(parent);
+        sb->setKeyboardTracking(false);
+        sb->setDecimals(0);
+        sb->setRange(-2147483648.0, 2147483647.0);
+        return sb;
+    }
+    case UI_STRING: return new QLineEdit(parent);
+    case UI_TEXT_MSG: {
+        auto* l = new QLabel(qs(caption), parent);
+        l->setTextFormat(Qt::PlainText);
+        return l;
+    }
+    case UI_TEXT_BOX: return new QPlainTextEdit(parent);
+    case UI_COMMAND_BUTTON:
+    case UI_PICTURE_BUTTON: return new QPushButton(qs(uiAcceleratorCaption(caption)), parent);
+    case UI_TOGGLE: {
+        auto* b = new QPushButton(qs(uiAcceleratorCaption(caption)), parent);
+        b->setCheckable(true);
+        return b;
+    }
+    case UI_CHECK_BOX: return new QCheckBox(qs(uiAcceleratorCaption(caption)), parent);
+    case UI_RADIO_BUTTON: {
+        auto* r = new QRadioButton(qs(uiAcceleratorCaption(caption)), parent);
+        r->setAutoExclusive(false);
+        return r;
+    }
+    case UI_RING: return new QComboBox(parent);
+    case UI_RING_SLIDE: {
+        auto* s = new QSlider(Qt::Vertical, parent);
+        s->setInvertedAppearance(true);   // first item at the top
+        s->setRange(0, 0);
+        return s;
+    }
+    case UI_SLIDE: return new QSlider(Qt::Horizontal, parent);
+    case UI_PROGRESS_BAR: {
+        auto* b = new QProgressBar(parent);
+        b->setRange(0, 100);
+        b->setValue(0);
+        return b;
+    }
+    case UI_LED: return new LedWidget(parent);
+    case UI_PICTURE: {
+        auto* l = new QLabel(parent);
+        l->setScaledContents(true);
+        return l;
+    }
+    case UI_DECORATION: {
+        auto* f = new QFrame(parent);
+        f->setFrameStyle(QFrame::Box | QFrame::Sunken);
+        return f;
+    }
+    case UI_TAB: return new QTabWidget(parent);
+    case UI_TABLE: return newTable(parent);
+    case UI_CHECK_LIST: return new QListWidget(parent);
+    case UI_GRAPH: return newGraph(parent);
+    case UI_STRIP_CHART: return newStripChart(parent);
+    case UI_CANVAS: return newCanvas(parent);
+    case UI_TIMER: return nullptr;
+    }
+    return nullptr;
+}
+
+void placeLabel(ControlRec& c) {
+    if (!c.label || !c.w) return;
+    c.label->adjustSize();
+    QRect g = c.w->geometry();
+    c.label->move(g.left(), std::max(0, g.top() - c.label->height()));
+}
+
+int createControl(int panelId, int id, UiKind kind, const std::string& caption, int top, int left,
+                  int height, int width) {
+    PanelRec* p = panel(panelId);
+    if (!p) return UI_ERR_PANEL;
+    if (kind < UI_NUMERIC || kind > UI_TIMER) return UI_ERR_KIND;
+    if (id <= 0 || p->controls.count(id)) return UI_ERR_ARG;
+    ControlRec c;
+    c.id = id;
+    c.kind = kind;
+    c.caption = caption;
+    QWidget* content = p->w->content();
+    if (kind == UI_TIMER) {
+        c.timer = new QTimer(p->w);
+        c.timer->setInterval(1000);
+        const int pid = panelId;
+        QObject::connect(c.timer, &QTimer::timeout, c.timer, [pid, id]() {
+            ControlRec* r = control(pid, id);
+            if (!r) return;
+            long long now = QDateTime::currentMSecsSinceEpoch();
+            int elapsed = r->lastTick ? static_cast<int>(now - r->lastTick) : 0;
+            r->lastTick = now;
+            dispatch(UiEvent{pid, id, UI_EVENT_TIMER_TICK, elapsed, 0});
+        });
+        c.timer->start();
+    } else {
+        c.w = buildWidget(kind, content, caption);
+        if (kind == UI_NUMERIC) {
+            c.isDouble = false;
+        } else if (kind == UI_SLIDE) {
+            c.min = 0;
+            c.max = 10;
+            c.inc = 1;
+        }
+        QSize hint = c.w->sizeHint();
+        if (kind == UI_LED) hint = QSize(16, 16);
+        if (kind == UI_TEXT_MSG && (height <= 0 || width <= 0)) c.autoSize = true;
+        c.w->setGeometry(left, top, width > 0 ? width : hint.width(), height > 0 ? height : hint.height());
+        if (c.autoSize) c.w->adjustSize();
+        if (hasOwnLabel(kind) && !caption.empty()) {
+            c.label = new QLabel(qs(uiAcceleratorCaption(caption)), content);
+            c.label->setTextFormat(Qt::PlainText);
+        }
+        c.w->show();
+        if (c.label) c.label->show();
+    }
+    auto& stored = p->controls[id] = std::move(c);
+    placeLabel(stored);
+    if (stored.kind == UI_SLIDE) showSlide(stored);
+    wireControl(panelId, stored);
+    if (p->nextControl <= id) p->nextControl = id + 1;
+    return id;
+}
+
+}  // namespace
+
+}  // namespace ui_detail
+
+using namespace ui_detail;
+
+std::string uiAcceleratorCaption(const std::string& caption) {
+    std::string out;
+    for (size_t i = 0; i < caption.size(); ++i) {
+        if (caption.compare(i, 2, "__") == 0) {
+            out += '&';
+            ++i;
+        } else if (caption[i] == '&') {
+            out += "&&";
+        } else {
+            out += caption[i];
+        }
+    }
+    return out;
+}
+
+int uiNewControl(int panel, UiKind kind, const std::string& caption, int top, int left, int height,
+                 int width) {
+    PanelRec* p = ui_detail::panel(panel);
+    if (!p) return UI_ERR_PANEL;
+    return createControl(panel, p->nextControl, kind, caption, top, left, height, width);
+}
+
+int uiLoadPanel(int parent, const UiPanelDef& def) {
+    int id = uiNewPanel(parent, def.title ? def.title : "", def.top, def.left, def.height, def.width);
+    if (id <= 0) return id;
+    for (const UiControlDef& cd : def.controls) {
+        int r = createControl(id, cd.id, cd.kind, cd.caption ? cd.caption : "", cd.top, cd.left, cd.height,
+                              cd.width);
+        if (r < 0) continue;
+        ControlRec* c = control(id, cd.id);
+        c->mode = cd.mode;
+        if (cd.mode != UI_MODE_NORMAL) uiSetMode(id, cd.id, cd.mode);
+        c->defaultValue = cd.defaultValue;
+        if (cd.defaultValue != 0.0) uiResetToDefault(id, cd.id);
+        if (!cd.visible) uiSetVisible(id, cd.id, false);
+    }
+    return id;
+}
+
+int uiDiscardControl(int panel, int ctl) {
+    PanelRec* p = nullptr;
+    ControlRec* c = nullptr;
+    if (int e = lookup(panel, ctl, &p, &c); e) return e;
+    if (c->kind == UI_TAB && c->w) {
+        auto* tw = static_cast<QTabWidget*>(c->w.data());
+        std::vector<int> pages;
+        for (int i = 0; i < tw->count(); ++i)
+            if (auto* pw = dynamic_cast<PanelWindow*>(tw->widget(i))) pages.push_back(pw->id());
+        for (int pg : pages) uiDiscardPanel(pg);
+    }
+    std::unique_ptr<QWidget> w(c->w.data());
+    std::unique_ptr<QWidget> l(c->label.data());
+    std::unique_ptr<QTimer> t(c->timer.data());
+    p->controls.erase(ctl);
+    return UI_OK;
+}
+
+int uiDuplicateControl(int panel, int ctl, int destPanel, int top, int left) {
+    ControlRec* c = nullptr;
+    if (int e = lookup(panel, ctl, nullptr, &c); e) return e;
+    PanelRec* d = ui_detail::panel(destPanel);
+    if (!d) return UI_ERR_PANEL;
+    int h = c->w ? c->w->height() : 0, w = c->w ? c->w->width() : 0;
+    ControlRec copy = ControlRec();
+    copy.kind = c->kind;
+    std::string caption = c->caption;
+    int id = createControl(destPanel, d->nextControl, c->kind, caption, top, left, h, w);
+    if (id < 0) return id;
+    ControlRec* n = control(destPanel, id);
+    c = control(panel, ctl);
+    n->mode = c->mode;
+    n->isDouble = c->isDouble;
+    n->precision = c->precision;
+    n->min = c->min;
+    n->max = c->max;
+    n->inc = c->inc;
+    n->defaultValue = c->defaultValue;
+    n->textColor = c->textColor;
+    n->backColor = c->backColor;
+    n->onColor = c->onColor;
+    n->offColor = c->offColor;
+    n->onText = c->onText;
+    n->offText = c->offText;
+    n->autoSize = c->autoSize;
+    n->frame = c->frame;
+    uiSetMode(destPanel, id, c->mode);
+    uiSetJustify(destPanel, id, c->justify);
+    if (c->kind == UI_RING || c->kind == UI_RING_SLIDE) {
+        int count = uiGetItemCount(panel, ctl);
+        for (int i = 0; i < count; ++i) {
+            std::string label;
+            int value = 0;
+            uiGetItemLabel(panel, ctl, i, &label);
+            uiGetItemValue(panel, ctl, i, &value);
+            uiAddItem(destPanel, id, label, value);
+        }
+    }
+    if (c->kind == UI_NUMERIC) showNumeric(*n);
+    applyStyle(*n);
+    if (c->label && n->label) n->label->setVisible(!c->label->isHidden());
+    return id;
+}
+
+bool uiControlExists(int panel, int ctl) { return control(panel, ctl) != nullptr; }
+
+int uiGetControlKind(int panel, int ctl) {
+    ControlRec* c = nullptr;
+    if (int e = lookup(panel, ctl, nullptr, &c); e) return e;
+    return c->kind;
+}
+
+int uiSetCallback(int panel, int ctl, UiCallback cb) {
+    ControlRec* c = nullptr;
+    if (int e = lookup(panel, ctl, nullptr, &c); e) return e;
+    c->cb = std::move(cb);
+    return UI_OK;
+}
+
+// ------------------------------------------------------------------- values
+
+int uiSetDouble(int panel, int ctl, double v) {
+    ControlRec* c = nullptr;
+    if (int e = lookup(panel, ctl, nullptr, &c); e) return e;
+    switch (c->kind) {
+    case UI_NUMERIC:
+        c->value = c->isDouble ? v : std::round(v);
+        showNumeric(*c);
+        return UI_OK;
+    case UI_SLIDE:
+        c->value = std::clamp(v, c->min, std::max(c->min, c->max));
+        showSlide(*c);
+        return UI_OK;
+    default:
+        return uiSetInt(panel, ctl, static_cast<int>(std::lround(v)));
+    }
+}
+
+int uiGetDouble(int panel, int ctl, double* v) {
+    ControlRec* c = nullptr;
+    if (int e = lookup(panel, ctl, nullptr, &c); e) return e;
+    if (!v) return UI_ERR_ARG;
+    if (c->kind == UI_NUMERIC || c->kind == UI_SLIDE) {
+        *v = c->value;
+        return UI_OK;
+    }
+    int i = 0;
+    int r = uiGetInt(panel, ctl, &i);
+    if (r == UI_OK) *v = i;
+    return r;
+}
+
+int uiSetInt(int panel, int ctl, int v) {
+    ControlRec* c = nullptr;
+    if (int e = lookup(panel, ctl, nullptr, &c); e) return e;
+    QWidget* w = c->w;
+    switch (c->kind) {
+    case UI_NUMERIC:
+    case UI_SLIDE:
+        return uiSetDouble(panel, ctl, v);
+    case UI_TOGGLE: {
+        auto* b = static_cast<QPushButton*>(w);
+        QSignalBlocker bl(b);
+        b->setChecked(v != 0);
+        updateToggle(*c);
+        return UI_OK;
+    }
+    case UI_CHECK_BOX:
+    case UI_RADIO_BUTTON: {
+        auto* b = static_cast<QAbstractButton*>(w);
+        QSignalBlocker bl(b);
+        b->setChecked(v != 0);
+        return UI_OK;
+    }
+    case UI_LED: {
+        auto* l = static_cast<LedWidget*>(w);
+        l->on = v != 0;
+        l->update();
+        return UI_OK;
+    }
+    case UI_PROGRESS_BAR: {
+        auto* b = static_cast<QProgressBar*>(w);
+        b->setValue(std::clamp(v, b->minimum(), b->maximum()));
+        return UI_OK;
+    }
+    case UI_RING: {
+        auto* cb = static_cast<QComboBox*>(w);
+        int idx = cb->findData(v);
+        if (idx < 0) return UI_ERR_ARG;
+        QSignalBlocker bl(cb);
+        cb->setCurrentIndex(idx);
+        return UI_OK;
+    }
+    case UI_RING_SLIDE: {
+        auto* s = static_cast<QSlider*>(w);
+        QVariant items = s->property("orvaValues");
+        QList<int> values = items.value<QList<int>>();
+        int idx = static_cast<int>(values.indexOf(v));
+        if (idx < 0) return UI_ERR_ARG;
+        QSignalBlocker bl(s);
+        s->setValue(idx);
+        return UI_OK;
+    }
+    case UI_TAB:
+        return uiTabSetActivePage(panel, ctl, v);
+    case UI_STRING:
+    case UI_TEXT_MSG:
+    case UI_TEXT_BOX:
+        return uiSetText(panel, ctl, std::to_string(v));
+    default:
+        return UI_ERR_KIND;
+    }
+}
+
+int uiGetInt(int panel, int ctl, int* v) {
+    ControlRec* c = nullptr;
+    if (int e = lookup(panel, ctl, nullptr, &c); e) return e;
+    if (!v) return UI_ERR_ARG;
+    QWidget* w = c->w;
+    switch (c->kind) {
+    case UI_NUMERIC:
+    case UI_SLIDE:
+        *v = static_cast<int>(std::lround(c->value));
+        return UI_OK;
+    case UI_TOGGLE:
+    case UI_CHECK_BOX:
+    case UI_RADIO_BUTTON:
+        *v = static_cast<QAbstractButton*>(w)->isChecked() ? 1 : 0;
+        return UI_OK;
+    case UI_LED:
+        *v = static_cast<LedWidget*>(w)->on ? 1 : 0;
+        return UI_OK;
+    case UI_PROGRESS_BAR:
+        *v = static_cast<QProgressBar*>(w)->value();
+        return UI_OK;
+    case UI_RING: {
+        auto* cb = static_cast<QComboBox*>(w);
+        if (cb->currentIndex() < 0) return UI_ERR_ARG;
+        *v = cb->currentData().toInt();
+        return UI_OK;
+    }
+    case UI_RING_SLIDE: {
+        auto* s = static_cast<QSlider*>(w);
+        QList<int> values = s->property("orvaValues").value<QList<int>>();
+        if (s->value() < 0 || s->value() >= values.size()) return UI_ERR_ARG;
+        *v = values[s->value()];
+        return UI_OK;
+    }
+    case UI_TAB:
+        *v = uiTabGetActivePage(panel, ctl);
+        return UI_OK;
+    default:
+        return UI_ERR_KIND;
+    }
+}
+
+int uiSetText(int panel, int ctl, const std::string& text) {
+    ControlRec* c = nullptr;
+    if (int e = lookup(panel, ctl, nullptr, &c); e) return e;
+    QWidget* w = c->w;
+    switch (c->kind) {
+    case UI_STRING: {
+        auto* le = static_cast<QLineEdit*>(w);
+        QSignalBlocker b(le);
+        le->setText(qs(text));
+        c->lastCommittedText = ss(le->text());
+        return UI_OK;
+    }
+    case UI_TEXT_MSG: {
+        auto* l = static_cast<QLabel*>(w);
+        l->setText(qs(text));
+        c->caption = text;
+        if (c->autoSize) l->adjustSize();
+        return UI_OK;
+    }
+    case UI_TEXT_BOX: {
+        auto* te = static_cast<QPlainTextEdit*>(w);
+        QSignalBlocker b(te);
+        te->setPlainText(qs(text));
+        return UI_OK;
+    }
+    case UI_RING: {
+        auto* cb = static_cast<QComboBox*>(w);
+        int idx = cb->findText(qs(text), Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (idx < 0) return UI_ERR_ARG;
+        QSignalBlocker b(cb);
+        cb->setCurrentIndex(idx);
+        return UI_OK;
+    }
+    case UI_COMMAND_BUTTON:
+    case UI_PICTURE_BUTTON:
+    case UI_TOGGLE:
+    case UI_CHECK_BOX:
+    case UI_RADIO_BUTTON:
+        return uiSetCaption(panel, ctl, text);
+    default:
+        return UI_ERR_KIND;
+    }
+}
+
+int uiGetText(int panel, int ctl, std::string* text) {
+    ControlRec* c = nullptr;
+    if (int e = lookup(panel, ctl, nullptr, &c); e) return e;
+    if (!text) return UI_ERR_ARG;
+    QWidget* w = c->w;
+    switch (c->kind) {
+    case UI_STRING: *text = ss(static_cast<QLineEdit*>(w)->text()); return UI_OK;
+    case UI_TEXT_MSG: *text = ss(static_cast<QLabel*>(w)->text()); return UI_OK;
+    case UI_TEXT_BOX: *text = ss(static_cast<QPlainTextEdit*>(w)->toPlainText()); return UI_OK;
+    case UI_RING: *text = ss(static_cast<QComboBox*>(w)->currentText()); return UI_OK;
+    case UI_NUMERIC: {
+        auto* sb = static_cast<QDoubleSpinBox*>(w);
+        *text = ss(QString::number(c->value, 'f', c->isDouble ? sb->decimals() : 0));
+        return UI_OK;
+    }
+    case UI_COMMAND_BUTTON:
+    case UI_PICTURE_BUTTON:
+    case UI_TOGGLE:
+    case UI_CHECK_BOX:
+    case UI_RADIO_BUTTON:
+        *text = uiGetCaption(panel, ctl);
+        return UI_OK;
+    default:
+        return UI_ERR_KIND;
+    }
+}
+
+int uiResetToDefault(int panel, int ctl) {
+    if (ctl == 0) {
+        PanelRec* p = ui_detail::panel(panel);
+        if (!p) return UI_ERR_PANEL;
+        std::vector<int> ids;
+        for (auto& [id, c] : p->controls) ids.push_back(id);
+        for (int id : ids) uiResetToDefault(panel, id);
+        return UI_OK;
+    }
+    ControlRec* c = nullptr;
+    if (int e = lookup(panel, ctl, nullptr, &c); e) return e;
+    switch (c->kind) {
+    case UI_NUMERIC:
+    case UI_SLIDE:
+        return uiSetDouble(panel, ctl, c->defaultValue);
+    case UI_TOGGLE:
+    case UI_CHECK_BOX:
+    case UI_RADIO_BUTTON:
+    case UI_LED:
+    case UI_PROGRESS_BAR:
+        return uiSetInt(panel, ctl, static_cast<int>(c->defaultValue));
+    case UI_STRING:
+    case UI_TEXT_BOX:
+        return uiSetText(panel, ctl, c->defaultText);
+    default:
+        return UI_OK;
+    }
+}
+
+// ------------------------------------------------------------------- attributes
+
+int uiSetVisible(int panel, int ctl, bool visible) {
+    ControlRec* c = nullptr;
+    if (int e = lookup(panel, ctl, nullptr, &c); e) return e;
+    c->visible = visible;
+    if (c->w) c->w->setVisible(visible);
+    if (c->label) c->label->setVisible(visible && !c->label->property("orvaLabelHidden").toBool());
+    if (c->kind == UI_TIMER && c->timer) {
+        // A timer has nothing to show.
+    }
+    return UI_OK;
+}
+
+bool uiGetVisible(int panel, int ctl) {
+    ControlRec* c = control(panel, ctl);
+    return c && c->visible;
+}
+
+int uiSetDimmed(int panel, int ctl, bool dimmed) {
+    ControlRec* c = nullptr;
+    if (int e = lookup(panel, ctl, nullptr, &c); e) return e;
+    c->dimmed = dimmed;
+    if (c->w) c->w->setEnabled(!dimmed);
+    if (c->label) c->label->setEnabled(!dimmed);
+    return UI_OK;
+}
+
+bool uiGetDimmed(int panel, int ctl) {
+    ControlRec* c = control(panel, ctl);
+    return c && c->dimmed;
+}
+
+int uiSetCaption(int panel, int ctl, const std::string& caption) {
+    PanelRec* p = nullptr;
+    ControlRec* c = nullptr;
+    if (int e = lookup(panel, ctl, &p, &c); e) return e;
+    c->caption = caption;
+    switch (c->kind) {
+    case UI_COMMAND_BUTTON:
+    case UI_PICTURE_BUTTON:
+    case UI_TOGGLE:
+    case UI_CHECK_BOX:
+    case UI_RADIO_BUTTON:
+        static_cast<QAbstractButton*>(c->w.data())->setText(qs(uiAcceleratorCaption(caption)));
+        return UI_OK;
+    case UI_TEXT_MSG:
+        return uiSetText(panel, ctl, caption);
+    case UI_DECORATION:
+    case UI_TIMER:
+    case UI_CANVAS:
+    case UI_TAB:
+        return UI_OK;
+    default:
+        if (!c->label) {
+            c->label = new QLabel(p->w->content());
+            c->label->setTextFormat(Qt::PlainText);
+            c->label->setVisible(c->visible);
+            c->label->setText(qs(uiAcceleratorCaption(caption)));
+            placeLabel(*c);
+            return UI_OK;
+        }
+        c->label->setText(qs(uiAcceleratorCaption(caption)));
+        c->label->adjustSize();
+        return UI_OK;
+    }
+}
+
+std::string uiGetCaption(int panel, int ctl) {
+    ControlRec* c = control(panel, ctl);
+    return c ? c->caption : std::string();
+}
+
+int uiSetLabelVisible(int panel, int ctl, bool visible) {
+    ControlRec* c = nullptr;
+    if (int e = lookup(panel, ctl, nullptr, &c); e) return e;
+    if (!c->label) return visible ? UI_ERR_KIND : UI_OK;
+    c->label->setProperty("orvaLabelHidden", !visible);
+    c->label->setVisible(visible && c->visible);
+    return UI_OK;
+}
+
+int uiSetLabelPosition(int panel, int ctl, int top, int left) {
+    ControlRec* c = nullptr;
+    if (int e = lookup(panel, ctl, nullptr, &c); e) return e;
+    if (!c->label) return UI_ERR_KIND;
+    c->label->adjustSize();
+    c->label->move(left, top);
+    return UI_OK;
+}
+
+int uiSetMode(int panel, int ctl, int mode) {
+    ControlRec* c = nullptr;
+    if (int e = lookup(panel, ctl, nullptr, &c); e) return e;
+    if (mode < UI_MODE_NORMAL || mode > UI_MODE_HOT) return UI_ERR_ARG;
+    c->mode = mode;
+    const bool ind = mode == UI_MODE_INDICATOR;
+    switch (c->kind) {
+    case UI_NUMERIC: {
+        auto* sb = static_cast<QDoubleSpinBox*>(c->w.data());
+        sb->setReadOnly(ind);
+        sb->setButtonSymbols(ind ? QAbstractSpinBox::NoButtons : QAbstractSpinBox::UpDownArrows);
+        sb->setFocusPolicy(ind ? Qt::NoFocus : Qt::StrongFocus);
+        break;
+    }
+    case UI_STRING: static_cast<QLineEdit*>(c->w.data())->setReadOnly(ind); break;
+    case UI_TEXT_BOX: static_cast<QPlainTextEdit*>(c->w.data())->setReadOnly(ind); break;
+    case UI_TABLE:
+        static_cast<QAbstractItemView*>(c->w.data())->setEditTriggers(
+            ind ? QAbstractItemView::NoEditTriggers : QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
+        break;
+    default:
+        if (c->w) c->w->setAttribute(Qt::WA_TransparentForMouseEvents, ind);
+        break;
+    }
+    return UI_OK;
+}
+
+int uiSetTextColor(int panel, int ctl, int rgb) {
+    ControlRec* c = nullptr;
+    if (int e = lookup(panel, ctl, nullptr, &c); e) return e;
+    c->textColor = rgb;
+    applyStyle(*c);
+    return UI_OK;
+}
+
+int uiSetBackColor(int panel, int ctl, int rgb) {
+    ControlRec* c = nullptr;
+    if (int e = lookup(panel, ctl, nullptr, &c); e) return e;
+    c->backColor = rgb;
+    applyStyle(*c);
+    return UI_OK;
+}
+
+int uiGetBackColor(int panel, int ctl) {
+    ControlRec* c = nullptr;
+    if (int e = lookup(panel, ctl, nullptr, &c); e) return e;
+    if (c->backColor >= 0) return c->backColor;
+    return c->w ? colorRgb(c->w->palette().color(c->w->backgroundRole())) : 0;
+}
+
+int uiSetOnColor(int panel, int ctl, int rgb) {
+    ControlRec* c = nullptr;
+    if (int e = lookup(panel, ctl, nullptr, &c); e) return e;
+    c->onColor = rgb;
+    if (c->kind == UI_LED) {
+        static_cast<LedWidget*>(c->w.data())->onColor = rgbColor(rgb);
+        c->w->update();
+    } else if (c->kind == UI_TOGGLE) {
+        applyStyle(*c);
+    } else {
+        return UI_ERR_KIND;
+    }
+    return UI_OK;
+}
+
+int uiSetOffColor(int panel, int ctl, int rgb) {
+    ControlRec* c = nullptr;
+    if (int e = lookup(panel, ctl, nullptr, &c); e) return e;
+    c->offColor = rgb;
+    if (c->kind != UI_LED) return UI_ERR_KIND;
+    static_cast<LedWidget*>(c->w.data())->offColor = rgbColor(rgb);
+    c->w->update();
+    return UI_OK;
+}
+
+int uiSetOnOffText(int panel, int ctl, const std::string& on, const std::string& off) {
+    ControlRec* c = nullptr;
+    if (int e = lookup(panel, ctl, nullptr, &c); e) return e;
+    if (c->kind != UI_TOGGLE) return UI_ERR_KIND;
+    c->onText = on;
+    c->offText = off;
+    updateToggle(*c);
+    return UI_OK;
+}
+
+int uiSetFontSize(int panel, int ctl, int points) {
+    ControlRec* c = nullptr;
+    if (int e = lookup(panel, ctl, nullptr, &c); e) return e;
+    if (!c->w || points <= 0) return c->w ? UI_ERR_ARG : UI_ERR_KIND;
+    QFont f = c->w->font();
+    f.setPointSize(points);
+    c->w->setFont(f);
+    if (c->autoSize) c->w->adjustSize();
+    return UI_OK;
+}
+
+int uiSetBold(int panel, int ctl, bool bold) {
+    ControlRec* c = nullptr;
+    if (int e = lookup(panel, ctl, nullptr, &c); e) return e;
+    if (!c->w) return UI_ERR_KIND;
+    QFont f = c->w->font();
+    f.setBold(bold);
+    c->w->setFont(f);
+    if (c->autoSize) c->w->adjustSize();
+    return UI_OK;
+}
+
+int uiSetJustify(int panel, int ctl, int justify) {
+    ControlRec* c = nullptr;
+    if (int e = lookup(panel, ctl, nullptr, &c); e) return e;
+    if (justify < UI_JUSTIFY_LEFT || justify > UI_JUSTIFY_CENTRE) return UI_ERR_ARG;
+    c->justify = justify;
+    Qt::Alignment a = alignmentOf(justify);
+    switch (c->kind) {
+    case UI_NUMERIC: static_cast<QDoubleSpinBox*>(c->w.data())->setAlignment(a); break;
+    case UI_STRING: static_cast<QLineEdit*>(c->w.data())->setAlignment(a); break;
+    case UI_TEXT_MSG: static_cast<QLabel*>(c->w.data())->setAlignment(a); break;
+    case UI_PROGRESS_BAR: static_cast<QProgressBar*>(c->w.data())->setAlignment(a); break;
+    default: break;
+    }
+    return UI_OK;
+}
+
+int uiSetNumericDouble(int panel, int ctl, bool isDouble) {
+    ControlRec* c = nullptr;
+    if (int e = lookup(panel, ctl, nullptr, &c); e) return e;
+    if (c->kind != UI_NUMERIC) return UI_ERR_KIND;
+    c->isDouble = isDouble;
+    if (isDouble && c->precision == 0) c->precision = 2;
+    if (!isDouble) c->value = std::round(c->value);
+    showNumeric(*c);
+    return UI_OK;
+}
+
+int uiSetRange(int panel, int ctl, double min, double max) {
+    ControlRec* c = nullptr;
+    if (int e = lookup(panel, ctl, nullptr, &c); e) return e;
+    if (max < min) return UI_ERR_ARG;
+    switch (c->kind) {
+    case UI_NUMERIC:
+        c->min = min;
+        c->max = max;
+        c->value = std::clamp(c->value, min, max);
+        showNumeric(*c);
+        return UI_OK;
+    case UI_SLIDE:
+        c->min = min;
+        c->max = max;
+        c->value = std::clamp(c->value, min, max);
+        showSlide(*c);
+        return UI_OK;
+    case UI_PROGRESS_BAR: {
+        c->min = min;
+        c->max = max;
+        auto* b = static_cast<QProgressBar*>(c->w.data());
+        b->setRange(static_cast<int>(min), static_cast<int>(max));
+        return UI_OK;
+    }
+    default:
+        return UI_ERR_KIND;
+    }
+}
+
+int uiGetRange(int panel, int ctl, double* min, double* max) {
+    ControlRec* c = nullptr;
+    if (int e = lookup(panel, ctl, nullptr, &c); e) return e;
+    if (c->kind != UI_NUMERIC && c->kind != UI_SLIDE && c->kind != UI_PROGRESS_BAR) return UI_ERR_KIND;
+    if (min) *min = c->min;
+    if (max) *max = c->max;
+    return UI_OK;
+}
+
+int uiSetIncrement(int panel, int ctl, double step) {
+    ControlRec* c = nullptr;
+    if (int e = lookup(panel, ctl, nullptr, &c); e) return e;
+    if (step <= 0) return UI_ERR_ARG;
+    c->inc = step;
+    if (c->kind == UI_NUMERIC) showNumeric(*c);
+    else if (c->kind == UI_SLIDE) showSlide(*c);
+    else return UI_ERR_KIND;
+    return UI_OK;
+}
+
+int uiSetPrecision(int panel, int ctl, int decimals) {
+    ControlRec* c = nullptr;
+    if (int e = lookup(panel, ctl, nullptr, &c); e) return e;
+    if (decimals < 0 || decimals > 15) return UI_ERR_ARG;
+    c->precision = decimals;
+    if (c->kind == UI_NUMERIC) showNumeric(*c);
+    return UI_OK;
+}
+
+int uiGetPrecision(int panel, int ctl) {
+    ControlRec* c = nullptr;
+    if (int e = lookup(panel, ctl, nullptr, &c); e) return e;
+    return c->precision;
+}
+
+int uiSetMaxEntryLength(int panel, int ctl, int chars) {
+    ControlRec* c = nullptr;
+    if (int e = lookup(panel, ctl, nullptr, &c); e) return e;
+    if (c->kind != UI_STRING) return UI_ERR_KIND;
+    static_cast<QLineEdit*>(c->w.data())->setMaxLength(chars > 0 ? chars : 32767);
+    return UI_OK;
+}
+
+int uiSetShowArrows(int panel, int ctl, bool show) {
+    ControlRec* c = nullptr;
+    if (int e = lookup(panel, ctl, nullptr, &c); e) return e;
+    if (c->kind != UI_NUMERIC) return UI_ERR_KIND;
+    static_cast<QDoubleSpinBox*>(c->w.data())->setButtonSymbols(show ? QAbstractSpinBox::UpDownArrows
+                                                                      : QAbstractSpinBox::NoButtons);
+    return UI_OK;
+}
+
+int uiSetFrameVisible(int panel, int ctl, bool visible) {
+    ControlRec* c = nullptr;
+    if (int e = lookup(panel, ctl, nullptr, &c); e) return e;
+    c->frame = visible;
+    if (c->kind == UI_STRING) static_cast<QLineEdit*>(c->w.data())->setFrame(visible);
+    else if (c->kind == UI_DECORATION) static_cast<QFrame*>(c->w.data())->setFrameStyle(visible ? QFrame::Box | QFrame::Sunken : QFrame::NoFrame);
+    else applyStyle(*c);
+    return UI_OK;
+}
+
+int uiSetAutoSize(int panel, int ctl, bool autoSize) {
+    ControlRec* c = nullptr;
+    if (int e = lookup(panel, ctl, nullptr, &c); e) return e;
+    if (c->kind != UI_TEXT_MSG) return UI_ERR_KIND;
+    c->autoSize = autoSize;
+    if (autoSize) c->w->adjustSize();
+    return UI_OK;
+}
+
+int uiSetGeometry(int panel, int ctl, int top, int left, int height, int width) {
+    ControlRec* c = nullptr;
+    if (int e = lookup(panel, ctl, nullptr, &c); e) return e;
+    if (!c->w) return UI_ERR_KIND;
+    QRect g = c->w->geometry();
+    QPoint labelOffset = c->label ? c->label->pos() - g.topLeft() : QPoint();
+    if (top != -1) g.moveTop(top);
+    if (left != -1) g.moveLeft(left);
+    if (height >= 0) g.setHeight(height);
+    if (width >= 0) g.setWidth(width);
+    c->w->setGeometry(g);
+    if (height >= 0 || width >= 0) c->autoSize = false;
+    if (c->label) c->label->move(g.topLeft() + labelOffset);
+    return UI_OK;
+}
+
+int uiGetGeometry(int panel, int ctl, int* top, int* left, int* height, int* width) {
+    ControlRec* c = nullptr;
+    if (int e = lookup(panel, ctl, nullptr, &c); e) return e;
+    if (!c->w) return UI_ERR_KIND;
+    QRect g = c->w->geometry();
+    if (top) *top = g.top();
+    if (left) *left = g.left();
+    if (height) *height = g.height();
+    if (width) *width = g.width();
+    return UI_OK;
+}
+
+int uiSetActiveControl(int panel, int ctl) {
+    PanelRec* p = nullptr;
+    ControlRec* c = nullptr;
+    if (int e = lookup(panel, ctl, &p, &c); e) return e;
+    if (!c->w) return UI_ERR_KIND;
+    c->w->setFocus(Qt::OtherFocusReason);
+    p->w->setProperty("orvaActive", ctl);
+    return UI_OK;
+}
+
+int uiGetActiveControl(int panel) {
+    PanelRec* p = ui_detail::panel(panel);
+    if (!p) return UI_ERR_PANEL;
+    QWidget* f = p->w->focusWidget();
+    for (auto& [id, c] : p->controls) {
+        if (c.w && f && (c.w == f || c.w->isAncestorOf(f))) return id;
+    }
+    int recorded = p->w->property("orvaActive").toInt();
+    return p->controls.count(recorded) ? recorded : 0;
+}
+
+int uiSetShortcutKey(int panel, int ctl, int key) {
+    PanelRec* p = nullptr;
+    ControlRec* c = nullptr;
+    if (int e = lookup(panel, ctl, &p, &c); e) return e;
+    if (c->kind != UI_COMMAND_BUTTON && c->kind != UI_PICTURE_BUTTON) return UI_ERR_KIND;
+    // One shortcut object per control, kept as child of the panel window.
+    const QString name = QString("orvaShortcut%1").arg(ctl);
+    for (QShortcut* s : p->w->findChildren<QShortcut*>(name)) {
+        std::unique_ptr<QShortcut> gone(s);
+    }
+    c->shortcut = key;
+    if (key == 0) return UI_OK;
+    int qtKey = key;
+    if (key == UI_KEY_ESCAPE) qtKey = Qt::Key_Escape;
+    else if (key == UI_KEY_ENTER) qtKey = Qt::Key_Return;
+    else if (key == UI_KEY_F1) qtKey = Qt::Key_F1;
+    auto* s = new QShortcut(QKeySequence(qtKey), p->w);
+    s->setObjectName(name);
+    s->setContext(Qt::WindowShortcut);
+    QObject::connect(s, &QShortcut::activated, s, [panel, ctl]() {
+        ControlRec* r = control(panel, ctl);
+        if (!r || r->dimmed) return;
+        dispatch(UiEvent{panel, ctl, UI_EVENT_COMMIT, 0, 0});
+    });
+    return UI_OK;
+}
+
+int uiSetToolTip(int panel, int ctl, const std::string& text, int delayMs) {
+    ControlRec* c = nullptr;
+    if (int e = lookup(panel, ctl, nullptr, &c); e) return e;
+    if (!c->w) return UI_ERR_KIND;
+    c->w->setToolTip(qs(text));
+    c->tipDelay = delayMs;
+    return UI_OK;
+}
+
+int uiRemoveToolTip(int panel, int ctl) {
+    ControlRec* c = nullptr;
+    if (int e = lookup(panel, ctl, nullptr, &c); e) return e;
+    if (!c->w) return UI_ERR_KIND;
+    c->w->setToolTip(QString());
+    return UI_OK;
+}
+
+std::string uiGetToolTip(int panel, int ctl) {
+    ControlRec* c = control(panel, ctl);
+    return c && c->w ? ss(c->w->toolTip()) : std::string();
+}
+
+int uiSetPictureFile(int panel, int ctl, const std::string& path) {
+    ControlRec* c = nullptr;
+    if (int e = lookup(panel, ctl, nullptr, &c); e) return e;
+    QPixmap pix;
+    const bool ok = path.empty() || pix.load(qs(path));
+    if (c->kind == UI_PICTURE) {
+        static_cast<QLabel*>(c->w.data())->setPixmap(pix);
+    } else if (c->kind == UI_PICTURE_BUTTON) {
+        auto* b = static_cast<QPushButton*>(c->w.data());
+        b->setIcon(QIcon(pix));
+        b->setIconSize(b->size() - QSize(6, 6));
+    } else {
+        return UI_ERR_KIND;
+    }
+    return ok ? UI_OK : UI_ERR_FILE;
+}
+
+int uiSetZPlane(int panel, int ctl, int plane) {
+    ControlRec* c = nullptr;
+    if (int e = lookup(panel, ctl, nullptr, &c); e) return e;
+    if (!c->w) return UI_ERR_KIND;
+    if (plane <= 0) c->w->raise();
+    else c->w->lower();
+    return UI_OK;
+}
+
+int uiSetTimerInterval(int panel, int ctl, double seconds) {
+    ControlRec* c = nullptr;
+    if (int e = lookup(panel, ctl, nullptr, &c); e) return e;
+    if (c->kind != UI_TIMER) return UI_ERR_KIND;
+    if (seconds <= 0) return UI_ERR_ARG;
+    c->timerInterval = seconds;
+    c->timer->setInterval(static_cast<int>(std::lround(seconds * 1000.0)));
+    return UI_OK;
+}
+
+int uiSetTimerEnabled(int panel, int ctl, bool enabled) {
+    ControlRec* c = nullptr;
+    if (int e = lookup(panel, ctl, nullptr, &c); e) return e;
+    if (c->kind != UI_TIMER) return UI_ERR_KIND;
+    if (enabled) {
+        c->lastTick = 0;
+        c->timer->start();
+    } else {
+        c->timer->stop();
+    }
+    return UI_OK;
+}
+
+// ------------------------------------------------------------------- items
+
+int uiClearItems(int panel, int ctl) {
+    ControlRec* c = nullptr;
+    if (int e = lookup(panel, ctl, nullptr, &c); e) return e;
+    switch (c->kind) {
+    case UI_RING: {
+        QSignalBlocker b(c->w.data());
+        static_cast<QComboBox*>(c->w.data())->clear();
+        return UI_OK;
+    }
+    case UI_RING_SLIDE: {
+        auto* s = static_cast<QSlider*>(c->w.data());
+        QSignalBlocker b(s);
+        s->setProperty("orvaValues", QVariant::fromValue(QList<int>()));
+        s->setProperty("orvaLabels", QStringList());
+        s->setRange(0, 0);
+        return UI_OK;
+    }
+    case UI_CHECK_LIST: {
+        QSignalBlocker b(c->w.data());
+        static_cast<QListWidget*>(c->w.data())->clear();
+        return UI_OK;
+    }
+    default:
+        return UI_ERR_KIND;
+    }
+}
+
+int uiAddItem(int panel, int ctl, const std::string& label, int value) {
+    ControlRec* c = nullptr;
+    if (int e = lookup(panel, ctl, nullptr, &c); e) return e;
+    switch (c->kind) {
+    case UI_RING: {
+        auto* cb = static_cast<QComboBox*>(c->w.data());
+        QSignalBlocker b(cb);
+        cb->addItem(qs(label), value);
+        return cb->count() - 1;
+    }
+    case UI_RING_SLIDE: {
+        auto* s = static_cast<QSlider*>(c->w.data());
+        QSignalBlocker b(s);
+        QList<int> values = s->property("orvaValues").value<QList<int>>();
+        QStringList labels = s->property("orvaLabels").toStringList();
+        values.append(value);
+        labels.append(qs(label));
+        s->setProperty("orvaValues", QVariant::fromValue(values));
+        s->setProperty("orvaLabels", labels);
+        s->setRange(0, static_cast<int>(values.size()) - 1);
+        return static_cast<int>(values.size()) - 1;
+    }
+    case UI_CHECK_LIST: {
+        auto* lw = static_cast<QListWidget*>(c->w.data());
+        QSignalBlocker b(lw);
+        auto* it = new QListWidgetItem(qs(label), lw);
+        it->setData(Qt::UserRole, value);
+        it->setFlags(it->flags() | Qt::ItemIsUserCheckable);
+        it->setCheckState(Qt::Unchecked);
+        return lw->count() - 1;
+    }
+    default:
+        return UI_ERR_KIND;
+    }
+}
+
+int uiGetItemCount(int panel, int ctl) {
+    ControlRec* c = nullptr;
+    if (int e = lookup(panel, ctl, nullptr, &c); e) return e;
+    switch (c->kind) {
+    case UI_RING: return static_cast<QComboBox*>(c->w.data())->count();
+    case UI_RING_SLIDE: return static_cast<int>(c->w->property("orvaValues").value<QList<int>>().size());
+    case UI_CHECK_LIST: return static_cast<QListWidget*>(c->w.data())->count();
+    default: return UI_ERR_KIND;
+    }
+}
+
+int uiGetItemLabel(int panel, int ctl, int index, std::string* label) {
+    ControlRec* c = nullptr;
+    if (int e = lookup(panel, ctl, nullptr, &c); e) return e;
+    int n = uiGetItemCount(panel, ctl);
+    if (n < 0) return n;
+    if (index < 0 || index >= n || !label) return UI_ERR_ARG;
+    switch (c->kind) {
+    case UI_RING: *label = ss(static_cast<QComboBox*>(c->w.data())->itemText(index)); break;
+    case UI_RING_SLIDE: *label = ss(c->w->property("orvaLabels").toStringList().at(index)); break;
+    default: *label = ss(static_cast<QListWidget*>(c->w.data())->item(index)->text()); break;
+    }
+    return UI_OK;
+}
+
+int uiGetItemValue(int panel, int ctl, int index, int* value) {
+    ControlRec* c = nullptr;
+    if (int e = lookup(panel, ctl, nullptr, &c); e) return e;
+    int n = uiGetItemCount(panel, ctl);
+    if (n < 0) return n;
+    if (index < 0 || index >= n || !value) return UI_ERR_ARG;
+    switch (c->kind) {
+    case UI_RING: *value = static_cast<QComboBox*>(c->w.data())->itemData(index).toInt(); break;
+    case UI_RING_SLIDE: *value = c->w->property("orvaValues").value<QList<int>>().at(index); break;
+    default: *value = static_cast<QListWidget*>(c->w.data())->item(index)->data(Qt::UserRole).toInt(); break;
+    }
+    return UI_OK;
+}
+
+int uiSetIndex(int panel, int ctl, int index) {
+    ControlRec* c = nullptr;
+    if (int e = lookup(panel, ctl, nullptr, &c); e) return e;
+    int n = uiGetItemCount(panel, ctl);
+    if (n < 0) return n;
+    if (index < 0 || index >= n) return UI_ERR_ARG;
+    QSignalBlocker b(c->w.data());
+    switch (c->kind) {
+    case UI_RING: static_cast<QComboBox*>(c->w.data())->setCurrentIndex(index); break;
+    case UI_RING_SLIDE: static_cast<QSlider*>(c->w.data())->setValue(index); break;
+    default: static_cast<QListWidget*>(c->w.data())->setCurrentRow(index); break;
+    }
+    return UI_OK;
+}
+
+int uiGetIndex(int panel, int ctl) {
+    ControlRec* c = nullptr;
+    if (int e = lookup(panel, ctl, nullptr, &c); e) return e;
+    switch (c->kind) {
+    case UI_RING: return static_cast<QComboBox*>(c->w.data())->currentIndex();
+    case UI_RING_SLIDE: return static_cast<QSlider*>(c->w.data())->value();
+    case UI_CHECK_LIST: return static_cast<QListWidget*>(c->w.data())->currentRow();
+    default: return UI_ERR_KIND;
+    }
+}
+
+int uiSetItemChecked(int panel, int ctl, int index, bool checked) {
+    ControlRec* c = nullptr;
+    if (int e = lookup(panel, ctl, nullptr, &c); e) return e;
+    if (c->kind != UI_CHECK_LIST) return UI_ERR_KIND;
+    auto* lw = static_cast<QListWidget*>(c->w.data());
+    if (index < 0 || index >= lw->count()) return UI_ERR_ARG;
+    QSignalBlocker b(lw);
+    lw->item(index)->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
+    return UI_OK;
+}
+
+int uiGetItemChecked(int panel, int ctl, int index) {
+    ControlRec* c = nullptr;
+    if (int e = lookup(panel, ctl, nullptr, &c); e) return e;
+    if (c->kind != UI_CHECK_LIST) return UI_ERR_KIND;
+    auto* lw = static_cast<QListWidget*>(c->w.data());
+    if (index < 0 || index >= lw->count()) return UI_ERR_ARG;
+    return lw->item(index)->checkState() == Qt::Checked ? 1 : 0;
+}
+
+// ------------------------------------------------------------------- tabs
+
+namespace {
+QTabWidget* tabOf(int panel, int ctl, int* err) {
+    ControlRec* c = nullptr;
+    *err = lookup(panel, ctl, nullptr, &c);
+    if (*err) return nullptr;
+    if (c->kind != UI_TAB) {
+        *err = UI_ERR_KIND;
+        return nullptr;
+    }
+    return static_cast<QTabWidget*>(c->w.data());
+}
+}  // namespace
+
+int uiTabAddPanel(int panel, int ctl, int index, int pagePanel, const std::string& label) {
+    int err = 0;
+    QTabWidget* tw = tabOf(panel, ctl, &err);
+    if (!tw) return err;
+    PanelRec* pg = ui_detail::panel(pagePanel);
+    if (!pg) return UI_ERR_PANEL;
+    QSignalBlocker b(tw);
+    if (index < 0 || index > tw->count()) index = tw->count();
+    tw->insertTab(index, pg->w, qs(uiAcceleratorCaption(label)));
+    pg->w->show();
+    pg->tabOwnerPanel = panel;
+    pg->tabOwnerControl = ctl;
+    if (ControlRec* c = control(panel, ctl)) c->lastTab = tw->currentIndex();
+    return pagePanel;
+}
+
+int uiTabInsertPage(int panel, int ctl, int index, const std::string& label) {
+    int err = 0;
+    QTabWidget* tw = tabOf(panel, ctl, &err);
+    if (!tw) return err;
+    int page = uiNewPanel(panel, label, 0, 0, tw->height(), tw->width());
+    if (page <= 0) return page;
+    return uiTabAddPanel(panel, ctl, index, page, label);
+}
+
+int uiTabGetPage(int panel, int ctl, int index) {
+    int err = 0;
+    QTabWidget* tw = tabOf(panel, ctl, &err);
+    if (!tw) return err;
+    if (index < 0 || index >= tw->count()) return UI_ERR_ARG;
+    auto* pw = dynamic_cast<PanelWindow*>(tw->widget(index));
+    return pw ? pw->id() : UI_ERR_ARG;
+}
+
+int uiTabPageCount(int panel, int ctl) {
+    int err = 0;
+    QTabWidget* tw = tabOf(panel, ctl, &err);
+    return tw ? tw->count() : err;
+}
+
+int uiTabSetActivePage(int panel, int ctl, int index) {
+    int err = 0;
+    QTabWidget* tw = tabOf(panel, ctl, &err);
+    if (!tw) return err;
+    if (index < 0 || index >= tw->count()) return UI_ERR_ARG;
+    QSignalBlocker b(tw);
+    tw->setCurrentIndex(index);
+    if (ControlRec* c = control(panel, ctl)) c->lastTab = index;
+    return UI_OK;
+}
+
+int uiTabGetActivePage(int panel, int ctl) {
+    int err = 0;
+    QTabWidget* tw = tabOf(panel, ctl, &err);
+    return tw ? tw->currentIndex() : err;
+}
+
+int uiTabSetPageVisible(int panel, int ctl, int index, bool visible) {
+    int err = 0;
+    QTabWidget* tw = tabOf(panel, ctl, &err);
+    if (!tw) return err;
+    if (index < 0 || index >= tw->count()) return UI_ERR_ARG;
+    QSignalBlocker b(tw);
+    tw->setTabVisible(index, visible);
+    return UI_OK;
+}
+
+int uiTabSetPageLabel(int panel, int ctl, int index, const std::string& label) {
+    int err = 0;
+    QTabWidget* tw = tabOf(panel, ctl, &err);
+    if (!tw) return err;
+    if (index < 0 || index >= tw->count()) return UI_ERR_ARG;
+    tw->setTabText(index, qs(uiAcceleratorCaption(label)));
+    return UI_OK;
+}
+
+int uiTabSetPageColor(int panel, int ctl, int index, int rgb) {
+    int err = 0;
+    QTabWidget* tw = tabOf(panel, ctl, &err);
+    if (!tw) return err;
+    if (index < 0 || index >= tw->count()) return UI_ERR_ARG;
+    auto* pw = dynamic_cast<PanelWindow*>(tw->widget(index));
+    if (!pw) return UI_ERR_ARG;
+    return uiSetPanelBackground(pw->id(), rgb);
+}

@@ -1,0 +1,547 @@
+// Registry of panels and controls, the event queue and the waiting loops.
+#include "ui/ui_internal.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QMenuBar>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <deque>
+
+namespace ui_detail {
+
+namespace {
+
+std::map<int, std::unique_ptr<PanelRec>> g_panels;
+int g_nextPanel = 1;
+std::deque<UiEvent> g_queue;
+std::vector<QEventLoop*> g_loops;
+bool g_closeFlag = false;
+bool g_timersSuspended = false;
+int g_activePanel = 0;
+std::vector<int> g_popups;   // modal pop-ups, bottom to top
+
+bool isUserEventKind(int kind) {
+    return kind == UI_EVENT_COMMIT || kind == UI_EVENT_MENU_ITEM || kind == UI_EVENT_CLOSE;
+}
+
+}  // namespace
+
+QString qs(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+std::string ss(const QString& s) { return s.toUtf8().toStdString(); }
+QColor rgbColor(int rgb) { return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); }
+int colorRgb(const QColor& c) { return (c.red() << 16) | (c.green() << 8) | c.blue(); }
+
+PanelWindow::PanelWindow(int id, QWidget* parent) : QWidget(parent), id_(id) {
+    layout_ = new QVBoxLayout(this);
+    layout_->setContentsMargins(0, 0, 0, 0);
+    layout_->setSpacing(0);
+    scroll_ = new QScrollArea(this);
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll_->setWidgetResizable(true);
+    content_ = new QWidget;
+    content_->setAutoFillBackground(true);
+    scroll_->setWidget(content_);
+    layout_->addWidget(scroll_);
+}
+
+void PanelWindow::setMenuBarWidget(QMenuBar* bar) {
+    if (menuBar_) layout_->removeWidget(menuBar_);
+    menuBar_ = bar;
+    if (bar) layout_->insertWidget(0, bar);
+}
+
+void PanelWindow::setToolBarWidget(QToolBar* bar) {
+    if (toolBar_) layout_->removeWidget(toolBar_);
+    toolBar_ = bar;
+    if (bar) layout_->insertWidget(menuBar_ ? 1 : 0, bar);
+}
+
+int PanelWindow::chromeHeight() const {
+    int h = 0;
+    if (menuBar_ && !menuBar_->isHidden()) h += menuBar_->sizeHint().height();
+    if (toolBar_ && !toolBar_->isHidden()) h += toolBar_->sizeHint().height();
+    return h;
+}
+
+void PanelWindow::fitContent() {
+    int w = 0, h = 0;
+    for (QWidget* child : content_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child->isHidden()) continue;
+        w = std::max(w, child->geometry().right() + 1);
+        h = std::max(h, child->geometry().bottom() + 1);
+    }
+    content_->setMinimumSize(w, h);
+}
+
+void PanelWindow::closeEvent(QCloseEvent* e) {
+    // The program decides what closing means: the panel stays until discarded.
+    e->ignore();
+    dispatch(UiEvent{id_, 0, UI_EVENT_CLOSE, 0, 0});
+}
+
+void PanelWindow::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    if (panel(id_)) dispatch(UiEvent{id_, 0, UI_EVENT_RESIZE, 0, 0});
+}
+
+PanelRec* panel(int id) {
+    auto it = g_panels.find(id);
+    if (it == g_panels.end() || !it->second->w) return nullptr;
+    return it->second.get();
+}
+
+ControlRec* control(int p, int c) {
+    PanelRec* pr = panel(p);
+    if (!pr) return nullptr;
+    auto it = pr->controls.find(c);
+    return it == pr->controls.end() ? nullptr : &it->second;
+}
+
+int lookup(int p, int c, PanelRec** pp, ControlRec** cp) {
+    PanelRec* pr = panel(p);
+    if (!pr) return UI_ERR_PANEL;
+    auto it = pr->controls.find(c);
+    if (it == pr->controls.end()) return UI_ERR_CONTROL;
+    if (pp) *pp = pr;
+    *cp = &it->second;
+    return UI_OK;
+}
+
+void wakeWaits() {
+    if (!g_loops.empty()) g_loops.back()->quit();
+}
+
+int dispatchToCallback(const UiCallback& cb, const UiEvent& ev, bool queueable) {
+    int swallow = 0;
+    if (cb) {
+        UiCallback copy = cb;   // the callback may discard its own control
+        swallow = copy(ev);
+    }
+    if (queueable && !swallow && isUserEventKind(ev.kind)) {
+        g_queue.push_back(ev);
+        wakeWaits();
+    }
+    return swallow;
+}
+
+int dispatch(const UiEvent& ev) {
+    PanelRec* p = panel(ev.panel);
+    if (!p || p->dying) return 0;
+    if (ev.control == 0) return dispatchToCallback(p->cb, ev, true);
+    auto it = p->controls.find(ev.control);
+    if (it == p->controls.end()) return 0;
+    if (ev.kind == UI_EVENT_TIMER_TICK && g_timersSuspended) return 0;
+    return dispatchToCallback(it->second.cb, ev, ev.kind != UI_EVENT_TIMER_TICK);
+}
+
+// ------------------------------------------------------------------- panels
+
+void discardAllPanels() {
+    std::vector<int> ids;
+    for (auto& [id, rec] : g_panels)
+        if (rec->parent == 0) ids.push_back(id);
+    for (int id : ids) uiDiscardPanel(id);
+    g_panels.clear();
+    g_popups.clear();
+    g_queue.clear();
+}
+
+int newPanelRec(int parent, const std::string& title, int top, int left, int height, int width) {
+    if (!qApp) return UI_ERR_NO_APP;
+    static bool cleanupInstalled = false;
+    if (!cleanupInstalled) {
+        // Windows must go before the application object does.
+        qAddPostRoutine(discardAllPanels);
+        cleanupInstalled = true;
+    }
+    PanelRec* pp = nullptr;
+    if (parent != 0) {
+        pp = panel(parent);
+        if (!pp) return UI_ERR_PANEL;
+    }
+    auto rec = std::make_unique<PanelRec>();
+    rec->id = g_nextPanel++;
+    rec->parent = parent;
+    if (pp) {
+        rec->w = new PanelWindow(rec->id, pp->w->content());
+        rec->w->hide();
+    } else {
+        rec->owned = std::make_unique<PanelWindow>(rec->id, nullptr);
+        rec->w = rec->owned.get();
+    }
+    rec->w->setWindowTitle(qs(title));
+    const int h = height > 0 ? height : 300;
+    const int w = width > 0 ? width : 400;
+    rec->w->resize(w, h);
+    if (top >= 0 && left >= 0) rec->w->move(left, top);
+    int id = rec->id;
+    g_panels[id] = std::move(rec);
+    if (top < 0 || left < 0) uiCentrePanel(id);
+    return id;
+}
+
+void forgetPopup(int id) {
+    g_popups.erase(std::remove(g_popups.begin(), g_popups.end(), id), g_popups.end());
+}
+
+}  // namespace ui_detail
+
+using namespace ui_detail;
+
+int uiNewPanel(int parent, const std::string& title, int top, int left, int height, int width) {
+    return newPanelRec(parent, title, top, left, height, width);
+}
+
+int uiDiscardPanel(int id) {
+    PanelRec* p = panel(id);
+    if (!p) return UI_ERR_PANEL;
+    p->dying = true;
+    // Children first (their windows live inside this one).
+    std::vector<int> children;
+    for (auto& [cid, rec] : g_panels)
+        if (rec->parent == id) children.push_back(cid);
+    for (int c : children) uiDiscardPanel(c);
+    discardPanelMenus(id);
+    forgetPopup(id);
+    if (g_activePanel == id) g_activePanel = 0;
+    auto node = g_panels.extract(id);
+    std::unique_ptr<PanelRec> rec = std::move(node.mapped());
+    for (auto& [cid, c] : rec->controls)
+        if (c.timer) c.timer->stop();
+    if (rec->owned) {
+        rec->owned->hide();
+        rec->owned.reset();
+    } else if (rec->w) {
+        // A child window belongs to its parent's widgets; it goes now, before them.
+        std::unique_ptr<PanelWindow> child(rec->w.data());
+        child->hide();
+    }
+    return UI_OK;
+}
+
+bool uiPanelExists(int id) { return panel(id) != nullptr; }
+
+int uiDisplayPanel(int id) {
+    PanelRec* p = panel(id);
+    if (!p) return UI_ERR_PANEL;
+    p->w->fitContent();
+    p->w->show();
+    if (!p->parent) {
+        p->w->raise();
+        g_activePanel = id;
+    }
+    return UI_OK;
+}
+
+int uiHidePanel(int id) {
+    PanelRec* p = panel(id);
+    if (!p) return UI_ERR_PANEL;
+    p->w->hide();
+    return UI_OK;
+}
+
+int uiInstallPopup(int id) {
+    PanelRec* p = panel(id);
+    if (!p) return UI_ERR_PANEL;
+    if (p->parent) {
+        // A pop-up is a window of its own, even when it was loaded as a child.
+        QRect g = p->w->geometry();
+        QPoint global = p->w->parentWidget() ? p->w->parentWidget()->mapToGlobal(g.topLeft()) : g.topLeft();
+        p->w->setParent(nullptr, Qt::Window);
+        p->w->move(global);
+    }
+    p->w->setWindowModality(Qt::ApplicationModal);
+    p->popup = true;
+    forgetPopup(id);
+    g_popups.push_back(id);
+    p->w->fitContent();
+    p->w->show();
+    p->w->raise();
+    p->w->activateWindow();
+    return UI_OK;
+}
+
+int uiRemovePopup(int id) {
+    if (id == 0) {
+        if (g_popups.empty()) return UI_ERR_PANEL;
+        id = g_popups.back();
+    }
+    PanelRec* p = panel(id);
+    if (!p) return UI_ERR_PANEL;
+    if (!p->popup) return UI_ERR_PANEL;
+    p->w->hide();
+    p->w->setWindowModality(Qt::NonModal);
+    p->popup = false;
+    forgetPopup(id);
+    return UI_OK;
+}
+
+int uiTopPopup() { return g_popups.empty() ? 0 : g_popups.back(); }
+
+int uiSetPanelCallback(int id, UiCallback cb) {
+    PanelRec* p = panel(id);
+    if (!p) return UI_ERR_PANEL;
+    p->cb = std::move(cb);
+    return UI_OK;
+}
+
+int uiSetPanelTitle(int id, const std::string& title) {
+    PanelRec* p = panel(id);
+    if (!p) return UI_ERR_PANEL;
+    p->w->setWindowTitle(qs(title));
+    return UI_OK;
+}
+
+std::string uiGetPanelTitle(int id) {
+    PanelRec* p = panel(id);
+    return p ? ss(p->w->windowTitle()) : std::string();
+}
+
+int uiSetPanelGeometry(int id, int top, int left, int height, int width) {
+    PanelRec* p = panel(id);
+    if (!p) return UI_ERR_PANEL;
+    QPoint pos = p->w->pos();
+    if (top >= 0 || left >= 0 || p->parent) {
+        p->w->move(left >= 0 || p->parent ? (left == -1 ? pos.x() : left) : pos.x(),
+                   top >= 0 || p->parent ? (top == -1 ? pos.y() : top) : pos.y());
+    }
+    int h = height >= 0 ? height + p->w->chromeHeight() : p->w->height();
+    int w = width >= 0 ? width : p->w->width();
+    p->w->resize(w, h);
+    return UI_OK;
+}
+
+int uiGetPanelGeometry(int id, int* top, int* left, int* height, int* width) {
+    PanelRec* p = panel(id);
+    if (!p) return UI_ERR_PANEL;
+    if (top) *top = p->w->y();
+    if (left) *left = p->w->x();
+    if (height) *height = p->w->height() - p->w->chromeHeight();
+    if (width) *width = p->w->width();
+    return UI_OK;
+}
+
+int uiCentrePanel(int id) {
+    PanelRec* p = panel(id);
+    if (!p) return UI_ERR_PANEL;
+    QRect area;
+    if (p->w->parentWidget()) {
+        area = QRect(QPoint(0, 0), p->w->parentWidget()->size());
+    } else if (PanelRec* parent = panel(p->parent); parent && parent->w->isVisible()) {
+        area = parent->w->frameGeometry();
+    } else {
+        int sh = 768, sw = 1024;
+        uiGetScreenSize(&sh, &sw);
+        area = QRect(0, 0, sw, sh);
+    }
+    p->w->move(area.x() + (area.width() - p->w->width()) / 2,
+               area.y() + (area.height() - p->w->height()) / 2);
+    return UI_OK;
+}
+
+bool uiPanelVisible(int id) {
+    PanelRec* p = panel(id);
+    return p && p->w->isVisible();
+}
+
+int uiSetPanelBackground(int id, int rgb) {
+    PanelRec* p = panel(id);
+    if (!p) return UI_ERR_PANEL;
+    QPalette pal = p->w->content()->palette();
+    pal.setColor(QPalette::Window, rgbColor(rgb));
+    p->w->content()->setPalette(pal);
+    return UI_OK;
+}
+
+int uiGetPanelBackground(int id) {
+    PanelRec* p = panel(id);
+    if (!p) return UI_ERR_PANEL;
+    return colorRgb(p->w->content()->palette().color(QPalette::Window));
+}
+
+int uiSetPanelWindowState(int id, int state) {
+    PanelRec* p = panel(id);
+    if (!p) return UI_ERR_PANEL;
+    if (state < 0 || state > 2) return UI_ERR_ARG;
+    Qt::WindowStates s = state == 1 ? Qt::WindowMinimized : state == 2 ? Qt::WindowMaximized : Qt::WindowNoState;
+    p->w->setWindowState(s);
+    return UI_OK;
+}
+
+int uiGetPanelWindowState(int id) {
+    PanelRec* p = panel(id);
+    if (!p) return UI_ERR_PANEL;
+    if (p->w->isMinimized()) return 1;
+    if (p->w->isMaximized()) return 2;
+    return 0;
+}
+
+int uiSetPanelScrollBars(int id, int bars) {
+    PanelRec* p = panel(id);
+    if (!p) return UI_ERR_PANEL;
+    if (bars < 0 || bars > 3) return UI_ERR_ARG;
+    p->w->scrollArea()->setHorizontalScrollBarPolicy((bars & 1) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    p->w->scrollArea()->setVerticalScrollBarPolicy((bars & 2) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    return UI_OK;
+}
+
+int uiSetPanelScrollOffsets(int id, int vertical, int horizontal) {
+    PanelRec* p = panel(id);
+    if (!p) return UI_ERR_PANEL;
+    if (vertical >= 0) p->w->scrollArea()->verticalScrollBar()->setValue(vertical);
+    if (horizontal >= 0) p->w->scrollArea()->horizontalScrollBar()->setValue(horizontal);
+    return UI_OK;
+}
+
+int uiGetPanelScrollOffsets(int id, int* vertical, int* horizontal) {
+    PanelRec* p = panel(id);
+    if (!p) return UI_ERR_PANEL;
+    if (vertical) *vertical = p->w->scrollArea()->verticalScrollBar()->value();
+    if (horizontal) *horizontal = p->w->scrollArea()->horizontalScrollBar()->value();
+    return UI_OK;
+}
+
+int uiSetActivePanel(int id) {
+    PanelRec* p = panel(id);
+    if (!p) return UI_ERR_PANEL;
+    g_activePanel = id;
+    if (p->w->isWindow()) p->w->activateWindow();
+    return UI_OK;
+}
+
+int uiGetActivePanel() {
+    if (!g_popups.empty()) return g_popups.back();
+    return panel(g_activePanel) ? g_activePanel : 0;
+}
+
+int uiGetParentPanel(int id) {
+    PanelRec* p = panel(id);
+    if (!p) return UI_ERR_PANEL;
+    return p->parent;
+}
+
+int uiSavePanelPicture(int id, const std::string& path) {
+    PanelRec* p = panel(id);
+    if (!p) return UI_ERR_PANEL;
+    p->w->fitContent();
+    QPixmap pix = p->w->grab();
+    return pix.save(qs(path), "PNG") ? UI_OK : UI_ERR_FILE;
+}
+
+// ------------------------------------------------------------------- event loops
+
+int uiWaitEvent(UiEvent* ev) {
+    UiEvent dummy;
+    if (!ev) ev = &dummy;
+    for (;;) {
+        if (g_closeFlag) {
+            *ev = UiEvent{0, 0, UI_EVENT_PROGRAM_CLOSE, 0, 0};
+            return 0;
+        }
+        if (!g_queue.empty()) {
+            *ev = g_queue.front();
+            g_queue.pop_front();
+            return 1;
+        }
+        if (!qApp) {
+            *ev = UiEvent{};
+            return 0;
+        }
+        QEventLoop loop;
+        g_loops.push_back(&loop);
+        loop.exec();
+        g_loops.pop_back();
+    }
+}
+
+int uiPollEvent(UiEvent* ev, int maxWaitMs) {
+    UiEvent dummy;
+    if (!ev) ev = &dummy;
+    if (qApp && !g_closeFlag && g_queue.empty()) QCoreApplication::processEvents();
+    if (qApp && !g_closeFlag && g_queue.empty() && maxWaitMs > 0) {
+        QEventLoop loop;
+        QTimer t;
+        t.setSingleShot(true);
+        QObject::connect(&t, &QTimer::timeout, &loop, &QEventLoop::quit);
+        t.start(maxWaitMs);
+        g_loops.push_back(&loop);
+        loop.exec();
+        g_loops.pop_back();
+    }
+    if (g_closeFlag) {
+        *ev = UiEvent{0, 0, UI_EVENT_PROGRAM_CLOSE, 0, 0};
+        return 0;
+    }
+    if (!g_queue.empty()) {
+        *ev = g_queue.front();
+        g_queue.pop_front();
+        return 1;
+    }
+    *ev = UiEvent{};
+    return 0;
+}
+
+void uiProcessSystemEvents() {
+    if (qApp) QCoreApplication::processEvents();
+}
+
+void uiFlushUserEvents() { g_queue.clear(); }
+
+void uiPostUserEvent(const UiEvent& ev) {
+    g_queue.push_back(ev);
+    wakeWaits();
+}
+
+void uiSetCloseFlag(bool on) {
+    g_closeFlag = on;
+    if (on) {
+        // Every waiting loop must see it: wake them all; each re-checks the flag.
+        for (QEventLoop* l : g_loops) l->quit();
+    }
+}
+
+bool uiGetCloseFlag() { return g_closeFlag; }
+
+void uiSuspendTimerCallbacks() { g_timersSuspended = true; }
+void uiResumeTimerCallbacks() { g_timersSuspended = false; }
+bool uiTimerCallbacksSuspended() { return g_timersSuspended; }
+
+void uiDelay(int ms) {
+    if (ms <= 0) return;
+    if (!qApp) return;
+    QEventLoop loop;
+    QTimer t;
+    t.setSingleShot(true);
+    QObject::connect(&t, &QTimer::timeout, &loop, &QEventLoop::quit);
+    t.start(ms);
+    // Not pushed on the wait stack: user events must not end a plain delay.
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+// ------------------------------------------------------------------- Qt access
+#include "ui/ui_qt.h"
+
+QWidget* uiPanelWidget(int id) {
+    PanelRec* p = panel(id);
+    return p ? p->w.data() : nullptr;
+}
+
+QWidget* uiPanelContentWidget(int id) {
+    PanelRec* p = panel(id);
+    return p ? p->w->content() : nullptr;
+}
+
+QWidget* uiControlWidget(int id, int ctl) {
+    ControlRec* c = control(id, ctl);
+    return c ? c->w.data() : nullptr;
+}

@@ -1,0 +1,132 @@
+#pragma once
+// Inside of the user-interface layer: the registry of panels and controls and
+// the Qt widgets behind them. Only the files of src/ui include this.
+
+#include "ui/ui.h"
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QLabel;
+class QTimer;
+class QMenuBar;
+class QToolBar;
+class QScrollArea;
+class QVBoxLayout;
+
+namespace ui_detail {
+
+QString qs(const std::string& s);
+std::string ss(const QString& s);
+QColor rgbColor(int rgb);
+int colorRgb(const QColor& c);
+
+// The window of one panel: menu bar, toolbar and a scroll area whose content
+// widget carries the controls at absolute positions.
+class PanelWindow : public QWidget {
+public:
+    PanelWindow(int id, QWidget* parent);
+    int id() const { return id_; }
+    QWidget* content() const { return content_; }
+    QScrollArea* scrollArea() const { return scroll_; }
+    void setMenuBarWidget(QMenuBar* bar);
+    void setToolBarWidget(QToolBar* bar);
+    int chromeHeight() const;   // height of menu bar + toolbar
+    void fitContent();          // content grows to cover every control
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    int id_;
+    QVBoxLayout* layout_;
+    QScrollArea* scroll_;
+    QWidget* content_;
+    QMenuBar* menuBar_ = nullptr;
+    QToolBar* toolBar_ = nullptr;
+};
+
+struct ControlRec {
+    int id = 0;
+    UiKind kind = UI_NUMERIC;
+    QPointer<QWidget> w;
+    QPointer<QLabel> label;
+    QPointer<QTimer> timer;
+    UiCallback cb;
+    std::string caption;
+    int mode = UI_MODE_NORMAL;
+    bool isDouble = false;
+    int precision = 0;
+    double min = -2147483648.0, max = 2147483647.0, inc = 1.0;
+    double value = 0.0;            // exact numeric/slide value (display may round)
+    double defaultValue = 0.0;
+    std::string defaultText;
+    int textColor = -1, backColor = -1, onColor = 0xFF0000, offColor = 0x800000;
+    std::string onText, offText;
+    int justify = UI_JUSTIFY_LEFT;
+    bool autoSize = false;
+    bool frame = false;
+    bool dimmed = false;
+    bool visible = true;
+    int tipDelay = 0;
+    int lastTab = 0;
+    double timerInterval = 1.0;
+    long long lastTick = 0;
+    std::string lastCommittedText;
+    int shortcut = 0;
+};
+
+struct PanelRec {
+    int id = 0;
+    int parent = 0;
+    std::unique_ptr<PanelWindow> owned;   // top-level windows
+    QPointer<PanelWindow> w;
+    std::map<int, ControlRec> controls;
+    int nextControl = 1;
+    UiCallback cb;
+    int menuBar = 0;
+    int toolbar = 0;
+    bool popup = false;
+    bool dying = false;                   // being discarded: raises no more events
+    int tabOwnerPanel = 0;                // a tab page: the panel and tab holding it
+    int tabOwnerControl = 0;
+};
+
+PanelRec* panel(int id);
+ControlRec* control(int panel, int control);
+// Both lookups with the error code of the missing one.
+int lookup(int panel, int control, PanelRec** p, ControlRec** c);
+
+// Hands an event to its callback and queues it as user event when it is one
+// and the callback did not swallow it. Returns the callback's answer.
+int dispatch(const UiEvent& ev);
+int dispatchToCallback(const UiCallback& cb, const UiEvent& ev, bool queueable);
+
+// Wakes the innermost waiting loop.
+void wakeWaits();
+
+// Connects the widget's signals and event filter for a newly built control.
+void wireControl(int panel, ControlRec& c);
+void applyStyle(ControlRec& c);
+void installFilter(QWidget* w, int panel, int control);
+
+// Kind-specific builders implemented in the other files.
+QWidget* newTable(QWidget* parent);
+QWidget* newGraph(QWidget* parent);
+QWidget* newStripChart(QWidget* parent);
+QWidget* newCanvas(QWidget* parent);
+void wireTable(int panel, ControlRec& c);
+void wireGraph(int panel, ControlRec& c);
+void wireStripChart(int panel, ControlRec& c);
+
+// Menu bars and toolbars that belong to a panel that is discarded.
+void discardPanelMenus(int panel);
+
+}  // namespace ui_detail

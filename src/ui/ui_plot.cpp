@@ -1,0 +1,503 @@
+// Graphs (with their one draggable cursor), strip charts and canvases.
+#include "ui/ui_internal.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QScrollBar>
+#include <QVBoxLayout>
+#include <qcustomplot.h>
+
+#include <algorithm>
+#include <cmath>
+#include <deque>
+
+namespace ui_detail {
+
+namespace {
+
+// An x/y graph with one cursor (a crosshair) the user can drag.
+class GraphWidget : public QCustomPlot {
+public:
+    explicit GraphWidget(QWidget* parent) : QCustomPlot(parent) {
+        vline = new QCPItemStraightLine(this);
+        hline = new QCPItemStraightLine(this);
+        for (auto* l : {vline, hline}) {
+            l->setPen(QPen(Qt::darkGray, 1, Qt::DashLine));
+            l->setVisible(false);
+        }
+        placeCursor();
+    }
+    std::map<int, QCPGraph*> plots;
+    int nextPlot = 1;
+    QCPItemStraightLine* vline;
+    QCPItemStraightLine* hline;
+    bool cursorEnabled = false;
+    bool dragging = false;
+    double cx = 0.0, cy = 0.0;
+
+    void placeCursor() {
+        vline->point1->setCoords(cx, 0);
+        vline->point2->setCoords(cx, 1);
+        hline->point1->setCoords(0, cy);
+        hline->point2->setCoords(1, cy);
+        vline->setVisible(cursorEnabled);
+        hline->setVisible(cursorEnabled);
+    }
+};
+
+// Strip chart: a plot of the newest points and a scroll bar to look back.
+class StripWidget : public QWidget {
+public:
+    explicit StripWidget(QWidget* parent) : QWidget(parent) {
+        auto* lay = new QVBoxLayout(this);
+        lay->setContentsMargins(0, 0, 0, 0);
+        lay->setSpacing(0);
+        plot = new QCustomPlot(this);
+        bar = new QScrollBar(Qt::Horizontal, this);
+        lay->addWidget(plot);
+        lay->addWidget(bar);
+        plot->yAxis->setRange(-1, 1);
+        setTraces(1);
+    }
+    QCustomPlot* plot;
+    QScrollBar* bar;
+    std::vector<std::deque<double>> data;
+    std::vector<bool> visible;
+    int pointsPerScreen = 100;
+    int history = 10000;
+    bool paused = false;
+    long long total = 0;   // points appended since the last clear
+
+    void setTraces(int n) {
+        plot->clearGraphs();
+        data.assign(static_cast<size_t>(n), {});
+        visible.assign(static_cast<size_t>(n), true);
+        static const QColor colors[] = {Qt::red, Qt::green, Qt::blue, Qt::cyan, Qt::magenta, Qt::darkYellow};
+        for (int i = 0; i < n; ++i) plot->addGraph()->setPen(QPen(colors[i % 6]));
+        total = 0;
+        redraw();
+    }
+    int count() const { return data.empty() ? 0 : static_cast<int>(data[0].size()); }
+    int offset() const { return std::max(0, bar->maximum() - bar->value()); }
+
+    void updateBar(bool follow) {
+        const int keep = offset();
+        const int max = std::max(0, count() - pointsPerScreen);
+        QSignalBlocker b(bar);
+        bar->setRange(0, max);
+        bar->setPageStep(pointsPerScreen);
+        bar->setValue(follow ? max : std::max(0, max - keep));
+    }
+    void redraw() {
+        const int start = bar->value();
+        const int end = std::min(count(), start + pointsPerScreen);
+        for (size_t t = 0; t < data.size(); ++t) {
+            QVector<double> xs, ys;
+            for (int i = start; i < end; ++i) {
+                xs.push_back(i - start);
+                ys.push_back(data[t][static_cast<size_t>(i)]);
+            }
+            QCPGraph* g = plot->graph(static_cast<int>(t));
+            g->setData(xs, ys, true);
+            g->setVisible(visible[t]);
+        }
+        plot->xAxis->setRange(0, std::max(1, pointsPerScreen - 1));
+        plot->replot(QCustomPlot::rpQueuedReplot);
+    }
+};
+
+// A drawing surface that keeps what was drawn.
+class CanvasWidget : public QWidget {
+public:
+    explicit CanvasWidget(QWidget* parent) : QWidget(parent) {}
+    QImage image;
+    QPen pen{Qt::black};
+    QBrush brush{Qt::NoBrush};
+
+    QPainter* begin() {
+        if (image.size() != size()) {
+            QImage fresh(size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32);
+            fresh.fill(Qt::white);
+            if (!image.isNull()) {
+                QPainter p(&fresh);
+                p.drawImage(0, 0, image);
+            }
+            image = fresh;
+        }
+        painter = std::make_unique<QPainter>(&image);
+        painter->setPen(pen);
+        painter->setBrush(brush);
+        return painter.get();
+    }
+    void end() {
+        painter.reset();
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        if (image.isNull()) p.fillRect(rect(), Qt::white);
+        else p.drawImage(0, 0, image);
+    }
+
+private:
+    std::unique_ptr<QPainter> painter;
+};
+
+template <class W>
+W* widgetOf(int panel, int ctl, UiKind kind, int* err) {
+    ControlRec* c = nullptr;
+    *err = lookup(panel, ctl, nullptr, &c);
+    if (*err) return nullptr;
+    if (c->kind != kind) {
+        *err = UI_ERR_KIND;
+        return nullptr;
+    }
+    return static_cast<W*>(c->w.data());
+}
+
+}  // namespace
+
+QWidget* newGraph(QWidget* parent) { return new GraphWidget(parent); }
+QWidget* newStripChart(QWidget* parent) { return new StripWidget(parent); }
+QWidget* newCanvas(QWidget* parent) { return new CanvasWidget(parent); }
+
+void wireGraph(int panel, ControlRec& c) {
+    auto* g = static_cast<GraphWidget*>(c.w.data());
+    const int id = c.id;
+    QObject::connect(g, &QCustomPlot::mousePress, g, [g](QMouseEvent* e) {
+        if (!g->cursorEnabled || e->button() != Qt::LeftButton) return;
+        double px = g->xAxis->coordToPixel(g->cx);
+        if (std::fabs(px - e->position().x()) <= 6) g->dragging = true;
+    });
+    QObject::connect(g, &QCustomPlot::mouseMove, g, [g, panel, id](QMouseEvent* e) {
+        if (!g->dragging) return;
+        g->cx = g->xAxis->pixelToCoord(e->position().x());
+        g->cy = g->yAxis->pixelToCoord(e->position().y());
+        g->placeCursor();
+        g->replot(QCustomPlot::rpQueuedReplot);
+        dispatch(UiEvent{panel, id, UI_EVENT_VALUE_CHANGED, 0, 0});
+    });
+    QObject::connect(g, &QCustomPlot::mouseRelease, g, [g, panel, id](QMouseEvent*) {
+        if (!g->dragging) return;
+        g->dragging = false;
+        dispatch(UiEvent{panel, id, UI_EVENT_COMMIT, 0, 0});
+    });
+}
+
+void wireStripChart(int panel, ControlRec& c) {
+    auto* s = static_cast<StripWidget*>(c.w.data());
+    const int id = c.id;
+    QObject::connect(s->bar, &QScrollBar::valueChanged, s, [s, panel, id](int) {
+        s->redraw();
+        dispatch(UiEvent{panel, id, UI_EVENT_SCROLL, s->offset(), 0});
+    });
+}
+
+}  // namespace ui_detail
+
+using namespace ui_detail;
+
+// ------------------------------------------------------------------- graph
+
+int uiGraphPlotXY(int panel, int ctl, std::span<const double> x, std::span<const double> y, int rgb) {
+    int err = 0;
+    auto* g = widgetOf<GraphWidget>(panel, ctl, UI_GRAPH, &err);
+    if (!g) return err;
+    if (x.size() != y.size()) return UI_ERR_ARG;
+    QCPGraph* gr = g->addGraph();
+    gr->setPen(QPen(rgbColor(rgb)));
+    QVector<double> xs(x.begin(), x.end()), ys(y.begin(), y.end());
+    gr->setData(xs, ys);
+    int id = g->nextPlot++;
+    g->plots[id] = gr;
+    g->replot(QCustomPlot::rpQueuedReplot);
+    return id;
+}
+
+int uiGraphPlotY(int panel, int ctl, std::span<const double> y, int rgb) {
+    std::vector<double> x(y.size());
+    for (size_t i = 0; i < x.size(); ++i) x[i] = static_cast<double>(i);
+    return uiGraphPlotXY(panel, ctl, x, y, rgb);
+}
+
+int uiGraphDeletePlot(int panel, int ctl, int plot) {
+    int err = 0;
+    auto* g = widgetOf<GraphWidget>(panel, ctl, UI_GRAPH, &err);
+    if (!g) return err;
+    if (plot == 0) {
+        for (auto& [id, gr] : g->plots) g->removeGraph(gr);
+        g->plots.clear();
+    } else {
+        auto it = g->plots.find(plot);
+        if (it == g->plots.end()) return UI_ERR_ARG;
+        g->removeGraph(it->second);
+        g->plots.erase(it);
+    }
+    g->replot(QCustomPlot::rpQueuedReplot);
+    return UI_OK;
+}
+
+int uiGraphSetAxisRange(int panel, int ctl, double xmin, double xmax, double ymin, double ymax) {
+    int err = 0;
+    auto* g = widgetOf<GraphWidget>(panel, ctl, UI_GRAPH, &err);
+    if (!g) return err;
+    if (xmax <= xmin || ymax <= ymin) return UI_ERR_ARG;
+    g->xAxis->setRange(xmin, xmax);
+    g->yAxis->setRange(ymin, ymax);
+    g->replot(QCustomPlot::rpQueuedReplot);
+    return UI_OK;
+}
+
+int uiGraphSetAutoScale(int panel, int ctl, bool x, bool y) {
+    int err = 0;
+    auto* g = widgetOf<GraphWidget>(panel, ctl, UI_GRAPH, &err);
+    if (!g) return err;
+    for (auto& [id, gr] : g->plots) {
+        if (x) gr->keyAxis()->rescale();
+        if (y) gr->valueAxis()->rescale();
+    }
+    g->replot(QCustomPlot::rpQueuedReplot);
+    return UI_OK;
+}
+
+int uiGraphSetAxisLabels(int panel, int ctl, const std::string& x, const std::string& y) {
+    int err = 0;
+    auto* g = widgetOf<GraphWidget>(panel, ctl, UI_GRAPH, &err);
+    if (!g) return err;
+    g->xAxis->setLabel(qs(x));
+    g->yAxis->setLabel(qs(y));
+    g->replot(QCustomPlot::rpQueuedReplot);
+    return UI_OK;
+}
+
+int uiGraphSetCursorEnabled(int panel, int ctl, bool enabled) {
+    int err = 0;
+    auto* g = widgetOf<GraphWidget>(panel, ctl, UI_GRAPH, &err);
+    if (!g) return err;
+    g->cursorEnabled = enabled;
+    g->placeCursor();
+    g->replot(QCustomPlot::rpQueuedReplot);
+    return UI_OK;
+}
+
+int uiGraphSetCursor(int panel, int ctl, double x, double y) {
+    int err = 0;
+    auto* g = widgetOf<GraphWidget>(panel, ctl, UI_GRAPH, &err);
+    if (!g) return err;
+    g->cx = x;
+    g->cy = y;
+    g->placeCursor();
+    g->replot(QCustomPlot::rpQueuedReplot);
+    return UI_OK;
+}
+
+int uiGraphGetCursor(int panel, int ctl, double* x, double* y) {
+    int err = 0;
+    auto* g = widgetOf<GraphWidget>(panel, ctl, UI_GRAPH, &err);
+    if (!g) return err;
+    if (x) *x = g->cx;
+    if (y) *y = g->cy;
+    return UI_OK;
+}
+
+// ------------------------------------------------------------------- strip chart
+
+int uiStripSetTraceCount(int panel, int ctl, int traces) {
+    int err = 0;
+    auto* s = widgetOf<StripWidget>(panel, ctl, UI_STRIP_CHART, &err);
+    if (!s) return err;
+    if (traces < 1 || traces > 16) return UI_ERR_ARG;
+    s->setTraces(traces);
+    s->updateBar(true);
+    return UI_OK;
+}
+
+int uiStripPlot(int panel, int ctl, std::span<const double> values) {
+    int err = 0;
+    auto* s = widgetOf<StripWidget>(panel, ctl, UI_STRIP_CHART, &err);
+    if (!s) return err;
+    const size_t n = s->data.size();
+    if (values.size() % n != 0) return UI_ERR_ARG;
+    const bool follow = !s->paused && s->offset() == 0;
+    for (size_t i = 0; i + n <= values.size(); i += n) {
+        for (size_t t = 0; t < n; ++t) {
+            s->data[t].push_back(values[i + t]);
+            if (static_cast<int>(s->data[t].size()) > s->history) s->data[t].pop_front();
+        }
+        ++s->total;
+    }
+    s->updateBar(follow);
+    s->redraw();
+    return UI_OK;
+}
+
+int uiStripClear(int panel, int ctl) {
+    int err = 0;
+    auto* s = widgetOf<StripWidget>(panel, ctl, UI_STRIP_CHART, &err);
+    if (!s) return err;
+    for (auto& d : s->data) d.clear();
+    s->total = 0;
+    s->updateBar(true);
+    s->redraw();
+    return UI_OK;
+}
+
+int uiStripSetTraceVisible(int panel, int ctl, int trace, bool visible) {
+    int err = 0;
+    auto* s = widgetOf<StripWidget>(panel, ctl, UI_STRIP_CHART, &err);
+    if (!s) return err;
+    if (trace < 0 || trace >= static_cast<int>(s->data.size())) return UI_ERR_ARG;
+    s->visible[static_cast<size_t>(trace)] = visible;
+    s->redraw();
+    return UI_OK;
+}
+
+int uiStripSetTraceColor(int panel, int ctl, int trace, int rgb) {
+    int err = 0;
+    auto* s = widgetOf<StripWidget>(panel, ctl, UI_STRIP_CHART, &err);
+    if (!s) return err;
+    if (trace < 0 || trace >= static_cast<int>(s->data.size())) return UI_ERR_ARG;
+    s->plot->graph(trace)->setPen(QPen(rgbColor(rgb)));
+    s->redraw();
+    return UI_OK;
+}
+
+int uiStripSetYRange(int panel, int ctl, double min, double max) {
+    int err = 0;
+    auto* s = widgetOf<StripWidget>(panel, ctl, UI_STRIP_CHART, &err);
+    if (!s) return err;
+    if (max <= min) return UI_ERR_ARG;
+    s->plot->yAxis->setRange(min, max);
+    s->redraw();
+    return UI_OK;
+}
+
+int uiStripSetPointsPerScreen(int panel, int ctl, int points) {
+    int err = 0;
+    auto* s = widgetOf<StripWidget>(panel, ctl, UI_STRIP_CHART, &err);
+    if (!s) return err;
+    if (points < 2) return UI_ERR_ARG;
+    s->pointsPerScreen = points;
+    s->updateBar(true);
+    s->redraw();
+    return UI_OK;
+}
+
+int uiStripSetHistory(int panel, int ctl, int points) {
+    int err = 0;
+    auto* s = widgetOf<StripWidget>(panel, ctl, UI_STRIP_CHART, &err);
+    if (!s) return err;
+    if (points < 1) return UI_ERR_ARG;
+    s->history = points;
+    for (auto& d : s->data)
+        while (static_cast<int>(d.size()) > points) d.pop_front();
+    s->updateBar(true);
+    s->redraw();
+    return UI_OK;
+}
+
+int uiStripSetPaused(int panel, int ctl, bool paused) {
+    int err = 0;
+    auto* s = widgetOf<StripWidget>(panel, ctl, UI_STRIP_CHART, &err);
+    if (!s) return err;
+    s->paused = paused;
+    if (!paused) {
+        s->updateBar(true);
+        s->redraw();
+    }
+    return UI_OK;
+}
+
+int uiStripGetScrollOffset(int panel, int ctl) {
+    int err = 0;
+    auto* s = widgetOf<StripWidget>(panel, ctl, UI_STRIP_CHART, &err);
+    return s ? s->offset() : err;
+}
+
+int uiStripPointCount(int panel, int ctl) {
+    int err = 0;
+    auto* s = widgetOf<StripWidget>(panel, ctl, UI_STRIP_CHART, &err);
+    return s ? s->count() : err;
+}
+
+// ------------------------------------------------------------------- canvas
+
+int uiCanvasClear(int panel, int ctl) {
+    int err = 0;
+    auto* c = widgetOf<CanvasWidget>(panel, ctl, UI_CANVAS, &err);
+    if (!c) return err;
+    c->begin();
+    c->image.fill(Qt::white);
+    c->end();
+    return UI_OK;
+}
+
+int uiCanvasSetPen(int panel, int ctl, int rgb, int width) {
+    int err = 0;
+    auto* c = widgetOf<CanvasWidget>(panel, ctl, UI_CANVAS, &err);
+    if (!c) return err;
+    c->pen = QPen(rgbColor(rgb), std::max(1, width));
+    return UI_OK;
+}
+
+int uiCanvasSetFill(int panel, int ctl, int rgb) {
+    int err = 0;
+    auto* c = widgetOf<CanvasWidget>(panel, ctl, UI_CANVAS, &err);
+    if (!c) return err;
+    c->brush = rgb < 0 ? QBrush(Qt::NoBrush) : QBrush(rgbColor(rgb));
+    return UI_OK;
+}
+
+int uiCanvasDrawLine(int panel, int ctl, int y1, int x1, int y2, int x2) {
+    int err = 0;
+    auto* c = widgetOf<CanvasWidget>(panel, ctl, UI_CANVAS, &err);
+    if (!c) return err;
+    c->begin()->drawLine(x1, y1, x2, y2);
+    c->end();
+    return UI_OK;
+}
+
+int uiCanvasDrawRect(int panel, int ctl, int top, int left, int height, int width) {
+    int err = 0;
+    auto* c = widgetOf<CanvasWidget>(panel, ctl, UI_CANVAS, &err);
+    if (!c) return err;
+    c->begin()->drawRect(left, top, width, height);
+    c->end();
+    return UI_OK;
+}
+
+int uiCanvasDrawOval(int panel, int ctl, int top, int left, int height, int width) {
+    int err = 0;
+    auto* c = widgetOf<CanvasWidget>(panel, ctl, UI_CANVAS, &err);
+    if (!c) return err;
+    c->begin()->drawEllipse(left, top, width, height);
+    c->end();
+    return UI_OK;
+}
+
+int uiCanvasDrawText(int panel, int ctl, const std::string& text, int top, int left) {
+    int err = 0;
+    auto* c = widgetOf<CanvasWidget>(panel, ctl, UI_CANVAS, &err);
+    if (!c) return err;
+    QPainter* p = c->begin();
+    p->setFont(c->font());
+    p->drawText(QPoint(left, top + p->fontMetrics().ascent()), qs(text));
+    c->end();
+    return UI_OK;
+}
+
+int uiCanvasDrawPicture(int panel, int ctl, const std::string& path, int top, int left, int height,
+                        int width) {
+    int err = 0;
+    auto* c = widgetOf<CanvasWidget>(panel, ctl, UI_CANVAS, &err);
+    if (!c) return err;
+    QImage img;
+    if (!img.load(qs(path))) return UI_ERR_FILE;
+    QPainter* p = c->begin();
+    if (height > 0 && width > 0) p->drawImage(QRect(left, top, width, height), img);
+    else p->drawImage(left, top, img);
+    c->end();
+    return UI_OK;
+}

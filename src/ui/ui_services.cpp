@@ -1,0 +1,174 @@
+// Services around the windows: wait cursor, text measuring, file selection,
+// program and data folders, the system viewer.
+#include "ui/ui_internal.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QFontMetrics>
+#include <QScreen>
+#include <QUrl>
+
+#include <cstdlib>
+#include <deque>
+#include <filesystem>
+#include <system_error>
+#include <unistd.h>
+
+namespace {
+
+bool g_waitCursor = false;
+std::deque<std::string> g_fileScript;
+bool g_recordViewer = false;
+std::vector<std::string> g_viewerRequests;
+
+int widthIn(const QFont& font, const std::string& text) {
+    QFontMetrics fm(font);
+    int w = 0;
+    for (const QString& line : ui_detail::qs(text).split('\n')) w = std::max(w, fm.horizontalAdvance(line));
+    return w;
+}
+
+}  // namespace
+
+using namespace ui_detail;
+
+void uiSetWaitCursor(bool on) {
+    if (on == g_waitCursor) return;
+    g_waitCursor = on;
+    if (!qApp) return;
+    if (on) QApplication::setOverrideCursor(Qt::WaitCursor);
+    else QApplication::restoreOverrideCursor();
+}
+
+bool uiGetWaitCursor() { return g_waitCursor; }
+
+int uiGetTextWidth(int panel, int ctl, const std::string& text) {
+    if (ctl == 0) {
+        PanelRec* p = ui_detail::panel(panel);
+        if (!p) return UI_ERR_PANEL;
+        return widthIn(p->w->font(), text);
+    }
+    ControlRec* c = nullptr;
+    if (int e = lookup(panel, ctl, nullptr, &c); e) return e;
+    return widthIn(c->w ? c->w->font() : QApplication::font(), text);
+}
+
+int uiGetTextHeight(int panel, int ctl) {
+    if (ctl == 0) {
+        PanelRec* p = ui_detail::panel(panel);
+        if (!p) return UI_ERR_PANEL;
+        return QFontMetrics(p->w->font()).height();
+    }
+    ControlRec* c = nullptr;
+    if (int e = lookup(panel, ctl, nullptr, &c); e) return e;
+    return QFontMetrics(c->w ? c->w->font() : QApplication::font()).height();
+}
+
+int uiGetDialogTextWidth(const std::string& text) {
+    if (!qApp) return UI_ERR_NO_APP;
+    return widthIn(QApplication::font(), text);
+}
+
+int uiGetScreenSize(int* height, int* width) {
+    if (!qApp) return UI_ERR_NO_APP;
+    QScreen* s = QGuiApplication::primaryScreen();
+    QSize sz = s ? s->size() : QSize(1024, 768);
+    if (height) *height = sz.height();
+    if (width) *width = sz.width();
+    return UI_OK;
+}
+
+void uiScriptFileSelection(std::vector<std::string> answers) {
+    for (auto& a : answers) g_fileScript.push_back(std::move(a));
+}
+
+int uiPendingFileSelectionAnswers() { return static_cast<int>(g_fileScript.size()); }
+
+int uiSelectFile(const std::string& title, const std::string& folder, const std::string& filter, bool save,
+                 std::string* path) {
+    if (!g_fileScript.empty()) {
+        std::string answer = std::move(g_fileScript.front());
+        g_fileScript.pop_front();
+        if (answer.empty()) return 0;
+        if (path) *path = answer;
+        return 1;
+    }
+    if (!qApp) return 0;
+    // The dialog runs in a loop of our own so that the close flag ends it.
+    QFileDialog dlg(nullptr, qs(title), qs(folder));
+    QString f = qs(filter);
+    f.replace(';', ' ');
+    dlg.setNameFilter(f.simplified());
+    dlg.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dlg.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    // Overwrite questions belong to the caller.
+    dlg.setOption(QFileDialog::DontConfirmOverwrite, true);
+    dlg.setOption(QFileDialog::DontUseNativeDialog, true);
+    dlg.setWindowModality(Qt::ApplicationModal);
+    bool done = false;
+    QObject::connect(&dlg, &QDialog::finished, &dlg, [&done](int) {
+        done = true;
+        wakeWaits();
+    });
+    dlg.open();
+    while (!done && !uiGetCloseFlag()) {
+        UiEvent ev;
+        if (uiPollEvent(&ev, 50)) uiPostUserEvent(ev);
+        if (ev.kind == UI_EVENT_PROGRAM_CLOSE) break;
+    }
+    const bool accepted = done && dlg.result() == QDialog::Accepted && !dlg.selectedFiles().isEmpty();
+    if (accepted && path) *path = ss(dlg.selectedFiles().first());
+    dlg.hide();
+    return accepted ? 1 : 0;
+}
+
+std::string uiGetProgramFolder() {
+    if (qApp) {
+        QString d = QCoreApplication::applicationDirPath();
+        if (!d.isEmpty()) return ss(d);
+    }
+    std::error_code ec;
+    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) return {};
+    return exe.parent_path().string();
+}
+
+std::string uiGetAppDataFolder() {
+    std::string base;
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg && xdg[0] == '/') {
+        base = xdg;
+    } else {
+        const char* home = std::getenv("HOME");
+        if (!home || home[0] != '/') return {};
+        base = std::string(home) + "/.local/share";
+    }
+    while (base.size() > 1 && base.back() == '/') base.pop_back();
+    std::string dir = base + "/orva";
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (!std::filesystem::is_directory(dir, ec)) return {};
+    return dir;
+}
+
+int uiOpenWithSystemViewer(const std::string& target) {
+    if (g_recordViewer) {
+        g_viewerRequests.push_back(target);
+        return 1;
+    }
+    if (!qApp || target.empty()) return 0;
+    QString t = qs(target);
+    QUrl url = (t.startsWith("http://") || t.startsWith("https://")) ? QUrl(t) : QUrl::fromLocalFile(t);
+    // Qt starts the desktop's opener directly with the address as one argument.
+    return QDesktopServices::openUrl(url) ? 1 : 0;
+}
+
+void uiRecordViewerRequests(bool record) { g_recordViewer = record; }
+
+std::vector<std::string> uiTakeViewerRequests() {
+    std::vector<std::string> out;
+    out.swap(g_viewerRequests);
+    return out;
+}

@@ -1,0 +1,507 @@
+// The user-interface layer: ids, events, waiting loops, timers, rendering.
+#include "ui/ui.h"
+#include "ui/ui_qt.h"
+
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QtTest/QTest>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+
+#include "common/test_env.h"
+
+namespace {
+
+// A panel with a callback that records everything it receives.
+struct Recorder {
+    std::vector<UiEvent> events;
+    UiCallback cb() {
+        return [this](const UiEvent& e) {
+            events.push_back(e);
+            return 0;
+        };
+    }
+    int count(int kind) const {
+        int n = 0;
+        for (auto& e : events) n += e.kind == kind;
+        return n;
+    }
+    const UiEvent* last(int kind) const {
+        for (auto it = events.rbegin(); it != events.rend(); ++it)
+            if (it->kind == kind) return &*it;
+        return nullptr;
+    }
+};
+
+class UiLayer : public ::testing::Test {
+protected:
+    void SetUp() override {
+        uiSetCloseFlag(false);
+        uiResumeTimerCallbacks();
+        uiFlushUserEvents();
+        panel = uiNewPanel(0, "Test", 10, 10, 300, 400);
+        ASSERT_GT(panel, 0);
+    }
+    void TearDown() override {
+        uiDiscardPanel(panel);
+        uiSetCloseFlag(false);
+        uiFlushUserEvents();
+    }
+    int panel = 0;
+};
+
+void later(int ms, std::function<void()> f) { QTimer::singleShot(ms, qApp, std::move(f)); }
+
+TEST_F(UiLayer, UnknownIdsAreRefusedWithoutEffect) {
+    const int button = uiNewControl(panel, UI_COMMAND_BUTTON, "OK", 10, 10);
+    ASSERT_GT(button, 0);
+    std::string text;
+    int i = 0;
+    double d = 0;
+    struct Case {
+        const char* what;
+        std::function<int()> call;
+        int expected;
+    };
+    const Case cases[] = {
+        {"set int, panel", [] { return uiSetInt(999, 1, 1); }, UI_ERR_PANEL},
+        {"set int, control", [&] { return uiSetInt(panel, 999, 1); }, UI_ERR_CONTROL},
+        {"get double, control", [&] { return uiGetDouble(panel, 999, &d); }, UI_ERR_CONTROL},
+        {"get text, panel", [&] { return uiGetText(0, button, &text); }, UI_ERR_PANEL},
+        {"visible", [&] { return uiSetVisible(panel, 0, false); }, UI_ERR_CONTROL},
+        {"discard panel", [] { return uiDiscardPanel(4711); }, UI_ERR_PANEL},
+        {"popup", [] { return uiInstallPopup(4711); }, UI_ERR_PANEL},
+        {"remove popup none", [] { return uiRemovePopup(0); }, UI_ERR_PANEL},
+        {"new control on missing panel", [] { return uiNewControl(4711, UI_NUMERIC, "", 0, 0); }, UI_ERR_PANEL},
+        {"kind mismatch", [&] { return uiTableInsertRows(panel, button, 1, 1); }, UI_ERR_KIND},
+        {"ring items on a button", [&] { return uiAddItem(panel, button, "x", 1); }, UI_ERR_KIND},
+        {"menu item of missing bar", [] { return uiNewMenuItem(4711, 1, "x", nullptr); }, UI_ERR_MENU},
+        {"toolbar missing", [] { return uiToolbarCount(4711); }, UI_ERR_TOOLBAR},
+        {"get int of button", [&] { return uiGetInt(panel, button, &i); }, UI_ERR_KIND},
+        {"graph on missing control", [&] { return uiGraphSetCursor(panel, 77, 0, 0); }, UI_ERR_CONTROL},
+        {"tab page of missing panel", [] { return uiTabGetPage(4711, 1, 0); }, UI_ERR_PANEL},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.call(), c.expected) << c.what;
+    // The existing control is untouched.
+    EXPECT_TRUE(uiControlExists(panel, button));
+    EXPECT_EQ(uiGetCaption(panel, button), "OK");
+}
+
+TEST_F(UiLayer, ControlsFromADefinitionKeepTheirConstants) {
+    static const UiControlDef controls[] = {
+        {5, UI_NUMERIC, 20, 20, 0, 80, "Value", UI_MODE_NORMAL, 7},
+        {9, UI_TEXT_MSG, 60, 20, 0, 0, "Hello"},
+        {12, UI_LED, 90, 20, 0, 0, "Lamp", UI_MODE_INDICATOR, 1},
+    };
+    const UiPanelDef def{"Loaded", -1, -1, 200, 300, controls};
+    const int p = uiLoadPanel(0, def);
+    ASSERT_GT(p, 0);
+    int v = 0;
+    EXPECT_EQ(uiGetInt(p, 5, &v), UI_OK);
+    EXPECT_EQ(v, 7);
+    std::string t;
+    EXPECT_EQ(uiGetText(p, 9, &t), UI_OK);
+    EXPECT_EQ(t, "Hello");
+    EXPECT_EQ(uiGetInt(p, 12, &v), UI_OK);
+    EXPECT_EQ(v, 1);
+    uiSetInt(p, 5, 99);
+    uiResetToDefault(p, 0);
+    uiGetInt(p, 5, &v);
+    EXPECT_EQ(v, 7);
+    // Controls added at run time get ids above the definition's.
+    EXPECT_GT(uiNewControl(p, UI_STRING, "", 120, 20), 12);
+    EXPECT_EQ(uiGetPanelTitle(p), "Loaded");
+    EXPECT_EQ(uiDiscardPanel(p), UI_OK);
+    EXPECT_FALSE(uiPanelExists(p));
+    EXPECT_EQ(uiSetInt(p, 5, 1), UI_ERR_PANEL);
+}
+
+TEST_F(UiLayer, EachEventKindReachesItsCallbackWithPanelAndControl) {
+    Recorder rec, panelRec, menuRec, timerRec;
+    const int button = uiNewControl(panel, UI_COMMAND_BUTTON, "Press", 10, 10, 24, 80);
+    const int num = uiNewControl(panel, UI_NUMERIC, "Num", 60, 10, 24, 100);
+    const int tab = uiNewControl(panel, UI_TAB, "", 100, 10, 120, 200);
+    const int strip = uiNewControl(panel, UI_STRIP_CHART, "", 100, 220, 100, 150);
+    const int timer = uiNewControl(panel, UI_TIMER, "", 0, 0);
+    for (int c : {button, num, tab, strip}) uiSetCallback(panel, c, rec.cb());
+    uiSetCallback(panel, timer, timerRec.cb());
+    uiSetPanelCallback(panel, panelRec.cb());
+    uiTabInsertPage(panel, tab, -1, "One");
+    uiTabInsertPage(panel, tab, -1, "Two");
+    uiDisplayPanel(panel);
+
+    QWidget* bw = uiControlWidget(panel, button);
+    QTest::mouseClick(bw, Qt::LeftButton);
+    ASSERT_NE(rec.last(UI_EVENT_COMMIT), nullptr);
+    EXPECT_EQ(rec.last(UI_EVENT_COMMIT)->panel, panel);
+    EXPECT_EQ(rec.last(UI_EVENT_COMMIT)->control, button);
+    EXPECT_EQ(rec.last(UI_EVENT_LEFT_CLICK)->control, button);
+
+    QTest::mouseClick(bw, Qt::RightButton);
+    EXPECT_EQ(rec.count(UI_EVENT_RIGHT_CLICK), 1);
+    QTest::mouseDClick(bw, Qt::LeftButton);
+    EXPECT_GE(rec.count(UI_EVENT_LEFT_DOUBLE_CLICK), 1);
+    QTest::mouseMove(bw, QPoint(5, 5));
+    QMouseEvent move(QEvent::MouseMove, QPointF(6, 6), bw->mapToGlobal(QPointF(6, 6)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(bw, &move);
+    ASSERT_NE(rec.last(UI_EVENT_MOUSE_MOVE), nullptr);
+    EXPECT_EQ(rec.last(UI_EVENT_MOUSE_MOVE)->control, button);
+
+    // Typing into the numeric and pressing Enter changes and commits it.
+    auto* sb = static_cast<QAbstractSpinBox*>(uiControlWidget(panel, num));
+    sb->setFocus();
+    QLineEdit* edit = sb->findChild<QLineEdit*>();
+    ASSERT_NE(edit, nullptr);
+    edit->selectAll();
+    QTest::keyClicks(edit, "42");
+    QTest::keyClick(edit, Qt::Key_Return);
+    ASSERT_NE(rec.last(UI_EVENT_VALUE_CHANGED), nullptr);
+    EXPECT_EQ(rec.last(UI_EVENT_VALUE_CHANGED)->control, num);
+    EXPECT_EQ(rec.last(UI_EVENT_COMMIT)->control, num);
+    EXPECT_EQ(rec.last(UI_EVENT_KEY)->control, num);
+    int v = 0;
+    uiGetInt(panel, num, &v);
+    EXPECT_EQ(v, 42);
+
+    static_cast<QTabWidget*>(uiControlWidget(panel, tab))->setCurrentIndex(1);
+    ASSERT_NE(rec.last(UI_EVENT_TAB_CHANGED), nullptr);
+    EXPECT_EQ(rec.last(UI_EVENT_TAB_CHANGED)->control, tab);
+    EXPECT_EQ(rec.last(UI_EVENT_TAB_CHANGED)->data1, 0);
+    EXPECT_EQ(rec.last(UI_EVENT_TAB_CHANGED)->data2, 1);
+
+    uiStripSetPointsPerScreen(panel, strip, 10);
+    std::vector<double> pts(50, 0.5);
+    uiStripPlot(panel, strip, pts);
+    uiControlWidget(panel, strip)->findChild<QScrollBar*>()->setValue(10);
+    ASSERT_NE(rec.last(UI_EVENT_SCROLL), nullptr);
+    EXPECT_EQ(rec.last(UI_EVENT_SCROLL)->data1, 30);
+    EXPECT_EQ(uiStripGetScrollOffset(panel, strip), 30);
+
+    // Close box and resize go to the panel's callback with control 0.
+    uiPanelWidget(panel)->close();
+    ASSERT_NE(panelRec.last(UI_EVENT_CLOSE), nullptr);
+    EXPECT_EQ(panelRec.last(UI_EVENT_CLOSE)->panel, panel);
+    EXPECT_EQ(panelRec.last(UI_EVENT_CLOSE)->control, 0);
+    EXPECT_TRUE(uiPanelExists(panel)) << "closing only reports; the program discards";
+    uiSetPanelGeometry(panel, -1, -1, 350, 450);
+    EXPECT_NE(panelRec.last(UI_EVENT_RESIZE), nullptr);
+
+    const int bar = uiNewMenuBar(panel);
+    const int menu = uiNewMenu(bar, "__File");
+    const int item = uiNewMenuItem(bar, menu, "__Open...", menuRec.cb());
+    EXPECT_EQ(uiTriggerMenuItem(bar, item), UI_OK);
+    ASSERT_EQ(menuRec.events.size(), 1u);
+    EXPECT_EQ(menuRec.events[0].kind, UI_EVENT_MENU_ITEM);
+    EXPECT_EQ(menuRec.events[0].panel, panel);
+    EXPECT_EQ(menuRec.events[0].control, item);
+    EXPECT_EQ(menuRec.events[0].data1, bar);
+    EXPECT_EQ(uiGetMenuItemCaption(bar, item), "__Open...");
+
+    uiSetTimerInterval(panel, timer, 0.005);
+    uiSetTimerEnabled(panel, timer, true);
+    for (int i = 0; i < 100 && timerRec.events.empty(); ++i) uiDelay(5);
+    ASSERT_FALSE(timerRec.events.empty());
+    EXPECT_EQ(timerRec.events[0].kind, UI_EVENT_TIMER_TICK);
+    EXPECT_EQ(timerRec.events[0].control, timer);
+
+    // Commits, menu choices and the close box were queued as user events.
+    UiEvent ev;
+    int commits = 0, menus = 0, closes = 0;
+    while (uiPollEvent(&ev)) {
+        commits += ev.kind == UI_EVENT_COMMIT;
+        menus += ev.kind == UI_EVENT_MENU_ITEM;
+        closes += ev.kind == UI_EVENT_CLOSE;
+    }
+    EXPECT_GE(commits, 2);
+    EXPECT_EQ(menus, 1);
+    EXPECT_EQ(closes, 1);
+}
+
+TEST_F(UiLayer, ASwallowingCallbackKeepsTheEventOutOfTheQueue) {
+    const int button = uiNewControl(panel, UI_COMMAND_BUTTON, "Press", 10, 10);
+    uiSetCallback(panel, button, [](const UiEvent& e) { return e.kind == UI_EVENT_COMMIT ? 1 : 0; });
+    uiDisplayPanel(panel);
+    QTest::mouseClick(uiControlWidget(panel, button), Qt::LeftButton);
+    UiEvent ev;
+    EXPECT_EQ(uiPollEvent(&ev), 0);
+}
+
+TEST_F(UiLayer, BlockingWaitReturnsTheCommittedControl) {
+    const int ok = uiNewControl(panel, UI_COMMAND_BUTTON, "__OK", 10, 10);
+    uiInstallPopup(panel);
+    EXPECT_EQ(uiTopPopup(), panel);
+    later(5, [&] { QTest::mouseClick(uiControlWidget(panel, ok), Qt::LeftButton); });
+    UiEvent ev;
+    ASSERT_EQ(uiWaitEvent(&ev), 1);
+    EXPECT_EQ(ev.kind, UI_EVENT_COMMIT);
+    EXPECT_EQ(ev.panel, panel);
+    EXPECT_EQ(ev.control, ok);
+    EXPECT_EQ(uiRemovePopup(0), UI_OK);
+    EXPECT_EQ(uiTopPopup(), 0);
+}
+
+TEST_F(UiLayer, PollReturnsAtOnceOrAfterItsTimeWithoutEvents) {
+    UiEvent ev;
+    QElapsedTimer t;
+    t.start();
+    EXPECT_EQ(uiPollEvent(&ev), 0);
+    EXPECT_EQ(ev.kind, UI_EVENT_NONE);
+    EXPECT_LT(t.elapsed(), 200);
+    t.restart();
+    EXPECT_EQ(uiPollEvent(&ev, 30), 0);
+    EXPECT_GE(t.elapsed(), 25);
+    // An event arriving during the wait ends it early.
+    const int ok = uiNewControl(panel, UI_COMMAND_BUTTON, "OK", 10, 10);
+    uiDisplayPanel(panel);
+    later(5, [&] { QTest::mouseClick(uiControlWidget(panel, ok), Qt::LeftButton); });
+    t.restart();
+    EXPECT_EQ(uiPollEvent(&ev, 5000), 1);
+    EXPECT_LT(t.elapsed(), 4000);
+    EXPECT_EQ(ev.control, ok);
+}
+
+TEST_F(UiLayer, NestedPopupsEachGetTheirOwnEvents) {
+    const int openInner = uiNewControl(panel, UI_COMMAND_BUTTON, "Inner", 10, 10);
+    const int outerOk = uiNewControl(panel, UI_COMMAND_BUTTON, "OK", 40, 10);
+    const int inner = uiNewPanel(panel, "Inner", -1, -1, 100, 150);
+    const int innerOk = uiNewControl(inner, UI_COMMAND_BUTTON, "OK", 10, 10);
+    std::vector<int> innerSeen;
+    uiInstallPopup(panel);
+    // Pressing "Inner" opens the second pop-up from inside the outer loop.
+    later(5, [&] { QTest::mouseClick(uiControlWidget(panel, openInner), Qt::LeftButton); });
+    UiEvent ev;
+    ASSERT_EQ(uiWaitEvent(&ev), 1);
+    ASSERT_EQ(ev.control, openInner);
+    uiInstallPopup(inner);
+    EXPECT_EQ(uiTopPopup(), inner);
+    later(5, [&] { QTest::mouseClick(uiControlWidget(inner, innerOk), Qt::LeftButton); });
+    ASSERT_EQ(uiWaitEvent(&ev), 1);
+    EXPECT_EQ(ev.panel, inner);
+    EXPECT_EQ(ev.control, innerOk);
+    uiRemovePopup(inner);
+    uiDiscardPanel(inner);
+    EXPECT_EQ(uiTopPopup(), panel);
+    later(5, [&] { QTest::mouseClick(uiControlWidget(panel, outerOk), Qt::LeftButton); });
+    ASSERT_EQ(uiWaitEvent(&ev), 1);
+    EXPECT_EQ(ev.panel, panel);
+    EXPECT_EQ(ev.control, outerOk);
+    uiRemovePopup(panel);
+}
+
+TEST_F(UiLayer, CloseFlagEndsEveryWaitIncludingNestedOnes) {
+    const int button = uiNewControl(panel, UI_COMMAND_BUTTON, "Go", 10, 10);
+    int innerResult = -5, innerKind = -5;
+    // The button's callback waits itself; the close flag must end both waits.
+    uiSetCallback(panel, button, [&](const UiEvent& e) {
+        if (e.kind != UI_EVENT_COMMIT) return 0;
+        UiEvent inner;
+        later(5, [] { uiSetCloseFlag(true); });
+        innerResult = uiWaitEvent(&inner);
+        innerKind = inner.kind;
+        return 1;
+    });
+    uiInstallPopup(panel);
+    later(5, [&] { QTest::mouseClick(uiControlWidget(panel, button), Qt::LeftButton); });
+    UiEvent ev;
+    EXPECT_EQ(uiWaitEvent(&ev), 0);
+    EXPECT_EQ(ev.kind, UI_EVENT_PROGRAM_CLOSE);
+    EXPECT_EQ(innerResult, 0);
+    EXPECT_EQ(innerKind, UI_EVENT_PROGRAM_CLOSE);
+    EXPECT_EQ(uiPollEvent(&ev, 1000), 0);
+    EXPECT_EQ(ev.kind, UI_EVENT_PROGRAM_CLOSE);
+    uiRemovePopup(panel);
+}
+
+TEST_F(UiLayer, SuspendedTimersDoNotTickUntilResumed) {
+    int ticks = 0;
+    const int timer = uiNewControl(panel, UI_TIMER, "", 0, 0);
+    uiSetCallback(panel, timer, [&](const UiEvent& e) {
+        ticks += e.kind == UI_EVENT_TIMER_TICK;
+        return 0;
+    });
+    uiSetTimerInterval(panel, timer, 0.005);
+    uiSuspendTimerCallbacks();
+    EXPECT_TRUE(uiTimerCallbacksSuspended());
+    uiDelay(60);
+    EXPECT_EQ(ticks, 0);
+    uiResumeTimerCallbacks();
+    for (int i = 0; i < 100 && ticks == 0; ++i) uiDelay(5);
+    EXPECT_GT(ticks, 0);
+    uiSetTimerEnabled(panel, timer, false);
+    const int before = ticks;
+    uiDelay(40);
+    EXPECT_EQ(ticks, before);
+}
+
+TEST_F(UiLayer, NumericKeepsItsExactValueWhileShowingItsPrecision) {
+    const int num = uiNewControl(panel, UI_NUMERIC, "", 10, 10, 24, 100);
+    uiSetNumericDouble(panel, num, true);
+    uiSetPrecision(panel, num, 1);
+    uiSetRange(panel, num, -10, 10);
+    uiSetDouble(panel, num, 1.234);
+    double d = 0;
+    uiGetDouble(panel, num, &d);
+    EXPECT_DOUBLE_EQ(d, 1.234);
+    std::string shown;
+    uiGetText(panel, num, &shown);
+    EXPECT_EQ(shown, "1.2");
+    // Out of range values are held at the limits, as the box would show them.
+    uiSetDouble(panel, num, 25.0);
+    uiGetDouble(panel, num, &d);
+    EXPECT_DOUBLE_EQ(d, 25.0);
+    uiSetRange(panel, num, -10, 10);
+    uiGetDouble(panel, num, &d);
+    EXPECT_DOUBLE_EQ(d, 10.0);
+}
+
+TEST_F(UiLayer, RingsAndCheckListsHoldItemsWithValues) {
+    const int ring = uiNewControl(panel, UI_RING, "Ring", 20, 10, 24, 120);
+    EXPECT_EQ(uiAddItem(panel, ring, "off", 0), 0);
+    EXPECT_EQ(uiAddItem(panel, ring, "on", 5), 1);
+    EXPECT_EQ(uiSetInt(panel, ring, 5), UI_OK);
+    EXPECT_EQ(uiGetIndex(panel, ring), 1);
+    EXPECT_EQ(uiSetInt(panel, ring, 3), UI_ERR_ARG);
+    std::string t;
+    uiGetText(panel, ring, &t);
+    EXPECT_EQ(t, "on");
+    const int list = uiNewControl(panel, UI_CHECK_LIST, "", 60, 10, 80, 120);
+    uiAddItem(panel, list, "a", 1);
+    uiAddItem(panel, list, "b", 2);
+    uiSetItemChecked(panel, list, 1, true);
+    EXPECT_EQ(uiGetItemChecked(panel, list, 0), 0);
+    EXPECT_EQ(uiGetItemChecked(panel, list, 1), 1);
+    EXPECT_EQ(uiGetItemChecked(panel, list, 2), UI_ERR_ARG);
+}
+
+TEST_F(UiLayer, TableCellsKeepTypeAndFollowSwappedRows) {
+    const int t = uiNewControl(panel, UI_TABLE, "", 10, 10, 150, 300);
+    uiTableInsertColumns(panel, t, -1, 1, UI_CELL_NUMERIC);
+    uiTableInsertColumns(panel, t, -1, 1, UI_CELL_TEXT);
+    uiTableInsertRows(panel, t, -1, 3);
+    EXPECT_EQ(uiTableRowCount(panel, t), 3);
+    EXPECT_EQ(uiTableColumnCount(panel, t), 2);
+    EXPECT_EQ(uiTableGetCellType(panel, t, 2, 1), UI_CELL_NUMERIC);
+    EXPECT_EQ(uiTableSetCellDouble(panel, t, 2, 1, 7), UI_OK);
+    EXPECT_EQ(uiTableSetCellText(panel, t, 2, 2, "seven"), UI_OK);
+    EXPECT_EQ(uiTableSetCellText(panel, t, 2, 1, "x"), UI_ERR_KIND);
+    EXPECT_EQ(uiTableSetCellDouble(panel, t, 4, 1, 1), UI_ERR_ARG);
+    EXPECT_EQ(uiTableSwapRows(panel, t, 2, 3), UI_OK);
+    double d = 0;
+    std::string s;
+    uiTableGetCellDouble(panel, t, 3, 1, &d);
+    uiTableGetCellText(panel, t, 3, 2, &s);
+    EXPECT_EQ(d, 7);
+    EXPECT_EQ(s, "seven");
+    uiTableSetSelection(panel, t, 2, 1, 1, 2);
+    int top, left, h, w;
+    uiTableGetSelection(panel, t, &top, &left, &h, &w);
+    EXPECT_EQ(top, 2);
+    EXPECT_EQ(left, 1);
+    EXPECT_EQ(h, 1);
+    EXPECT_EQ(w, 2);
+}
+
+TEST_F(UiLayer, AGrabbedPanelShowsItsTextAsDarkPixels) {
+    uiSetPanelBackground(panel, 0xFFFFFF);
+    const int msg = uiNewControl(panel, UI_TEXT_MSG, "Readable text MMMM", 40, 30);
+    uiSetTextColor(panel, msg, 0x000000);
+    uiDisplayPanel(panel);
+    orva_test::TempDir dir;
+    const std::string file = dir.file("panel.png");
+    ASSERT_EQ(uiSavePanelPicture(panel, file), UI_OK);
+    QImage img(QString::fromStdString(file));
+    ASSERT_FALSE(img.isNull());
+    int top, left, h, w;
+    uiGetGeometry(panel, msg, &top, &left, &h, &w);
+    ASSERT_GT(w, 50) << "the text message sizes itself to its text";
+    int dark = 0;
+    for (int y = top; y < top + h && y < img.height(); ++y)
+        for (int x = left; x < left + w && x < img.width(); ++x)
+            if (qGray(img.pixel(x, y)) < 100) ++dark;
+    EXPECT_GT(dark, 50) << "glyphs, not empty boxes or nothing";
+    // And the area beside the text stays background.
+    int darkOutside = 0;
+    for (int y = top; y < top + h; ++y)
+        for (int x = left + w + 20; x < left + w + 60 && x < img.width(); ++x)
+            if (qGray(img.pixel(x, y)) < 100) ++darkOutside;
+    EXPECT_EQ(darkOutside, 0);
+}
+
+TEST_F(UiLayer, TextWidthFollowsTheControlsFont) {
+    const int a = uiNewControl(panel, UI_TEXT_MSG, "x", 10, 10);
+    const int b = uiNewControl(panel, UI_TEXT_MSG, "x", 40, 10);
+    uiSetFontSize(panel, b, 24);
+    const int wa = uiGetTextWidth(panel, a, "Some words");
+    const int wb = uiGetTextWidth(panel, b, "Some words");
+    EXPECT_GT(wa, 20);
+    EXPECT_GT(wb, wa);
+    // A text of several lines measures its widest line.
+    EXPECT_EQ(uiGetTextWidth(panel, a, "ab\nSome words\nc"), wa);
+    EXPECT_EQ(uiGetTextWidth(panel, 99, "x"), UI_ERR_CONTROL);
+}
+
+TEST_F(UiLayer, ToolTipsAndCaptions) {
+    const int b = uiNewControl(panel, UI_COMMAND_BUTTON, "__Abbrechen", 10, 10);
+    EXPECT_EQ(uiSetToolTip(panel, b, "Tip", 50), UI_OK);
+    EXPECT_EQ(uiGetToolTip(panel, b), "Tip");
+    uiRemoveToolTip(panel, b);
+    EXPECT_EQ(uiGetToolTip(panel, b), "");
+    EXPECT_EQ(static_cast<QAbstractButton*>(uiControlWidget(panel, b))->text(), "&Abbrechen");
+    struct Case {
+        const char* in;
+        const char* out;
+    } cases[] = {{"__OK", "&OK"}, {"A__ide", "A&ide"}, {"Save & go", "Save && go"}, {"plain", "plain"}};
+    for (auto& c : cases) EXPECT_EQ(uiAcceleratorCaption(c.in), c.out) << c.in;
+}
+
+TEST_F(UiLayer, FileSelectionFollowsItsScript) {
+    uiScriptFileSelection({"/tmp/a.par", ""});
+    std::string path;
+    EXPECT_EQ(uiSelectFile("Open", "/tmp", "*.par", false, &path), 1);
+    EXPECT_EQ(path, "/tmp/a.par");
+    EXPECT_EQ(uiSelectFile("Open", "/tmp", "*.par", false, &path), 0);
+    EXPECT_EQ(uiPendingFileSelectionAnswers(), 0);
+}
+
+TEST(UiFolders, ProgramAndDataFolders) {
+    const std::string prog = uiGetProgramFolder();
+    EXPECT_EQ(prog, QCoreApplication::applicationDirPath().toStdString());
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    ASSERT_NE(xdg, nullptr);
+    const std::string data = uiGetAppDataFolder();
+    EXPECT_EQ(data, std::filesystem::path(xdg).lexically_normal().string() + "/orva");
+    EXPECT_TRUE(std::filesystem::is_directory(data));
+
+    // Without XDG_DATA_HOME the desktop default below HOME is used.
+    orva_test::TempDir home;
+    std::string oldXdg = xdg, oldHome = std::getenv("HOME") ? std::getenv("HOME") : "";
+    unsetenv("XDG_DATA_HOME");
+    setenv("HOME", home.path().c_str(), 1);
+    EXPECT_EQ(uiGetAppDataFolder(), home.path().string() + "/.local/share/orva");
+    setenv("XDG_DATA_HOME", oldXdg.c_str(), 1);
+    setenv("HOME", oldHome.c_str(), 1);
+}
+
+TEST(UiViewer, RequestsAreRecordedInTests) {
+    uiRecordViewerRequests(true);
+    EXPECT_EQ(uiOpenWithSystemViewer("/x/y z.chm"), 1);
+    auto got = uiTakeViewerRequests();
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0], "/x/y z.chm");
+    uiRecordViewerRequests(false);
+}
+
+}  // namespace

@@ -93,10 +93,10 @@ int slotOf(const StorageDesc& d, int index)
     case Select::Single: return 0;
     case Select::ByIndex: slot = index; break;
     case Select::SingleIndexed: return (index >= 0 && index < d.accept) ? 0 : -1;
-    case Select::ByPdo: slot = iGetIntParamValue(30001, 0, 1); break;
-    case Select::ByTelegram: slot = iGetIntParamValue(31001, 0, 1); break;
-    case Select::ByJ1939: slot = iGetIntParamValue(32001, 0, 1); break;
-    case Select::ByHart: slot = iGetIntParamValue(33001, 0, 1); break;
+    case Select::ByPdo: slot = iGetIntParamValue(30001, 0, 0); break;
+    case Select::ByTelegram: slot = iGetIntParamValue(31001, 0, 0); break;
+    case Select::ByJ1939: slot = iGetIntParamValue(32001, 0, 0); break;
+    case Select::ByHart: slot = iGetIntParamValue(33001, 0, 0); break;
     }
     return (slot >= 0 && slot < d.slots) ? slot : -1;
 }
@@ -136,11 +136,43 @@ std::size_t textCapacity(const StorageDesc& d)
     return d.textLen - 1u;
 }
 
+// Length of a well-formed UTF-8 sequence starting at s[i], 0 when there is none.
+std::size_t utf8SequenceAt(std::string_view s, std::size_t i)
+{
+    const auto c = static_cast<unsigned char>(s[i]);
+    std::size_t len = 0;
+    if (c >= 0xC2 && c <= 0xDF) len = 2;
+    else if (c >= 0xE0 && c <= 0xEF) len = 3;
+    else if (c >= 0xF0 && c <= 0xF4) len = 4;
+    else return 0;
+    if (i + len > s.size()) return 0;
+    for (std::size_t k = 1; k < len; ++k)
+        if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return 0;
+    return len;
+}
+
+// The longest prefix of at most n bytes. Texts are the module's single-byte
+// texts, so one byte is one character; a text that is well-formed UTF-8 with
+// multi-byte characters is cut only between characters.
+std::string_view cutText(std::string_view text, std::size_t n)
+{
+    if (text.size() <= n) return text;
+    std::size_t boundary = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        std::size_t len = c < 0x80 ? 1 : utf8SequenceAt(text, i);
+        if (len == 0) return text.substr(0, n);  // not UTF-8: a plain byte cut
+        if (i + len <= n) boundary = i + len;
+        i += len;
+    }
+    return text.substr(0, boundary);
+}
+
 void writeText(const StorageDesc& d, char* buf, int paramNr, std::string_view text)
 {
-    // Stored texts are the module's single-byte texts: one byte is one character.
     const std::size_t n = textCapacity(d);
-    std::string value(text.substr(0, std::min(text.size(), n)));
+    // The configuration string is a byte string: it is cut by bytes whatever they hold.
+    std::string value(paramNr == 10544 ? text.substr(0, std::min(text.size(), n)) : cutText(text, n));
     if (paramNr == 10544 && value.size() < 64) {
         // A short configuration string is completed with "not fitted" letters
         // for the inputs and outputs and zeros for the feature part.

@@ -9,8 +9,11 @@
 // with '.' whatever the locale.
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
+
+struct UiEvent;
 
 // ------------------------------------------------------------ memory blocks
 // A zero-filled block of size bytes, or null when it cannot be had. Release it
@@ -93,3 +96,30 @@ std::string sFormatFixed(double value, int decimals);
 // Reads the number at the start of text ('.' as decimal point; leading blanks
 // skipped); 0 when there is none.
 double dParseDouble(std::string_view text);
+
+// ------------------------------------------------------------- number entry
+// Reads a double control once its value has stayed unchanged for 0.1 s, holds
+// it to [min, max] (telling the user the range when it was left; *outOfRange
+// is then 1), rounds it by roundMode (1 to the step within the range, 2 as a
+// dither frequency, other: not at all), writes it back and returns it. slot is
+// the window's slot in the temporary parameter store, -1 when it keeps none.
+double dDoubleEinlesen(int panel, int control, int* outOfRange, double min, double max, int roundMode,
+                       double step, int slot);
+// The same for an integer control, settling for 0.05 s (0.5 s with slowSettle),
+// with steps growing tenfold every 51 changes while an arrow is held; the
+// range is compared unsigned with unsignedCompare.
+int iIntEinlesen(int panel, int control, int* outOfRange, int min, int max, int showMessage, int slowSettle,
+                 int unsignedCompare);
+// Control callback of parameter controls: a commit writes 1, the panel and the
+// control into callbackData[0..2]. Returns 0.
+int iParamEingabe_cb(const UiEvent& ev, int* callbackData);
+// The temporary parameter store tells dDoubleEinlesen the double it keeps for
+// a control of a slot; without a registered store none is kept (0.0).
+void vSetTempStoreDoubleLookup(std::function<double(int slot, int control)> lookup);
+
+// Checks a control's value against limit (a value of another control): with
+// mustBeSmaller it must lie below (allowEqual: not above), else above (not
+// below). On a violation *result is 1 (too big) or 2 (too small), the user is
+// told, and the control gets and the function returns limit -/+ step.
+double dCheckMinMax(int panel, int control, int* result, double limit, int mustBeSmaller, double step,
+                    const std::string& name, const std::string& otherName, int allowEqual);

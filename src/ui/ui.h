@@ -230,6 +230,10 @@ int uiGetRange(int panel, int control, double* min, double* max);
 int uiSetIncrement(int panel, int control, double step);
 int uiSetPrecision(int panel, int control, int decimals);
 int uiGetPrecision(int panel, int control);
+// The increment of a numeric or slide (*step is left alone on an error code);
+// whether a numeric holds a double.
+int uiGetIncrement(int panel, int control, double* step);
+bool uiGetNumericDouble(int panel, int control);
 int uiSetMaxEntryLength(int panel, int control, int chars);     // string, text box
 int uiSetShowArrows(int panel, int control, bool show);        // numeric
 int uiSetFrameVisible(int panel, int control, bool visible);    // text message, string

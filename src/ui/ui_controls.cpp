@@ -1076,6 +1076,20 @@ int uiGetPrecision(int panel, int ctl) {
     return c->precision;
 }
 
+int uiGetIncrement(int panel, int ctl, double* step) {
+    ControlRec* c = nullptr;
+    if (int e = lookup(panel, ctl, nullptr, &c); e) return e;
+    if (c->kind != UI_NUMERIC && c->kind != UI_SLIDE) return UI_ERR_KIND;
+    if (step) *step = c->inc;
+    return UI_OK;
+}
+
+bool uiGetNumericDouble(int panel, int ctl) {
+    ControlRec* c = nullptr;
+    if (lookup(panel, ctl, nullptr, &c) != 0) return false;
+    return c->kind == UI_NUMERIC && c->isDouble;
+}
+
 int uiSetMaxEntryLength(int panel, int ctl, int chars) {
     ControlRec* c = nullptr;
     if (int e = lookup(panel, ctl, nullptr, &c); e) return e;

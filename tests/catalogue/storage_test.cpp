@@ -202,6 +202,16 @@ TEST_F(Storage, TextsAreCutAtTheirLengthAndMissingTextsRefused)
         EXPECT_EQ(s, "x") << nr;
         EXPECT_EQ(iGetCharTypeLen(nr), 0) << nr;
     }
+    // A text of single-byte characters is cut by bytes; a UTF-8 text never in the middle of a character.
+    cSetParamValue(10542, 0, "Ger\xe4tename12", 0, 0.0);
+    cGetParamValue(10542, 0, &s, nullptr, nullptr);
+    EXPECT_EQ(s, "Ger\xe4tenam");
+    cSetParamValue(10542, 0, "Ger\xc3\xa4tename", 0, 0.0);
+    cGetParamValue(10542, 0, &s, nullptr, nullptr);
+    EXPECT_EQ(s, "Ger\xc3\xa4tena");
+    cSetParamValue(10542, 0, "Temperat\xc3\xbcr", 0, 0.0);  // the 9-byte cut would split the character
+    cGetParamValue(10542, 0, &s, nullptr, nullptr);
+    EXPECT_EQ(s, "Temperat");
     // Channel names are per channel.
     cSetParamValue(301, 2, "two", 0, 0.0);
     cSetParamValue(301, 3, "three", 0, 0.0);

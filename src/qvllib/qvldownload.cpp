@@ -16,7 +16,7 @@ constexpr std::uint8_t kAck = 0x06;
 constexpr std::uint8_t kBlockCmd = 0x44;
 constexpr std::uint8_t kEndCmd = 0x45;
 constexpr int kTries = 3;
-constexpr auto kAnswerWait = std::chrono::milliseconds(1000);
+constexpr auto kAnswerWait = std::chrono::milliseconds(500);
 
 struct Download {
     int connection = 0;
@@ -24,6 +24,7 @@ struct Download {
     std::size_t next = 0;      // next block to send
     bool begun = false;        // the bootloader answered the wake byte
     bool finished = false;
+    int tries = 0;             // sends of the current frame so far
     std::uint32_t byteCount = 0;
     std::uint32_t byteSum = 0;
 };
@@ -58,29 +59,26 @@ int readAnswer(int connection, std::uint8_t& answer) {
     return rc;
 }
 
-// Sends a frame (command byte, body, check byte) until the bootloader acknowledges it.
+// Sends a frame (command byte, body, check byte) once and waits for the answer.
 int sendFrame(int connection, std::uint8_t command, const std::vector<std::uint8_t>& body) {
     std::vector<std::uint8_t> frame;
     frame.reserve(body.size() + 2);
     frame.push_back(command);
     frame.insert(frame.end(), body.begin(), body.end());
     frame.push_back(qvlhex::frameCheck(body.data(), body.size()));
-    int rc = QVL_ERR_MIRROR;
-    for (int t = 0; t < kTries; ++t) {
-        qvl_Conn_FlushInput(connection);
-        int w = qvl_Conn_Write(connection, frame);
-        if (w != static_cast<int>(frame.size())) {
-            rc = w < 0 ? w : QVL_ERR_WRITE;
-            continue;
-        }
-        std::uint8_t answer = 0;
-        rc = readAnswer(connection, answer);
-        if (rc == QVL_OK) {
-            if (answer == kAck) return QVL_OK;
-            rc = QVL_ERR_MIRROR;
-        }
-    }
-    return rc;
+    qvl_Conn_FlushInput(connection);
+    int w = qvl_Conn_Write(connection, frame);
+    if (w != static_cast<int>(frame.size())) return w < 0 ? w : QVL_ERR_WRITE;
+    std::uint8_t answer = 0;
+    int rc = readAnswer(connection, answer);
+    if (rc != QVL_OK) return rc;
+    return answer == kAck ? QVL_OK : QVL_ERR_MIRROR;
+}
+
+// A frame that failed is sent again by the next call, up to kTries sends.
+int retryOrFail(Download& d, int rc) {
+    if (++d.tries >= kTries) return rc;
+    return QVL_DOWNLOAD_RUNNING;
 }
 
 }  // namespace
@@ -139,7 +137,8 @@ int qvl_Download_Process(int download, int& state) {
         body.push_back(static_cast<std::uint8_t>(blk.data.size()));
         body.insert(body.end(), blk.data.begin(), blk.data.end());
         int rc = sendFrame(d->connection, kBlockCmd, body);
-        if (rc != QVL_OK) return rc;
+        if (rc != QVL_OK) return retryOrFail(*d, rc);
+        d->tries = 0;
         for (auto v : blk.data) d->byteSum += v;
         d->byteCount += static_cast<std::uint32_t>(blk.data.size());
         ++d->next;
@@ -151,7 +150,7 @@ int qvl_Download_Process(int download, int& state) {
     putLe32(body, d->byteCount);
     putLe32(body, d->byteSum);
     int rc = sendFrame(d->connection, kEndCmd, body);
-    if (rc != QVL_OK) return rc;
+    if (rc != QVL_OK) return retryOrFail(*d, rc);
     d->finished = true;
     state = 100;
     return QVL_OK;

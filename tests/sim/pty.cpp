@@ -77,6 +77,28 @@ std::vector<std::uint8_t> Pty::receive(int timeoutMs, int quietMs) {
     return out;
 }
 
+int Pty::lineBaud() const {
+    termios tio{};
+    if (slaveKeep_ < 0 || ::tcgetattr(slaveKeep_, &tio) != 0) return 0;
+    switch (::cfgetospeed(&tio)) {
+    case B1200: return 1200;
+    case B2400: return 2400;
+    case B4800: return 4800;
+    case B9600: return 9600;
+    case B19200: return 19200;
+    case B38400: return 38400;
+    case B57600: return 57600;
+    case B115200: return 115200;
+    case B230400: return 230400;
+    default: return 0;
+    }
+}
+
+bool Pty::lineParity() const {
+    termios tio{};
+    return slaveKeep_ >= 0 && ::tcgetattr(slaveKeep_, &tio) == 0 && (tio.c_cflag & PARENB);
+}
+
 std::vector<std::uint8_t> Pty::receiveExactly(std::size_t n, int timeoutMs) {
     std::vector<std::uint8_t> out;
     auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);

@@ -26,6 +26,10 @@ public:
     // Reads what the program wrote, waiting up to timeoutMs for the first byte
     // and then collecting until the line is quiet for quietMs.
     std::vector<std::uint8_t> receive(int timeoutMs, int quietMs = 20);
+    // The line speed the program set on its side (baud), and whether it asked
+    // for parity; 0 when unknown.
+    int lineBaud() const;
+    bool lineParity() const;
     // Reads exactly n bytes or fewer when timeoutMs passes.
     std::vector<std::uint8_t> receiveExactly(std::size_t n, int timeoutMs);
 

@@ -1,0 +1,901 @@
+// The simulated module (sim_module.h): line handling, faults, wire log, and
+// the module's side of both protocol generations and of the bootloader.
+#include "sim/sim_module.h"
+
+#include "comm/befehlguard.h"
+#include "core/orvadef.h"
+#include "qvllib/qvlhex.h"
+#include "qvllib/qvllib.h"
+#include "sim/pty.h"
+#include "sim/sim_catalogue.h"
+
+#include <algorithm>
+#include <atomic>
+#include <deque>
+#include <mutex>
+#include <set>
+#include <thread>
+#include <tuple>
+
+#include <poll.h>
+#include <unistd.h>
+
+namespace orva_sim {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Bytes = std::vector<std::uint8_t>;
+
+constexpr std::uint8_t STX = 0x02;
+constexpr std::uint8_t ETX = 0x03;
+constexpr std::uint8_t ACK = 0x06;
+constexpr std::uint8_t NAK = 0x15;
+
+// ---- first generation -------------------------------------------------------------
+constexpr std::uint8_t V1_ITEM = 0xF1;
+constexpr std::uint8_t V1_VALUE = 0xF0;
+constexpr std::uint8_t V1_END = 0xF2;
+constexpr std::uint8_t V1_DIAG_END = 0xFB;
+constexpr std::uint8_t V1_RESYNC = 0xA8;
+constexpr std::uint8_t V1_DATA = 0xE0;
+constexpr std::uint8_t V1_DIAG = 0xE1;
+constexpr std::uint8_t V1_STATUS_A = 0xA0;
+constexpr std::uint8_t V1_STATUS_B = 0xA1;
+constexpr std::uint8_t V1_CONTROL = 0xAA;
+constexpr std::size_t V1_MAX_TEXT = 44;
+
+bool isV1WriteCode(int c) {
+    static const std::set<int> codes{128, 130, 139, 176, 182, 184, 185, 186, 188, 201, 207};
+    return codes.count(c) || (c >= 192 && c <= 199);
+}
+
+// The write command whose values a read command reads; -1 for none.
+int v1StoreCode(int c) {
+    if (isV1WriteCode(c)) return c;
+    if (c >= 208 && c <= 223) return c - 16;
+    switch (c) {
+    case 129: return 128;
+    case 140: return 139;
+    case 181: return 182;
+    case 183: return 184;
+    case 178: return 185;
+    case 187: return 188;
+    case 177: return 177;  // factor values: read only, a store of their own
+    default: return -1;
+    }
+}
+
+bool isV1SlowCommand(int c) { return c == 0xA4 || c == 0xA5 || c == 0xA6 || c == 0xA9 || c == 0xAB; }
+
+// ---- second generation --------------------------------------------------------------
+std::uint8_t xorCheck(const Bytes& t, std::size_t from, std::size_t to) {
+    std::uint8_t x = 0;
+    for (std::size_t i = from; i < to; ++i) x ^= t[i];
+    return x;
+}
+
+// A reply telegram; the length's bits 8-10 go into ADR bits 5-7.
+Bytes v2Telegram(int address, int pnu, int pke, int ind, const Bytes& data) {
+    std::size_t len = data.size() + 5;
+    Bytes t;
+    t.reserve(len + 2);
+    t.push_back(STX);
+    t.push_back(static_cast<std::uint8_t>(len & 0xFF));
+    t.push_back(static_cast<std::uint8_t>((address & 0x1F) | ((len >> 8) & 0x07) << 5));
+    t.push_back(static_cast<std::uint8_t>(pnu));
+    t.push_back(static_cast<std::uint8_t>(pke));
+    t.push_back(static_cast<std::uint8_t>(ind));
+    t.insert(t.end(), data.begin(), data.end());
+    t.push_back(xorCheck(t, 1, t.size()));
+    return t;
+}
+
+constexpr std::size_t V2_MAX_DATA = 2047 - 5;
+
+std::uint32_t le(const Bytes& b, std::size_t at, std::size_t n) {
+    std::uint32_t v = 0;
+    for (std::size_t i = 0; i < n; ++i) v |= static_cast<std::uint32_t>(b[at + i]) << (8 * i);
+    return v;
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> WireValue::bytes() const {
+    Bytes b;
+    switch (kind) {
+    case Kind::U8: b.push_back(static_cast<std::uint8_t>(number)); break;
+    case Kind::U16:
+        for (int i = 0; i < 2; ++i) b.push_back(static_cast<std::uint8_t>(number >> (8 * i)));
+        break;
+    case Kind::U32:
+        for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>(number >> (8 * i)));
+        break;
+    case Kind::Text: b.assign(text.begin(), text.end()); break;
+    }
+    return b;
+}
+
+Profile makeProfile(Family family, int generation, int cardType) {
+    Profile p;
+    int f = static_cast<int>(family);
+    p.family = family;
+    p.generation = generation == 1 ? 1 : 2;
+    p.cardType = std::clamp(cardType, 0, 3);
+    std::string name = pcGetDeviceName(f);
+    p.deviceType = name + "-" + std::to_string(p.cardType) + " SIM";
+    const char* sw = pcGetDefDeviceSWVersion(f, p.cardType, 0);
+    p.softwareVersion = sw && *sw ? sw : "2.0.0.0";
+    p.firmwareVersion = "1.0.0.0";
+    const char* k = pucGetDefKonfigByte(f, p.cardType);
+    p.configuration = k ? std::string(k) : std::string(64, 'X');
+    p.vendorId = QVL_USB_VENDOR_ID;
+    p.productId = usGetPID(f);
+    p.serialNumber = "SIM" + name + std::to_string(p.generation);
+    static const int channels[] = {2, 2, 4, 8, 8, 4};
+    p.channels = channels[f];
+    p.solenoids = 2 * p.channels;
+    p.controllers = p.cardType >= 2 ? (p.cardType == 3 ? 4 : 2) : 0;
+    p.parity = true;
+    return p;
+}
+
+// ============================================================================ Impl
+
+struct SimModule::Impl {
+    // An answer of the module: bytes that go out together, after a delay.
+    struct Answer {
+        Bytes bytes;
+        int delayMs = 0;
+        bool echo = false;  // a first-generation echo
+    };
+
+    explicit Impl(Profile p) : profile(std::move(p)) {}
+
+    mutable std::mutex mutex;
+    Profile profile;
+    std::unique_ptr<Pty> pty;
+    std::string path;
+    std::thread thread;
+    std::atomic<bool> stopping{false};
+    std::atomic<bool> pacing{false};
+    std::atomic<bool> resetParsers{false};
+
+    // Stores (guarded by mutex).
+    using V2Key = std::tuple<int, int, int>;  // group, position, instance
+    using V1Key = std::tuple<int, int, int>;  // write code, item, instance
+    std::map<V2Key, WireValue> v2store, v2saved, v2factory;
+    std::map<V1Key, std::string> v1store, v1saved, v1factory;
+    std::map<int, std::uint8_t> statusBytes, controlBytes;
+    std::vector<int> commands;
+    std::deque<Fault> faults;
+    bool isDead = false;
+    std::vector<WireEvent> log;
+
+    // First-generation parser state (thread only).
+    enum class V1State { Idle, Group, Item, Selected, Answered, WriteText, StatusRead, ControlAddr, ControlValue, Data, Diag };
+    V1State v1state = V1State::Idle;
+    int v1code = 0;
+    int v1item = 0;
+    std::string v1text;
+    std::size_t v1diagPos = 0;
+    // Second-generation receive buffer (thread only).
+    Bytes v2buf;
+    // Bootloader (guarded by mutex).
+    bool bootloader = false;
+    bool bootReady = false;
+    bool accepted = false;
+    int nakBlocks = 0;
+    Bytes bootFrame;
+    std::map<std::uint32_t, std::uint8_t> image;
+    std::uint32_t bootCount = 0, bootSum = 0;
+
+    Clock::time_point lineFreeIn{};
+
+    // ---- helpers -----------------------------------------------------------------
+    int channelOf(int group) const {
+        // Instance kinds by group: channel, solenoid, controller groups.
+        switch (group) {
+        case 4: return profile.channels;
+        case 5: return profile.solenoids;
+        case 6: return profile.controllers;
+        default: return 16;
+        }
+    }
+
+    int v1Selection(int item) const {  // 101..103 are command 192 items 32..34
+        auto it = v1store.find({192, item, 0});
+        if (it == v1store.end()) return 0;
+        return std::atoi(it->second.c_str());
+    }
+
+    int v1Instance(int code) const {
+        switch (code) {
+        case 196: return v1Selection(32);
+        case 197: return v1Selection(33);
+        case 198: return v1Selection(34);
+        default: return 0;
+        }
+    }
+
+    void seed() {
+        const Profile& p = profile;
+        const std::string ident[] = {p.deviceType, p.softwareVersion, p.firmwareVersion, p.configuration,
+                                     "PN-" + p.serialNumber, p.serialNumber, p.serialNumber, ""};
+        for (int i = 0; i < 8; ++i) {
+            v2store[{51, i, 0}] = WireValue::txt(ident[i]);
+            v1store[{185, 32 + i, 0}] = ident[i];
+        }
+        for (int i = 0; i < 3; ++i) {  // data-set information: file name, date, time
+            v2store[{51, 8 + i, 0}] = WireValue::txt("");
+            v1store[{182, 32 + i, 0}] = "";
+        }
+        v2store[{51, 255, 0}] = WireValue::u8(0x11);
+        for (int c = 0; c < p.channels; ++c) {
+            v2store[{4, 200, c}] = WireValue::u16(0x0006);  // channel active
+            v2store[{4, 201, c}] = WireValue::u16(0);
+            v2store[{4, 243, c}] = WireValue::u16(0);
+        }
+        v2store[{52, 0, 0}] = WireValue::u32(0);
+        v2store[{52, 1, 0}] = WireValue::u32(0);
+        v2store[{52, 2, 0}] = WireValue::u32(0);
+        for (int i = 0; i < 3; ++i) v1store[{192, 32 + i, 0}] = "0";
+        // Everything else the program can ask for, from the catalogue's maps.
+        seedFromCatalogue(profile, v2store, v1store);
+        v2saved = v2factory = v2store;
+        v1saved = v1factory = v1store;
+    }
+
+    void logByte(bool fromProgram, std::uint8_t b) {
+        std::lock_guard lock(mutex);
+        log.push_back({fromProgram, b, Clock::now()});
+    }
+
+    int charMicros() const {
+        int baud = pty ? pty->lineBaud() : 0;
+        if (baud <= 0) baud = 9600;
+        bool parity = profile.parity || (pty && pty->lineParity());
+        return (parity ? 11 : 10) * 1'000'000 / baud;
+    }
+
+    bool sleepMs(int ms) {  // false when stopping
+        auto until = Clock::now() + std::chrono::milliseconds(ms);
+        while (Clock::now() < until) {
+            if (stopping) return false;
+            std::this_thread::sleep_for(std::min<Clock::duration>(std::chrono::milliseconds(5), until - Clock::now()));
+        }
+        return !stopping;
+    }
+
+    void writeOut(const Bytes& bytes) {
+        if (bytes.empty()) return;
+        if (pacing) {
+            auto step = std::chrono::microseconds(charMicros());
+            auto next = Clock::now();
+            for (auto b : bytes) {
+                next += step;
+                std::this_thread::sleep_until(next);
+                logByte(false, b);
+                pty->send(Bytes{b});
+            }
+            return;
+        }
+        for (auto b : bytes) logByte(false, b);
+        pty->send(bytes);
+    }
+
+    // Applies the next fault to an answer and sends what is left of it.
+    void emit(Answer a) {
+        std::optional<Fault> f;
+        {
+            std::lock_guard lock(mutex);
+            if (isDead) return;
+            if (!faults.empty()) {
+                Fault& front = faults.front();
+                bool applies = front.kind != FaultKind::LostEcho || a.echo;
+                if (applies) {
+                    if (front.skip > 0) {
+                        --front.skip;
+                    } else {
+                        f = front;
+                        if (front.count > 0 && --front.count == 0) faults.pop_front();
+                    }
+                }
+            }
+        }
+        if (a.delayMs > 0 && !sleepMs(a.delayMs)) return;
+        if (!f) {
+            writeOut(a.bytes);
+            return;
+        }
+        switch (f->kind) {
+        case FaultKind::Silence:
+        case FaultKind::LostEcho:
+            return;
+        case FaultKind::Delay:
+        case FaultKind::LateReply:
+            if (sleepMs(f->delayMs)) writeOut(a.bytes);
+            return;
+        case FaultKind::WrongCheck:
+            if (!a.bytes.empty()) a.bytes.back() ^= 0xFF;
+            writeOut(a.bytes);
+            return;
+        case FaultKind::Garbage: {
+            std::uint8_t x = 0x5A;
+            for (auto& b : a.bytes) {
+                x = static_cast<std::uint8_t>(x * 37 + 11);
+                b = x == STX ? 0x7E : x;
+            }
+            writeOut(a.bytes);
+            return;
+        }
+        case FaultKind::NoiseBefore: {
+            Bytes noisy{0xFF, 0x00, 0x13, 0x80, 0x55};
+            noisy.insert(noisy.end(), a.bytes.begin(), a.bytes.end());
+            writeOut(noisy);
+            return;
+        }
+        case FaultKind::DieMidAnswer: {
+            Bytes half(a.bytes.begin(), a.bytes.begin() + static_cast<std::ptrdiff_t>(a.bytes.size() / 2));
+            writeOut(half);
+            std::lock_guard lock(mutex);
+            isDead = true;
+            return;
+        }
+        case FaultKind::ErrorReply:
+            if (profile.generation == 2 && a.bytes.size() >= 7)
+                writeOut(v2Telegram(profile.address, a.bytes[3], 0x70 | (a.bytes[4] & 0x0F), a.bytes[5],
+                                    Bytes{static_cast<std::uint8_t>(f->errorNumber)}));
+            else
+                writeOut(a.bytes);
+            return;
+        }
+    }
+
+    // ---- module commands ---------------------------------------------------------
+    void doCommand(int command) {
+        std::lock_guard lock(mutex);
+        switch (command) {
+        case 164: v2saved = v2store; v1saved = v1store; break;
+        case 165: v2store = v2saved; v1store = v1saved; break;
+        case 166: v2store = v2factory; v1store = v1factory; break;
+        case 169: v2factory = v2store; v1factory = v1store; break;
+        default: break;
+        }
+        commands.push_back(command);
+    }
+
+    // ---- first generation ----------------------------------------------------------
+    void echo(std::uint8_t b, int delayMs = 0) { emit({Bytes{b}, delayMs, true}); }
+
+    void v1Feed(std::uint8_t b) {
+        // 0xA8 puts the module back to waiting for a command, whatever it was
+        // doing, and is never echoed. Inside a value text and as a control value
+        // it is data.
+        if (b == V1_RESYNC && v1state != V1State::WriteText && v1state != V1State::ControlValue) {
+            v1state = V1State::Idle;
+            return;
+        }
+        switch (v1state) {
+        case V1State::Idle:
+            if (v1StoreCode(b) >= 0) {
+                v1code = b;
+                v1state = V1State::Group;
+                echo(b);
+            } else if (b == V1_STATUS_A || b == V1_STATUS_B) {
+                v1state = V1State::StatusRead;
+                echo(b);
+            } else if (b == V1_CONTROL) {
+                v1state = V1State::ControlAddr;
+                echo(b);
+            } else if (b == V1_DATA) {
+                v1state = V1State::Data;
+                echo(b);
+            } else if (b == V1_DIAG) {
+                v1state = V1State::Diag;
+                v1diagPos = 0;
+                echo(b);
+            } else if (isV1SlowCommand(b)) {
+                doCommand(b);
+                echo(b, profile.commandDoneMs);  // echoed once done
+            } else if (b == V1_END) {
+                echo(b);
+            }
+            // anything else is not a command: no answer
+            return;
+        case V1State::Group:
+        case V1State::Answered:
+            if (b == V1_ITEM) {
+                v1state = V1State::Item;
+                echo(b);
+            } else if (b == V1_END) {
+                v1state = V1State::Idle;
+                echo(b);
+            } else if (b == V1_VALUE && v1state == V1State::Answered) {
+                sendV1Value();  // the program asks again
+            }
+            return;
+        case V1State::Item:
+            v1item = b;
+            v1state = V1State::Selected;
+            echo(b);
+            return;
+        case V1State::Selected:
+            if (b == V1_VALUE) {
+                sendV1Value();
+                v1state = V1State::Answered;
+            } else if (b == V1_ITEM && isV1WriteCode(v1code)) {
+                v1text.clear();
+                v1state = V1State::WriteText;
+                echo(b);
+            } else if (b == V1_END) {
+                v1state = V1State::Idle;
+                echo(b);
+            }
+            return;
+        case V1State::WriteText:
+            if (b == 0) {
+                {
+                    std::lock_guard lock(mutex);
+                    int inst = v1Instance(v1code);
+                    v1store[{v1code, v1item, inst}] = v1text;
+                }
+                Bytes e(v1text.begin(), v1text.end());
+                e.push_back(0);
+                emit({e, 0, true});
+                v1state = V1State::Group;
+            } else if (v1text.size() >= V1_MAX_TEXT) {
+                v1state = V1State::Idle;  // no text is that long: lost sync
+            } else {
+                v1text.push_back(static_cast<char>(b));
+            }
+            return;
+        case V1State::StatusRead:
+            if (b == V1_END) {
+                v1state = V1State::Idle;
+                echo(b);
+            } else {
+                std::uint8_t v;
+                {
+                    std::lock_guard lock(mutex);
+                    auto it = statusBytes.find(b);
+                    v = it == statusBytes.end() ? 0 : it->second;
+                }
+                emit({Bytes{v}, 0, false});
+            }
+            return;
+        case V1State::ControlAddr:
+            if (b == V1_END) {
+                v1state = V1State::Idle;
+            } else {
+                v1item = b;
+                v1state = V1State::ControlValue;
+            }
+            echo(b);
+            return;
+        case V1State::ControlValue: {
+            std::lock_guard lock(mutex);
+            controlBytes[v1item] = b;
+        }
+            v1state = V1State::ControlAddr;
+            echo(b);
+            return;
+        case V1State::Data:
+            if (b == V1_END) {
+                v1state = V1State::Idle;
+                echo(b);
+            } else {
+                std::string text;
+                {
+                    std::lock_guard lock(mutex);
+                    auto it = v1store.find({224, b, v1Selection(32)});
+                    text = it == v1store.end() ? "0" : it->second;
+                }
+                Bytes a(text.begin(), text.end());
+                a.push_back(ETX);
+                emit({a, 0, false});
+            }
+            return;
+        case V1State::Diag:
+            if (b == V1_VALUE) {
+                std::uint8_t code = V1_DIAG_END;
+                if (v1diagPos < profile.diagnosis.size()) code = profile.diagnosis[v1diagPos++];
+                emit({Bytes{code}, 0, false});
+            } else if (b == V1_END) {
+                v1state = V1State::Idle;
+                echo(b);
+            }
+            return;
+        }
+    }
+
+    void sendV1Value() {
+        std::string text;
+        {
+            std::lock_guard lock(mutex);
+            int code = v1StoreCode(v1code);
+            auto it = v1store.find({code, v1item, v1Instance(code)});
+            if (it != v1store.end()) text = it->second;
+        }
+        if (text.size() > V1_MAX_TEXT) text.resize(V1_MAX_TEXT);
+        Bytes a(text.begin(), text.end());
+        a.push_back(0);
+        emit({a, 0, false});
+    }
+
+    // ---- second generation ---------------------------------------------------------
+    void v2Feed(std::uint8_t b) {
+        if (v2buf.empty() && b != STX) return;  // between telegrams only STX counts
+        v2buf.push_back(b);
+        if (v2buf.size() < 3) return;
+        std::size_t len = v2buf[1] | static_cast<std::size_t>((v2buf[2] >> 5) & 0x07) << 8;
+        if (len < 5) {  // no telegram is that short: hunt for the next STX
+            v2buf.clear();
+            return;
+        }
+        if (v2buf.size() < len + 2) return;
+        Bytes t;
+        t.swap(v2buf);
+        if (xorCheck(t, 1, t.size() - 1) != t.back()) return;  // damaged: no answer
+        if ((t[2] & 0x1F) != profile.address) return;          // for another module
+        v2Request(t);
+    }
+
+    Bytes v2Error(const Bytes& req, int n) const {
+        return v2Telegram(profile.address, req[3], 0x70 | (req[4] & 0x0F), req[5], Bytes{static_cast<std::uint8_t>(n)});
+    }
+
+    void v2Request(const Bytes& req) {
+        int pnu = req[3];
+        int kind = req[4] & 0xF0;
+        int inst = req[4] & 0x0F;
+        int group = req[5];
+        Bytes data(req.begin() + 6, req.end() - 1);
+        Bytes reply;
+        std::optional<int> command;
+        {
+            std::lock_guard lock(mutex);
+            reply = v2Answer(req, pnu, kind, inst, group, data, command);
+        }
+        if (command) doCommand(*command);
+        emit({reply, 0, false});
+    }
+
+    // Builds the reply to one request (called with the mutex held).
+    Bytes v2Answer(const Bytes& req, int pnu, int kind, int inst, int group, const Bytes& data,
+                   std::optional<int>& command) {
+        const int addr = profile.address;
+        if (inst >= channelOf(group)) return v2Error(req, 203);
+        if (kind == 0x90) {  // whole group: positions below 200 (and 255) or, for PNU 200, from 200 on
+            Bytes items;
+            for (const auto& [key, value] : v2store) {
+                auto [g, p, i] = key;
+                if (g != group || i != inst) continue;
+                bool live = p >= 200 && p != 255;
+                if (live != (pnu == 200)) continue;
+                Bytes v = value.bytes();
+                if (value.kind == WireValue::Kind::Text && v.size() > 127) v.resize(127);
+                if (items.size() + 2 + v.size() > V2_MAX_DATA) break;
+                items.push_back(static_cast<std::uint8_t>(p));
+                items.push_back(static_cast<std::uint8_t>(value.kind == WireValue::Kind::Text ? 0x80 | v.size() : v.size()));
+                items.insert(items.end(), v.begin(), v.end());
+            }
+            return v2Telegram(addr, pnu, (items.size() > 250 ? 0xD0 : 0x30) | inst, group, items);
+        }
+        auto it = v2store.find({group, pnu, inst});
+        if (kind == 0x10) {
+            if (it == v2store.end()) return v2Error(req, 0);
+            Bytes v = it->second.bytes();
+            int rk = 0x10;
+            switch (it->second.kind) {
+            case WireValue::Kind::U8: rk = 0xB0; break;
+            case WireValue::Kind::U16: rk = 0x10; break;
+            case WireValue::Kind::U32: rk = 0x20; break;
+            case WireValue::Kind::Text:
+                if (v.size() > V2_MAX_DATA) v.resize(V2_MAX_DATA);
+                rk = v.size() > 250 ? 0xD0 : 0x30;
+                break;
+            }
+            return v2Telegram(addr, pnu, rk | inst, group, v);
+        }
+        // Writes, acknowledged by the kind of the next smaller size.
+        WireValue nv;
+        int ack = 0;
+        switch (kind) {
+        case 0x20:
+            if (data.size() != 2) return v2Error(req, 5);
+            nv = WireValue::u16(le(data, 0, 2));
+            ack = 0x10;
+            break;
+        case 0x30:
+            if (data.size() != 4) return v2Error(req, 5);
+            nv = WireValue::u32(le(data, 0, 4));
+            ack = 0x20;
+            break;
+        case 0x50:
+            nv = WireValue::txt(std::string(data.begin(), data.end()));
+            ack = 0x30;
+            break;
+        case 0xA0:
+            if (data.size() != 1) return v2Error(req, 5);
+            nv = WireValue::u8(data[0]);
+            ack = 0xB0;
+            break;
+        default:
+            return v2Error(req, 5);
+        }
+        if (group == 51 && (pnu < 8 || pnu == 255)) return v2Error(req, 1);  // identity is read only
+        if (it == v2store.end()) return v2Error(req, 0);  // the module has no such parameter
+        if ((it->second.kind == WireValue::Kind::Text) != (nv.kind == WireValue::Kind::Text))
+            return v2Error(req, 5);
+        if (group == 52 && (pnu == 0 || pnu == 1)) {
+            std::uint32_t v = nv.number;
+            if (pnu == 1 && v == 0) command = 164;
+            else if (pnu == 1 && v == kGuardWordFactoryStore) command = 169;
+            else if (pnu == 0 && v == 0) command = 165;
+            else if (pnu == 0 && v == kGuardWordFactoryLoad) command = 166;
+            else return v2Error(req, 2);  // wrong guard word: refused
+        }
+        v2store[{group, pnu, inst}] = nv;
+        return v2Telegram(addr, pnu, ack | inst, group, nv.bytes());
+    }
+
+    // ---- bootloader ------------------------------------------------------------------
+    void bootFeed(std::uint8_t b) {
+        if (!bootReady) {
+            if (b == 0x55) {
+                bootReady = true;
+                emit({Bytes{ACK}, 0, false});
+            }
+            return;
+        }
+        if (bootFrame.empty() && b != 0x44 && b != 0x45) return;
+        bootFrame.push_back(b);
+        if (bootFrame[0] == 0x44) {
+            if (bootFrame.size() < 6) return;
+            std::size_t n = bootFrame[5];
+            if (n == 0 || n > qvlhex::kMaxBlockBytes) {
+                bootFrame.clear();
+                emit({Bytes{NAK}, 0, false});
+                return;
+            }
+            if (bootFrame.size() < 7 + n) return;
+            Bytes f;
+            f.swap(bootFrame);
+            bool ok = qvlhex::frameCheck(f.data() + 1, 5 + n) == f.back();
+            {
+                std::lock_guard lock(mutex);
+                if (nakBlocks > 0) {
+                    --nakBlocks;
+                    ok = false;
+                }
+                if (ok) {
+                    std::uint32_t a = le(f, 1, 4);
+                    for (std::size_t i = 0; i < n; ++i) {
+                        image[a + static_cast<std::uint32_t>(i)] = f[6 + i];
+                        bootSum += f[6 + i];
+                    }
+                    bootCount += static_cast<std::uint32_t>(n);
+                }
+            }
+            emit({Bytes{ok ? ACK : NAK}, 0, false});
+            return;
+        }
+        if (bootFrame.size() < 10) return;
+        Bytes f;
+        f.swap(bootFrame);
+        bool ok;
+        {
+            std::lock_guard lock(mutex);
+            ok = qvlhex::frameCheck(f.data() + 1, 8) == f.back() && le(f, 1, 4) == bootCount && le(f, 5, 4) == bootSum;
+            if (ok) {
+                accepted = true;
+                bootloader = false;  // the new firmware starts
+            }
+        }
+        emit({Bytes{ok ? ACK : NAK}, 0, false});
+    }
+
+    // ---- the line --------------------------------------------------------------------
+    void feed(std::uint8_t b) {
+        bool boot;
+        {
+            std::lock_guard lock(mutex);
+            if (isDead) return;
+            boot = bootloader;
+        }
+        if (resetParsers.exchange(false)) {
+            v1state = V1State::Idle;
+            v2buf.clear();
+        }
+        if (boot) bootFeed(b);
+        else if (profile.generation == 1) v1Feed(b);
+        else v2Feed(b);
+    }
+
+    void run() {
+        while (!stopping) {
+            pollfd p{pty->masterFd(), POLLIN, 0};
+            int r = ::poll(&p, 1, 20);
+            if (r <= 0 || !(p.revents & POLLIN)) {
+                if (r > 0 && (p.revents & (POLLHUP | POLLERR))) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                continue;
+            }
+            std::uint8_t buf[1024];
+            ssize_t n = ::read(pty->masterFd(), buf, sizeof buf);
+            if (n <= 0) continue;
+            auto step = std::chrono::microseconds(charMicros());
+            for (ssize_t i = 0; i < n && !stopping; ++i) {
+                if (pacing) {
+                    // A character is taken once it has crossed the line.
+                    auto now = Clock::now();
+                    lineFreeIn = std::max(lineFreeIn, now) + step;
+                    std::this_thread::sleep_until(lineFreeIn);
+                }
+                logByte(true, buf[i]);
+                feed(buf[i]);
+            }
+        }
+    }
+};
+
+// ======================================================================== SimModule
+
+SimModule::SimModule(Profile profile) : d_(std::make_unique<Impl>(std::move(profile))) { d_->seed(); }
+
+SimModule::~SimModule() { stop(); }
+
+bool SimModule::start() {
+    if (d_->thread.joinable()) return true;
+    d_->pty = std::make_unique<Pty>();
+    if (!d_->pty->ok()) return false;
+    d_->path = d_->pty->path();
+    d_->stopping = false;
+    d_->thread = std::thread([this] { d_->run(); });
+    return true;
+}
+
+void SimModule::stop() {
+    d_->stopping = true;
+    if (d_->thread.joinable()) d_->thread.join();
+}
+
+const std::string& SimModule::portPath() const { return d_->path; }
+
+Profile SimModule::profile() const {
+    std::lock_guard lock(d_->mutex);
+    return d_->profile;
+}
+
+void SimModule::setV2(int group, int pnu, int instance, WireValue value) {
+    std::lock_guard lock(d_->mutex);
+    d_->v2store[{group, pnu, instance}] = std::move(value);
+}
+
+std::optional<WireValue> SimModule::v2(int group, int pnu, int instance) const {
+    std::lock_guard lock(d_->mutex);
+    auto it = d_->v2store.find({group, pnu, instance});
+    if (it == d_->v2store.end()) return std::nullopt;
+    return it->second;
+}
+
+void SimModule::setV1(int writeCode, int item, int instance, const std::string& text) {
+    std::lock_guard lock(d_->mutex);
+    d_->v1store[{writeCode, item, instance}] = text;
+}
+
+std::optional<std::string> SimModule::v1(int writeCode, int item, int instance) const {
+    std::lock_guard lock(d_->mutex);
+    auto it = d_->v1store.find({writeCode, item, instance});
+    if (it == d_->v1store.end()) return std::nullopt;
+    return it->second;
+}
+
+void SimModule::setLiveV1(int item, int channel, const std::string& text) { setV1(224, item, channel, text); }
+
+void SimModule::setStatusByte(int address, std::uint8_t value) {
+    std::lock_guard lock(d_->mutex);
+    d_->statusBytes[address] = value;
+}
+
+std::map<int, std::uint8_t> SimModule::controlBytes() const {
+    std::lock_guard lock(d_->mutex);
+    return d_->controlBytes;
+}
+
+std::vector<int> SimModule::commandsDone() const {
+    std::lock_guard lock(d_->mutex);
+    return d_->commands;
+}
+
+void SimModule::injectFault(const Fault& fault) {
+    std::lock_guard lock(d_->mutex);
+    d_->faults.push_back(fault);
+}
+
+void SimModule::clearFaults() {
+    std::lock_guard lock(d_->mutex);
+    d_->faults.clear();
+}
+
+bool SimModule::dead() const {
+    std::lock_guard lock(d_->mutex);
+    return d_->isDead;
+}
+
+void SimModule::revive() {
+    std::lock_guard lock(d_->mutex);
+    d_->isDead = false;
+    d_->faults.clear();
+    // The parsers belong to the thread: it starts them afresh with the next byte.
+    d_->resetParsers = true;
+}
+
+void SimModule::setPacing(bool on) { d_->pacing = on; }
+
+std::vector<std::uint8_t> SimModule::received() const {
+    std::lock_guard lock(d_->mutex);
+    Bytes out;
+    for (const auto& e : d_->log)
+        if (e.fromProgram) out.push_back(e.byte);
+    return out;
+}
+
+std::vector<std::uint8_t> SimModule::sent() const {
+    std::lock_guard lock(d_->mutex);
+    Bytes out;
+    for (const auto& e : d_->log)
+        if (!e.fromProgram) out.push_back(e.byte);
+    return out;
+}
+
+std::vector<WireEvent> SimModule::wireLog() const {
+    std::lock_guard lock(d_->mutex);
+    return d_->log;
+}
+
+void SimModule::clearWireLog() {
+    std::lock_guard lock(d_->mutex);
+    d_->log.clear();
+}
+
+bool SimModule::waitForSent(std::size_t n, int timeoutMs) const {
+    auto until = Clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (Clock::now() < until) {
+        if (sent().size() >= n) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return sent().size() >= n;
+}
+
+void SimModule::powerCycle() {
+    std::lock_guard lock(d_->mutex);
+    d_->bootloader = true;
+    d_->bootReady = false;
+    d_->accepted = false;
+    d_->bootFrame.clear();
+    d_->image.clear();
+    d_->bootCount = d_->bootSum = 0;
+    d_->isDead = false;
+}
+
+bool SimModule::inBootloader() const {
+    std::lock_guard lock(d_->mutex);
+    return d_->bootloader;
+}
+
+bool SimModule::firmwareAccepted() const {
+    std::lock_guard lock(d_->mutex);
+    return d_->accepted;
+}
+
+std::map<std::uint32_t, std::uint8_t> SimModule::firmware() const {
+    std::lock_guard lock(d_->mutex);
+    return d_->image;
+}
+
+void SimModule::nakNextBlocks(int n) {
+    std::lock_guard lock(d_->mutex);
+    d_->nakBlocks = n;
+}
+
+}  // namespace orva_sim

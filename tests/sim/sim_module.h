@@ -1,0 +1,149 @@
+#pragma once
+// The simulated module: a control module seen from its own side of the line,
+// speaking either protocol generation on a pseudo-terminal, in a thread of the
+// process that creates it. Tests open its port path with the real library and
+// check the bytes on the wire in its log; faults can be injected per answer.
+//
+// Store layout: second-generation values by (group, position, instance) as
+// they travel on the wire; first-generation values as texts by (write command
+// code, item number, instance). A first-generation read command reads the
+// values of its write command (read code = write code + 16 for 192..207, and
+// the pairs 129/128, 140/139, 181/182, 183/184, 178/185, 187/188).
+#include <chrono>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace orva_sim {
+
+enum class Family : int { ZT4 = 0, RLQ = 1, HX5 = 2, GN6 = 3, BZF = 4, QRN = 5 };
+
+// Who the module is.
+struct Profile {
+    Family family = Family::ZT4;
+    int generation = 2;   // 1 or 2
+    int cardType = 1;     // 0..3
+    int address = 1;      // second-generation module address
+    std::string deviceType;
+    std::string softwareVersion;
+    std::string firmwareVersion;
+    std::string configuration;  // 64 characters
+    std::uint16_t vendorId = 0;
+    std::uint16_t productId = 0;
+    std::string serialNumber;
+    int channels = 2;
+    int solenoids = 4;
+    int controllers = 2;
+    bool parity = true;          // the line carries a parity bit (for pacing)
+    int commandDoneMs = 30;      // how long 0xA4/A5/A6/A9/AB take before their echo
+    std::vector<std::uint8_t> diagnosis;  // pending diagnosis codes (first generation)
+};
+
+// A plausible module of a family: names, versions and configuration string
+// from the program's device tables, the family's USB ids.
+Profile makeProfile(Family family, int generation, int cardType = 1);
+
+// A second-generation value as it travels: 1, 2 or 4 bytes, or a text.
+struct WireValue {
+    enum class Kind { U8, U16, U32, Text };
+    Kind kind = Kind::U16;
+    std::uint32_t number = 0;
+    std::string text;
+
+    static WireValue u8(std::uint32_t v) { return {Kind::U8, v & 0xFFu, {}}; }
+    static WireValue u16(std::uint32_t v) { return {Kind::U16, v & 0xFFFFu, {}}; }
+    static WireValue u32(std::uint32_t v) { return {Kind::U32, v, {}}; }
+    static WireValue txt(std::string t) { return {Kind::Text, 0, std::move(t)}; }
+    std::vector<std::uint8_t> bytes() const;
+    bool operator==(const WireValue&) const = default;
+};
+
+enum class FaultKind {
+    Silence,       // the answer is not sent
+    Delay,         // the answer comes delayMs late (within the program's time-out)
+    LateReply,     // the answer comes delayMs late, after the program gave up
+    WrongCheck,    // the last byte of the answer is inverted (check byte; an echo turns wrong)
+    LostEcho,      // the next echo byte is not sent (answers that are no echo pass)
+    Garbage,       // the answer is replaced by as many noise bytes
+    NoiseBefore,   // noise bytes (never STX) come before the answer
+    DieMidAnswer,  // half the answer goes out, then the module is dead until revive()
+    ErrorReply,    // second generation: an error reply with errorNumber instead of the answer
+};
+
+struct Fault {
+    FaultKind kind = FaultKind::Silence;
+    int skip = 0;        // answers to let pass first
+    int count = 1;       // answers it applies to; -1 for all further answers
+    int delayMs = 0;
+    int errorNumber = 0;
+};
+
+struct WireEvent {
+    bool fromProgram = false;
+    std::uint8_t byte = 0;
+    std::chrono::steady_clock::time_point at;
+};
+
+class SimModule {
+public:
+    explicit SimModule(Profile profile);
+    ~SimModule();
+    SimModule(const SimModule&) = delete;
+    SimModule& operator=(const SimModule&) = delete;
+
+    // Opens the pseudo-terminal and starts serving; false when no pty can be had.
+    bool start();
+    void stop();
+    const std::string& portPath() const;
+    Profile profile() const;
+
+    // Second-generation store.
+    void setV2(int group, int pnu, int instance, WireValue value);
+    std::optional<WireValue> v2(int group, int pnu, int instance) const;
+    // First-generation store (texts).
+    void setV1(int writeCode, int item, int instance, const std::string& text);
+    std::optional<std::string> v1(int writeCode, int item, int instance) const;
+    // First-generation live values (data command 0xE0), by item and channel.
+    void setLiveV1(int item, int channel, const std::string& text);
+    // First-generation status bytes by address, and the control bytes written.
+    void setStatusByte(int address, std::uint8_t value);
+    std::map<int, std::uint8_t> controlBytes() const;
+
+    // Module commands carried out (164 store, 165 reload, 166 factory load,
+    // 169 store as factory, 171 fieldbus factory), in order.
+    std::vector<int> commandsDone() const;
+
+    void injectFault(const Fault& fault);
+    void clearFaults();
+    bool dead() const;
+    void revive();  // a dead module (DieMidAnswer) answers again, from a clean state
+
+    // Bytes leave and are taken at the speed of the line the program set
+    // (10 bits per character, 11 with parity).
+    void setPacing(bool on);
+
+    // The wire log.
+    std::vector<std::uint8_t> received() const;  // what the program sent
+    std::vector<std::uint8_t> sent() const;      // what the module sent
+    std::vector<WireEvent> wireLog() const;
+    void clearWireLog();
+    // Waits until the module has answered at least n bytes in all (or timeoutMs passed).
+    bool waitForSent(std::size_t n, int timeoutMs) const;
+
+    // Firmware download: switching the module off and on starts its
+    // bootloader, which listens for the wake byte (src/qvllib/download.md).
+    void powerCycle();
+    bool inBootloader() const;
+    bool firmwareAccepted() const;
+    std::map<std::uint32_t, std::uint8_t> firmware() const;
+    void nakNextBlocks(int n);  // the bootloader refuses the next n blocks
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d_;
+};
+
+}  // namespace orva_sim

@@ -31,6 +31,9 @@ inline constexpr int QVLV2_ERR_CHECKSUMME_SENDEN = 304;
 inline constexpr int QVLV2_ERR_CHECKSUMME = 305;     // reply's check byte wrong
 inline constexpr int QVLV2_ERR_KEIN_WERT = 306;      // no value buffer
 inline constexpr int QVLV2_ERR_MODUL = 1000;         // plus the module's error number
+// A read that could not be made (off-line, or an index the module does not
+// have): it must never pass for a value read.
+inline constexpr int QVLV2_NICHT_BEREIT = -99;         // plus the module's error number
 
 // Request kinds (PKE bits 4-7).
 inline constexpr std::uint8_t kPkeLesen = 0x10;

@@ -1,0 +1,71 @@
+#pragma once
+// The connection wrapper: the program's one connection to a module over our
+// communication library (src/qvllib). It opens the link with the line settings
+// the protocol generation needs, closes it, sets its time-outs, re-establishes
+// it after a failure and offers byte input and output. All calls come from the
+// user-interface thread.
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+// Baud rates and parity codes by generation, family and selector
+// (0 normal operation, 1 firmware download).
+int iGetBaudrate(int device, int selector);
+int iGetParity(int device, int selector);
+
+// Creates the connection when a port (RS-232) or device identifier (USB) is
+// given, else only configures the open connection again. Returns 0 or the
+// library's code of the first failing step. The connection-open flag is set
+// while a connection exists and cleared again when creating it fails.
+int qvlOpen(int useUsb, std::string_view portOrDevice, int selector);
+// Clears the handle and the open flag, then releases the old connection.
+int qvlClose();
+// Sets the first (read) and second (write) time-out in milliseconds.
+int qvlSetTimeout(int first, int second);
+// The time-outs last set through qvlSetTimeout.
+void vGetTimeout(int& first, int& second);
+int qvlReConnect(int mode);
+int qvlGetConnection();
+// Discards pending input, so a reply cannot be mixed up with stale bytes.
+int qvlFlushInput();
+
+// The connection-open flag, also the status tick's re-entry guard.
+int iGetQvlOpenFlag();
+void vSetQvlOpenFlag(int value);
+
+// The library's error texts in the user's language.
+std::string qvlGetErrorText(int code);
+
+// Writes the low byte of the value; the library's write result (1 or a code).
+int iSendByte(int value);
+// The byte read (0 to 255), or the library's negative code when none came.
+int iReadByte();
+int iSendBuffer(std::span<const std::uint8_t> bytes);
+// Reads byte by byte into the buffer until the terminator. Returns the count
+// stored (terminator included) and sets the error word to 0; -1 when the byte
+// just stored sits at the highest index (or the buffer's end) without being
+// accepted; the library's code when a read fails.
+int iReadBuffer(std::span<std::uint8_t> buffer, int& errorWord, int terminator, int highestIndex);
+
+// The library's version as text ("No DLL available" when unknown).
+void vGetUSBDLLVersion(std::string& text);
+
+// The communication error word Rs232Err shared by the first-generation readers.
+int iGetRs232Err();
+void vSetRs232Err(int value);
+
+// Sets time-outs for one job and puts the previous ones back when it ends,
+// whichever way it ends.
+class QvlTimeoutScope {
+public:
+    QvlTimeoutScope(int first, int second);
+    ~QvlTimeoutScope();
+    QvlTimeoutScope(const QvlTimeoutScope&) = delete;
+    QvlTimeoutScope& operator=(const QvlTimeoutScope&) = delete;
+
+private:
+    int first_;
+    int second_;
+};

@@ -229,7 +229,7 @@ struct SimModule::Impl {
             v2store[{51, 8 + i, 0}] = WireValue::txt("");
             v1store[{182, 32 + i, 0}] = "";
         }
-        v2store[{51, 255, 0}] = WireValue::u8(0x11);
+        v2store[{51, 255, 0}] = WireValue::u16(0x11);  // 10549, the module's status
         for (int c = 0; c < p.channels; ++c) {
             v2store[{4, 200, c}] = WireValue::u16(0x0006);  // channel active
             v2store[{4, 201, c}] = WireValue::u16(0);

@@ -154,6 +154,8 @@ std::vector<DefCase> defaultNotes()
     }
     v.push_back({101918, "reference", [] { setDbl(11531, 0.001); }, 10 * kLmaxZT4 * 0.001});
     v.push_back({101918, "no controller flag", [] { vSetReglerfunktFlag(0); }, 10});
+    for (int mode : {-2, -1, 0, 1, 2, 3, 5, 6, 8})
+        v.push_back({101918, "open-loop mode", [mode] { setInt(201, mode); }, 10});
     for (int u : {4, 5, 6, 7, 9, 10, 11, 12, 13, 14, 15}) {
         v.push_back({11528, "P1301 unit", [u] { setInt(1301, u); }, 0.00015259021893143654});
         v.push_back({11551, "P1301 unit", [u] { setInt(1301, u); }, 0.1});

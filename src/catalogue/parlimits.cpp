@@ -90,7 +90,8 @@ double rangeCheck(double v, int kind, bool isLimit, bool isMin)
         const double s = channelFactor(11528);
         double f508 = 1.0;
         cGetParamFaktor(&f508, 508);
-        const double d = parrules::Pd(508) / f508 - parrules::Pd(514) / s;
+        const int ch = iGetKanalNr();
+        const double d = parrules::PdI(508, ch) / f508 - parrules::PdI(514, ch) / s;
         const double x = std::fabs(v / s);
         if (isMin) {
             if (s > 0 && x > lmax + d)

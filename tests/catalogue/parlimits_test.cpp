@@ -322,6 +322,9 @@ INSTANTIATE_TEST_SUITE_P(
         RangeCase{"kind 7 with offset", 206, false,
                   [] { vSetDevice(1); setDbl(11528, 0.1); setDbl(11522, 0.001); setDbl(514, 10.0); },
                   (32767 - (-100.0)) * 0.1},
+        RangeCase{"kind 7 reads the current channel", 206, false,
+                  [] { vSetDevice(1); cSetKanalNr(2); setInt(201, 4, 2); setDbl(11528, 0.1, 2);
+                       setDbl(11522, 0.001); setDbl(514, 10.0, 2); }, (32767 - (-100.0)) * 0.1},
         RangeCase{"kind 7 minimum", 206, true, [] { vSetDevice(1); setDbl(11528, 0.1); setDbl(11522, 0.001); }, -3276.7},
         RangeCase{"kind 8 negative factor", 101901, false, [] { vSetDevice(1); setDbl(11535, -0.1); }, 15000},
         RangeCase{"707 on RLQ", 707, false, [] { vSetDevice(1); setDbl(11528, 0.01); }, 32767},

@@ -182,11 +182,14 @@ struct SimModule::Impl {
     std::size_t v1diagPos = 0;
     // Second-generation receive buffer (thread only).
     Bytes v2buf;
-    // Bootloader (guarded by mutex).
+    // Bootloader: the mode, the fault switch and what it received are guarded
+    // by mutex; its parser state belongs to the thread, which starts it afresh
+    // when bootRestart was set by a power cycle.
     bool bootloader = false;
-    bool bootReady = false;
+    bool bootRestart = false;
     bool accepted = false;
     int nakBlocks = 0;
+    bool bootReady = false;
     Bytes bootFrame;
     std::map<std::uint32_t, std::uint8_t> image;
     std::uint32_t bootCount = 0, bootSum = 0;
@@ -707,6 +710,11 @@ struct SimModule::Impl {
             std::lock_guard lock(mutex);
             if (isDead) return;
             boot = bootloader;
+            if (bootRestart) {
+                bootRestart = false;
+                bootReady = false;
+                bootFrame.clear();
+            }
         }
         if (resetParsers.exchange(false)) {
             v1state = V1State::Idle;
@@ -881,9 +889,8 @@ bool SimModule::waitForSent(std::size_t n, int timeoutMs) const {
 void SimModule::powerCycle() {
     std::lock_guard lock(d_->mutex);
     d_->bootloader = true;
-    d_->bootReady = false;
+    d_->bootRestart = true;
     d_->accepted = false;
-    d_->bootFrame.clear();
     d_->image.clear();
     d_->bootCount = d_->bootSum = 0;
     d_->isDead = false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <span>
 #include <vector>
 
 #include "catalogue/pargruppen.h"
@@ -55,14 +56,30 @@ int wertTyp(int parameter, int instance) {
     return typ;
 }
 
+// The storage cell behind a byte block. The module moves these values as
+// blocks of iGetCharTypeLen bytes, but the storage keeps one value cell per
+// index: only the bytes of that cell are read or written, never the memory
+// behind it.
+std::span<char> byteBlockZelle(int parameter, int instance) {
+    int typ = -1;
+    void* p = pvGetParamInfo(&typ, parameter, std::max(0, instance));
+    if (!p) return {};
+    switch (iGetParamTypeClass(typ)) {
+        case 0: return {static_cast<char*>(p), static_cast<std::size_t>(std::max(0, iGetCharTypeLen(parameter)))};
+        case 1: return {static_cast<char*>(p), sizeof(int)};
+        case 2: return {static_cast<char*>(p), sizeof(double)};
+        default: return {};
+    }
+}
+
 // The wire value of a parameter from the storage or the caller's value.
 int wireWertVorbereiten(int parameter, int instance, int typ, const QvlV2Wert* value, QvlV2Wert& wire) {
     if (typ == 14) {
-        int t = 0;
-        const void* p = pvGetParamInfo(&t, parameter, instance);
+        const auto zelle = byteBlockZelle(parameter, instance);
         const int n = iGetCharTypeLen(parameter);
-        if (!p || n <= 0) return QVLV2_ERR_KEIN_WERT;
-        wire.text.assign(static_cast<const char*>(p), static_cast<std::size_t>(n));
+        if (zelle.empty() || n <= 0) return QVLV2_ERR_KEIN_WERT;
+        wire.text.assign(static_cast<std::size_t>(n), '\0');
+        std::memcpy(wire.text.data(), zelle.data(), std::min(zelle.size(), wire.text.size()));
         return 0;
     }
     if (!value) {
@@ -118,12 +135,10 @@ void wertZurueck(int parameter, int typ, const QvlV2Wert& wire, QvlV2Wert& value
 // Stores a received (or sent) value into the parameter storage.
 void wertSpeichern(int parameter, int instance, int typ, const QvlV2Wert& wire, bool roh) {
     if (typ == 14) {
-        int t = 0;
-        void* p = pvGetParamInfo(&t, parameter, instance);
-        const int n = iGetCharTypeLen(parameter);
-        if (p && n > 0) {
-            std::memset(p, 0, static_cast<std::size_t>(n));
-            std::memcpy(p, wire.text.data(), std::min(wire.text.size(), static_cast<std::size_t>(n)));
+        const auto zelle = byteBlockZelle(parameter, instance);
+        if (!zelle.empty()) {
+            std::memset(zelle.data(), 0, zelle.size());
+            std::memcpy(zelle.data(), wire.text.data(), std::min(wire.text.size(), zelle.size()));
         }
         return;
     }

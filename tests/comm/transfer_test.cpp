@@ -114,6 +114,18 @@ TEST_P(Transfer, SingleWriteSendsTheStoredValueWithExactBytes) {
     EXPECT_EQ(iGetIntParamValue(201, 1, 0), 5);
 }
 
+TEST_P(Transfer, ByteBlocksStayInsideTheirStorage) {
+    // 10110 is held in one integer cell but travels as a block of bytes.
+    ASSERT_EQ(cSetParamValue(10110, 0, nullptr, 0x04030201, 0.0), 0);
+    ASSERT_EQ(iQVLV2Kommunikation(1, 1, 10110, 0, -1, -1, nullptr), 0);
+    const Bytes rx = sim_->received();
+    ASSERT_GE(rx.size(), 11u);
+    EXPECT_EQ((Bytes{rx[6], rx[7], rx[8], rx[9]}), (Bytes{1, 2, 3, 4}));
+    cSetParamValue(10110, 0, nullptr, 0, 0.0);
+    ASSERT_EQ(iQVLV2Kommunikation(0, 1, 10110, 0, -1, -1, nullptr), 0);
+    EXPECT_EQ(iGetIntParamValue(10110, 0, 0), 0x04030201);
+}
+
 TEST_P(Transfer, FailedReadStoresNothingAndEndsWithinTimeouts) {
     cSetParamValue(10542, 0, "old", 0, 0.0);
     struct Fall { const char* name; Fault fault; int result; bool detail; long maxMs; };

@@ -1,6 +1,7 @@
 #include "catalogue/parcontrol.h"
 
 #include <array>
+#include <utility>
 
 #include "catalogue/parlists.h"
 #include "catalogue/stateaccess.h"
@@ -11,7 +12,13 @@ using namespace parlists;
 
 bool lph0() { return cGetLPHFlag() && channel() == 0; }
 
+TelegramTypesLookup g_telegramTypes;
+
 }  // namespace
+
+void vSetProfibusTelegramTypes(TelegramTypesLookup lookup) { g_telegramTypes = std::move(lookup); }
+
+std::vector<int> aiGetProfibusTelegramTypes() { return g_telegramTypes ? g_telegramTypes() : std::vector<int>{}; }
 
 signed char cSelectParAnzAuswahl(int nr) {
     const int ch = channel();
@@ -64,6 +71,7 @@ signed char cSelectParAnzAuswahl(int nr) {
         case 1411: case 1416: return cGetSignalLimitEnhSigTypFlag() ? 6 : 2;
         case 2005: return cGetLVDTFlag() ? 6 : 5;
         case 200109: return cGetSigAufzEnhFlag() ? 4 : 2;
+        case 31002: return static_cast<signed char>(aiGetProfibusTelegramTypes().size());
         default: return -1;
     }
 }
@@ -76,7 +84,7 @@ int iSelectParCtrlStyle(int nr) {
     if (nr == 1003 || nr == 1102) return 225;
     if (nr == 1318) return 226;
     if (in(nr, {10016, 10017, 10107})) return 262;
-    if (cSelectParAnzAuswahl(nr) != -1 || nr == 31002) return 301;
+    if (cSelectParAnzAuswahl(nr) != -1) return 301;
     if (between(nr, 30003, 30006) || between(nr, 30008, 30011) || nr == 31001 || nr == 32001) return 301;
     return 100;
 }

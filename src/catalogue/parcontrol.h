@@ -3,8 +3,10 @@
 // entries of its selection list and the values they store, its kind, sheet
 // and row, arrows, colour, mode, justification and text length.
 
+#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Number of list entries; -1 when the parameter is no list.
 signed char cSelectParAnzAuswahl(int nr);
@@ -21,3 +23,10 @@ int iSelectParColor(int nr, int state);
 int iSelectParCtrlMode(int nr);
 int iSelectParTextJustify(int nr);
 int iSelectParTextEntryLen(int nr);
+
+// The Profibus telegram types of the fieldbus configuration (their numbers,
+// in list order), which parameter 31002 offers. The fieldbus configuration
+// registers where they come from; until it does the list has no entries.
+using TelegramTypesLookup = std::function<std::vector<int>()>;
+void vSetProfibusTelegramTypes(TelegramTypesLookup lookup);
+std::vector<int> aiGetProfibusTelegramTypes();

@@ -1,12 +1,21 @@
 #pragma once
 // The integer limits of a parameter as the limit check of iGetIntParamValue
 // reads them. Kept in one place so the storage does not depend on how the
-// limits are held.
+// limit lookups write their results.
 
 namespace parlimits_link {
 
-// Writes the minimum and maximum of `paramNr` read as integers; both 0 when the
+struct IntLimits {
+    int lo = 0;
+    int hi = 0;
+    bool isUnsigned = false;  // compare values and limits as unsigned 32-bit numbers
+};
+
+// The minimum and maximum of `paramNr` read as integers; both 0 when the
 // catalogue holds no limits for it.
-void readIntLimits(int paramNr, int index, int& lo, int& hi);
+IntLimits readIntLimits(int paramNr, int index);
+
+// Whether `value` passes the limits.
+bool withinLimits(int value, const IntLimits& limits);
 
 } // namespace parlimits_link

@@ -93,10 +93,10 @@ int slotOf(const StorageDesc& d, int index)
     case Select::Single: return 0;
     case Select::ByIndex: slot = index; break;
     case Select::SingleIndexed: return (index >= 0 && index < d.accept) ? 0 : -1;
-    case Select::ByPdo: slot = iGetIntParamValue(30001, 0, 0); break;
-    case Select::ByTelegram: slot = iGetIntParamValue(31001, 0, 0); break;
-    case Select::ByJ1939: slot = iGetIntParamValue(32001, 0, 0); break;
-    case Select::ByHart: slot = iGetIntParamValue(33001, 0, 0); break;
+    case Select::ByPdo: slot = iGetIntParamValue(30001, 0, 1); break;
+    case Select::ByTelegram: slot = iGetIntParamValue(31001, 0, 1); break;
+    case Select::ByJ1939: slot = iGetIntParamValue(32001, 0, 1); break;
+    case Select::ByHart: slot = iGetIntParamValue(33001, 0, 1); break;
     }
     return (slot >= 0 && slot < d.slots) ? slot : -1;
 }
@@ -252,12 +252,7 @@ int iGetIntParamValue(int paramNr, int index, int check)
     void* p = pvGetParamInfo(&type, paramNr, index);
     if (!p || iGetParamTypeClass(type) != 1) return 0;
     const int v = readInt(*descOf(paramNr), p);
-    if (check) {
-        int lo = 0;
-        int hi = 0;
-        parlimits_link::readIntLimits(paramNr, index, lo, hi);
-        if (v < lo || v > hi) return 0;
-    }
+    if (check && !parlimits_link::withinLimits(v, parlimits_link::readIntLimits(paramNr, index))) return 0;
     return v;
 }
 

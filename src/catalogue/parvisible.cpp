@@ -298,7 +298,7 @@ bool otherDimmed(int nr, int index) {
     if (between(nr, 1601, 1613) || nr == 1617) return cGetLVDTFreigabe() == 0;
     if (nr == 1615 || nr == 1616) return P(1614) == 0;
     if (nr == 1702) return P(1701) < 2;
-    if (nr == 1703 || nr == 1704) return cGetZT4ACTyp() == 0 && fieldbus() && P(202) == 0;
+    if (nr == 1703 || nr == 1704) return cGetZT4ACTyp() == 0 && fieldbus() && Pat(202, index) == 0;
     if (nr == 10034) return cGetSollwertNeuFlag() && Pat(516, index) == 0;
     if (nr == 10036) return Pat(805, index) == 1;
     if (nr == 10037) return Pat(805, index) == 0;

@@ -657,6 +657,31 @@ const char* pcGetDefDeviceSWVersion(int family, int kartentyp, int variante) {
 
 const char* pcGetFunktionsMatrix() { return "1111"; }
 
+int iVersionVergleich(const char* a, const char* b, int felder) {
+    std::string_view va = a ? a : "0";
+    std::string_view vb = b ? b : "0";
+    // One field: its leading digits as a number (held below a bound, so a long
+    // run of digits cannot overflow); anything up to the next '.' is skipped.
+    auto naechstes = [](std::string_view& v) {
+        long long n = 0;
+        std::size_t i = 0;
+        while (i < v.size() && v[i] >= '0' && v[i] <= '9') {
+            if (n < 1000000000LL) n = n * 10 + (v[i] - '0');
+            ++i;
+        }
+        std::size_t punkt = v.find('.', i);
+        v = punkt == std::string_view::npos ? std::string_view() : v.substr(punkt + 1);
+        return n;
+    };
+    for (int feld = 0; felder <= 0 || feld < felder; ++feld) {
+        if (va.empty() && vb.empty()) break;
+        long long x = naechstes(va);
+        long long y = naechstes(vb);
+        if (x != y) return x < y ? -1 : 1;
+    }
+    return 0;
+}
+
 int cGetAnzahlRegler() {
     switch (g_state.iKartentyp) {
     case 2: return g_state.cAlleReglerFrei ? 4 : 2;

@@ -353,6 +353,11 @@ int iGetMaxAnzPDO(int family);
 int iGetZahlenLimiten(int sel);  // 0 minimum, 1 maximum, 2 bits; others 0
 const char* pcGetDefDeviceSWVersion(int family, int kartentyp, int variante);
 const char* pcGetKartentypName(int kartentyp);  // in the user's language
+// Compares two version texts ("1.3.0.5") field by field as numbers, so that
+// "1.10.0.0" is newer than "1.3.9.9"; a missing field counts as 0. felder > 0
+// compares only that many leading fields. Result < 0, 0 or > 0 as a is older
+// than, equal to or newer than b. A null text reads as "0".
+int iVersionVergleich(const char* a, const char* b, int felder);
 const char* pcGetFunktionsMatrix();
 
 int cGetAnzahlRegler();

@@ -479,9 +479,12 @@ int uiDiscardControl(int panel, int ctl) {
             if (auto* pw = dynamic_cast<PanelWindow*>(tw->widget(i))) pages.push_back(pw->id());
         for (int pg : pages) uiDiscardPanel(pg);
     }
-    std::unique_ptr<QWidget> w(c->w.data());
-    std::unique_ptr<QWidget> l(c->label.data());
-    std::unique_ptr<QTimer> t(c->timer.data());
+    if (c->w) c->w->hide();
+    if (c->label) c->label->hide();
+    if (c->timer) c->timer->stop();
+    killLater(c->w.data());
+    killLater(c->label.data());
+    killLater(c->timer.data());
     p->controls.erase(ctl);
     return UI_OK;
 }

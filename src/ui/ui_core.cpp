@@ -1,6 +1,8 @@
 // Registry of panels and controls, the event queue and the waiting loops.
 #include "ui/ui_internal.h"
 
+#include "core/orvadef.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QElapsedTimer>
@@ -23,7 +25,6 @@ std::map<int, std::unique_ptr<PanelRec>> g_panels;
 int g_nextPanel = 1;
 std::deque<UiEvent> g_queue;
 std::vector<QEventLoop*> g_loops;
-bool g_closeFlag = false;
 bool g_timersSuspended = false;
 int g_activePanel = 0;
 std::vector<int> g_popups;   // modal pop-ups, bottom to top
@@ -146,6 +147,19 @@ int dispatch(const UiEvent& ev) {
 
 // ------------------------------------------------------------------- panels
 
+namespace {
+std::vector<QPointer<QObject>> g_doomed;
+}  // namespace
+
+// Widgets go once control has returned to the event loop: a callback may
+// discard the very panel or control whose event it is handling.
+void killLater(QObject* o) {
+    if (!o) return;
+    std::erase_if(g_doomed, [](const QPointer<QObject>& p) { return p.isNull(); });
+    o->deleteLater();
+    g_doomed.emplace_back(o);
+}
+
 void discardAllPanels() {
     std::vector<int> ids;
     for (auto& [id, rec] : g_panels)
@@ -154,6 +168,10 @@ void discardAllPanels() {
     g_panels.clear();
     g_popups.clear();
     g_queue.clear();
+    // No event loop runs any more: what waits for deletion goes now.
+    for (auto& d : g_doomed)
+        if (d) std::unique_ptr<QObject> gone(d.data());
+    g_doomed.clear();
 }
 
 int newPanelRec(int parent, const std::string& title, int top, int left, int height, int width) {
@@ -220,11 +238,10 @@ int uiDiscardPanel(int id) {
         if (c.timer) c.timer->stop();
     if (rec->owned) {
         rec->owned->hide();
-        rec->owned.reset();
+        killLater(rec->owned.release());
     } else if (rec->w) {
-        // A child window belongs to its parent's widgets; it goes now, before them.
-        std::unique_ptr<PanelWindow> child(rec->w.data());
-        child->hide();
+        rec->w->hide();
+        killLater(rec->w.data());
     }
     return UI_OK;
 }
@@ -444,7 +461,7 @@ int uiWaitEvent(UiEvent* ev) {
     UiEvent dummy;
     if (!ev) ev = &dummy;
     for (;;) {
-        if (g_closeFlag) {
+        if (uiGetCloseFlag()) {
             *ev = UiEvent{0, 0, UI_EVENT_PROGRAM_CLOSE, 0, 0};
             return 0;
         }
@@ -458,6 +475,13 @@ int uiWaitEvent(UiEvent* ev) {
             return 0;
         }
         QEventLoop loop;
+        // The flag may also be set through the core's own setter, which wakes
+        // nobody: look at it now and then (this is no busy wait).
+        QTimer check;
+        QObject::connect(&check, &QTimer::timeout, &loop, [&loop]() {
+            if (uiGetCloseFlag()) loop.quit();
+        });
+        check.start(100);
         g_loops.push_back(&loop);
         loop.exec();
         g_loops.pop_back();
@@ -467,8 +491,8 @@ int uiWaitEvent(UiEvent* ev) {
 int uiPollEvent(UiEvent* ev, int maxWaitMs) {
     UiEvent dummy;
     if (!ev) ev = &dummy;
-    if (qApp && !g_closeFlag && g_queue.empty()) QCoreApplication::processEvents();
-    if (qApp && !g_closeFlag && g_queue.empty() && maxWaitMs > 0) {
+    if (qApp && !uiGetCloseFlag() && g_queue.empty()) QCoreApplication::processEvents();
+    if (qApp && !uiGetCloseFlag() && g_queue.empty() && maxWaitMs > 0) {
         QEventLoop loop;
         QTimer t;
         t.setSingleShot(true);
@@ -478,7 +502,7 @@ int uiPollEvent(UiEvent* ev, int maxWaitMs) {
         loop.exec();
         g_loops.pop_back();
     }
-    if (g_closeFlag) {
+    if (uiGetCloseFlag()) {
         *ev = UiEvent{0, 0, UI_EVENT_PROGRAM_CLOSE, 0, 0};
         return 0;
     }
@@ -502,15 +526,17 @@ void uiPostUserEvent(const UiEvent& ev) {
     wakeWaits();
 }
 
+// The one program-wide close flag is the core's; setting it here also wakes
+// every waiting loop at once.
 void uiSetCloseFlag(bool on) {
-    g_closeFlag = on;
+    vSetGeneralCloseFlag(on ? 1 : 0);
     if (on) {
         // Every waiting loop must see it: wake them all; each re-checks the flag.
         for (QEventLoop* l : g_loops) l->quit();
     }
 }
 
-bool uiGetCloseFlag() { return g_closeFlag; }
+bool uiGetCloseFlag() { return cGetGeneralCloseFlag() != 0; }
 
 void uiSuspendTimerCallbacks() { g_timersSuspended = true; }
 void uiResumeTimerCallbacks() { g_timersSuspended = false; }

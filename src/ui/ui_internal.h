@@ -109,6 +109,9 @@ int lookup(int panel, int control, PanelRec** p, ControlRec** c);
 int dispatch(const UiEvent& ev);
 int dispatchToCallback(const UiCallback& cb, const UiEvent& ev, bool queueable);
 
+// Deletes a widget or object once the event loop is reached again.
+void killLater(QObject* o);
+
 // Wakes the innermost waiting loop.
 void wakeWaits();
 

@@ -107,6 +107,37 @@ TEST_F(Selection, RangesOfTheIndexSetters)
     EXPECT_EQ(iGetIntParamValue(32006, 0, 0), 6);
 }
 
+TEST_F(Selection, LimitCheckOfIntegerReads)
+{
+    vSetDevice(DEVICE_ZT4);  // PDO numbers 1 to 4
+    // {number, stored value, value read with the check}
+    struct Case {
+        int nr;
+        int value;
+        int checked;
+    };
+    const std::vector<Case> cases = {
+        {30001, 1, 1}, {30001, 4, 4}, {30001, 5, 0}, {30001, 0, 0}, {30001, -1, 0},
+        {182, 6, 6},   {182, 7, 0},   {183, 49, 49}, {183, 50, 0},
+        {10583, 0, 0}, {10583, 5, 0},  // no limits: only 0 passes
+        {30012, static_cast<int>(0x80000181u), static_cast<int>(0x80000181u)},  // limits span the unsigned range
+    };
+    for (const auto& c : cases) {
+        cSetParamValue(c.nr, 0, nullptr, c.value, 0.0);
+        EXPECT_EQ(iGetIntParamValue(c.nr, 0, 0), c.value) << c.nr;
+        EXPECT_EQ(iGetIntParamValue(c.nr, 0, 1), c.checked) << c.nr << " = " << c.value;
+        cSetParamValue(c.nr, 0, nullptr, 0, 0.0);
+    }
+    // The index getters read with the check.
+    cSetParamValue(182, 0, nullptr, 9, 0.0);
+    EXPECT_EQ(iGetProfilNr(), 0);
+    cSetParamValue(182, 0, nullptr, 5, 0.0);
+    EXPECT_EQ(iGetProfilNr(), 5);
+    cSetParamValue(182, 0, nullptr, 0, 0.0);
+    cSetParamValue(33001, 0, nullptr, 1, 0.0);
+    EXPECT_EQ(iGetHARTIndex(), 0);
+}
+
 TEST_F(Selection, SolenoidAssignment)
 {
     vSetMagnetIndex(-3);

@@ -293,30 +293,58 @@ TEST_F(Storage, SecondGenerationOnlyValues)
 TEST_F(Storage, BusValuesFollowTheirIndexParameter)
 {
     // PDO values: the slot is the current PDO number, whatever the caller's index.
+    vSetDevice(DEVICE_ZT4);  // PDO numbers 1 to 4
     cSetParamValue(30001, 0, nullptr, 3, 0.0);
     ASSERT_EQ(cSetParamValue(30012, 7, nullptr, 0x203, 0.0), 0);
     EXPECT_EQ(iGetIntParamValue(30012, 0, 0), 0x203);
     cSetParamValue(30001, 0, nullptr, 4, 0.0);
     EXPECT_EQ(iGetIntParamValue(30012, 3, 0), 0);
+    // A PDO number outside its limits selects slot 0.
+    cSetParamValue(30001, 0, nullptr, 9, 0.0);
+    ASSERT_EQ(cSetParamValue(30012, 0, nullptr, 0x7F, 0.0), 0);
+    cSetParamValue(30001, 0, nullptr, 0, 0.0);
+    EXPECT_EQ(iGetIntParamValue(30012, 5, 0), 0x7F);
     cSetParamValue(30001, 0, nullptr, 3, 0.0);
     EXPECT_EQ(iGetIntParamValue(30012, 1, 0), 0x203);
-    // An index parameter pointing past the slots finds no storage.
-    cSetParamValue(30001, 0, nullptr, 9, 0.0);
-    EXPECT_EQ(cSetParamValue(30012, 0, nullptr, 1, 0.0), 1);
+    // HX5 modules have eight PDOs: the ninth slot is reached.
+    vSetDevice(DEVICE_HX5);
+    cSetParamValue(30001, 0, nullptr, 8, 0.0);
+    ASSERT_EQ(cSetParamValue(30012, 0, nullptr, 0x208, 0.0), 0);
+    vSetDevice(DEVICE_ZT4);  // 8 is outside the ZT4 limits again: slot 0
+    EXPECT_EQ(iGetIntParamValue(30012, 0, 0), 0x7F);
+    vSetDevice(DEVICE_HX5);
+    EXPECT_EQ(iGetIntParamValue(30012, 0, 0), 0x208);
+
+    cSetParamValue(31001, 0, nullptr, 3, 0.0);
+    EXPECT_EQ(cSetParamValue(31002, 6, nullptr, 13, 0.0), 0);
     cSetParamValue(31001, 0, nullptr, 8, 0.0);
-    EXPECT_EQ(cSetParamValue(31002, 0, nullptr, 1, 0.0), 1);
-    cSetParamValue(31001, 0, nullptr, 7, 0.0);
-    EXPECT_EQ(cSetParamValue(31002, 0, nullptr, 1, 0.0), 0);
+    EXPECT_EQ(iGetIntParamValue(31002, 3, 0), 0);
+    cSetParamValue(31001, 0, nullptr, 3, 0.0);
+    EXPECT_EQ(iGetIntParamValue(31002, 0, 0), 13);
     cSetParamValue(32001, 0, nullptr, 2, 0.0);
     EXPECT_EQ(cSetParamValue(32002, 5, nullptr, 0, 2.5), 0);
     double d = 0;
     cGetParamValue(32002, 0, nullptr, nullptr, &d);
     EXPECT_EQ(d, 2.5);
-    // HART values have one slot, reached only through HART entry 0.
+    cSetParamValue(32001, 0, nullptr, 1, 0.0);
+    cGetParamValue(32002, 2, nullptr, nullptr, &d);
+    EXPECT_EQ(d, 0.0);
+    // HART values have one slot, reached through HART entry 0 whatever 33001 holds.
     EXPECT_EQ(cSetParamValue(33005, 4, "HART", 0, 0.0), 0);
     cSetParamValue(33001, 0, nullptr, 1, 0.0);
     std::string s;
-    EXPECT_EQ(cGetParamValue(33005, 0, &s, nullptr, nullptr), 1);
+    EXPECT_EQ(cGetParamValue(33005, 0, &s, nullptr, nullptr), 0);
+    EXPECT_EQ(s, "HART");
+    // Clean up the slots written here.
+    for (int pdo : {0, 3, 8}) {
+        cSetParamValue(30001, 0, nullptr, pdo, 0.0);
+        cSetParamValue(30012, 0, nullptr, 0, 0.0);
+    }
+    cSetParamValue(31001, 0, nullptr, 3, 0.0);
+    cSetParamValue(31002, 0, nullptr, 0, 0.0);
+    cSetParamValue(32001, 0, nullptr, 2, 0.0);
+    cSetParamValue(32002, 0, nullptr, 0, 0.0);
+    cSetParamValue(33005, 0, "", 0, 0.0);
 }
 
 TEST_F(Storage, InitialValues)

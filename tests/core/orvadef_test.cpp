@@ -448,6 +448,25 @@ TEST_F(Orvadef, SoftwareVersions) {
             << c.family << "/" << c.karte << "/" << c.variante;
 }
 
+TEST_F(Orvadef, VersionComparisonByNumericFields) {
+    struct Case { const char* a; const char* b; int felder; int sign; };
+    const Case cases[] = {
+        {"1.10.0.0", "1.3.9.9", 0, 1},  {"1.3.9.9", "1.10.0.0", 0, -1}, {"1.3.0.5", "1.3.0.5", 0, 0},
+        {"1.0", "1.0.0.0", 0, 0},       {"1.0.0.1", "1.0", 0, 1},       {"2.0.0.0", "1.9.9.9", 0, 1},
+        {"1.3.1.5", "1.3.9.9", 2, 0},   {"1.4.0.0", "1.3.9.9", 2, 1},   {"1.2.9.9", "1.3.0.0", 2, -1},
+        {"1.10", "1.9", 2, 1},          {"", "0.0.0.0", 0, 0},          {nullptr, "0", 0, 0},
+        {"1.3.0.10", "1.3.0.9", 0, 1},  {"99999999999999999999.1", "1", 0, 1}, {"1.3a.2", "1.3.1", 0, 1},
+    };
+    for (const Case& c : cases) {
+        int r = iVersionVergleich(c.a, c.b, c.felder);
+        int sign = (r > 0) - (r < 0);
+        EXPECT_EQ(sign, c.sign) << (c.a ? c.a : "null") << " vs " << c.b << " fields " << c.felder;
+    }
+    // The supported ranges of the device table read correctly against newer firmware.
+    EXPECT_GT(iVersionVergleich("1.10.0.0", pcGetDefDeviceSWVersion(0, 0, 3), 0), 0);
+    EXPECT_LE(iVersionVergleich(pcGetDefDeviceSWVersion(2, 0, 2), "1.4.0.4", 0), 0);
+}
+
 TEST_F(Orvadef, ControllerCounts) {
     struct Case { int karte; int frei; int aktiv; int regler; int aktRegler; int fenster; };
     const Case cases[] = {

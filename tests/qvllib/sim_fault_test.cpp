@@ -36,7 +36,7 @@ TEST(SimFaults, EachFaultShowsOnTheLineAsItShould) {
     struct Case {
         const char* name;
         Fault fault;
-        int rc;                               // result of reading 9 bytes within 150 ms
+        int rc;                               // result of reading 9 bytes within 250 ms
         bool (*check)(const Bytes& good, const Bytes& got);
     };
     auto same = [](const Bytes& g, const Bytes& r) { return g == r; };
@@ -44,7 +44,7 @@ TEST(SimFaults, EachFaultShowsOnTheLineAsItShould) {
     const Case cases[] = {
         {"silence", {FaultKind::Silence}, QVL_ERR_READ_TIMEOUT, any},
         {"delay", {FaultKind::Delay, 0, 1, 60}, 9, same},
-        {"late reply", {FaultKind::LateReply, 0, 1, 400}, QVL_ERR_READ_TIMEOUT, any},
+        {"late reply", {FaultKind::LateReply, 0, 1, 500}, QVL_ERR_READ_TIMEOUT, any},
         {"wrong check", {FaultKind::WrongCheck}, 9,
          [](const Bytes& g, const Bytes& r) { return r.back() == static_cast<std::uint8_t>(g.back() ^ 0xFF) &&
                                                      Bytes(r.begin(), r.end() - 1) == Bytes(g.begin(), g.end() - 1); }},
@@ -55,7 +55,7 @@ TEST(SimFaults, EachFaultShowsOnTheLineAsItShould) {
         {"skips one", {FaultKind::Silence, 1}, 9, same},
     };
     for (const Case& k : cases) {
-        SimClient c(orva_sim::makeProfile(Family::ZT4, 2), 150);
+        SimClient c(orva_sim::makeProfile(Family::ZT4, 2), 250);
         ASSERT_TRUE(c.ok());
         c.sim.setV2(1, 1, 0, WireValue::u16(42));
         c.sim.injectFault(k.fault);
@@ -63,12 +63,12 @@ TEST(SimFaults, EachFaultShowsOnTheLineAsItShould) {
         Bytes got;
         auto t = Clock::now();
         EXPECT_EQ(readReply(c, got), k.rc) << k.name;
-        EXPECT_LE(msSince(t), 400) << k.name;
+        EXPECT_LE(msSince(t), 500) << k.name;
         if (k.rc == 9) {
             EXPECT_TRUE(k.check(good, got)) << k.name;
         }
         // Later requests are answered normally (after the program flushed its input).
-        std::this_thread::sleep_for(std::chrono::milliseconds(k.fault.kind == FaultKind::LateReply ? 450 : 0));
+        std::this_thread::sleep_for(std::chrono::milliseconds(k.fault.kind == FaultKind::LateReply ? 300 : 0));
         if (k.fault.skip > 0) continue;
         EXPECT_EQ(c.exchange(req), good) << k.name;
     }

@@ -60,7 +60,7 @@ TEST(SimV1, SelectionParametersChooseTheInstance) {
     write(192, 32, "1");  // channel 1
     write(196, 35, "77");
     EXPECT_EQ(c.sim.v1(196, 35, 1), "77");
-    EXPECT_FALSE(c.sim.v1(196, 35, 0).has_value());
+    EXPECT_EQ(c.sim.v1(196, 35, 0), "0");  // channel 0 kept its value
 }
 
 TEST(SimV1, StatusAddressesAndDataCodesAreAnsweredNotEchoed) {
@@ -124,6 +124,19 @@ TEST(SimV1, SlowCommandsAreEchoedOnlyWhenDone) {
         qvl_Conn_SetTimeouts(c.handle, 60, 100);
     }
     EXPECT_EQ(c.sim.commandsDone(), (std::vector<int>{0xA4, 0xA5, 0xA6, 0xA9, 0xAB}));
+}
+
+TEST(SimV1, StoreHoldsEveryItemOfTheCatalogueMap) {
+    SimClient c(orva_sim::makeProfile(Family::HX5, 1, 3));
+    ASSERT_TRUE(c.ok());
+    auto p = c.sim.profile();
+    EXPECT_EQ(c.sim.v1(193, 33, 0), "0");                         // 110
+    EXPECT_EQ(c.sim.v1(196, 32, p.channels - 1), "0");            // 201, last channel
+    EXPECT_FALSE(c.sim.v1(196, 32, p.channels).has_value());
+    EXPECT_EQ(c.sim.v1(198, 32, p.controllers - 1), "0");         // 204, last controller
+    EXPECT_EQ(c.sim.v1(185, 32, 0), p.deviceType);                // identity is the profile's
+    EXPECT_EQ(c.sim.v1(185, 35, 0), p.configuration);
+    EXPECT_TRUE(c.sim.v1(177, 32, 0).has_value());                // factors
 }
 
 TEST(SimV1, StoreAndReloadRestoreTheValues) {

@@ -61,7 +61,8 @@ TEST(SimV2, RefusalsComeAsErrorReplies) {
     const int channels = c.sim.profile().channels;
     struct Case { Bytes req; int n; };
     for (const Case& k : {
-             Case{request(99, 0x10, 4), 0},                                       // unknown position
+             Case{request(150, 0x10, 4), 0},                                      // unknown position
+             Case{request(150, 0x20, 4, {1, 0}), 0},                              // write to it
              Case{request(30, 0x10 | channels, 4), 203},                          // instance too high
              Case{request(0, 0x50, 51, {'X'}), 1},                               // identity is read only
              Case{request(30, 0x50, 4, {'X'}), 5},                               // text into a number
@@ -77,20 +78,21 @@ TEST(SimV2, RefusalsComeAsErrorReplies) {
 }
 
 TEST(SimV2, GroupReadListsTheItemsOfTheGroupAndInstance) {
-    SimClient c(orva_sim::makeProfile(Family::ZT4, 2, 3));  // a controller card: group 6 has instances
+    SimClient c(orva_sim::makeProfile(Family::ZT4, 2));
     ASSERT_TRUE(c.ok());
-    c.sim.setV2(6, 0, 1, WireValue::u16(0x0102));
-    c.sim.setV2(6, 5, 1, WireValue::txt("abc"));
-    c.sim.setV2(6, 7, 1, WireValue::u32(7));
-    c.sim.setV2(6, 8, 0, WireValue::u8(9));    // other instance
-    c.sim.setV2(6, 200, 1, WireValue::u8(1));  // a live value
-    Bytes r = c.exchange(request(0, 0x91, 6));
+    const int g = 40;  // a group of no parameter: only what the test puts there
+    c.sim.setV2(g, 0, 1, WireValue::u16(0x0102));
+    c.sim.setV2(g, 5, 1, WireValue::txt("abc"));
+    c.sim.setV2(g, 7, 1, WireValue::u32(7));
+    c.sim.setV2(g, 8, 0, WireValue::u8(9));    // other instance
+    c.sim.setV2(g, 200, 1, WireValue::u8(1));  // a live value
+    Bytes r = c.exchange(request(0, 0x91, g));
     Bytes items{0, 2, 0x02, 0x01, 5, 0x83, 'a', 'b', 'c', 7, 4, 7, 0, 0, 0};
     ASSERT_EQ(r.size(), 7 + items.size());
     EXPECT_EQ(r[4], 0x31);
     EXPECT_EQ(Bytes(r.begin() + 6, r.end() - 1), items);
 
-    Bytes live = c.exchange(request(200, 0x91, 6));
+    Bytes live = c.exchange(request(200, 0x91, g));
     EXPECT_EQ(Bytes(live.begin() + 6, live.end() - 1), (Bytes{200, 1, 1}));
 }
 
@@ -145,6 +147,24 @@ TEST(SimV2, DamagedOrForeignRequestsGetNoAnswerAndTheNextOneDoes) {
     Bytes r = c.exchange(noisy);
     ASSERT_EQ(r.size(), 9u);
     EXPECT_EQ(r[6], 42);
+}
+
+TEST(SimV2, StoreHoldsEveryPositionOfTheCatalogueMap) {
+    SimClient c(orva_sim::makeProfile(Family::RLQ, 2, 2));
+    ASSERT_TRUE(c.ok());
+    auto p = c.sim.profile();
+    // 201 at group 4 position 0, for each channel and no further.
+    EXPECT_TRUE(c.sim.v2(4, 0, p.channels - 1).has_value());
+    EXPECT_FALSE(c.sim.v2(4, 0, p.channels).has_value());
+    // A factor the module keeps travels as an IEEE single (11521: group 1 position 220).
+    Bytes r = c.exchange(request(220, 0x10, 1));
+    ASSERT_EQ(r.size(), 11u);
+    EXPECT_EQ(r[4], 0x20);
+    EXPECT_EQ(Bytes(r.begin() + 6, r.end() - 1), (Bytes{0x00, 0x00, 0x80, 0x3F}));
+    // A whole-group read of group 4 answers every setting position of the channel.
+    Bytes g = c.exchange(request(0, 0x90, 4));
+    ASSERT_GT(g.size(), 7u);
+    EXPECT_EQ(g[6], 0);  // first item: position 0
 }
 
 TEST(SimV2, IdentityOfEveryFamilyIsInGroup51) {

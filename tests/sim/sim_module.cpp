@@ -7,6 +7,7 @@
 #include "qvllib/qvlhex.h"
 #include "qvllib/qvllib.h"
 #include "sim/pty.h"
+#include "sim/sim_catalogue.h"
 
 #include <algorithm>
 #include <atomic>
@@ -228,7 +229,7 @@ struct SimModule::Impl {
             v2store[{51, 8 + i, 0}] = WireValue::txt("");
             v1store[{182, 32 + i, 0}] = "";
         }
-        v2store[{51, 255, 0}] = WireValue::u8(0x11);
+        v2store[{51, 255, 0}] = WireValue::u16(0x11);  // 10549, the module's status
         for (int c = 0; c < p.channels; ++c) {
             v2store[{4, 200, c}] = WireValue::u16(0x0006);  // channel active
             v2store[{4, 201, c}] = WireValue::u16(0);
@@ -238,6 +239,8 @@ struct SimModule::Impl {
         v2store[{52, 1, 0}] = WireValue::u32(0);
         v2store[{52, 2, 0}] = WireValue::u32(0);
         for (int i = 0; i < 3; ++i) v1store[{192, 32 + i, 0}] = "0";
+        // Everything else the program can ask for, from the catalogue's maps.
+        seedFromCatalogue(profile, v2store, v1store);
         v2saved = v2factory = v2store;
         v1saved = v1factory = v1store;
     }
@@ -621,7 +624,8 @@ struct SimModule::Impl {
             return v2Error(req, 5);
         }
         if (group == 51 && (pnu < 8 || pnu == 255)) return v2Error(req, 1);  // identity is read only
-        if (it != v2store.end() && (it->second.kind == WireValue::Kind::Text) != (nv.kind == WireValue::Kind::Text))
+        if (it == v2store.end()) return v2Error(req, 0);  // the module has no such parameter
+        if ((it->second.kind == WireValue::Kind::Text) != (nv.kind == WireValue::Kind::Text))
             return v2Error(req, 5);
         if (group == 52 && (pnu == 0 || pnu == 1)) {
             std::uint32_t v = nv.number;

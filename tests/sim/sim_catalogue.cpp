@@ -1,0 +1,87 @@
+#include "sim/sim_catalogue.h"
+
+#include "catalogue/pargruppen_tab.h"
+#include "catalogue/parlisten.h"
+#include "catalogue/parselect.h"
+#include "catalogue/parstore.h"
+#include "catalogue/partags.h"
+
+#include <bit>
+#include <cstring>
+
+namespace orva_sim {
+namespace {
+
+bool isTextType(int t) { return t == 0 || t == 14; }
+
+WireValue wireValueFor(int nr) {
+    std::string tags;
+    vGetParamVersion(tags, nr);
+    if (tags.find('f') != std::string::npos)  // a factor the module keeps: an IEEE single
+        return WireValue::u32(std::bit_cast<std::uint32_t>(1.0f));
+    unsigned char pke = 0;
+    int idx = 0, typ = 0, len = 0;
+    if (ucGetPKEWert(nr, 1, &idx, &pke, &typ, &len)) {
+        switch (pke >> 4) {
+        case 0x2: return WireValue::u16(0);
+        case 0x3: return WireValue::u32(0);
+        case 0x5: return WireValue::txt("");
+        case 0xA: return WireValue::u8(0);
+        default: break;
+        }
+    }
+    int t = -1;
+    if (!pvGetParamInfo(&t, nr, 0) && t < 0) return WireValue::u16(0);
+    if (isTextType(t)) return WireValue::txt("");
+    if (t == 1) return WireValue::u8(0);
+    if (t == 2 || t == 4 || t == 10 || t == 15 || t == 16) return WireValue::u32(0);
+    return WireValue::u16(0);
+}
+
+int instancesOf(const Profile& p, int nr) {
+    switch (iGetParamArray(nr)) {
+    case kArrayNone: return 1;
+    case kArrayChannel: return p.channels;
+    case kArraySolenoid: return p.solenoids;
+    case kArrayController: return p.controllers;
+    default: return 8;
+    }
+}
+
+int v1Instances(const Profile& p, int code) {
+    switch (code) {
+    case 196: return p.channels;
+    case 197: return p.solenoids;
+    case 198: return p.controllers;
+    default: return 1;
+    }
+}
+
+}  // namespace
+
+void seedFromCatalogue(const Profile& profile, std::map<StoreKey, WireValue>& v2,
+                       std::map<StoreKey, std::string>& v1) {
+    for (const auto& e : orva::pargruppen::mcTabelleGen2()) {
+        if (e.gruppe < 0 || e.pos < 0 || e.pos > 255) continue;
+        WireValue v = wireValueFor(e.nr);
+        for (int i = 0; i < instancesOf(profile, e.nr); ++i)
+            v2.try_emplace({e.gruppe, e.pos, i}, v);  // shared positions: the first parameter decides
+    }
+    for (const auto& e : orva::pargruppen::mcTabelleGen1()) {
+        if (e.gruppe < 0 || e.pos < 32) continue;
+        int t = -1;
+        pvGetParamInfo(&t, e.nr, 0);
+        std::string text = isTextType(t) ? "" : "0";
+        for (int i = 0; i < v1Instances(profile, e.gruppe); ++i) v1.try_emplace({e.gruppe, e.pos, i}, text);
+    }
+    // Read-only first-generation values: the factors (177) and the live values
+    // of the data command (224, per channel).
+    for (const auto& e : orva::pargruppen::pcTabelleGen1()) {
+        if (e.pos < 32) continue;
+        if (e.gruppe == 177) v1.try_emplace({177, e.pos, 0}, "1");
+        if (e.gruppe == 224)
+            for (int c = 0; c < profile.channels; ++c) v1.try_emplace({224, e.pos, c}, "0");
+    }
+}
+
+}  // namespace orva_sim

@@ -1,0 +1,18 @@
+#pragma once
+// Fills a simulated module's stores from the catalogue's transfer group maps:
+// every position of both generations, with the wire size the program uses for
+// the parameter, for every instance the module has.
+#include "sim/sim_module.h"
+
+#include <map>
+#include <string>
+#include <tuple>
+
+namespace orva_sim {
+
+using StoreKey = std::tuple<int, int, int>;  // group or command, position or item, instance
+
+void seedFromCatalogue(const Profile& profile, std::map<StoreKey, WireValue>& v2,
+                       std::map<StoreKey, std::string>& v1);
+
+}  // namespace orva_sim

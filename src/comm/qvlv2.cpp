@@ -11,7 +11,6 @@
 #include "catalogue/parfactor.h"
 #include "catalogue/parinfo.h"
 #include "catalogue/parlisten.h"
-#include "catalogue/paronline.h"
 #include "catalogue/parscale.h"
 #include "catalogue/partags.h"
 #include "comm/kommunikation.h"
@@ -38,6 +37,13 @@ std::string waehle(const Text3& t) {
         default: return t.de;
     }
 }
+
+struct LiveEintrag {
+    int param = 0;
+    int type = 0;
+    int group = -1;
+    int position = -1;
+};
 
 bool istByteBlock(int p) { return (p >= 1103 && p <= 1116) || (p >= 10110 && p <= 10117); }
 bool istTypDouble(int t) { return t == 3 || t == 5 || t == 12 || t == 13; }
@@ -342,11 +348,11 @@ int iSetParamVonGruppenLesen(int group, int instance, std::span<const std::uint8
 
 int iSetDataVonGruppenLesen(int group, int instance, std::span<const std::uint8_t> items, int count) {
     const int slot = iGetGruppenIdx(group);
-    std::vector<OnLineDatenEintrag> liste;
+    std::vector<LiveEintrag> liste;
     if (slot == 13) {
         for (const auto& e : psGetQRNMainDaten()) liste.push_back({e.nr, e.typ, e.gruppe, e.pos});
     } else {
-        for (const auto& e : psGetOnLineDaten()) liste.push_back(e);
+        return 1;  // ONLINE-LISTE: the on-line list is wired when the catalogue has it
     }
     const std::size_t n = count < 0 ? liste.size() : std::min(liste.size(), static_cast<std::size_t>(count));
     struct Wert {
@@ -359,7 +365,7 @@ int iSetDataVonGruppenLesen(int group, int instance, std::span<const std::uint8_
     const int r = iWalkGruppenItems(
         items,
         [&](const QvlV2GruppenItem& item) {
-            const OnLineDatenEintrag* e = nullptr;
+            const LiveEintrag* e = nullptr;
             for (std::size_t i = 0; i < n; ++i)
                 if (liste[i].group == group && liste[i].position == item.ucPnu) {
                     e = &liste[i];
@@ -403,7 +409,7 @@ int cGetFaktReady(int parameter, int instance, int readIfMissing) {
 // ---- live data -------------------------------------------------------------------
 
 namespace {
-int listeLesen(std::span<const OnLineDatenEintrag> liste, std::size_t ab) {
+int listeLesen(std::span<const LiveEintrag> liste, std::size_t ab) {
     for (std::size_t i = ab; i < liste.size(); ++i) {
         const auto& e = liste[i];
         const int r = iQVLV2Kommunikation(0, kQvlV2Adresse, e.param, -1, e.position, e.group, nullptr);
@@ -425,11 +431,11 @@ int iQVLV2OnLineDatenTransmit() {
         }
         return 0;
     }
-    return listeLesen(psGetOnLineDaten(), 0);
+    return QVLV2_NICHT_BEREIT;  // ONLINE-LISTE: wired when the catalogue has the on-line list
 }
 
 int iQVLV2AnalyseDatenTransmit() {
-    std::vector<OnLineDatenEintrag> liste;
+    std::vector<LiveEintrag> liste;
     for (const auto& e : psGetAnalyseDaten()) liste.push_back({e.nr, e.typ, e.gruppe, e.pos});
     return listeLesen(liste, 0);
 }
@@ -437,7 +443,7 @@ int iQVLV2AnalyseDatenTransmit() {
 int iQVLV2QRNMainDatenTransmit() {
     if (cGetQVLv2GrpLesenFlag() == 1)
         return iQVLV2Kommunikation(4, kQvlV2Adresse, 0, 0, 200, iGetGruppenNr(205), nullptr, -1);
-    std::vector<OnLineDatenEintrag> liste;
+    std::vector<LiveEintrag> liste;
     for (const auto& e : psGetQRNMainDaten()) liste.push_back({e.nr, e.typ, e.gruppe, e.pos});
     for (std::size_t i = 1; i < liste.size(); ++i) {
         const auto& e = liste[i];

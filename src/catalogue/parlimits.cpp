@@ -90,7 +90,8 @@ double rangeCheck(double v, int kind, bool isLimit, bool isMin)
         const double s = channelFactor(11528);
         double f508 = 1.0;
         cGetParamFaktor(&f508, 508);
-        const double d = parrules::Pd(508) / f508 - parrules::Pd(514) / s;
+        const int ch = iGetKanalNr();
+        const double d = parrules::PdI(508, ch) / f508 - parrules::PdI(514, ch) / s;
         const double x = std::fabs(v / s);
         if (isMin) {
             if (s > 0 && x > lmax + d)
@@ -457,7 +458,17 @@ char cGetParamDefVal(void* out, int nr, int index)
     if (!r.has || out == nullptr)
         return 0;
     if (r.isText) {
-        std::memcpy(out, r.text.c_str(), r.text.size() + 1);
+        // The text never outgrows the parameter's own buffer, and a cut
+        // never splits a character.
+        std::size_t n = r.text.size();
+        const int len = iGetCharTypeLen(nr);
+        if (len > 0 && n + 1 > static_cast<std::size_t>(len)) {
+            n = static_cast<std::size_t>(len) - 1;
+            while (n > 0 && (static_cast<unsigned char>(r.text[n]) & 0xC0) == 0x80)
+                --n;
+        }
+        std::memcpy(out, r.text.data(), n);
+        static_cast<char*>(out)[n] = '\0';
         return 0;
     }
     if (nr == 1102) {

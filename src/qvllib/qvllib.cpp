@@ -6,7 +6,6 @@
 #include <libserialport.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdlib>
 #include <fstream>
 #include <map>

@@ -114,8 +114,8 @@ int qvl_SiUsbGetLibVersion(std::uint32_t& a, std::uint32_t& b);
 //  - the file "ports.txt" in $XDG_DATA_HOME/orva (default ~/.local/share/orva),
 //  - the environment variable ORVA_PORTS, entries separated by ';'.
 // One entry per line: a device path, optionally followed by the USB vendor and
-// product id in hexadecimal as VVVV:PPPP and a serial number, separated by
-// blanks ("/dev/pts/7 10C4:81C3 SIM0001"). Empty lines and lines starting with
+// product id in hexadecimal as VVVV:PPPP, a serial number and a description,
+// separated by blanks ("/dev/pts/7 10C4:81C3 SIM0001 Test bench ZT4"). Empty lines and lines starting with
 // '#' are ignored. An entry with ids also appears in the USB list when the ids
 // are those of a module.
 std::string qvlExtraPortsFile();

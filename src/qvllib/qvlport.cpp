@@ -202,8 +202,14 @@ int Port::read(std::span<std::uint8_t> buffer) {
         pollfd p{fd_, POLLIN, 0};
         int r = ::poll(&p, 1, left);
         if (r < 0 && errno != EINTR) return QVL_ERR_READ;
-        if (r > 0 && !(p.revents & POLLIN) && (p.revents & (POLLERR | POLLHUP | POLLNVAL)))
-            return QVL_ERR_READ;
+        if (r > 0 && (p.revents & (POLLERR | POLLHUP | POLLNVAL))) {
+            // The line is gone (the device was unplugged, the other side of a
+            // pseudo-terminal closed). A raw tty reads 0 bytes both when
+            // nothing is there and after a hang-up, so take what is left and fail.
+            ssize_t last = ::read(fd_, buffer.data() + done, buffer.size() - done);
+            if (last <= 0) return QVL_ERR_READ;
+            done += static_cast<std::size_t>(last);
+        }
     }
     return static_cast<int>(done);
 }

@@ -154,6 +154,8 @@ std::vector<DefCase> defaultNotes()
     }
     v.push_back({101918, "reference", [] { setDbl(11531, 0.001); }, 10 * kLmaxZT4 * 0.001});
     v.push_back({101918, "no controller flag", [] { vSetReglerfunktFlag(0); }, 10});
+    for (int mode : {-2, -1, 0, 1, 2, 3, 5, 6, 8})
+        v.push_back({101918, "open-loop mode", [mode] { setInt(201, mode); }, 10});
     for (int u : {4, 5, 6, 7, 9, 10, 11, 12, 13, 14, 15}) {
         v.push_back({11528, "P1301 unit", [u] { setInt(1301, u); }, 0.00015259021893143654});
         v.push_back({11551, "P1301 unit", [u] { setInt(1301, u); }, 0.1});
@@ -320,6 +322,9 @@ INSTANTIATE_TEST_SUITE_P(
         RangeCase{"kind 7 with offset", 206, false,
                   [] { vSetDevice(1); setDbl(11528, 0.1); setDbl(11522, 0.001); setDbl(514, 10.0); },
                   (32767 - (-100.0)) * 0.1},
+        RangeCase{"kind 7 reads the current channel", 206, false,
+                  [] { vSetDevice(1); cSetKanalNr(2); setInt(201, 4, 2); setDbl(11528, 0.1, 2);
+                       setDbl(11522, 0.001); setDbl(514, 10.0, 2); }, (32767 - (-100.0)) * 0.1},
         RangeCase{"kind 7 minimum", 206, true, [] { vSetDevice(1); setDbl(11528, 0.1); setDbl(11522, 0.001); }, -3276.7},
         RangeCase{"kind 8 negative factor", 101901, false, [] { vSetDevice(1); setDbl(11535, -0.1); }, 15000},
         RangeCase{"707 on RLQ", 707, false, [] { vSetDevice(1); setDbl(11528, 0.01); }, 32767},

@@ -213,6 +213,13 @@ TEST_F(Scale, FactorListOfTheConnectedModule)
     EXPECT_EQ(ucSetFaktorReady(11536, 0, 1), 1);  // a controller factor: not on card 0
     vInitFaktStruct("0");
     EXPECT_EQ(ucGetFaktorReady(11521, 0), 0);  // rebuilt: nothing read yet
+    // A channel-indexed factor gets one entry per parameter channel.
+    const int before = iGetFaktorenAnzahl();
+    vSetAnzAktKanaele(4);
+    vInitFaktStruct("0");
+    EXPECT_EQ(iGetFaktorenAnzahl(), before + 4);
+    EXPECT_EQ(ucSetFaktorReady(11528, 3, 1), 0);
+    EXPECT_EQ(ucSetFaktorReady(11528, 4, 1), 1);
     vDeleteFaktStruct();
     EXPECT_EQ(iGetFaktorenAnzahl(), 0);
 }

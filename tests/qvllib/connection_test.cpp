@@ -6,6 +6,7 @@
 
 #include <array>
 #include <chrono>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -201,6 +202,23 @@ TEST(QvlConnection, ReconnectKeepsTheHandleAndEmptiesTheInput) {
     // Still exclusive after the reopen.
     int other = 0;
     EXPECT_EQ(qvl_Conn_SerialCreate(other, link.pty.path()), QVL_ERR_IN_USE);
+}
+
+TEST(QvlConnection, UnpluggedPortGivesErrorCodesNotAHang) {
+    auto pty = std::make_unique<orva_sim::Pty>();
+    int h = 0;
+    ASSERT_EQ(qvl_Conn_SerialCreate(h, pty->path()), QVL_OK);
+    qvl_Conn_SetTimeouts(h, 2000, 2000);
+    std::string path = pty->path();
+    pty.reset();  // the device goes away
+    std::array<std::uint8_t, 1> b{};
+    auto t = Clock::now();
+    EXPECT_EQ(qvl_Conn_Read(h, b), QVL_ERR_READ);
+    EXPECT_EQ(qvl_Conn_Write(h, b), QVL_ERR_WRITE);
+    EXPECT_LT(msSince(t), 1000);
+    EXPECT_NE(qvl_Conn_Reconnect(h, 0), QVL_OK);
+    EXPECT_EQ(qvl_Conn_Read(h, b), QVL_ERR_READ);
+    EXPECT_EQ(qvl_Conn_Free(h), QVL_OK);
 }
 
 TEST(QvlConnection, LibraryVersionHasFourFields) {

@@ -1,6 +1,7 @@
 // Port list and USB module list, with ports added by the setting.
 #include "qvllib/qvllib.h"
 #include "sim/pty.h"
+#include "sim/sim_ports.h"
 
 #include <gtest/gtest.h>
 
@@ -113,6 +114,29 @@ TEST(QvlPortList, UsbModuleOpensByItsDeviceIdAndShowsInUse) {
     orva_sim::Pty unlisted;
     EXPECT_EQ(qvl_Conn_SiUsbCreate(h2, unlisted.path()), QVL_ERR_NOT_FOUND);
     EXPECT_EQ(h2, 0);
+}
+
+TEST(QvlPortList, SimulatedModuleListedAsUsbModuleOrPlainPort) {
+    PortsSetting setting("");
+    orva_sim::SimModule rlq(orva_sim::makeProfile(orva_sim::Family::RLQ, 2));
+    orva_sim::SimModule hx5(orva_sim::makeProfile(orva_sim::Family::HX5, 1));
+    ASSERT_TRUE(rlq.start());
+    ASSERT_TRUE(hx5.start());
+    {
+        orva_sim::ListedPort a(rlq, true), b(hx5, false);
+        std::vector<UsbDeviceInfo> usb;
+        int count = 0;
+        qvl_SiUsbGetDeviceInfos(usb, count);
+        const UsbDeviceInfo* d = usbEntry(usb, rlq.portPath());
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->productId, QVL_PID_RLQ);
+        EXPECT_EQ(d->serialNumber, rlq.profile().serialNumber);
+        EXPECT_EQ(usbEntry(usb, hx5.portPath()), nullptr);
+        EXPECT_TRUE(serialListHas(hx5.portPath()));
+        EXPECT_TRUE(serialListHas(rlq.portPath()));
+    }
+    EXPECT_FALSE(serialListHas(rlq.portPath()));  // gone with the entries
+    EXPECT_FALSE(serialListHas(hx5.portPath()));
 }
 
 TEST(QvlPortList, WritingTheDeviceNameIsRefused) {

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 namespace {
 
 using orva_sim::Family;
@@ -140,6 +143,13 @@ TEST(SimV2, DamagedOrForeignRequestsGetNoAnswerAndTheNextOneDoes) {
         c.send(req);
         EXPECT_EQ(c.readCode(1), QVL_ERR_READ_TIMEOUT);
     }
+    // A telegram cut short (its length promises more than comes) is dropped
+    // after a pause; the next request is answered.
+    Bytes cut{0x02, 0x40, 0x01, 0x01};
+    c.send(cut);
+    EXPECT_EQ(c.readCode(1), QVL_ERR_READ_TIMEOUT);
+    std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    EXPECT_EQ(c.exchange(request(1, 0x10, 1)).size(), 9u);
     // Noise before a request is skipped up to the STX.
     Bytes noisy{0x00, 0xFF, 0x13};
     Bytes good = request(1, 0x10, 1);
@@ -161,6 +171,8 @@ TEST(SimV2, StoreHoldsEveryPositionOfTheCatalogueMap) {
     ASSERT_EQ(r.size(), 11u);
     EXPECT_EQ(r[4], 0x20);
     EXPECT_EQ(Bytes(r.begin() + 6, r.end() - 1), (Bytes{0x00, 0x00, 0x80, 0x3F}));
+    // The direct values share group 5 position 200: one per solenoid.
+    EXPECT_TRUE(c.sim.v2(5, 200, p.solenoids - 1).has_value());
     // A whole-group read of group 4 answers every setting position of the channel.
     Bytes g = c.exchange(request(0, 0x90, 4));
     ASSERT_GT(g.size(), 7u);

@@ -38,7 +38,16 @@ WireValue wireValueFor(int nr) {
     return WireValue::u16(0);
 }
 
-int instancesOf(const Profile& p, int nr) {
+// The module tells the values of one position apart by the instance; the
+// channel, solenoid and controller groups have one per channel, solenoid and
+// controller, whatever parameter the catalogue names first at a position.
+int instancesOf(const Profile& p, int nr, int group) {
+    switch (group) {
+    case 4: return p.channels;
+    case 5: return p.solenoids;
+    case 6: return p.controllers;
+    default: break;
+    }
     switch (iGetParamArray(nr)) {
     case kArrayNone: return 1;
     case kArrayChannel: return p.channels;
@@ -64,7 +73,7 @@ void seedFromCatalogue(const Profile& profile, std::map<StoreKey, WireValue>& v2
     for (const auto& e : orva::pargruppen::mcTabelleGen2()) {
         if (e.gruppe < 0 || e.pos < 0 || e.pos > 255) continue;
         WireValue v = wireValueFor(e.nr);
-        for (int i = 0; i < instancesOf(profile, e.nr); ++i)
+        for (int i = 0; i < instancesOf(profile, e.nr, e.gruppe); ++i)
             v2.try_emplace({e.gruppe, e.pos, i}, v);  // shared positions: the first parameter decides
     }
     for (const auto& e : orva::pargruppen::mcTabelleGen1()) {

@@ -123,7 +123,9 @@ Profile makeProfile(Family family, int generation, int cardType) {
     p.cardType = std::clamp(cardType, 0, 3);
     std::string name = pcGetDeviceName(f);
     p.deviceType = name + "-" + std::to_string(p.cardType) + " SIM";
-    const char* sw = pcGetDefDeviceSWVersion(f, p.cardType, 0);
+    // A first-generation module runs an older firmware: the lowest version the
+    // program supports for the family (variant 2 of the device table).
+    const char* sw = pcGetDefDeviceSWVersion(f, p.cardType, p.generation == 1 ? 2 : 0);
     p.softwareVersion = sw && *sw ? sw : "2.0.0.0";
     p.firmwareVersion = "1.0.0.0";
     const char* k = pucGetDefKonfigByte(f, p.cardType);
@@ -180,11 +182,14 @@ struct SimModule::Impl {
     std::size_t v1diagPos = 0;
     // Second-generation receive buffer (thread only).
     Bytes v2buf;
-    // Bootloader (guarded by mutex).
+    // Bootloader: the mode, the fault switch and what it received are guarded
+    // by mutex; its parser state belongs to the thread, which starts it afresh
+    // when bootRestart was set by a power cycle.
     bool bootloader = false;
-    bool bootReady = false;
+    bool bootRestart = false;
     bool accepted = false;
     int nakBlocks = 0;
+    bool bootReady = false;
     Bytes bootFrame;
     std::map<std::uint32_t, std::uint8_t> image;
     std::uint32_t bootCount = 0, bootSum = 0;
@@ -225,6 +230,9 @@ struct SimModule::Impl {
             v2store[{51, i, 0}] = WireValue::txt(ident[i]);
             v1store[{185, 32 + i, 0}] = ident[i];
         }
+        // A value text of the first generation holds at most 44 characters;
+        // those modules deliver the configuration string with 38.
+        v1store[{185, 35, 0}] = p.configuration.substr(0, 38);
         for (int i = 0; i < 3; ++i) {  // data-set information: file name, date, time
             v2store[{51, 8 + i, 0}] = WireValue::txt("");
             v1store[{182, 32 + i, 0}] = "";
@@ -702,6 +710,11 @@ struct SimModule::Impl {
             std::lock_guard lock(mutex);
             if (isDead) return;
             boot = bootloader;
+            if (bootRestart) {
+                bootRestart = false;
+                bootReady = false;
+                bootFrame.clear();
+            }
         }
         if (resetParsers.exchange(false)) {
             v1state = V1State::Idle;
@@ -713,9 +726,14 @@ struct SimModule::Impl {
     }
 
     void run() {
+        Clock::time_point lastByte = Clock::now();
         while (!stopping) {
             pollfd p{pty->masterFd(), POLLIN, 0};
             int r = ::poll(&p, 1, 20);
+            // A telegram whose rest does not follow within a pause no sender
+            // makes is dropped, so that a damaged length cannot swallow the
+            // requests after it.
+            if (!v2buf.empty() && Clock::now() - lastByte > std::chrono::milliseconds(200)) v2buf.clear();
             if (r <= 0 || !(p.revents & POLLIN)) {
                 if (r > 0 && (p.revents & (POLLHUP | POLLERR))) std::this_thread::sleep_for(std::chrono::milliseconds(5));
                 continue;
@@ -723,6 +741,7 @@ struct SimModule::Impl {
             std::uint8_t buf[1024];
             ssize_t n = ::read(pty->masterFd(), buf, sizeof buf);
             if (n <= 0) continue;
+            lastByte = Clock::now();
             auto step = std::chrono::microseconds(charMicros());
             for (ssize_t i = 0; i < n && !stopping; ++i) {
                 if (pacing) {
@@ -870,9 +889,8 @@ bool SimModule::waitForSent(std::size_t n, int timeoutMs) const {
 void SimModule::powerCycle() {
     std::lock_guard lock(d_->mutex);
     d_->bootloader = true;
-    d_->bootReady = false;
+    d_->bootRestart = true;
     d_->accepted = false;
-    d_->bootFrame.clear();
     d_->image.clear();
     d_->bootCount = d_->bootSum = 0;
     d_->isDead = false;

@@ -1,12 +1,41 @@
-// ORVA entry point.
+// ORVA entry point. For now the program shows its start-up splash and then its
+// main window; the start-up sequence with command line, settings, connection
+// and main panel comes with the application core.
+#include "core/orvadef.h"
+#include "core/version.h"
+#include "mainwin/hilfe.h"
+#include "ui/ui.h"
+
 #include <QApplication>
-#include <QMainWindow>
+
+namespace {
+constexpr const char* kProgramName = "ORVA";
+constexpr int kSplashMs = 1200;
+}  // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QMainWindow w;
-    w.setWindowTitle("ORVA");
-    w.resize(800, 600);
-    w.show();
-    return app.exec();
+
+    const std::string folder = uiGetProgramFolder();
+    if (folder.empty()) return -1;
+    vSetProgrammPfad(folder.c_str());
+    vSetHelpFileReloadHandler(vInitHelpFile);
+
+    uiSuspendTimerCallbacks();
+    vShowORVAInfo(0, kProgramName, pcGetProgramVersion(), "");
+    uiDelay(kSplashMs);
+
+    const int mainPanel = uiNewPanel(0, kProgramName, -1, -1, 600, 900);
+    if (mainPanel <= 0) return -1;
+    vShowORVAInfo(2, "", "", "");
+    uiDisplayPanel(mainPanel);
+    uiResumeTimerCallbacks();
+
+    // Runs until the main window is closed (or the close flag is set).
+    UiEvent ev;
+    while (uiWaitEvent(&ev)) {
+        if (ev.panel == mainPanel && ev.kind == UI_EVENT_CLOSE) break;
+    }
+    uiDiscardPanel(mainPanel);
+    return 0;
 }

@@ -305,6 +305,7 @@ int uiTableSetScrollBars(int panel, int table, int bars);   // 0 none, 1 h, 2 v,
 int uiTableSetSelection(int panel, int table, int top, int left, int height, int width);
 int uiTableGetSelection(int panel, int table, int* top, int* left, int* height, int* width);
 int uiTableGetActiveCell(int panel, int table, int* row, int* column);
+// Exchanges the cells of two rows (the row labels stay where they are).
 int uiTableSwapRows(int panel, int table, int rowA, int rowB);
 // Adds an item to the table's context menu; the callback gets UI_EVENT_MENU_ITEM
 // with the table as control and data2 = the item id. Returns the item id.

@@ -419,10 +419,6 @@ int uiTableSwapRows(int panel, int ctl, int a, int b) {
         t->setItem(a - 1, c, ib);
         t->setItem(b - 1, c, ia);
     }
-    QTableWidgetItem* ha = t->takeVerticalHeaderItem(a - 1);
-    QTableWidgetItem* hb = t->takeVerticalHeaderItem(b - 1);
-    t->setVerticalHeaderItem(a - 1, hb);
-    t->setVerticalHeaderItem(b - 1, ha);
     return UI_OK;
 }
 

@@ -279,3 +279,15 @@ TEST_F(Meldung, AShownBoxCarriesReadableText) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(MeldungIcons, TheKindsIconsLieInTheProgramFolder) {
+    for (const char* name : {"frage.ico", "info.ico", "achtung.ico", "error.ico"}) {
+        QImage img(QString::fromStdString(uiGetProgramFolder() + "/icons/" + name));
+        EXPECT_FALSE(img.isNull()) << name;
+        EXPECT_EQ(img.width(), 32) << name;
+    }
+}
+
+}  // namespace

@@ -10,6 +10,9 @@
 #include "catalogue/partags.h"
 #include "catalogue/pargruppen.h"
 #include "catalogue/pargruppengroesse.h"
+#include "catalogue/parfactor.h"
+#include "catalogue/parlimits.h"
+#include "catalogue/partexts.h"
 #include "core/orvadef.h"
 
 // The configuration string (parameter 10544).
@@ -35,3 +38,17 @@ inline std::string sGetParamPanel(int nr) {
     vGetParamPanel(s, nr);
     return s;
 }
+
+// The value of a double or integer parameter at its current selection.
+double dGetParamDouble(int nr);
+
+// The minimum (max false) or maximum of a parameter element as a double; 0
+// when the catalogue holds no limit for it.
+double dGetParamLimit(int nr, int index, bool max);
+
+// The name of a parameter element in the current language; false when it has none.
+inline bool sGetParamName(std::string& name, int nr, int index) { return cGetParamName(name, nr, index, 0) == 1; }
+
+inline std::string sGetOKByte() { return vGetOKByte(); }
+
+inline void vSetParamInt(int nr, int index, int value) { cSetParamValue(nr, index, nullptr, value, 0.0); }

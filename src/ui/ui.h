@@ -31,6 +31,14 @@
 // - Timer controls tick into their callback (kind UI_EVENT_TIMER_TICK); all
 //   timer callbacks can be suspended and resumed program-wide.
 // - Everything runs on the user-interface thread.
+// - Discarding is safe from inside a callback of the panel or control being
+//   discarded: the ids are gone at once, the widgets once the event loop runs.
+//
+// Tests: window tests drive the widgets with Qt Test (ui_qt.h hands out the
+// widget of a panel or control) or post events with uiPostUserEvent; the file
+// selection, pop-up menus and the system viewer take scripted answers
+// (uiScriptFileSelection, uiScriptPopupMenu, uiRecordViewerRequests), so no
+// test ever waits on a real dialog.
 
 #include <functional>
 #include <span>

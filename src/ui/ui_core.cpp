@@ -327,13 +327,14 @@ std::string uiGetPanelTitle(int id) {
 int uiSetPanelGeometry(int id, int top, int left, int height, int width) {
     PanelRec* p = panel(id);
     if (!p) return UI_ERR_PANEL;
+    // -1 keeps a value; top and left of a window are screen positions, of a
+    // child panel positions in its parent.
     QPoint pos = p->w->pos();
-    if (top >= 0 || left >= 0 || p->parent) {
-        p->w->move(left >= 0 || p->parent ? (left == -1 ? pos.x() : left) : pos.x(),
-                   top >= 0 || p->parent ? (top == -1 ? pos.y() : top) : pos.y());
-    }
-    int h = height >= 0 ? height + p->w->chromeHeight() : p->w->height();
-    int w = width >= 0 ? width : p->w->width();
+    if (top != -1) pos.setY(top);
+    if (left != -1) pos.setX(left);
+    p->w->move(pos);
+    const int h = height >= 0 ? height + p->w->chromeHeight() : p->w->height();
+    const int w = width >= 0 ? width : p->w->width();
     p->w->resize(w, h);
     return UI_OK;
 }

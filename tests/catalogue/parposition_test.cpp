@@ -130,3 +130,60 @@ TEST_F(WindowPlaces, KnownPlaces) {
 }
 
 }  // namespace
+
+namespace {
+
+// Rows worked out by hand for nested rules, one line per branch taken.
+TEST_F(WindowPlaces, NestedRulesByHand) {
+    struct Case {
+        const char* what;
+        std::function<void()> state;
+        int nr;
+        const char* key;
+        int row;
+    };
+    const std::vector<Case> cases = {
+        {"908, curve correction, 4/3-way, GN6", [] { applyDevice(DEVICE_GN6, 0); vSetKlinieKorr(1); vSet43Wege1MagFlag(1); }, 908, "F", 11},
+        {"908, curve correction, 4/3-way, ZT4", [] { applyDevice(DEVICE_ZT4, 0); vSetKlinieKorr(1); vSet43Wege1MagFlag(1); }, 908, "F", 12},
+        {"908, curve correction, GN6", [] { applyDevice(DEVICE_GN6, 0); vSetKlinieKorr(1); }, 908, "F", 9},
+        {"908, 4/3-way, ZT4", [] { applyDevice(DEVICE_ZT4, 0); vSet43Wege1MagFlag(1); }, 908, "F", 11},
+        {"908, plain ZT4", [] { applyDevice(DEVICE_ZT4, 0); }, 908, "F", 9},
+        {"1205, no sensors, restricted", [] { applyDevice(DEVICE_ZT4, 2, 'A', {{18, 'X'}, {19, 'X'}}); vSetNotGesoFlag(1); }, 1205, "I", 5},
+        {"1205, no sensors", [] { applyDevice(DEVICE_ZT4, 2, 'A', {{18, 'X'}, {19, 'X'}}); }, 1205, "I", 4},
+        {"1205, sensor 1", [] { applyDevice(DEVICE_ZT4, 2, 'A', {{18, 'S'}}); }, 1205, "I", 5},
+        {"1212 without a fieldbus", [] { applyDevice(DEVICE_ZT4, 2); }, 1212, "I", -1},
+        {"1212, fieldbus, no sensors, restricted", [] { applyDevice(DEVICE_ZT4, 2, 'C', {{18, 'X'}, {19, 'X'}}); vSetNotGesoFlag(1); }, 1212, "I", 10},
+        {"1212, fieldbus, no sensors", [] { applyDevice(DEVICE_ZT4, 2, 'C', {{18, 'X'}, {19, 'X'}}); }, 1212, "I", 9},
+        {"1212, fieldbus, sensor 2", [] { applyDevice(DEVICE_ZT4, 2, 'C', {{18, 'X'}, {19, 'T'}}); }, 1212, "I", 10},
+        {"1001 on GN6", [] { applyDevice(DEVICE_GN6, 0); vSetSignalLimitFlag(1); }, 1001, "G", 0},
+        {"1001 on HX5 with signal limitation", [] { applyDevice(DEVICE_HX5, 0); vSetSignalLimitFlag(1); }, 1001, "G", 12},
+        {"1001 on HX5", [] { applyDevice(DEVICE_HX5, 0); }, 1001, "G", 10},
+        {"1001 on ZT4", [] { applyDevice(DEVICE_ZT4, 0); }, 1001, "G", 11},
+        {"510, controller, new layout, restricted", [] { applyDevice(DEVICE_ZT4, 2); vSetSollwertNeuFlag(1); vSetNotGesoFlag(1); }, 510, "B", 12},
+        {"510, controller, new layout", [] { applyDevice(DEVICE_ZT4, 2); vSetSollwertNeuFlag(1); }, 510, "B", 0},
+        {"510, controller", [] { applyDevice(DEVICE_ZT4, 2); }, 510, "B", 11},
+        {"510, amplifier", [] { applyDevice(DEVICE_ZT4, 0); }, 510, "B", 9},
+        {"510, amplifier, fieldbus, restricted", [] { applyDevice(DEVICE_ZT4, 0, 'C'); vSetNotGesoFlag(1); }, 510, "B", 12},
+        {"510, controller card without the function, fieldbus",
+         [] { applyDevice(DEVICE_ZT4, 2, 'C'); vSetReglerfunktFlag(0); }, 510, "B", 11},
+        {"516, controller card without the function, new layout",
+         [] { applyDevice(DEVICE_ZT4, 2); vSetReglerfunktFlag(0); vSetSollwertNeuFlag(1); }, 516, "B", 11},
+        {"640 without inputs", [] { applyDevice(DEVICE_ZT4, 0, 'A', {{4, 'X'}, {5, 'X'}}); }, 640, "C", 11},
+        {"640 with one input", [] { applyDevice(DEVICE_ZT4, 0, 'A', {{5, 'X'}}); }, 640, "C", 3},
+        {"640 with two inputs", [] { applyDevice(DEVICE_ZT4, 0); }, 640, "C", 6},
+        {"605 with three inputs", [] { applyDevice(DEVICE_ZT4, 0, 'A', {{6, 'D'}}); }, 605, "C", 4},
+        {"10544 on GN6", [] { applyDevice(DEVICE_GN6, 0); }, 10544, "X", 6},
+        {"10544 on ZT4", [] { applyDevice(DEVICE_ZT4, 0); }, 10544, "X", 5},
+        {"201 in the valve window, 4/3-way", [] { applyDevice(DEVICE_ZT4, 0); vSet43Wege1MagFlag(1); }, 201, "E", 4},
+        {"201 in the bus window", [] { applyDevice(DEVICE_ZT4, 0); vSet43Wege1MagFlag(1); }, 201, "1", 0},
+        {"204 in the bus window", [] { applyDevice(DEVICE_ZT4, 0); }, 204, "1", 4},
+        {"10087 in the device name window", [] { applyDevice(DEVICE_ZT4, 0); }, 10087, "r", 1},
+    };
+    for (const auto& c : cases) {
+        reset();
+        c.state();
+        EXPECT_EQ(cSelectParCtrlIndex(c.nr, 0, c.key), c.row) << c.what;
+    }
+}
+
+}  // namespace

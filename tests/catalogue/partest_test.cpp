@@ -422,6 +422,27 @@ TEST_F(ParTest, QuestionAndInterruption)
     EXPECT_EQ(komm.aufrufe.back(), "abbruch");
 }
 
+TEST_F(ParTest, UnwiredTransfersAreNeverTakenForSent)
+{
+    cSetParamValue(401, 1, nullptr, 5, 0.0);
+    cTestPar(2, "p", 0, 401);
+    ASSERT_EQ(iGetTestParErrorAnzahl(), 1);
+    ParKomm nurAbbruch;
+    int abbrueche = 0;
+    nurAbbruch.komAbbruch = [&] { ++abbrueche; };
+    vSetParKomm(nurAbbruch);
+    int zu = -1;
+    ParTestBerichtFenster f;
+    f.schliesseFortschritt = [&](int r) { zu = r; };
+    EXPECT_EQ(cTestParBericht(2, f), 0);
+    EXPECT_EQ(abbrueche, 1);
+    EXPECT_EQ(zu, 1);
+    EXPECT_EQ(iParKommSendeWert(101, 0), kParKommNichtVerbunden);
+    EXPECT_EQ(iParKommBefehl(164), kParKommNichtVerbunden);
+    EXPECT_EQ(iParKommCanBus(0), kParKommNichtVerbunden);
+    EXPECT_EQ(iParKommVariableFaktoren(0, 0), kParKommNichtVerbunden);
+}
+
 TEST_F(ParTest, FirstGenerationModeZeroSelectsEachChannelOnTheModule)
 {
     vSetQVLV2Flag(0);

@@ -274,6 +274,32 @@ TEST_F(Dimming, ErrorAnalysisElements) {
     }
 }
 
+// The same rules on every family's controller card with CANopen; what differs
+// is the solenoid count of the family's configuration.
+TEST_F(Dimming, PerFamily) {
+    for (int family : {DEVICE_ZT4, DEVICE_RLQ, DEVICE_HX5, DEVICE_GN6, DEVICE_BZF, DEVICE_QRN}) {
+        reset();
+        applyDevice(family, 2, 'C');
+        SCOPED_TRACE(family);
+        setInt(203, 0, 1);
+        EXPECT_EQ(cSelectDimmedCtrl(501, 0), 1);
+        EXPECT_EQ(cSelectDimmedCtrl(512, 0), 0);
+        setInt(203, 0, 2);
+        EXPECT_EQ(cSelectDimmedCtrl(501, 0), 0);
+        EXPECT_EQ(cSelectDimmedCtrl(512, 0), 1);
+        setInt(902, 0, 1);
+        const bool oneSolenoid = cGetAnzahlMagnete() < 2;
+        EXPECT_EQ(oneSolenoid, family == DEVICE_GN6 || family == DEVICE_BZF);
+        EXPECT_EQ(cSelectDimmedCtrl(1003, 3), oneSolenoid ? 1 : 0);
+        EXPECT_EQ(cSelectVisibleCtrl(1104, 0), oneSolenoid ? 0 : 1);
+        online(false);
+        EXPECT_EQ(cSelectDimmedCtrl(201, 0), 1);
+        EXPECT_EQ(cSelectDimmedCtrl(512, 0), 1);
+        online(true);
+        EXPECT_EQ(cSelectDimmedCtrl(201, 0), 0);
+    }
+}
+
 // Rules are asked again after each change: nothing is remembered.
 TEST_F(Dimming, AnswersFollowEachChange) {
     applyDevice(DEVICE_ZT4, 0);

@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QToolBar>
+#include <qcustomplot.h>
 #include <QTimer>
 #include <QtTest/QTest>
 
@@ -474,6 +476,159 @@ TEST_F(UiLayer, FileSelectionFollowsItsScript) {
     EXPECT_EQ(path, "/tmp/a.par");
     EXPECT_EQ(uiSelectFile("Open", "/tmp", "*.par", false, &path), 0);
     EXPECT_EQ(uiPendingFileSelectionAnswers(), 0);
+}
+
+TEST_F(UiLayer, ACallbackMayDiscardItsOwnPanelOrControl) {
+    const int other = uiNewPanel(0, "other", 0, 0, 100, 100);
+    const int selfish = uiNewControl(other, UI_COMMAND_BUTTON, "Close me", 10, 10);
+    uiSetCallback(other, selfish, [other](const UiEvent& e) {
+        if (e.kind == UI_EVENT_COMMIT) uiDiscardPanel(other);
+        return 0;
+    });
+    const int button = uiNewControl(panel, UI_COMMAND_BUTTON, "Vanish", 10, 10);
+    uiSetCallback(panel, button, [this, button](const UiEvent& e) {
+        if (e.kind == UI_EVENT_COMMIT) uiDiscardControl(panel, button);
+        return 0;
+    });
+    uiDisplayPanel(other);
+    uiDisplayPanel(panel);
+    QTest::mouseClick(uiControlWidget(other, selfish), Qt::LeftButton);
+    EXPECT_FALSE(uiPanelExists(other));
+    QTest::mouseClick(uiControlWidget(panel, button), Qt::LeftButton);
+    EXPECT_FALSE(uiControlExists(panel, button));
+    uiProcessSystemEvents();
+    UiEvent ev;
+    int commits = 0;
+    while (uiPollEvent(&ev)) commits += ev.kind == UI_EVENT_COMMIT;
+    EXPECT_EQ(commits, 2) << "the events were still queued";
+}
+
+TEST_F(UiLayer, MenusToolbarsAndPopupMenus) {
+    std::vector<int> ran;
+    const int bar = uiNewMenuBar(panel);
+    const int file = uiNewMenu(bar, "__Datei");
+    const int open = uiNewMenuItem(bar, file, "__Öffnen...", [&](const UiEvent& e) {
+        ran.push_back(e.control);
+        return 0;
+    });
+    const int sub = uiNewSubMenu(bar, file, "Recent");
+    const int recent = uiNewMenuItem(bar, sub, "one", nullptr);
+    EXPECT_TRUE(uiMenuItemExists(bar, recent));
+    EXPECT_EQ(uiGetPanelMenuBar(panel), bar);
+
+    const int tb = uiNewToolbar(panel);
+    EXPECT_EQ(uiToolbarInsertButton(tb, -1, "", "Open", bar, open), 1);
+    EXPECT_EQ(uiToolbarInsertSeparator(tb, -1), 2);
+    EXPECT_EQ(uiToolbarInsertButton(tb, 1, "", "None", 0, 0), 1);
+    EXPECT_EQ(uiToolbarCount(tb), 3);
+    EXPECT_EQ(uiToolbarInsertButton(tb, 9, "", "x", 0, 0), UI_ERR_TOOLBAR);
+    auto* qtb = uiPanelWidget(panel)->findChild<QToolBar*>();
+    ASSERT_NE(qtb, nullptr);
+    qtb->actions().at(1)->trigger();   // the "Open" button, now at position 2
+    ASSERT_EQ(ran.size(), 1u);
+    EXPECT_EQ(ran[0], open);
+    // A dimmed menu item does not run, neither from its toolbar button.
+    uiSetMenuItemDimmed(bar, open, true);
+    EXPECT_TRUE(uiGetMenuItemDimmed(bar, open));
+    qtb->actions().at(1)->trigger();
+    EXPECT_EQ(ran.size(), 1u);
+    uiSetMenuItemDimmed(bar, open, false);
+
+    // Discarding a sub-menu takes its items with it.
+    EXPECT_EQ(uiDiscardMenuItem(bar, sub), UI_OK);
+    EXPECT_FALSE(uiMenuItemExists(bar, recent));
+
+    const int popup = uiNewMenuBar(0);
+    const int menu = uiNewMenu(popup, "");
+    const int a = uiNewMenuItem(popup, menu, "A", nullptr);
+    uiScriptPopupMenu({a, 0});
+    EXPECT_EQ(uiRunPopupMenu(popup, menu, panel, 10, 10), a);
+    EXPECT_EQ(uiRunPopupMenu(popup, menu, panel, 10, 10), 0);
+    uiDiscardMenuBar(popup);
+    UiEvent ev;
+    while (uiPollEvent(&ev)) {
+    }
+}
+
+TEST_F(UiLayer, GraphCursorDragReportsChangeAndCommit) {
+    Recorder rec;
+    const int g = uiNewControl(panel, UI_GRAPH, "", 10, 10, 200, 300);
+    uiSetCallback(panel, g, rec.cb());
+    uiGraphSetAxisRange(panel, g, 0, 100, -1, 1);
+    uiGraphSetCursorEnabled(panel, g, true);
+    uiGraphSetCursor(panel, g, 50, 0);
+    std::vector<double> y = {0, 0.5, -0.5, 0};
+    EXPECT_GT(uiGraphPlotY(panel, g, y, 0xFF0000), 0);
+    uiDisplayPanel(panel);
+    QWidget* w = uiControlWidget(panel, g);
+    auto* plot = static_cast<QCustomPlot*>(w);
+    plot->replot();
+    const QPoint at(static_cast<int>(plot->xAxis->coordToPixel(50)), static_cast<int>(plot->yAxis->coordToPixel(0)));
+    const QPoint to(static_cast<int>(plot->xAxis->coordToPixel(75)), at.y());
+    QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, at);
+    QMouseEvent move(QEvent::MouseMove, QPointF(to), w->mapToGlobal(QPointF(to)), Qt::LeftButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(w, &move);
+    QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, to);
+    double x = 0, cy = 0;
+    uiGraphGetCursor(panel, g, &x, &cy);
+    EXPECT_NEAR(x, 75, 1.0);
+    EXPECT_GE(rec.count(UI_EVENT_VALUE_CHANGED), 1);
+    EXPECT_EQ(rec.count(UI_EVENT_COMMIT), 1);
+    uiFlushUserEvents();
+}
+
+TEST_F(UiLayer, DuplicatedControlsKeepItemsAndSettings) {
+    const int ring = uiNewControl(panel, UI_RING, "Signal", 30, 10, 24, 120);
+    uiAddItem(panel, ring, "none", 0);
+    uiAddItem(panel, ring, "speed", 7);
+    uiSetJustify(panel, ring, UI_JUSTIFY_RIGHT);
+    const int copy = uiDuplicateControl(panel, ring, panel, 60, 10);
+    ASSERT_GT(copy, ring);
+    EXPECT_EQ(uiGetItemCount(panel, copy), 2);
+    int v = 0;
+    uiGetItemValue(panel, copy, 1, &v);
+    EXPECT_EQ(v, 7);
+    int top = 0, left = 0, h = 0, w = 0;
+    uiGetGeometry(panel, copy, &top, &left, &h, &w);
+    EXPECT_EQ(top, 60);
+    EXPECT_EQ(w, 120);
+}
+
+TEST_F(UiLayer, StripChartKeepsItsHistoryAndScrollPosition) {
+    const int s = uiNewControl(panel, UI_STRIP_CHART, "", 10, 10, 150, 300);
+    EXPECT_EQ(uiStripSetTraceCount(panel, s, 2), UI_OK);
+    uiStripSetPointsPerScreen(panel, s, 10);
+    uiStripSetHistory(panel, s, 25);
+    std::vector<double> pts;
+    for (int i = 0; i < 30; ++i) {
+        pts.push_back(i);
+        pts.push_back(-i);
+    }
+    EXPECT_EQ(uiStripPlot(panel, s, pts), UI_OK);
+    EXPECT_EQ(uiStripPointCount(panel, s), 25);
+    EXPECT_EQ(uiStripGetScrollOffset(panel, s), 0);
+    std::vector<double> odd = {1, 2, 3};
+    EXPECT_EQ(uiStripPlot(panel, s, odd), UI_ERR_ARG) << "values come in whole points";
+    uiStripSetPaused(panel, s, true);
+    std::vector<double> more = {1, 1, 2, 2};
+    uiStripPlot(panel, s, more);
+    EXPECT_EQ(uiStripPointCount(panel, s), 25);
+    uiStripClear(panel, s);
+    EXPECT_EQ(uiStripPointCount(panel, s), 0);
+}
+
+TEST_F(UiLayer, CanvasDrawsWhatItIsTold) {
+    const int c = uiNewControl(panel, UI_CANVAS, "", 10, 10, 50, 50);
+    uiCanvasClear(panel, c);
+    uiCanvasSetPen(panel, c, 0x000000, 1);
+    uiCanvasSetFill(panel, c, 0x0000FF);
+    uiCanvasDrawRect(panel, c, 10, 10, 20, 20);
+    uiDisplayPanel(panel);
+    QImage img = uiControlWidget(panel, c)->grab().toImage();
+    EXPECT_EQ(img.pixelColor(20, 20), QColor(0, 0, 255));
+    EXPECT_EQ(img.pixelColor(45, 45), QColor(255, 255, 255));
+    EXPECT_EQ(uiCanvasDrawPicture(panel, c, "/no/such.png", 0, 0, 0, 0), UI_ERR_FILE);
 }
 
 TEST(UiFolders, ProgramAndDataFolders) {

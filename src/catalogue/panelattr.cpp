@@ -13,6 +13,17 @@ using panelattr_data::kTitles;
 
 constexpr std::string_view kFramedKeys = "YSqRZABC7DcoEIFNJKGH69gstmLPjQMf1iVWluXr";
 
+// Forty framed windows; the caption table has 85 rows, the analog input
+// row standing for four captions. A short initializer would leave empty rows.
+static_assert(kTitles.size() == 40 && kTitles.back().key != nullptr);
+static_assert(kCaptions.size() == 88 && kCaptions.back().de != nullptr);
+constexpr bool titlesInKeyOrder() {
+    for (std::size_t i = 0; i < kTitles.size(); ++i)
+        if (kTitles[i].key[0] != kFramedKeys[i] || kTitles[i].key[1] != '\0') return false;
+    return true;
+}
+static_assert(titlesInKeyOrder());
+
 int language() {
     const int lang = iGetSprache();
     return (lang >= 0 && lang <= 2) ? lang : 0;

@@ -286,7 +286,9 @@ void pruefeParameter(Pruefer& p, int nr, int typ, int kanal, int gruppe)
         if (gruppe != 0 && gruppe != 188)
             break;
         for (int pdo = 1; pdo <= 4; ++pdo) {
-            cSetPdoNr(pdo);
+            // A PDO number the module does not have is refused and not tested.
+            if (cSetPdoNr(pdo) != 0)
+                continue;
             Ort o;
             o.sequenz = o.pdo = pdo;
             p.pruefe(nr, typ, o);
@@ -401,6 +403,8 @@ Schritt sendeEintrag(const sTestParError& e, bool& canGesendet)
                 return Schritt::Fehler;
             canGesendet = true;
         }
+        // The value goes out for the current PDO: make it the one tested.
+        cSetPdoNr(e.pdo);
         return iParKommSendeWert(e.nr, -1) == 0 ? Schritt::Weiter : Schritt::Fehler;
     }
     if (e.regler >= 0) {

@@ -36,7 +36,10 @@ struct KommProtokoll {
         k.sendAutoSingleValue = [this](int nr, int index, const void* wert) {
             if (wert)
                 return ergebnis("sel " + std::to_string(nr) + "=" + std::to_string(*static_cast<const int*>(wert)));
-            return ergebnis("wert " + std::to_string(nr) + "[" + std::to_string(index) + "]");
+            std::string a = "wert " + std::to_string(nr) + "[" + std::to_string(index) + "]";
+            if (index < 0)
+                a += "@pdo" + std::to_string(iGetPdoNr());
+            return ergebnis(a);
         };
         k.befehlSenden = [this](int b) { return ergebnis("befehl " + std::to_string(b)); };
         k.canBusParameterUebertragen = [this](int r) { return ergebnis("can " + std::to_string(r)); };
@@ -329,7 +332,7 @@ TEST_F(ParTest, WriteBackOrder)
         case 204: return {"sel 101=0", "sel 103=0", "wert 204[0]"};
         case 909: return {"sel 102=1", "wert 909[1]"};
         case 930: return {"sel 102=0", "wert 930[0]"};
-        case 30003: return {"can 0", "wert 30003[-1]"};
+        case 30003: return {"can 0", "wert 30003[-1]@pdo2"};
         case 906: return {};
         default: return {"unexpected " + std::to_string(e.nr)};
         }
@@ -358,6 +361,7 @@ TEST_F(ParTest, WriteBackOrder)
     EXPECT_EQ(prozente.front() >= 0 && prozente.back() < 100, true);
     EXPECT_EQ(iGetKanalNr(), 1);
     EXPECT_EQ(iGetMagnetIndex(), 4);
+    EXPECT_EQ(iGetPdoNr(), 1) << "the PDO selected for the write-back is given back";
 }
 
 TEST_F(ParTest, FailedChannelSelectionStopsTheWriteBack)

@@ -261,7 +261,14 @@ struct SimModule::Impl {
     int charMicros() const {
         int baud = pty ? pty->lineBaud() : 0;
         if (baud <= 0) baud = 9600;
-        bool parity = profile.parity || (pty && pty->lineParity());
+        bool boot;
+        {
+            std::lock_guard lock(mutex);
+            boot = bootloader;
+        }
+        // The download runs without parity; otherwise the profile tells (a
+        // pseudo-terminal does not keep the parity the program asked for).
+        bool parity = !boot && (profile.parity || (pty && pty->lineParity()));
         return (parity ? 11 : 10) * 1'000'000 / baud;
     }
 
@@ -745,9 +752,10 @@ struct SimModule::Impl {
             auto step = std::chrono::microseconds(charMicros());
             for (ssize_t i = 0; i < n && !stopping; ++i) {
                 if (pacing) {
-                    // A character is taken once it has crossed the line.
-                    auto now = Clock::now();
-                    lineFreeIn = std::max(lineFreeIn, now) + step;
+                    // A character is taken once it has crossed the line: the
+                    // characters of one chunk follow each other back to back
+                    // from the moment the chunk arrived.
+                    lineFreeIn = std::max(lineFreeIn, lastByte) + step;
                     std::this_thread::sleep_until(lineFreeIn);
                 }
                 logByte(true, buf[i]);

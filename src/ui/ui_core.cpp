@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QMouseEvent>
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -40,6 +41,34 @@ std::string ss(const QString& s) { return s.toUtf8().toStdString(); }
 QColor rgbColor(int rgb) { return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); }
 int colorRgb(const QColor& c) { return (c.red() << 16) | (c.green() << 8) | c.blue(); }
 
+namespace {
+// Clicks on the panel itself (not on one of its controls) go to the panel's callback.
+class PanelClickFilter : public QObject {
+public:
+    PanelClickFilter(QWidget* content, int panel) : QObject(content), content_(content), panel_(panel) {}
+
+protected:
+    bool eventFilter(QObject* obj, QEvent* e) override {
+        if (obj != content_) return false;
+        const bool press = e->type() == QEvent::MouseButtonPress;
+        const bool dbl = e->type() == QEvent::MouseButtonDblClick;
+        if (!press && !dbl) return false;
+        auto* me = static_cast<QMouseEvent*>(e);
+        const QPoint pos = me->position().toPoint();
+        if (content_->childAt(pos)) return false;
+        int kind = me->button() == Qt::RightButton ? UI_EVENT_RIGHT_CLICK
+                   : dbl                            ? UI_EVENT_LEFT_DOUBLE_CLICK
+                                                    : UI_EVENT_LEFT_CLICK;
+        dispatch(UiEvent{panel_, 0, kind, pos.y(), pos.x()});
+        return false;
+    }
+
+private:
+    QWidget* content_;
+    int panel_;
+};
+}  // namespace
+
 PanelWindow::PanelWindow(int id, QWidget* parent) : QWidget(parent), id_(id) {
     layout_ = new QVBoxLayout(this);
     layout_->setContentsMargins(0, 0, 0, 0);
@@ -53,6 +82,7 @@ PanelWindow::PanelWindow(int id, QWidget* parent) : QWidget(parent), id_(id) {
     content_->setAutoFillBackground(true);
     scroll_->setWidget(content_);
     layout_->addWidget(scroll_);
+    content_->installEventFilter(new PanelClickFilter(content_, id_));
 }
 
 void PanelWindow::setMenuBarWidget(QMenuBar* bar) {

@@ -192,7 +192,14 @@ TEST_F(UiLayer, EachEventKindReachesItsCallbackWithPanelAndControl) {
     EXPECT_EQ(rec.last(UI_EVENT_SCROLL)->data1, 30);
     EXPECT_EQ(uiStripGetScrollOffset(panel, strip), 30);
 
-    // Close box and resize go to the panel's callback with control 0.
+    // Clicks on the panel itself, close box and resize go to the panel's
+    // callback with control 0; a click on a control is the control's.
+    QWidget* content = uiPanelContentWidget(panel);
+    QTest::mouseClick(content, Qt::LeftButton, Qt::NoModifier, QPoint(390, 5));
+    ASSERT_NE(panelRec.last(UI_EVENT_LEFT_CLICK), nullptr);
+    EXPECT_EQ(panelRec.last(UI_EVENT_LEFT_CLICK)->control, 0);
+    EXPECT_EQ(panelRec.last(UI_EVENT_LEFT_CLICK)->data2, 390);
+    EXPECT_EQ(panelRec.count(UI_EVENT_LEFT_CLICK), 1) << "the clicks on the button above were not the panel's";
     uiPanelWidget(panel)->close();
     ASSERT_NE(panelRec.last(UI_EVENT_CLOSE), nullptr);
     EXPECT_EQ(panelRec.last(UI_EVENT_CLOSE)->panel, panel);

@@ -339,6 +339,54 @@ TEST_P(Transfer, LiveDataReadEntryByEntryAndByGroup) {
     vSetKomFlag(1);
 }
 
+TEST_P(Transfer, DirectDataSplitIntoSlots) {
+    struct Fall { int kind; int ind; int pnu; std::string text; std::vector<std::string> slots; int erster; };
+    const Fall faelle[] = {
+        {0, 100, 201, std::string("a\0bc\0", 5), {"a", "bc"}, 0},
+        {1, 100, 200, std::string("x\0y", 3), {"x", "y"}, 1},
+        {2, 102, 200, std::string("p\0q", 3), {"p", "q"}, 1},
+        {3, 102, 201, std::string(50, 'L'), {std::string(44, 'L')}, 1},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.kind);
+        sim_->setV2(f.ind, f.pnu, 0, WireValue::txt(f.text));
+        ValueSlots slots;
+        vWertLoeschen(slots, 2);
+        ASSERT_EQ(iQVLV2DirektDatenTransmit(f.kind, slots), 0);
+        for (std::size_t i = 0; i < f.slots.size(); ++i)
+            EXPECT_EQ(slots.text(f.erster + static_cast<int>(i)), f.slots[i]);
+        EXPECT_EQ(slots.text(f.erster + static_cast<int>(f.slots.size())), "BnS");
+    }
+}
+
+TEST_P(Transfer, SendingAllGroupsPassesOverReadOnlyParameters) {
+    vInitGruppen(std::to_string(sim_->profile().cardType));
+    const QvlV2Gruppe* g = psGetGruppe(iGetGruppenIdx(51));
+    ASSERT_NE(g, nullptr);
+    std::set<int> schreibbar;
+    for (int i = 0; i < g->ucAnzahl; ++i) {
+        const auto& e = g->eintrag[static_cast<std::size_t>(i)];
+        if (e.acZugriff.find('w') != std::string::npos) schreibbar.insert(e.iPnu);
+    }
+    // Reading the group with progress, then sending it: only writable
+    // positions go out, each as a write request.
+    ASSERT_EQ(iQVLV2GruppenTransmit(0, 51, 1, -1, -1), 0);
+    sim_->clearWireLog();
+    const int r = iQVLV2GruppenTransmit(1, 51, 0, -1, -1);
+    const Bytes rx = sim_->received();
+    std::set<int> gesendet;
+    for (std::size_t i = 0; i + 6 < rx.size();) {
+        ASSERT_EQ(rx[i], 0x02);
+        EXPECT_NE(rx[i + 4] & 0xF0, 0x10);
+        gesendet.insert(rx[i + 3]);
+        i += static_cast<std::size_t>(rx[i + 1]) + 2;
+    }
+    for (int p : gesendet) EXPECT_TRUE(schreibbar.count(p)) << p;
+    if (schreibbar.empty()) {
+        EXPECT_EQ(r, 0);
+    }
+}
+
 TEST_P(Transfer, AbortClosesTheLinkAndRunsTheHandlers) {
     int gerufen = 0;
     const int id = iAddKomAbbruchHandler([&] {

@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "catalogue/parinfo.h"
+#include "catalogue/parkomm.h"
 #include "catalogue/parlimits.h"
+#include "catalogue/parscale.h"
 #include "comm/qvllibkom.h"
 #include "comm/qvlv2.h"
 #include "comm/serhand.h"
@@ -175,4 +177,11 @@ int iAddKomAbbruchHandler(std::function<void()> handler) {
 void vRemoveKomAbbruchHandler(int id) {
     auto& v = zustand().abbruchHandler;
     std::erase_if(v, [id](const auto& e) { return e.first == id; });
+}
+
+void vInitKommunikation() {
+    vSetFaktReadyHandler(&cGetFaktReady);
+    ParKomm komm = parKomm();
+    komm.komAbbruch = [] { vKomAbbruch(); };
+    vSetParKomm(std::move(komm));
 }

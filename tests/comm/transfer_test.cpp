@@ -5,12 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstring>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "catalogue/pargruppen.h"
+#include "catalogue/parkomm.h"
 #include "catalogue/parlisten.h"
+#include "catalogue/parscale.h"
 #include "catalogue/paronline.h"
 #include "catalogue/parinfo.h"
 #include "comm/kommunikation.h"
@@ -385,6 +388,35 @@ TEST_P(Transfer, SendingAllGroupsPassesOverReadOnlyParameters) {
     if (schreibbar.empty()) {
         EXPECT_EQ(r, 0);
     }
+}
+
+TEST_P(Transfer, ModuleFactorReadOnceAndThenKnown) {
+    vInitKommunikation();
+    vInitFaktStruct(std::to_string(sim_->profile().cardType).c_str());
+    int gruppe = 0;
+    const int pnu = iGetParamGruppeMC(&gruppe, 11532);
+    ASSERT_GE(pnu, 0);
+    const float f = 2.5f;
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &f, sizeof bits);
+    sim_->setV2(gruppe, pnu, 0, WireValue::u32(bits));
+    ucSetFaktorReady(11532, 0, 0);
+    EXPECT_EQ(cGetFaktReady(11532, 0, 0), 0);  // not known, not asked to read
+    EXPECT_TRUE(sim_->received().empty());
+    EXPECT_EQ(cGetFaktReady(11532, 0, 1), 2);
+    double d = 0.0;
+    cGetParamValue(11532, 0, nullptr, nullptr, &d);
+    EXPECT_DOUBLE_EQ(d, 2.5);
+    // Once the factor list says it is known, no telegram is needed.
+    if (ucGetFaktorReady(11532, 0)) {
+        sim_->clearWireLog();
+        EXPECT_EQ(cGetFaktReady(11532, 0, 1), 1);
+        EXPECT_TRUE(sim_->received().empty());
+    }
+    // The catalogue's abort of its checks ends communication here.
+    vParKommAbbruch();
+    EXPECT_EQ(cGetKomFlag(), 0);
+    EXPECT_EQ(qvlGetConnection(), 0);
 }
 
 TEST_P(Transfer, AbortClosesTheLinkAndRunsTheHandlers) {

@@ -495,9 +495,7 @@ int uiDuplicateControl(int panel, int ctl, int destPanel, int top, int left) {
     PanelRec* d = ui_detail::panel(destPanel);
     if (!d) return UI_ERR_PANEL;
     int h = c->w ? c->w->height() : 0, w = c->w ? c->w->width() : 0;
-    ControlRec copy = ControlRec();
-    copy.kind = c->kind;
-    std::string caption = c->caption;
+    const std::string caption = c->caption;
     int id = createControl(destPanel, d->nextControl, c->kind, caption, top, left, h, w);
     if (id < 0) return id;
     ControlRec* n = control(destPanel, id);
@@ -795,9 +793,6 @@ int uiSetVisible(int panel, int ctl, bool visible) {
     c->visible = visible;
     if (c->w) c->w->setVisible(visible);
     if (c->label) c->label->setVisible(visible && !c->label->property("orvaLabelHidden").toBool());
-    if (c->kind == UI_TIMER && c->timer) {
-        // A timer has nothing to show.
-    }
     return UI_OK;
 }
 

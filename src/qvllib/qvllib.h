@@ -118,8 +118,8 @@ int qvl_SiUsbGetLibVersion(std::uint32_t& a, std::uint32_t& b);
 // One entry per line: a device path, optionally followed by the USB vendor and
 // product id in hexadecimal as VVVV:PPPP, a serial number and a description,
 // separated by blanks ("/dev/pts/7 10C4:81C3 SIM0001 Test bench ZT4"). Empty lines and lines starting with
-// '#' are ignored. An entry with ids also appears in the USB list when the ids
-// are those of a module.
+// '#' are ignored, and so are paths that do not exist (any more). An entry
+// with ids also appears in the USB list when the ids are those of a module.
 std::string qvlExtraPortsFile();
 
 // ---- firmware download -----------------------------------------------------------

@@ -32,6 +32,7 @@ namespace {
 constexpr int kAufzGruppeLesen = 129;
 constexpr int kAufzGruppeSchreiben = 128;
 constexpr int kErsteWertNr = 32;
+constexpr int kBefehlGruppe = 52;  // the second generation's command parameters
 
 bool istDouble(int typ) { return typ == 3 || typ == 5 || typ == 12 || typ == 13; }
 bool istInt(int typ) { return typ == 2 || typ == 4 || typ == 15 || typ == 16; }
@@ -170,32 +171,6 @@ void merkeListe(Schnappschuss& s, std::span<const int> params) {
         for (int i = 0; i < g->ucAnzahl; ++i) s.merke(g->eintrag[static_cast<std::size_t>(i)].iParamNr);
     }
     for (int p : {101, 102, 103, 10110, 10541, 10542, 10543, 10544, 200102, 200103, 200104, 200108}) s.merke(p);
-}
-
-// ---- the table of recordable-signal codes --------------------------------------
-
-constexpr std::array<int, kAufzTypAnzahl> baueAufzTypCodes() {
-    std::array<int, kAufzTypAnzahl> t{};
-    t[0] = 0;
-    t[1] = 1;
-    t[2] = 2;
-    for (int s = 3; s <= 21; ++s)
-        for (int c = 0; c < 8; ++c) t[static_cast<std::size_t>(3 + 8 * (s - 3) + c)] = (c << 8) | s;
-    for (int s = 22; s <= 29; ++s) t[static_cast<std::size_t>(155 + s - 22)] = s;
-    for (int s = 30; s <= 39; ++s)
-        for (int c = 0; c < 8; ++c) t[static_cast<std::size_t>(163 + 8 * (s - 30) + c)] = (c << 8) | s;
-    return t;
-}
-constexpr auto kAufzTypCodes = baueAufzTypCodes();
-static_assert(kAufzTypCodes[154] == ((7 << 8) | 21));
-static_assert(kAufzTypCodes[162] == 29);
-static_assert(kAufzTypCodes[242] == ((7 << 8) | 39));
-
-std::array<int, kAufzTypAnzahl> aufzTypCodes() {
-    auto t = kAufzTypCodes;
-    if (cGetStellgroesse2Flag() == 1 && cGetReglerfunktFlag() == 0)
-        for (int c = 0; c < 8; ++c) t[static_cast<std::size_t>(27 + c)] = (c << 8) | 18;
-    return t;
 }
 
 // ---- first-generation value texts ----------------------------------------------
@@ -526,13 +501,10 @@ signed char cBefehlSenden(int command, char infoSent) {
         if (qvlSetTimeout(4000 * std::max(1, cGetAnzAktKanaele()), 1000) != 0) return 1;
         BefehlParameter b;
         if (bGetBefehlParameter(command, b)) {
-            int gruppe = 0;
-            const int pnu = iGetParamGruppeMC(&gruppe, b.iParamNr);
             QvlV2Wert w;
             w.iWert = static_cast<int>(b.uiWert);
             w.dWert = static_cast<double>(b.uiWert);
-            const int r = iQVLV2Kommunikation(1, kQvlV2Adresse, b.iParamNr, 0, pnu < 0 ? -1 : pnu,
-                                              pnu < 0 ? -1 : gruppe, &w);
+            const int r = iQVLV2Kommunikation(1, kQvlV2Adresse, b.iParamNr, 0, b.iWertNr, kBefehlGruppe, &w);
             if (r != 0) return 1;  // the long time-outs stay set
         }
         return qvlSetTimeout(500, 500) != 0 ? 1 : 0;
@@ -853,17 +825,6 @@ void vWriteDirectAnaAus(int param, int value) {
     }
 }
 
-int iTransformAufzTyp(int value, int direction) {
-    const auto t = aufzTypCodes();
-    if (direction != 0) {
-        if (value < 0 || value >= kAufzTypAnzahl) return -2;
-        return t[static_cast<std::size_t>(value)];
-    }
-    for (int i = 0; i < kAufzTypAnzahl; ++i)
-        if (t[static_cast<std::size_t>(i)] == value) return i;
-    return 0;
-}
-
 void vWerteKommVerbinden() {
     ParKomm k;
     k.sendAutoSingleValue = [](int nr, int index, const void* wert) -> int {
@@ -892,4 +853,6 @@ void vWerteKommVerbinden() {
     // The CANopen set transfer belongs to the fieldbus transfers and stays unwired here.
     k.canBusParameterUebertragen = parKomm().canBusParameterUebertragen;
     vSetParKomm(std::move(k));
+    // Scaled values whose module-side factor is not known yet read it on first use.
+    vSetFaktReadyHandler(&cGetFaktReady);
 }

@@ -57,12 +57,7 @@ signed char cWriteSkalParameter(int kind, int progress, int test);
 void vWriteDirectCurrent(int param, int value);
 void vWriteDirectAnaAus(int param, int value);
 
-// Recordable-signal rows and their device codes: direction != 0 gives the
-// code of a row (-2 above the last row), direction 0 the row of a code (0 when
-// the code is not in the table).
-inline constexpr int kAufzTypAnzahl = 243;
-int iTransformAufzTyp(int value, int direction);
-
 // Puts these transfers behind the catalogue's transfer table (the limit test's
-// write-back and the variable factors).
+// write-back and the variable factors) and lets the catalogue's conversions
+// read a module-side factor they do not know yet.
 void vWerteKommVerbinden();

@@ -20,7 +20,9 @@ double wireSeconds(std::size_t chars, int baud, bool parity) { return chars * (p
 
 void BM_SecondGenerationTextRead(benchmark::State& state) {
     const int baud = static_cast<int>(state.range(0));
-    orva_sim::SimModule sim(orva_sim::makeProfile(orva_sim::Family::ZT4, 2));
+    auto profile = orva_sim::makeProfile(orva_sim::Family::ZT4, 2);
+    profile.baud = baud;
+    orva_sim::SimModule sim(profile);
     sim.setV2(13, 4, 0, orva_sim::WireValue::txt(std::string(200, 'b')));
     sim.setPacing(true);
     if (!sim.start()) {

@@ -6,6 +6,7 @@
 #include "catalogue/parnames.h"
 #include "catalogue/parselect.h"
 #include "catalogue/parstore.h"
+#include "catalogue/parusb.h"
 #include "catalogue/partags.h"
 
 #include "catalogue/hwkonfig.h"

@@ -62,9 +62,28 @@ double PdI(int nr, int idx)
     return 0.0;
 }
 
-double Pd(int nr) { return PdI(nr, currentIndexOf(nr)); }
-int Pi(int nr) { return iGetIntParamValue(nr, currentIndexOf(nr), 0); }
-double F(int nr) { return Pd(nr); }
+namespace {
+
+// The cells read other parameters "at the current channel": a parameter held
+// per controller is read at the controller of the channel's number as well.
+int cellIndexOf(int nr)
+{
+    switch (iGetParamArray(nr)) {
+    case 1:
+    case 4:
+        return iGetKanalNr();
+    case 2:
+        return iGetMagnetIndex();
+    default:
+        return 0;
+    }
+}
+
+}  // namespace
+
+double Pd(int nr) { return PdI(nr, cellIndexOf(nr)); }
+int Pi(int nr) { return iGetIntParamValue(nr, cellIndexOf(nr), 0); }
+double F(int nr) { return PdI(nr, currentIndexOf(nr)); }
 
 double DF()
 {

@@ -42,8 +42,8 @@ double Lmin();
 int currentIndexOf(int nr);
 // Numeric value (integer or double class) of nr at idx; 0 without storage.
 double PdI(int nr, int idx);
-double Pd(int nr);   // at the current selection
-int Pi(int nr);      // integer value at the current selection
+double Pd(int nr);   // at the current channel (or solenoid)
+int Pi(int nr);      // integer value at the current channel (or solenoid)
 // Value of a factor parameter; the channel-indexed ones at the current
 // channel, 11547 at the current controller.
 double F(int nr);

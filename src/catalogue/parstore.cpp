@@ -61,7 +61,7 @@ static_assert(kMasterList[363] == 10104 && kMasterList[381] == 10104, "10104 sta
 
 // ---- the store -----------------------------------------------------------------
 
-std::array<double, kDoublePoolSize> initialDoubles()
+constexpr std::array<double, kDoublePoolSize> initialDoubles()
 {
     std::array<double, kDoublePoolSize> a{};
     for (const auto& d : kStorage)
@@ -70,10 +70,12 @@ std::array<double, kDoublePoolSize> initialDoubles()
     return a;
 }
 
-std::array<std::int32_t, kIntPoolSize> g_ints{};
-std::array<double, kDoublePoolSize> g_doubles = initialDoubles();
-std::array<char, kTextPoolSize> g_texts{};
-std::array<int, kMasterParamCount> g_masterTypes{};
+// Constant-initialised, so the store holds its initial values before any
+// other module's start-up code can read it.
+constinit std::array<std::int32_t, kIntPoolSize> g_ints{};
+constinit std::array<double, kDoublePoolSize> g_doubles = initialDoubles();
+constinit std::array<char, kTextPoolSize> g_texts{};
+constinit std::array<int, kMasterParamCount> g_masterTypes{};
 
 const StorageDesc* descOf(int paramNr)
 {

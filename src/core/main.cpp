@@ -20,7 +20,6 @@ int main(int argc, char** argv) {
     const std::string folder = uiGetProgramFolder();
     if (folder.empty()) return -1;
     vSetProgrammPfad(folder.c_str());
-    vSetHelpFileReloadHandler(vInitHelpFile);
     vWerteKommVerbinden();
 
     uiSuspendTimerCallbacks();

@@ -1,6 +1,8 @@
 // Module Orvadef: the global device and program state and the device tables.
 #include "core/orvadef.h"
 
+#include "mainwin/hilfe.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -89,7 +91,6 @@ struct OrvadefState {
 };
 
 OrvadefState g_state;
-std::function<void()> g_helpFileReload;
 std::function<void()> g_mainPanelRebuild;
 
 // The plain flag rule: only 0 and 1 are stored.
@@ -266,7 +267,6 @@ constexpr std::array<int, 8> DIG_EIN_POS = {4, 5, 6, 7, 30, 31, 32, 33};
 }  // namespace
 
 // ======================================================================= hooks
-void vSetHelpFileReloadHandler(std::function<void()> handler) { g_helpFileReload = std::move(handler); }
 void vSetMainPanelRebuildHandler(std::function<void()> handler) {
     g_mainPanelRebuild = std::move(handler);
 }
@@ -277,7 +277,7 @@ void vResetOrvadefState() { g_state = OrvadefState{}; }
 void vSetDevice(int i) {
     if (i < 0 || i >= ANZ_DEVICES) return;
     g_state.iDevice = i;
-    if (g_helpFileReload) g_helpFileReload();
+    vInitHelpFile();
 }
 int iGetDevice() { return g_state.iDevice; }
 

@@ -79,15 +79,13 @@ inline constexpr int KONFIG_LAENGE = 64;   // characters of the configuration st
 inline constexpr const char* NO_DESIRED_USB_DEVICE = "no desired usb device";
 inline constexpr const char* NO_DESIRED_RS232_PORT = "no desired RS232 port";
 
-// The two accessors that reach beyond the record call back into the windows: a
-// changed family reloads the help-file selection and a changed internal-signal
-// flag rebuilds the main panel. The window layer registers those actions here;
-// without a registration nothing is called.
-void vSetHelpFileReloadHandler(std::function<void()> handler);
+// A changed internal-signal flag rebuilds the main panel. The main window
+// registers its rebuild here when it is built; before that there is no panel
+// to rebuild and nothing is called.
 void vSetMainPanelRebuildHandler(std::function<void()> handler);
 
 // ------------------------------------------------------- identity and protocol
-void vSetDevice(int i);  // 0..5 stored and help file reloaded; others ignored
+void vSetDevice(int i);  // 0..5 stored and the help files reselected; others ignored
 int iGetDevice();
 void vSetKartentyp(const char* konfig);  // character 20 minus '0', no range check
 int iGetKartentyp();

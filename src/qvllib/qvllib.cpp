@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -86,6 +87,10 @@ void parseEntry(const std::string& line, std::vector<ExtraPort>& out) {
     std::istringstream in(line);
     ExtraPort e;
     if (!(in >> e.path) || e.path.empty() || e.path[0] == '#') return;
+    // A pseudo-terminal of a session that ended leaves its line behind: list
+    // only ports that are there.
+    std::error_code ec;
+    if (!std::filesystem::exists(e.path, ec)) return;
     std::string ids;
     if (in >> ids) {
         e.hasIds = parseIds(ids, e.vid, e.pid);

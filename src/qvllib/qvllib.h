@@ -77,10 +77,12 @@ int qvl_Conn_Configure(int handle, int baudRate, int parity, int dataBits, int s
 // GN6/BZF modules are opened with it). Lines a port does not have are left alone.
 int qvl_Conn_SetFlags(int handle, int flags);
 // Time-outs in milliseconds: the first bounds one read call, the second one
-// write call. Values below 1 count as 1: no call ever waits forever.
+// write call, each plus the time its bytes need on the line at the configured
+// speed (a reply of 2000 bytes at 57600 baud takes 380 ms of its own). Values
+// below 1 count as 1: no call ever waits forever.
 int qvl_Conn_SetTimeouts(int handle, int readTimeoutMs, int writeTimeoutMs);
-// Writes all of bytes; returns their count, or a code when they could not all
-// be written within the write time-out.
+// Writes all of bytes and waits until the driver has sent them; returns their
+// count, or a code when that did not happen within the write time-out.
 int qvl_Conn_Write(int handle, std::span<const std::uint8_t> bytes);
 // Reads exactly buffer.size() bytes; returns that count, or QVL_ERR_READ_TIMEOUT
 // when they did not all arrive within the read time-out (the bytes that did
@@ -116,8 +118,8 @@ int qvl_SiUsbGetLibVersion(std::uint32_t& a, std::uint32_t& b);
 // One entry per line: a device path, optionally followed by the USB vendor and
 // product id in hexadecimal as VVVV:PPPP, a serial number and a description,
 // separated by blanks ("/dev/pts/7 10C4:81C3 SIM0001 Test bench ZT4"). Empty lines and lines starting with
-// '#' are ignored. An entry with ids also appears in the USB list when the ids
-// are those of a module.
+// '#' are ignored, and so are paths that do not exist (any more). An entry
+// with ids also appears in the USB list when the ids are those of a module.
 std::string qvlExtraPortsFile();
 
 // ---- firmware download -----------------------------------------------------------

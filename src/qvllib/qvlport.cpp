@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <thread>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -157,6 +158,12 @@ int Port::setFlags(int flags) {
     return fd_ < 0 ? QVL_ERR_CONNECT : applySettings();
 }
 
+std::chrono::microseconds Port::lineTime(std::size_t chars) const {
+    // Start bit, data bits, parity bit, stop bits.
+    long bits = 1 + dataBits_ + (parity_ ? 1 : 0) + stopBits_;
+    return std::chrono::microseconds(static_cast<long long>(chars) * bits * 1'000'000 / std::max(baud_, 1));
+}
+
 void Port::setTimeouts(int readMs, int writeMs) {
     readMs_ = std::max(readMs, 1);
     writeMs_ = std::max(writeMs, 1);
@@ -164,7 +171,7 @@ void Port::setTimeouts(int readMs, int writeMs) {
 
 int Port::write(std::span<const std::uint8_t> bytes) {
     if (fd_ < 0) return QVL_ERR_WRITE;
-    auto deadline = Clock::now() + std::chrono::milliseconds(writeMs_);
+    auto deadline = Clock::now() + std::chrono::milliseconds(writeMs_) + lineTime(bytes.size());
     std::size_t done = 0;
     while (done < bytes.size()) {
         ssize_t n = ::write(fd_, bytes.data() + done, bytes.size() - done);
@@ -182,12 +189,21 @@ int Port::write(std::span<const std::uint8_t> bytes) {
         if (r > 0 && (p.revents & (POLLERR | POLLHUP | POLLNVAL)) && !(p.revents & POLLOUT))
             return QVL_ERR_WRITE;
     }
+    // The write is done when the bytes have left: a read time-out that follows
+    // then starts when the request is on the line, not while it still waits in
+    // the driver. A driver that cannot tell is taken at its word.
+    for (;;) {
+        int queued = 0;
+        if (::ioctl(fd_, TIOCOUTQ, &queued) != 0 || queued <= 0) break;
+        if (Clock::now() >= deadline) return QVL_ERR_WRITE_TIMEOUT;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     return static_cast<int>(done);
 }
 
 int Port::read(std::span<std::uint8_t> buffer) {
     if (fd_ < 0) return QVL_ERR_READ;
-    auto deadline = Clock::now() + std::chrono::milliseconds(readMs_);
+    auto deadline = Clock::now() + std::chrono::milliseconds(readMs_) + lineTime(buffer.size());
     std::size_t done = 0;
     while (done < buffer.size()) {
         ssize_t n = ::read(fd_, buffer.data() + done, buffer.size() - done);

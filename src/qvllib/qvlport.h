@@ -2,6 +2,8 @@
 // One serial port on termios, opened exclusively, with timed reads and writes.
 // The building block of the connections of qvllib.h; nothing outside the
 // library uses it.
+#include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -31,6 +33,8 @@ public:
 
 private:
     int applySettings();
+    // How long chars characters take on the line at the current settings.
+    std::chrono::microseconds lineTime(std::size_t chars) const;
 
     std::string path_;    // as given by the caller
     int fd_ = -1;

@@ -59,6 +59,8 @@ INSTANTIATE_TEST_SUITE_P(
         FacCase{"FB digital", 1206, [] { setInt(1201, 2); }, 1, 1.0, 2, 0},
         FacCase{"DF unit 3", 1210, [] { setInt(1301, 3); }, 1, 0.01, 2, 0},
         FacCase{"DF unit 16", 1210, [] { setInt(1301, 16); }, 1, 1.0, 0, 0},
+        FacCase{"DF read at the current channel, not the controller", 1210,
+                [] { setInt(1301, 3); setInt(1301, 16, 2); cSetKanalNr(2); }, 1, 1.0, 0, 0},
         FacCase{"DF unit 5", 1211, [] { setInt(1301, 5); }, 1, 0.1, 1, 0},
         FacCase{"RF gives DF", 514, [] { setInt(1301, 16); }, 1, 1.0, 0, 0},
         FacCase{"not RF gives 0.1", 514, [] { setInt(201, 0); }, 1, 0.1, 1, 0},

@@ -152,11 +152,43 @@ TEST_F(Selection, SolenoidAssignment)
     EXPECT_EQ(iGetKanalNrVonMagnetNr(4), -1);
     vSetAnzFreiKanaele(7);
 
+    // The solenoids of the current channel: side 1 is 902, any other side 901.
+    cSetParamValue(901, 1, nullptr, 6, 0.0);
+    cSetParamValue(902, 1, nullptr, 7, 0.0);
+    cSetKanalNr(1);
+    EXPECT_EQ(iGetMagnetNr(1), 7);
+    EXPECT_EQ(iGetMagnetNr(0), 6);
+    EXPECT_EQ(iGetMagnetNr(2), 6);
+    cSetParamValue(902, 1, nullptr, 300, 0.0);  // outside 0..255: reads as 0
+    EXPECT_EQ(iGetMagnetNr(1), 0);
+    cSetKanalNr(0);
+    EXPECT_EQ(iGetMagnetNr(1), 0);
+
     EXPECT_EQ(cGetParamMagnetIdx(10010), 1);
     EXPECT_EQ(cGetParamMagnetIdx(10012), 1);
     EXPECT_EQ(cGetParamMagnetIdx(10013), 2);
     EXPECT_EQ(cGetParamMagnetIdx(10015), 2);
     EXPECT_EQ(cGetParamMagnetIdx(10016), 0);
+}
+
+TEST_F(Selection, PdoMappingCountsOfTheCurrentPdo)
+{
+    vSetDevice(DEVICE_ZT4);
+    ASSERT_EQ(cSetPdoNr(2), 0);
+    cSetParamValue(30002, 0, nullptr, 3, 0.0);
+    cSetParamValue(30007, 0, nullptr, 4, 0.0);
+    ASSERT_EQ(cSetPdoNr(1), 0);
+    cSetParamValue(30002, 0, nullptr, 9, 0.0);  // above the limit of 4
+    EXPECT_EQ(iGetRPdoMapAnz(), 0);
+    EXPECT_EQ(iGetTPdoMapAnz(), 0);
+    cSetPdoNr(2);
+    EXPECT_EQ(iGetRPdoMapAnz(), 3);
+    EXPECT_EQ(iGetTPdoMapAnz(), 4);
+    for (int pdo : {1, 2}) {
+        cSetPdoNr(pdo);
+        cSetParamValue(30002, 0, nullptr, 0, 0.0);
+        cSetParamValue(30007, 0, nullptr, 0, 0.0);
+    }
 }
 
 TEST_F(Selection, DeviceModeByFieldbus)

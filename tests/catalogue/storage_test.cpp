@@ -1,5 +1,7 @@
 // Value storage and typed access.
 #include "catalogue/parinfo.h"
+#include "catalogue/parusb.h"
+#include "comm/qvllibkom.h"
 #include "core/orvadef.h"
 
 #include <gtest/gtest.h>
@@ -404,6 +406,39 @@ TEST_F(Storage, CanopenFileValues)
     cSetParamValue(110, 0, nullptr, 0, 0.0);
     cSetParamValue(10584, 0, nullptr, 0, 0.0);
     cSetParamValue(140, 0, nullptr, 0, 0.0);
+}
+
+} // namespace
+
+namespace {
+
+TEST(StorageUsb, IdentityTextsFromAUsbRecord)
+{
+    UsbDeviceInfo rec;
+    rec.vendorId = 0x0403;
+    rec.productId = 0x833F;
+    rec.description = "Kelvarin RLQ";
+    rec.serialNumber = "SN-0042";
+    rec.deviceName = std::string(300, 'n');  // longer than its 255 characters
+    rec.version1 = 0x00010002;
+    rec.version2 = 0x00030004;
+    vSetUSBParamValues(rec);
+
+    auto text = [](int nr) {
+        std::string s;
+        EXPECT_EQ(cGetParamValue(nr, 0, &s, nullptr, nullptr), 0) << nr;
+        return s;
+    };
+    EXPECT_EQ(text(10081), "SN-0042");
+    EXPECT_EQ(text(10082), "Kelvarin RLQ");
+    EXPECT_EQ(text(10083), "403");
+    EXPECT_EQ(text(10084), "833F");
+    EXPECT_EQ(text(10085), vTransformVersionToString(0x00010002, 0x00030004));
+    std::string library;
+    vGetUSBDLLVersion(library);
+    EXPECT_EQ(text(10086), library);
+    EXPECT_EQ(text(10087), std::string(255, 'n'));
+    for (int nr = 10081; nr <= 10087; ++nr) cSetParamValue(nr, 0, "", 0, 0.0);
 }
 
 } // namespace

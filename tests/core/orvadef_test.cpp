@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/orvadef.h"
+#include "mainwin/hilfe.h"
 
 namespace {
 
@@ -14,7 +15,6 @@ class Orvadef : public ::testing::Test {
 protected:
     void SetUp() override { vResetOrvadefState(); }
     void TearDown() override {
-        vSetHelpFileReloadHandler(nullptr);
         vSetMainPanelRebuildHandler(nullptr);
         vResetOrvadefState();
     }
@@ -237,16 +237,22 @@ TEST_F(Orvadef, AnalyseDatenFollowsOnLine) {
 }
 
 TEST_F(Orvadef, DeviceFamilyGuardAndHelpFileReload) {
-    int reloads = 0;
-    vSetHelpFileReloadHandler([&] { ++reloads; });
+    iSetSprache(0);
     vSetDevice(DEVICE_HX5);
     EXPECT_EQ(iGetDevice(), DEVICE_HX5);
-    EXPECT_EQ(reloads, 1);
+    const std::string hx5 = sGetHelpFile(0);
+    EXPECT_NE(hx5.find("HX5"), std::string::npos) << hx5;
+    // A refused family neither changes the state nor reselects the help files,
+    // which would now follow the new language.
+    iSetSprache(1);
     for (int bad : {6, -1, 100}) {
         vSetDevice(bad);
         EXPECT_EQ(iGetDevice(), DEVICE_HX5);
+        EXPECT_EQ(sGetHelpFile(0), hx5);
     }
-    EXPECT_EQ(reloads, 1);
+    vSetDevice(DEVICE_ZT4);
+    EXPECT_NE(sGetHelpFile(0).find("ZT4"), std::string::npos);
+    iSetSprache(0);
 }
 
 TEST_F(Orvadef, IntSigRebuildsMainPanelOnlyOnChange) {

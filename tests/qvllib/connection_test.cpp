@@ -86,6 +86,30 @@ TEST(QvlConnection, SilentLineEndsTheReadWithTheTimeoutCodeInTime) {
     }
 }
 
+TEST(QvlConnection, ReadTimeOutGrowsByTheTimeTheBytesNeedOnTheLine) {
+    // 200 characters of 11 bits at 9600 baud need 229 ms: a time-out of 100 ms
+    // must not cut off a reply that streams in at line speed.
+    Link link;
+    ASSERT_EQ(link.created, QVL_OK);
+    ASSERT_EQ(qvl_Conn_Configure(link.handle, 9600, 2, 8, 1), QVL_OK);
+    qvl_Conn_SetTimeouts(link.handle, 100, 100);
+    std::thread writer([&] {
+        for (int i = 0; i < 20; ++i) {
+            link.pty.send(std::vector<std::uint8_t>(10, static_cast<std::uint8_t>(i)));
+            std::this_thread::sleep_for(std::chrono::microseconds(11'458));  // 10 characters at 9600, 8E1
+        }
+    });
+    std::vector<std::uint8_t> got(200);
+    EXPECT_EQ(qvl_Conn_Read(link.handle, got), 200);
+    writer.join();
+    EXPECT_EQ(got[199], 19);
+    // Nothing at all still fails after the time-out plus that time.
+    auto t = Clock::now();
+    EXPECT_EQ(qvl_Conn_Read(link.handle, got), QVL_ERR_READ_TIMEOUT);
+    EXPECT_GE(msSince(t), 100 + 229 - 5);
+    EXPECT_LE(msSince(t), 700);
+}
+
 TEST(QvlConnection, PartialReadIsATimeoutNotAShortSuccess) {
     Link link;
     ASSERT_EQ(link.created, QVL_OK);
@@ -99,12 +123,14 @@ TEST(QvlConnection, PartialReadIsATimeoutNotAShortSuccess) {
 TEST(QvlConnection, WriteTimesOutWhenTheOtherSideNeverReads) {
     Link link;
     ASSERT_EQ(link.created, QVL_OK);
+    // The write time-out adds the time the bytes need on the line: fast line, small chunks.
+    ASSERT_EQ(qvl_Conn_Configure(link.handle, 230400, 0, 8, 1), QVL_OK);
     qvl_Conn_SetTimeouts(link.handle, 100, 120);
-    std::vector<std::uint8_t> chunk(4096, 0x55);
+    std::vector<std::uint8_t> chunk(1024, 0x55);
     auto t = Clock::now();
     int rc = 0;
     // A pseudo-terminal buffers some kilobytes; keep writing until it is full.
-    for (int i = 0; i < 64 && rc >= 0; ++i) rc = qvl_Conn_Write(link.handle, chunk);
+    for (int i = 0; i < 256 && rc >= 0; ++i) rc = qvl_Conn_Write(link.handle, chunk);
     EXPECT_EQ(rc, QVL_ERR_WRITE_TIMEOUT);
     EXPECT_LE(msSince(t), 3000);
 }

@@ -149,9 +149,10 @@ TEST(QvlPortList, WritingTheDeviceNameIsRefused) {
 
 TEST(QvlPortList, MalformedEntriesAreTakenAsPlainPortsOrIgnored) {
     orva_sim::Pty pty;
-    PortsSetting setting(pty.path() + " 10C4-81C3 X\n#/dev/commented\n   \n");
+    PortsSetting setting(pty.path() + " 10C4-81C3 X\n#/dev/commented\n   \n/dev/pts/orva-gone 10C4:81C3 OLD\n");
     EXPECT_TRUE(serialListHas(pty.path()));
     EXPECT_FALSE(serialListHas("#/dev/commented"));
+    EXPECT_FALSE(serialListHas("/dev/pts/orva-gone"));
     std::vector<UsbDeviceInfo> usb;
     int count = 0;
     qvl_SiUsbGetDeviceInfos(usb, count);

@@ -35,7 +35,7 @@ struct SimClient {
         if (!sim.start()) return;
         if (qvl_Conn_SerialCreate(handle, sim.portPath()) != QVL_OK) return;
         auto prof = sim.profile();
-        qvl_Conn_Configure(handle, prof.generation == 2 ? 57600 : 9600, 2, 8, 1);
+        qvl_Conn_Configure(handle, prof.baud, 2, 8, 1);
         qvl_Conn_SetTimeouts(handle, readMs, 300);
     }
     ~SimClient() {

@@ -179,6 +179,21 @@ TEST(SimV2, StoreHoldsEveryPositionOfTheCatalogueMap) {
     EXPECT_EQ(g[6], 0);  // first item: position 0
 }
 
+TEST(SimV2, AtAnotherLineSpeedTheModuleTakesNothing) {
+    // A second-generation RLQ listens at 57600 baud; the first generation's
+    // 9600 does not reach it, so a probe at that speed stays unanswered.
+    SimClient c(orva_sim::makeProfile(Family::RLQ, 2), 100);
+    ASSERT_TRUE(c.ok());
+    ASSERT_EQ(qvl_Conn_Configure(c.handle, 9600, 2, 8, 1), QVL_OK);
+    c.send(request(1, 0x10, 51));
+    EXPECT_EQ(c.readCode(1), QVL_ERR_READ_TIMEOUT);
+    ASSERT_EQ(qvl_Conn_Configure(c.handle, 57600, 2, 8, 1), QVL_OK);
+    EXPECT_GT(c.exchange(request(1, 0x10, 51)).size(), 7u);
+    // GN6 talks at 9600 in either generation.
+    EXPECT_EQ(orva_sim::makeProfile(Family::GN6, 2).baud, 9600);
+    EXPECT_EQ(orva_sim::makeProfile(Family::BZF, 1).bootBaud, 9600);
+}
+
 TEST(SimV2, IdentityOfEveryFamilyIsInGroup51) {
     for (int f = 0; f < 6; ++f) {
         auto p = orva_sim::makeProfile(static_cast<Family>(f), 2);

@@ -138,6 +138,11 @@ Profile makeProfile(Family family, int generation, int cardType) {
     p.solenoids = 2 * p.channels;
     p.controllers = p.cardType >= 2 ? (p.cardType == 3 ? 4 : 2) : 0;
     p.parity = true;
+    // GN6 and BZF always talk at 9600 baud; the others at 9600 in the first
+    // generation and 57600 in the second, and load firmware at 38400.
+    bool slow = family == Family::GN6 || family == Family::BZF;
+    p.baud = slow || p.generation == 1 ? 9600 : 57600;
+    p.bootBaud = slow ? 9600 : 38400;
     return p;
 }
 
@@ -723,6 +728,11 @@ struct SimModule::Impl {
                 bootFrame.clear();
             }
         }
+        // At a wrong line speed the bytes arrive as noise the module cannot
+        // take; a pseudo-terminal hands them over intact, so drop them here.
+        int want = boot ? profile.bootBaud : profile.baud;
+        int line = pty->lineBaud();
+        if (want > 0 && line > 0 && line != want) return;
         if (resetParsers.exchange(false)) {
             v1state = V1State::Idle;
             v2buf.clear();

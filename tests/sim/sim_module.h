@@ -37,6 +37,10 @@ struct Profile {
     int channels = 2;
     int solenoids = 4;
     int controllers = 2;
+    // Line speed the module listens at, and its bootloader's. Bytes that come
+    // at another speed reach it as noise: it takes none of them (0: any speed).
+    int baud = 57600;
+    int bootBaud = 38400;
     bool parity = true;          // the line carries a parity bit (for pacing)
     int commandDoneMs = 30;      // how long 0xA4/A5/A6/A9/AB take before their echo
     std::vector<std::uint8_t> diagnosis;  // pending diagnosis codes (first generation)

@@ -11,6 +11,7 @@
 #include "catalogue/parfactor.h"
 #include "catalogue/parinfo.h"
 #include "catalogue/parlisten.h"
+#include "catalogue/paronline.h"
 #include "catalogue/parscale.h"
 #include "catalogue/partags.h"
 #include "comm/kommunikation.h"
@@ -352,7 +353,7 @@ int iSetDataVonGruppenLesen(int group, int instance, std::span<const std::uint8_
     if (slot == 13) {
         for (const auto& e : psGetQRNMainDaten()) liste.push_back({e.nr, e.typ, e.gruppe, e.pos});
     } else {
-        return 1;  // ONLINE-LISTE: the on-line list is wired when the catalogue has it
+        for (const auto& e : psGetOnLineDaten()) liste.push_back({e.param, e.type, e.group, e.position});
     }
     const std::size_t n = count < 0 ? liste.size() : std::min(liste.size(), static_cast<std::size_t>(count));
     struct Wert {
@@ -431,7 +432,9 @@ int iQVLV2OnLineDatenTransmit() {
         }
         return 0;
     }
-    return QVLV2_NICHT_BEREIT;  // ONLINE-LISTE: wired when the catalogue has the on-line list
+    std::vector<LiveEintrag> liste;
+    for (const auto& e : psGetOnLineDaten()) liste.push_back({e.param, e.type, e.group, e.position});
+    return listeLesen(liste, 0);
 }
 
 int iQVLV2AnalyseDatenTransmit() {

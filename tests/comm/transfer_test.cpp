@@ -11,6 +11,7 @@
 
 #include "catalogue/pargruppen.h"
 #include "catalogue/parlisten.h"
+#include "catalogue/paronline.h"
 #include "catalogue/parinfo.h"
 #include "comm/kommunikation.h"
 #include "comm/qvllibkom.h"
@@ -301,6 +302,41 @@ TEST_P(Transfer, GroupReplyThatDoesNotUnpackStoresNothing) {
     EXPECT_EQ(iSetParamVonGruppenLesen(gruppe, 0, gut), 0);
     EXPECT_EQ(textWert(10542), "9.1");
     EXPECT_EQ(iSetParamVonGruppenLesen(999, 0, gut), 1);  // a group without a table
+}
+
+TEST_P(Transfer, LiveDataReadEntryByEntryAndByGroup) {
+    // A controller card: the live data include the controller group.
+    qvlClose();
+    sim_->stop();
+    sim_ = std::make_unique<SimModule>(orva_sim::makeProfile(GetParam(), 2, 3));
+    ASSERT_TRUE(sim_->start());
+    ASSERT_EQ(qvlOpen(0, sim_->portPath(), 0), 0);
+    qvlSetTimeout(100, 100);
+    vInitOnLineDatenStruct(std::to_string(sim_->profile().cardType));
+    ASSERT_GT(iGetOnLineDatenAnzahl(), 0);
+    const auto liste = psGetOnLineDaten();
+    const auto& e = liste[0];
+    vSetQVLv2GrpLesenFlag(0);
+    // Entry by entry: the first request is the read of the list's first entry
+    // (the module may refuse a later one; the first error ends the pass).
+    iQVLV2OnLineDatenTransmit();
+    const Bytes erste = sim_->received();
+    ASSERT_GE(erste.size(), 7u);
+    EXPECT_EQ(erste[3], e.position);
+    EXPECT_EQ(erste[5], e.group);
+    EXPECT_EQ(erste[4] & 0xF0, 0x10);
+    // By group: the live-data groups are asked for at position 200.
+    vSetQVLv2GrpLesenFlag(1);
+    sim_->clearWireLog();
+    ASSERT_EQ(iQVLV2OnLineDatenTransmit(), 0);
+    const Bytes rx = sim_->received();
+    ASSERT_GE(rx.size(), 7u);
+    EXPECT_EQ(rx[3], 200);
+    EXPECT_EQ(rx[4] & 0xF0, 0x90);
+    // Off-line the live data are not read, and that is no success.
+    vSetKomFlag(0);
+    EXPECT_EQ(iQVLV2OnLineDatenTransmit(), QVLV2_NICHT_BEREIT);
+    vSetKomFlag(1);
 }
 
 TEST_P(Transfer, AbortClosesTheLinkAndRunsTheHandlers) {

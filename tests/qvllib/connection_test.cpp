@@ -54,7 +54,7 @@ TEST(QvlConnection, WritesAndReadsBytesOnAPseudoTerminal) {
     EXPECT_TRUE(std::equal(got.begin(), got.end(), reply.begin()));
 }
 
-TEST(QvlConnection, ReadCollectsBytesThatArriveInPieces) {
+TEST(QvlConnection, ReadCollectsBytesThatArriveOneByOne) {
     Link link;
     ASSERT_EQ(link.created, QVL_OK);
     qvl_Conn_SetTimeouts(link.handle, 1000, 100);

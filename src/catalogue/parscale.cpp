@@ -11,6 +11,7 @@
 #include "catalogue/parlimits.h"
 #include "catalogue/parrules.h"
 #include "catalogue/recsignals.h"
+#include "comm/qvlv2.h"
 
 namespace {
 
@@ -30,12 +31,6 @@ std::vector<FaktEntry>& faktList()
     return list;
 }
 
-FaktReadyFn& faktReadyHandler()
-{
-    static FaktReadyFn fn = nullptr;
-    return fn;
-}
-
 bool isDoubleType(int type) { return type == 3 || type == 5 || type == 12 || type == 13; }
 bool isIntType(int type)
 {
@@ -50,14 +45,9 @@ int typeOf(int nr, int index)
     return type;
 }
 
-// Whether the module's factor parameter n is known for the element `index`.
-int faktReady(int n, int index)
-{
-    if (FaktReadyFn fn = faktReadyHandler())
-        return fn(n, index, 1);
-    const int element = iGetParamArray(n) != 0 ? index : 0;
-    return ucGetFaktorReady(n, element);
-}
+// Whether the module's factor parameter n is known for the element `index`;
+// the communication reads it from the module when it is not.
+int faktReady(int n, int index) { return cGetFaktReady(n, index, 1); }
 
 // Restores every selection a conversion may switch (channel, controller,
 // solenoid, PDO, telegram, J1939 entry and their coupled save parameters)
@@ -136,8 +126,6 @@ std::vector<std::string> splitFields(const char* text, std::size_t fields)
 }
 
 }  // namespace
-
-void vSetFaktReadyHandler(FaktReadyFn fn) { faktReadyHandler() = fn; }
 
 signed char cGetSkalParamValue(int nr, int index, std::string* text, int* iValue, double* dValue)
 {

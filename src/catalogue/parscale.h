@@ -37,10 +37,3 @@ char cSelectVentSpezParam(int nr);
 
 // Decimals the profile generator uses for a field; 1 when held, else 0.
 int iSelectStepPrec(int unused, int* decimals, int nr);
-
-// How a conversion asks whether a factor parameter of the module is known
-// (reading it from the module when its ready flag is clear). The
-// communication layer installs its reader; without one only the factor
-// list's ready flag answers. Result below 1: not available.
-using FaktReadyFn = int (*)(int factorNr, int index, int readIfMissing);
-void vSetFaktReadyHandler(FaktReadyFn fn);

@@ -145,7 +145,7 @@ int iDelTrailingZero(std::string& text, int limit) {
     while (text.size() > dot + 1 && text.back() == '0') text.pop_back();
     if (text.size() > dot + 1) return 1;
     text.resize(dot);
-    if (dot == 0) text = "0";
+    if (dot == 0) text.push_back('0');
     return 0;
 }
 

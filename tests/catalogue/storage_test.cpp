@@ -370,11 +370,13 @@ TEST_F(Storage, MasterListAndTypes)
     EXPECT_EQ(list[646], 10890);
     for (int nr : list) EXPECT_GE(iParamId(nr), 0) << nr;
 
+    // 10549 has no first-generation storage: the fill leaves its entry as it was.
+    const int before10549 = MasterParamTypes()[16];
     vSetQVLV2Flag(0);
     vFillMasterParamTypes();
     const auto types = MasterParamTypes();
     EXPECT_EQ(types[0], 0);    // 10641 text
-    EXPECT_EQ(types[16], 0);   // 10549 without storage keeps its code
+    EXPECT_EQ(types[16], before10549);
     EXPECT_EQ(types[17], 4);   // 401
     EXPECT_EQ(types[260], 3);  // 900001
     vSetQVLV2Flag(1);

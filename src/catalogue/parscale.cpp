@@ -45,9 +45,20 @@ int typeOf(int nr, int index)
     return type;
 }
 
+FaktReadyFn& faktReadyHandler()
+{
+    static FaktReadyFn fn = nullptr;
+    return fn;
+}
+
 // Whether the module's factor parameter n is known for the element `index`;
 // the communication reads it from the module when it is not.
-int faktReady(int n, int index) { return cGetFaktReady(n, index, 1); }
+int faktReady(int n, int index)
+{
+    if (FaktReadyFn fn = faktReadyHandler())
+        return fn(n, index, 1);
+    return cGetFaktReady(n, index, 1);
+}
 
 // Restores every selection a conversion may switch (channel, controller,
 // solenoid, PDO, telegram, J1939 entry and their coupled save parameters)
@@ -126,6 +137,8 @@ std::vector<std::string> splitFields(const char* text, std::size_t fields)
 }
 
 }  // namespace
+
+void vSetFaktReadyHandler(FaktReadyFn fn) { faktReadyHandler() = fn; }
 
 signed char cGetSkalParamValue(int nr, int index, std::string* text, int* iValue, double* dValue)
 {

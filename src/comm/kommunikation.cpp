@@ -8,9 +8,7 @@
 #include <vector>
 
 #include "catalogue/parinfo.h"
-#include "catalogue/parkomm.h"
 #include "catalogue/parlimits.h"
-#include "catalogue/parscale.h"
 #include "comm/qvllibkom.h"
 #include "comm/qvlv2.h"
 #include "comm/serhand.h"
@@ -179,9 +177,3 @@ void vRemoveKomAbbruchHandler(int id) {
     std::erase_if(v, [id](const auto& e) { return e.first == id; });
 }
 
-void vInitKommunikation() {
-    vSetFaktReadyHandler(&cGetFaktReady);
-    ParKomm komm = parKomm();
-    komm.komAbbruch = [] { vKomAbbruch(); };
-    vSetParKomm(std::move(komm));
-}

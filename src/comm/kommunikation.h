@@ -45,11 +45,6 @@ int iFehlerRoutine(int unused, int showErrors);
 // the channels' status and control bytes and lets the windows show it.
 void vKomAbbruch();
 
-// Installs this layer where the catalogue asks for it: the reader of the
-// module-side factors and the abort of the catalogue's checks. The start-up
-// calls it once before the first transfer.
-void vInitKommunikation();
-
 // Windows and transfers that keep on-line state of their own (status rows,
 // live values, fieldbus texts, the individual-data and LPH windows) register
 // here what the abort must reset; the handlers run in the order registered,

@@ -19,6 +19,7 @@
 #include "comm/kommunikation.h"
 #include "comm/qvllibkom.h"
 #include "comm/qvlv2.h"
+#include "comm/werte.h"
 #include "core/orvadef.h"
 #include "sim/sim_module.h"
 
@@ -391,7 +392,7 @@ TEST_P(Transfer, SendingAllGroupsPassesOverReadOnlyParameters) {
 }
 
 TEST_P(Transfer, ModuleFactorReadOnceAndThenKnown) {
-    vInitKommunikation();
+    vWerteKommVerbinden();
     vInitFaktStruct(std::to_string(sim_->profile().cardType).c_str());
     int gruppe = 0;
     const int pnu = iGetParamGruppeMC(&gruppe, 11532);

@@ -12,6 +12,7 @@ class Scale : public Cat2Test {
 protected:
     void TearDown() override
     {
+        vSetFaktReadyHandler(nullptr);
         vDeleteFaktStruct();
         Cat2Test::TearDown();
     }
@@ -84,6 +85,23 @@ TEST_F(Scale, SecondGenerationNeedsTheModulesFactor)
     vDeleteFaktStruct();
     EXPECT_EQ(cSetSkalParamValue(911, 0, nullptr, 0, 200.0), 0);
     EXPECT_DOUBLE_EQ(stored(911), 20.0);
+}
+
+int factorKnown(int, int, int) { return 1; }
+
+TEST_F(Scale, SpecialConversionCodesInTheSecondGeneration)
+{
+    vSetQVLV2Flag(1);
+    vSetFaktReadyHandler(factorKnown);
+    // Dither frequency held as a period: factor 4 halves to 2.
+    setDbl(11529, 4.0);
+    setDbl(909, 100.0);
+    EXPECT_DOUBLE_EQ(toDevice(909, 0), 4.0);
+    ASSERT_EQ(cSetSkalParamValue(909, 0, nullptr, 0, 10.0), 0);
+    EXPECT_DOUBLE_EQ(stored(909), 50.0);
+    // A factor parameter read from the module is cut to nine decimals.
+    ASSERT_EQ(cSetSkalParamValue(11531, 0, nullptr, 0, 100.0 / 16777215.0), 0);
+    EXPECT_DOUBLE_EQ(stored(11531), 0.000005960);
 }
 
 TEST_F(Scale, SelectionIsLeftAsFound)

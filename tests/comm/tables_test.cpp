@@ -10,6 +10,7 @@
 #include "comm/qvllibkom.h"
 #include "comm/qvlv2.h"
 #include "core/orvadef.h"
+#include "qvllib/qvllib.h"
 
 namespace {
 
@@ -85,6 +86,15 @@ TEST(CommTables, ErrorWordAndInterfaceTexts) {
     vSetInterface(1);
     vErrorText(t, -508);
     EXPECT_EQ(t, "General USB Error");
+}
+
+TEST(CommTables, LibraryVersionText) {
+    std::uint32_t a = 0, b = 0;
+    ASSERT_EQ(qvl_SiUsbGetLibVersion(a, b), 0);
+    std::string t;
+    vGetUSBDLLVersion(t);
+    EXPECT_EQ(t, vTransformVersionToString(static_cast<int>(a), static_cast<int>(b)));
+    EXPECT_EQ(t.size(), 7u);
 }
 
 TEST(CommTables, SwitchesAndTheirScope) {

@@ -297,8 +297,14 @@ unsigned char cSetDCFParamValue(int paramNr, int index, const char* text, int iV
         if (fileType == 9) {
             if (paramType != 0) return 1;
         } else if (fileType == 8) {
-            if (in({2, 4, 8, 9, 10, 15, 16})) iValue = static_cast<int>(std::trunc(dValue));
-            else if (!doubleCode) return 1;
+            if (in({2, 4, 8, 9, 10, 15, 16})) {
+                // A file value that no 32-bit integer can hold (or not a number) does not fit.
+                const double t = std::trunc(dValue);
+                if (!(t >= static_cast<double>(INT32_MIN) && t <= static_cast<double>(INT32_MAX))) return 1;
+                iValue = static_cast<int>(t);
+            } else if (!doubleCode) {
+                return 1;
+            }
         } else {
             if (doubleCode) dValue = static_cast<double>(iValue);
             else if (!in({1, 2, 4, 8, 9, 10, 15, 16})) return 1;
@@ -309,7 +315,13 @@ unsigned char cSetDCFParamValue(int paramNr, int index, const char* text, int iV
     case 1206: case 1207: case 1208: case 1209: case 1210: case 1211:
         dValue *= 0.001;
         break;
-    case 10584: iValue *= 1000; break;
+    case 10584: {
+        // The file gives the baud rate in kbit/s; one too large for the stored bit/s does not fit.
+        const std::int64_t baud = static_cast<std::int64_t>(iValue) * 1000;
+        if (baud < INT32_MIN || baud > INT32_MAX) return 1;
+        iValue = static_cast<int>(baud);
+        break;
+    }
     default: break;
     }
     cSetParamValue(paramNr, index, text, iValue, dValue);

@@ -48,6 +48,8 @@ void vSetKonfigByte(std::string_view konfig);
 // Stores a value read from a CANopen device configuration file. fileType is
 // the entry's CANopen data type (8 REAL32, 9 VISIBLE_STRING, others integer),
 // paramType the parameter's value type code; -1 in either skips the check.
+// 1 without storing when the pair does not fit or the value does not fit a
+// 32-bit integer parameter; otherwise the value is stored and the result is 0.
 unsigned char cSetDCFParamValue(int paramNr, int index, const char* text, int iValue, double dValue,
                                 int fileType, int paramType);
 

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
+#include <utility>
 
 namespace {
 
@@ -76,6 +77,12 @@ constinit std::array<std::int32_t, kIntPoolSize> g_ints{};
 constinit std::array<double, kDoublePoolSize> g_doubles = initialDoubles();
 constinit std::array<char, kTextPoolSize> g_texts{};
 constinit std::array<int, kMasterParamCount> g_masterTypes{};
+
+std::function<void(const std::string&)>& taskBarText()
+{
+    static std::function<void(const std::string&)> handler;
+    return handler;
+}
 
 const StorageDesc* descOf(int paramNr)
 {
@@ -241,11 +248,20 @@ unsigned char cSetParamValue(int paramNr, int index, const char* text, int iValu
     case 0:
         if (!text) return 2;
         writeText(d, static_cast<char*>(p), paramNr, text);
+        if (paramNr == 10087 && taskBarText()) {
+            const char* stored = static_cast<const char*>(p);
+            taskBarText()("ORVA - " + std::string(stored, strnlen(stored, d.textLen)));
+        }
         return 0;
     case 1: writeInt(d, p, iValue); return 0;
     case 2: std::memcpy(p, &dValue, sizeof(double)); return 0;
     default: return 1;
     }
+}
+
+void vSetTaskBarTextHandler(std::function<void(const std::string&)> handler)
+{
+    taskBarText() = std::move(handler);
 }
 
 int iGetIntParamValue(int paramNr, int index, int check)

@@ -5,6 +5,7 @@
 // (or an unlisted type), 2 a missing output or text.
 
 #include <array>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -32,6 +33,11 @@ unsigned char cGetParamValue(int paramNr, int index, std::string* text, int* iVa
 // Texts are cut to the buffer (the configuration string 10544 is also padded
 // to 64 characters). No limit or step check is made here.
 unsigned char cSetParamValue(int paramNr, int index, const char* text, int iValue, double dValue);
+
+// Storing the USB device name (10087) also sets the text of the program's
+// task-bar button to "ORVA - <name>". The window layer passes how it shows that
+// text; until then (and in tests without windows) nothing is shown.
+void vSetTaskBarTextHandler(std::function<void(const std::string&)> handler);
 
 // The integer value of an integer parameter, 0 for anything else. With `check`
 // non-zero a value outside the parameter's limits reads as 0.

@@ -452,7 +452,11 @@ TEST(StorageUsb, IdentityTextsFromAUsbRecord)
     rec.deviceName = std::string(300, 'n');  // longer than its 255 characters
     rec.version1 = 0x00010002;
     rec.version2 = 0x00030004;
+    std::vector<std::string> taskBar;
+    vSetTaskBarTextHandler([&taskBar](const std::string& text) { taskBar.push_back(text); });
     vSetUSBParamValues(rec);
+    // Only the device name reaches the task-bar button, as it was stored.
+    EXPECT_EQ(taskBar, std::vector<std::string>{"ORVA - " + std::string(255, 'n')});
 
     auto text = [](int nr) {
         std::string s;
@@ -468,6 +472,9 @@ TEST(StorageUsb, IdentityTextsFromAUsbRecord)
     vGetUSBDLLVersion(library);
     EXPECT_EQ(text(10086), library);
     EXPECT_EQ(text(10087), std::string(255, 'n'));
+    cSetParamValue(10087, 0, "Press 2", 0, 0.0);
+    EXPECT_EQ(taskBar.back(), "ORVA - Press 2");
+    vSetTaskBarTextHandler(nullptr);
     for (int nr = 10081; nr <= 10087; ++nr) cSetParamValue(nr, 0, "", 0, 0.0);
 }
 

@@ -21,6 +21,13 @@
 #include "comm/qvlv2.h"
 #include "comm/werte.h"
 #include "core/orvadef.h"
+#include "mainwin/meld.h"
+#include "resources/meldung_uir.h"
+#include "ui/ui.h"
+#include "ui/ui_qt.h"
+
+#include <QTimer>
+#include <QtTest/QTest>
 #include "sim/sim_module.h"
 
 namespace {
@@ -344,7 +351,7 @@ TEST_P(Transfer, LiveDataReadEntryByEntryAndByGroup) {
 }
 
 TEST_P(Transfer, DirectDataSplitIntoSlots) {
-    struct Fall { int kind; int ind; int pnu; std::string text; std::vector<std::string> slots; int erster; };
+    struct Fall { int kind; int ind; int pnu; std::string text; std::vector<std::string> wertSlots; int erster; };
     const Fall faelle[] = {
         {0, 100, 201, std::string("a\0bc\0", 5), {"a", "bc"}, 0},
         {1, 100, 200, std::string("x\0y", 3), {"x", "y"}, 1},
@@ -354,12 +361,12 @@ TEST_P(Transfer, DirectDataSplitIntoSlots) {
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.kind);
         sim_->setV2(f.ind, f.pnu, 0, WireValue::txt(f.text));
-        ValueSlots slots;
-        vWertLoeschen(slots, 2);
-        ASSERT_EQ(iQVLV2DirektDatenTransmit(f.kind, slots), 0);
-        for (std::size_t i = 0; i < f.slots.size(); ++i)
-            EXPECT_EQ(slots.text(f.erster + static_cast<int>(i)), f.slots[i]);
-        EXPECT_EQ(slots.text(f.erster + static_cast<int>(f.slots.size())), "BnS");
+        ValueSlots wertSlots;
+        vWertLoeschen(wertSlots, 2);
+        ASSERT_EQ(iQVLV2DirektDatenTransmit(f.kind, wertSlots), 0);
+        for (std::size_t i = 0; i < f.wertSlots.size(); ++i)
+            EXPECT_EQ(wertSlots.text(f.erster + static_cast<int>(i)), f.wertSlots[i]);
+        EXPECT_EQ(wertSlots.text(f.erster + static_cast<int>(f.wertSlots.size())), "BnS");
     }
 }
 
@@ -418,6 +425,20 @@ TEST_P(Transfer, ModuleFactorReadOnceAndThenKnown) {
     vParKommAbbruch();
     EXPECT_EQ(cGetKomFlag(), 0);
     EXPECT_EQ(qvlGetConnection(), 0);
+}
+
+TEST_P(Transfer, CancelInTheProgressWindowEndsAllGroups) {
+    vInitGruppen(std::to_string(sim_->profile().cardType));
+    vSetQVLv2GrpLesenFlag(0);
+    vSetTransmitStatusPause(0);
+    // Cancel is pressed as soon as the window can take events.
+    QTimer::singleShot(0, [] {
+        const int p = iGetKanalTransmitStatusPanel();
+        if (p) QTest::mouseClick(uiControlWidget(p, P_STAT_KAN_ABBR), Qt::LeftButton);
+    });
+    EXPECT_EQ(iQVLV2GruppenTransmit(0, -1, 1, -1, -1), -1);
+    EXPECT_EQ(iGetKanalTransmitStatusPanel(), 0);
+    vSetTransmitStatusPause(500);
 }
 
 TEST_P(Transfer, AbortClosesTheLinkAndRunsTheHandlers) {

@@ -117,6 +117,16 @@ int buildControl(sParArray& d, int panel, int top, int x, int L) {
             uiSetVisible(panel, ctl, false);
             break;
         }
+        if (d.iParamTyp == 0 || d.iParamTyp == 11) {
+            // A numeric field of the text data type: an entry field in its place.
+            ctl = uiNewControl(panel, UI_STRING, d.acName, top, L + x, 0, W);
+            uiSetMode(panel, ctl, uiModeOf(d.iCtrlMode));
+            uiSetBackColor(panel, ctl, kWhite);
+            uiSetJustify(panel, ctl, uiJustifyOf(d.iTextJustify));
+            centreLabel(panel, ctl, x);
+            unitLeft = L + x + W + G;
+            break;
+        }
         ctl = uiNewControl(panel, UI_NUMERIC, d.acName, top, L + x, 0, W);
         if (d.iParamTyp >= 0 && d.iParamTyp < static_cast<int>(kTypeDouble.size()))
             uiSetNumericDouble(panel, ctl, kTypeDouble[static_cast<std::size_t>(d.iParamTyp)]);

@@ -11,6 +11,7 @@
 #include "catalogue/parlimits.h"
 #include "catalogue/parrules.h"
 #include "catalogue/recsignals.h"
+#include "comm/qvlv2.h"
 
 namespace {
 
@@ -30,12 +31,6 @@ std::vector<FaktEntry>& faktList()
     return list;
 }
 
-FaktReadyFn& faktReadyHandler()
-{
-    static FaktReadyFn fn = nullptr;
-    return fn;
-}
-
 bool isDoubleType(int type) { return type == 3 || type == 5 || type == 12 || type == 13; }
 bool isIntType(int type)
 {
@@ -50,13 +45,19 @@ int typeOf(int nr, int index)
     return type;
 }
 
-// Whether the module's factor parameter n is known for the element `index`.
+FaktReadyFn& faktReadyHandler()
+{
+    static FaktReadyFn fn = nullptr;
+    return fn;
+}
+
+// Whether the module's factor parameter n is known for the element `index`;
+// the communication reads it from the module when it is not.
 int faktReady(int n, int index)
 {
     if (FaktReadyFn fn = faktReadyHandler())
         return fn(n, index, 1);
-    const int element = iGetParamArray(n) != 0 ? index : 0;
-    return ucGetFaktorReady(n, element);
+    return cGetFaktReady(n, index, 1);
 }
 
 // Restores every selection a conversion may switch (channel, controller,

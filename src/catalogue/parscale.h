@@ -35,12 +35,11 @@ char cGetStromregParam(int nr);
 char cGetIOParam(int nr);
 char cSelectVentSpezParam(int nr);
 
-// Decimals the profile generator uses for a field; 1 when held, else 0.
-int iSelectStepPrec(int unused, int* decimals, int nr);
-
-// How a conversion asks whether a factor parameter of the module is known
-// (reading it from the module when its ready flag is clear). The
-// communication layer installs its reader; without one only the factor
-// list's ready flag answers. Result below 1: not available.
+// How a conversion asks whether a factor parameter of the module is known,
+// reading it from the module when it is not (result below 1: not available).
+// Without a handler installed the communication's cGetFaktReady answers.
 using FaktReadyFn = int (*)(int factorNr, int index, int readIfMissing);
 void vSetFaktReadyHandler(FaktReadyFn fn);
+
+// Decimals the profile generator uses for a field; 1 when held, else 0.
+int iSelectStepPrec(int unused, int* decimals, int nr);

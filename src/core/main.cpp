@@ -1,6 +1,7 @@
 // ORVA entry point. For now the program shows its start-up splash and then its
 // main window; the start-up sequence with command line, settings, connection
 // and main panel comes with the application core.
+#include "comm/werte.h"
 #include "core/orvadef.h"
 #include "core/version.h"
 #include "mainwin/hilfe.h"
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
     const std::string folder = uiGetProgramFolder();
     if (folder.empty()) return -1;
     vSetProgrammPfad(folder.c_str());
+    vWerteKommVerbinden();
 
     uiSuspendTimerCallbacks();
     vShowORVAInfo(0, kProgramName, pcGetProgramVersion(), "");

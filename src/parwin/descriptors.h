@@ -104,5 +104,27 @@ struct sPnlArray {
 
 using ParArray = std::vector<sParArray>;
 
+using PnlArray = std::vector<sPnlArray>;
+
+// Allocation, copy and reset of descriptor arrays. A window allocates its
+// arrays when it opens and frees them when it closes.
+//
+// psNewParArray: n descriptors set to their defaults (none for n < 1).
+ParArray psNewParArray(int n);
+// Frees the descriptors (the vector is left empty); returns 0.
+int psDelParArray(ParArray& array);
+// n panel descriptors set to their defaults (every window uses n = 1).
+PnlArray psNewPnlArray(int n);
+int psDelPnlArray(PnlArray& array);
+// Copies descriptor `from` whole over descriptor `to` (handles and the changed
+// flag included). 0 copied, 1 from equals to, 2 from negative, 3 to negative,
+// 4 an index at or beyond the end of the array (nothing is written then).
+int cCopyParArrayElement(ParArray& array, int from, int to);
+// Resets the first n descriptors (at most the array's size) and the panel
+// descriptor to their defaults, keeping the colours, the factor pair and the
+// changed flag of each descriptor and the "Apply for ..." button, the
+// ready-made tab pages and the modality of the panel descriptor.
+void vSetDefaultValue(ParArray& array, int n, sPnlArray& panel);
+
 // Cuts a UTF-8 text to at most maxChars characters without splitting one.
 std::string sCutText(const std::string& text, int maxChars);

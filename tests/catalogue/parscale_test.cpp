@@ -65,35 +65,43 @@ TEST_F(Scale, FactorZeroIsNotAvailable)
     EXPECT_DOUBLE_EQ(stored(911), 12.5);
 }
 
-int g_asked = 0;
-int g_lastFactor = 0;
-int refuse(int n, int, int) { ++g_asked; g_lastFactor = n; return 0; }
-int known(int n, int, int) { ++g_asked; g_lastFactor = n; return 1; }
-
-TEST_F(Scale, SecondGenerationAsksForTheFactorFirst)
+TEST_F(Scale, SecondGenerationNeedsTheModulesFactor)
 {
     vSetQVLV2Flag(1);
+    vInitFaktStruct("0");
     setDbl(11531, 0.1);
     setDbl(911, 12.5);
-    g_asked = 0;
-    vSetFaktReadyHandler(refuse);
+    // Off-line the factor cannot be read: nothing is converted or stored.
     EXPECT_DOUBLE_EQ(toDevice(911, 0, kFaktorNichtVerfuegbar), 12.5);
-    EXPECT_EQ(g_lastFactor, 11531);
     EXPECT_EQ(cSetSkalParamValue(911, 0, nullptr, 0, 300.0), kFaktorNichtVerfuegbar);
     EXPECT_DOUBLE_EQ(stored(911), 12.5);
-    vSetFaktReadyHandler(known);
+    // Once the factor has been read it is used.
+    ASSERT_EQ(ucSetFaktorReady(11531, 0, 1), 0);
     EXPECT_DOUBLE_EQ(toDevice(911, 0), 125.0);
     EXPECT_EQ(cSetSkalParamValue(911, 0, nullptr, 0, 300.0), 0);
     EXPECT_DOUBLE_EQ(stored(911), 30.0);
-    // Without a reader only the factor list answers: nothing is known yet.
-    vSetFaktReadyHandler(nullptr);
-    EXPECT_EQ(cSetSkalParamValue(911, 0, nullptr, 0, 300.0), kFaktorNichtVerfuegbar);
-    // The first generation never asks.
+    // The first generation does not ask.
     vSetQVLV2Flag(0);
-    vSetFaktReadyHandler(refuse);
-    g_asked = 0;
-    EXPECT_EQ(cSetSkalParamValue(911, 0, nullptr, 0, 300.0), 0);
-    EXPECT_EQ(g_asked, 0);
+    vDeleteFaktStruct();
+    EXPECT_EQ(cSetSkalParamValue(911, 0, nullptr, 0, 200.0), 0);
+    EXPECT_DOUBLE_EQ(stored(911), 20.0);
+}
+
+int factorKnown(int, int, int) { return 1; }
+
+TEST_F(Scale, SpecialConversionCodesInTheSecondGeneration)
+{
+    vSetQVLV2Flag(1);
+    vSetFaktReadyHandler(factorKnown);
+    // Dither frequency held as a period: factor 4 halves to 2.
+    setDbl(11529, 4.0);
+    setDbl(909, 100.0);
+    EXPECT_DOUBLE_EQ(toDevice(909, 0), 4.0);
+    ASSERT_EQ(cSetSkalParamValue(909, 0, nullptr, 0, 10.0), 0);
+    EXPECT_DOUBLE_EQ(stored(909), 50.0);
+    // A factor parameter read from the module is cut to nine decimals.
+    ASSERT_EQ(cSetSkalParamValue(11531, 0, nullptr, 0, 100.0 / 16777215.0), 0);
+    EXPECT_DOUBLE_EQ(stored(11531), 0.000005960);
 }
 
 TEST_F(Scale, SelectionIsLeftAsFound)

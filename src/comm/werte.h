@@ -1,0 +1,63 @@
+#pragma once
+// Moving parameter values between the module and the parameter storage:
+// whole groups (read and send the set), single values, module commands, the
+// direct outputs of the command windows and the table of recordable-signal
+// codes. Both protocol generations; results are small codes:
+//   -1 not on-line (nothing transferred), 0 done, 1 failed (in the first
+//   generation the communication has then been aborted), 2 cancelled.
+//
+// Value pointers point at a value of the parameter's storage class: int for
+// the integer types, double for the double types, a char buffer of
+// iGetCharTypeLen bytes for texts (as pvGetParamInfo hands them out).
+
+#include <span>
+
+// Module commands.
+inline constexpr int kBefehlSpeichern = 164;       // store the current set
+inline constexpr int kBefehlVerwerfen = 165;       // reload the stored set
+inline constexpr int kBefehlWerksLaden = 166;      // load the factory set
+inline constexpr int kBefehlWerksSpeichern = 169;  // store the current set as factory set
+inline constexpr int kBefehlBusWerks = 171;        // fieldbus part as fieldbus factory set
+
+// The second-generation parameter written for a command, with its value
+// number and value; false for a command that writes nothing there.
+struct BefehlParameter {
+    int iParamNr = 0;
+    int iWertNr = 0;
+    unsigned int uiWert = 0;
+};
+bool bGetBefehlParameter(int command, BefehlParameter& out);
+
+signed char cSendSingleValue(int param, int index, int type, void* value, int group, int valueNr, char code,
+                             double factor);
+// Rounds a double to the parameter's step within its limits (in place: the
+// caller's value, or the stored one when value is null) and sends it.
+signed char cSendAutoSingleValue(int param, int index, void* value);
+signed char cReadSingleValue(int param, int index, int type, void* dest, int group, int valueNr, char code,
+                             double factor);
+// dest null: the value goes into the parameter storage.
+signed char cReadAutoSingleValue(int param, int index, void* dest);
+signed char cBefehlSenden(int command, char infoSent);
+
+// Reads groups into the storage. A read that fails or is cancelled puts every
+// value it had already changed back as it was before the read.
+signed char cWerteLesen(int code, int count, int first, std::span<const int> types, std::span<const int> params,
+                        int reserved = 0);
+// Writes groups from the storage. listLength limits the scan of params (-1 all).
+signed char cWerteSenden(int code, int count, int first, std::span<const int> types, std::span<const int> params,
+                         int listLength = -1);
+
+// Re-reads (second generation: marks as not known) the scaling factors of one
+// channel or, channel < 0, of all active channels.
+signed char cReadVariableFaktor(char mode, int channel);
+
+// Re-sends every value scaled by the given scaling kind.
+signed char cWriteSkalParameter(int kind, int progress, int test);
+
+void vWriteDirectCurrent(int param, int value);
+void vWriteDirectAnaAus(int param, int value);
+
+// Puts these transfers behind the catalogue's transfer table (the limit test's
+// write-back and the variable factors) and lets the catalogue's conversions
+// read a module-side factor they do not know yet.
+void vWerteKommVerbinden();

@@ -1,0 +1,307 @@
+// Second-generation transfers of the set, single values, commands and the
+// status word against the simulated module.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "catalogue/parkomm.h"
+#include "comm/befehlguard.h"
+#include "comm/status.h"
+#include "comm/werte.h"
+#include "xfer/xfer_fixture.h"
+
+namespace {
+
+using orva_sim::Family;
+using orva_sim::Fault;
+using orva_sim::FaultKind;
+using orva_sim::SimModule;
+using orva_sim::WireValue;
+using xfer_test::Bytes;
+
+struct Modul {
+    Family family;
+    int cardType;
+    int kanaele;
+};
+
+class WerteV2 : public testing::TestWithParam<Modul> {
+protected:
+    void SetUp() override {
+        sim_ = std::make_unique<SimModule>(orva_sim::makeProfile(GetParam().family, 2, GetParam().cardType));
+        ASSERT_TRUE(sim_->start());
+        xfer_test::verbinde(*sim_, 2, GetParam().kanaele);
+    }
+    void TearDown() override {
+        qvlClose();
+        vSetKomFlag(0);
+        sim_->stop();
+    }
+    // The module holds a set as the program writes it (the default set).
+    void modulMitProgrammSatz() {
+        ASSERT_EQ(cWerteSenden(-1, -1, 0, MasterParamTypes(), MasterParamList()), 0);
+    }
+    std::unique_ptr<SimModule> sim_;
+};
+
+TEST_P(WerteV2, FullReadThenSendOfTheSameSetLeavesTheModuleUnchanged) {
+    // Change the program's storage before reading the module's set back.
+    modulMitProgrammSatz();
+    for (int p : MasterParamList()) {
+        int typ = -1;
+        if (pvGetParamInfo(&typ, p, 0) && iGetParamTypeClass(typ) == 1) cSetParamValue(p, 0, nullptr, 77, 0.0);
+    }
+    const auto vorher = xfer_test::modulSpeicher(*sim_);
+    ASSERT_GT(vorher.size(), 50u);
+    ASSERT_EQ(cWerteLesen(-1, -1, 0, MasterParamTypes(), MasterParamList()), 0);
+    sim_->clearWireLog();
+    ASSERT_EQ(cWerteSenden(-1, -1, 0, MasterParamTypes(), MasterParamList()), 0);
+    EXPECT_GT(sim_->received().size(), 200u);  // the set really went out
+    EXPECT_THAT(xfer_test::unterschiede(vorher, xfer_test::modulSpeicher(*sim_)), testing::IsEmpty());
+    EXPECT_EQ(cGetKomFlag(), 1);
+}
+
+TEST_P(WerteV2, ASentChangeReachesExactlyItsPlace) {
+    modulMitProgrammSatz();
+    ASSERT_EQ(cWerteLesen(-1, -1, 0, MasterParamTypes(), MasterParamList()), 0);
+    int gruppe = 0;
+    const int pnu = iGetParamGruppeMC(&gruppe, 201);
+    ASSERT_GE(pnu, 0);
+    const auto vorher = xfer_test::modulSpeicher(*sim_);
+    const int alt = iGetIntParamValue(201, 1, 0);
+    cSetParamValue(201, 1, nullptr, alt == 1 ? 2 : 1, 0.0);
+    ASSERT_EQ(cWerteSenden(-1, -1, 0, MasterParamTypes(), MasterParamList()), 0);
+    auto nachher = xfer_test::modulSpeicher(*sim_);
+    const auto schluessel = std::make_tuple(gruppe, pnu, 1);
+    ASSERT_TRUE(nachher.count(schluessel));
+    EXPECT_EQ(nachher[schluessel].number, static_cast<unsigned>(alt == 1 ? 2 : 1));
+    nachher[schluessel] = vorher.at(schluessel);
+    EXPECT_THAT(xfer_test::unterschiede(vorher, nachher), testing::IsEmpty());
+}
+
+TEST_P(WerteV2, ALinkThatDiesMidReadLeavesTheSetAndGoesOffLine) {
+    const auto vorher = xfer_test::programmSpeicher();
+    sim_->injectFault(Fault{FaultKind::DieMidAnswer, 25, 1});
+    EXPECT_EQ(cWerteLesen(-1, -1, 0, MasterParamTypes(), MasterParamList()), 1);
+    EXPECT_EQ(cGetKomFlag(), 0);
+    EXPECT_EQ(xfer_test::programmSpeicher(), vorher);
+    const auto boxen = vTakeMeldungHistory();
+    ASSERT_FALSE(boxen.empty());
+    EXPECT_NE(boxen.back().text.find("OFF-Line"), std::string::npos) << boxen.back().text;
+    // Off-line nothing more is transferred.
+    sim_->clearWireLog();
+    EXPECT_EQ(cWerteLesen(-1, -1, 0, MasterParamTypes(), MasterParamList()), -1);
+    EXPECT_TRUE(sim_->received().empty());
+}
+
+TEST_P(WerteV2, StatusPollingReadsEachChannelsStatusWord) {
+    for (int k = 0; k < GetParam().kanaele; ++k) {
+        SCOPED_TRACE(k);
+        sim_->setV2(4, 200, k, WireValue::u16(0x1200u + static_cast<unsigned>(k)));
+        sim_->clearWireLog();
+        std::array<std::uint8_t, 2> puffer{};
+        ASSERT_EQ(iStatusHandling(1, 0, 2, puffer, 0, k, 0), 0);
+        EXPECT_EQ(puffer[0], 0x00 + k);
+        EXPECT_EQ(puffer[1], 0x12);
+        const Bytes rx = sim_->received();
+        ASSERT_EQ(rx.size(), 7u);
+        EXPECT_EQ(rx[3], 200);
+        EXPECT_EQ(rx[4] & 0xF0, 0x10);  // a read
+        EXPECT_EQ(rx[4] & 0x0F, k);     // of this channel
+        EXPECT_EQ(rx[5], 4);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Module, WerteV2,
+                         testing::Values(Modul{Family::ZT4, 0, 2}, Modul{Family::GN6, 3, 4}),
+                         [](const auto& i) { return "Family" + std::to_string(static_cast<int>(i.param.family)) +
+                                                    "Card" + std::to_string(i.param.cardType); });
+
+class EinzelV2 : public testing::Test {
+protected:
+    void SetUp() override {
+        sim_ = std::make_unique<SimModule>(orva_sim::makeProfile(Family::ZT4, 2, 1));
+        ASSERT_TRUE(sim_->start());
+        xfer_test::verbinde(*sim_, 2, 2);
+    }
+    void TearDown() override {
+        qvlClose();
+        vSetKomFlag(0);
+        vSetParKomm({});
+        sim_->stop();
+    }
+    std::unique_ptr<SimModule> sim_;
+};
+
+TEST_F(EinzelV2, SelectionParametersTravelOnlyAsIndexes) {
+    for (int p : {101, 102, 103}) {
+        int v = 1;
+        EXPECT_EQ(cSendAutoSingleValue(p, 0, &v), 0);
+        EXPECT_EQ(cReadAutoSingleValue(p, 0, nullptr), 0);
+    }
+    EXPECT_TRUE(sim_->received().empty());
+}
+
+TEST_F(EinzelV2, SingleValueGoesOutAsOneExactTelegram) {
+    int gruppe = 0;
+    const int pnu = iGetParamGruppeMC(&gruppe, 201);
+    int wert = 3;
+    ASSERT_EQ(cSendAutoSingleValue(201, 1, &wert), 0);
+    const Bytes rx = sim_->received();
+    ASSERT_EQ(rx.size(), 8u);
+    const std::uint8_t pke = rx[4];
+    Bytes erwartet{0x02, 6, 0x01, static_cast<std::uint8_t>(pnu), pke, static_cast<std::uint8_t>(gruppe), 3};
+    std::uint8_t x = 0;
+    for (std::size_t i = 1; i < erwartet.size(); ++i) x ^= erwartet[i];
+    erwartet.push_back(x);
+    EXPECT_EQ(rx, erwartet);
+    EXPECT_EQ(pke & 0x0F, 1);  // channel 1
+    ASSERT_TRUE(sim_->v2(gruppe, pnu, 1).has_value());
+    EXPECT_EQ(sim_->v2(gruppe, pnu, 1)->number, 3u);
+    // And back into the storage.
+    cSetParamValue(201, 1, nullptr, 0, 0.0);
+    ASSERT_EQ(cReadAutoSingleValue(201, 1, nullptr), 0);
+    EXPECT_EQ(iGetIntParamValue(201, 1, 0), 3);
+}
+
+TEST_F(EinzelV2, DoublesAreRoundedToTheirStepWithinTheLimits) {
+    // A writable double with a plain factor, found in the catalogue.
+    int param = 0;
+    double faktor = 0.0, lo = 0.0, hi = 0.0;
+    for (int p : MasterParamList()) {
+        int typ = -1;
+        if (!pvGetParamInfo(&typ, p, 0) || (typ != 3 && typ != 12)) continue;
+        double f = 0.0;
+        if (cGetParamFaktor(&f, p) != 1 || f <= 0.0 || f >= 1.0) continue;
+        int g = 0;
+        if (iGetParamGruppeMC(&g, p) < 0 || !sim_->v2(g, iGetParamGruppeMC(&g, p), 0)) continue;
+        double a = 0.0, b = 0.0;
+        cGetParamMinVal(&a, p, 0);
+        cGetParamMaxVal(&b, p, 0);
+        if (b - a < 20 * f || b - a > 10000 * f || std::abs(a) > 1e5 || std::abs(b) > 1e5) continue;
+        param = p, faktor = f, lo = a, hi = b;
+        break;
+    }
+    ASSERT_NE(param, 0);
+    const double ziel = lo + 7 * faktor;
+    cSetParamValue(param, 0, nullptr, 0, ziel + 0.34 * faktor);
+    ASSERT_EQ(cSendAutoSingleValue(param, 0, nullptr), 0);
+    double d = 0.0;
+    cGetParamValue(param, 0, nullptr, nullptr, &d);
+    EXPECT_NEAR(d, ziel, faktor * 1e-6);
+    // Just above the maximum: one step below it, not the maximum itself.
+    double ueber = hi + 0.6 * faktor;
+    ASSERT_EQ(cSendAutoSingleValue(param, 0, &ueber), 0);
+    EXPECT_GE(ueber, hi - faktor * 1.000001);
+    EXPECT_LE(ueber, hi);
+    // What the module took reads back as the rounded value.
+    cSetParamValue(param, 0, nullptr, 0, ziel);
+    ASSERT_EQ(cSendAutoSingleValue(param, 0, nullptr), 0);
+    cSetParamValue(param, 0, nullptr, 0, hi);
+    ASSERT_EQ(cReadAutoSingleValue(param, 0, nullptr), 0);
+    cGetParamValue(param, 0, nullptr, nullptr, &d);
+    EXPECT_NEAR(d, ziel, faktor * 1e-6);
+}
+
+struct BefehlFall {
+    int befehl;
+    int pnu;
+    unsigned wert;
+};
+
+TEST_F(EinzelV2, CommandsWriteTheirParameterWithTheGuardWords) {
+    const BefehlFall faelle[] = {
+        {164, 1, 0},
+        {165, 0, 0},
+        {166, 0, kGuardWordFactoryLoad},
+        {169, 1, kGuardWordFactoryStore},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.befehl);
+        sim_->clearWireLog();
+        const auto vorher = sim_->commandsDone().size();
+        ASSERT_EQ(cBefehlSenden(f.befehl, 1), 0);
+        const auto done = sim_->commandsDone();
+        ASSERT_EQ(done.size(), vorher + 1);
+        EXPECT_EQ(done.back(), f.befehl);
+        const Bytes rx = sim_->received();
+        ASSERT_EQ(rx.size(), 11u);
+        EXPECT_EQ(rx[3], f.pnu);
+        EXPECT_EQ(rx[5], 52);
+        const unsigned v = rx[6] | (rx[7] << 8) | (rx[8] << 16) | (static_cast<unsigned>(rx[9]) << 24);
+        EXPECT_EQ(v, f.wert);
+        int t1 = 0, t2 = 0;
+        vGetTimeout(t1, t2);
+        EXPECT_EQ(t1, 500);
+        EXPECT_EQ(t2, 500);
+    }
+    sim_->clearWireLog();
+    EXPECT_EQ(cBefehlSenden(171, 0), 0);
+    EXPECT_TRUE(sim_->received().empty());
+}
+
+TEST_F(EinzelV2, LimitTestWriteBackUsesTheRealTransfers) {
+    vWerteKommVerbinden();
+    int wert = 2;
+    EXPECT_EQ(iParKommSendeWert(201, 0, &wert), 0);
+    int gruppe = 0;
+    const int pnu = iGetParamGruppeMC(&gruppe, 201);
+    ASSERT_TRUE(sim_->v2(gruppe, pnu, 0).has_value());
+    EXPECT_EQ(sim_->v2(gruppe, pnu, 0)->number, 2u);
+    EXPECT_EQ(iParKommBefehl(165), 0);
+    EXPECT_EQ(sim_->commandsDone(), std::vector<int>{165});
+}
+
+TEST_F(EinzelV2, ControlWordGoesToItsOwnParameterNeverToTheStatusWord) {
+    sim_->setV2(4, 200, 1, WireValue::u16(0x0002));
+    std::array<std::uint8_t, 2> puffer{};
+    ASSERT_EQ(iStatusHandling(1, 0, 2, puffer, 0, 1, 1), 0);
+    ASSERT_TRUE(sim_->v2(4, 201, 1).has_value());
+    EXPECT_EQ(sim_->v2(4, 201, 1)->number, 15u);
+    EXPECT_EQ(sim_->v2(4, 200, 1)->number, 2u);
+    sim_->setV2(4, 200, 1, WireValue::u16(0x0001));
+    ASSERT_EQ(iStatusHandling(1, 0, 2, puffer, 0, 1, 1), 0);
+    EXPECT_EQ(sim_->v2(4, 201, 1)->number, 1u);
+    EXPECT_EQ(iGetIntParamValue(kControlWortParam, 1, 0), 1);
+}
+
+TEST_F(EinzelV2, DiagnosisCodesStayInsideTheirArray) {
+    int gruppe = 0;
+    const int pnu = iGetParamGruppeMC(&gruppe, kDiagTextParam);
+    ASSERT_GE(pnu, 0);
+    sim_->setV2(gruppe, pnu, 0, WireValue::txt("\x05\x07\x09\x0B\x0D\x0F"));
+    std::array<int, 5> klein{-1, -1, -1, -1, -1};
+    ASSERT_EQ(iDiagHandling(klein), 0);
+    EXPECT_EQ(klein, (std::array<int, 5>{-1, 5, 7, 9, kDiagEnde}));
+    std::array<int, 10> gross{};
+    ASSERT_EQ(iDiagHandling(gross), 0);
+    EXPECT_EQ(gross[6], 15);
+    EXPECT_EQ(gross[7], kDiagEnde);
+}
+
+TEST(Steuerwort, ValueByMode) {
+    struct Fall {
+        int mode, bits, wert;
+    };
+    for (const Fall& f : {Fall{0, 0x2400, 1}, Fall{1, 0x2400, 3}, Fall{2, 0, 15}, Fall{254, 0x2400, 0x2407},
+                          Fall{255, 0x2400, 0x2400}, Fall{7, 0x30, 0x30}}) {
+        SCOPED_TRACE(f.mode);
+        EXPECT_EQ(iControlWortWert(f.mode, f.bits), f.wert);
+    }
+}
+
+TEST(OffLine, NothingIsTransferredOffLine) {
+    vResetOrvadefState();
+    vSetKomFlag(0);
+    for (int gen : {0, 1}) {
+        vSetQVLV2Flag(gen);
+        EXPECT_EQ(cWerteLesen(-1, -1, 0, MasterParamTypes(), MasterParamList()), -1);
+        EXPECT_EQ(cWerteSenden(-1, -1, 0, MasterParamTypes(), MasterParamList()), -1);
+    }
+    std::array<int, 4> codes{};
+    EXPECT_EQ(iDiagHandling(codes), -1);
+}
+
+}  // namespace

@@ -397,7 +397,7 @@ int iShowMeldung(int buttons, int kind, int escape, const std::string& title, co
         g_notice = b.panel;
         uiProcessSystemEvents();
         info.result = 0;
-        g_history.push_back(info);
+        vRecordMeldung(info);
         return 0;
     }
 
@@ -407,7 +407,7 @@ int iShowMeldung(int buttons, int kind, int escape, const std::string& title, co
     uiDiscardPanel(b.panel);
     if (cursorWasOn) uiSetWaitCursor(true);
     info.result = result;
-    g_history.push_back(info);
+    vRecordMeldung(info);
     return result;
 }
 
@@ -448,4 +448,9 @@ void vWaitForOk(int panel, int ok) {
     }
 }
 
-void vRecordMeldung(const MeldungInfo& info) { g_history.push_back(info); }
+void vRecordMeldung(const MeldungInfo& info) {
+    // Only tests read the record; in a long run it keeps the latest boxes only.
+    constexpr std::size_t kMaxHistory = 200;
+    if (g_history.size() >= kMaxHistory) g_history.erase(g_history.begin());
+    g_history.push_back(info);
+}

@@ -55,7 +55,7 @@ enum MeldungAction : int {
 };
 void vMeldungScript(std::vector<int> actions);
 int iMeldungScriptPending();
-// Every box shown since the last call, oldest first.
+// The boxes shown since the last call (the latest 200), oldest first.
 std::vector<MeldungInfo> vTakeMeldungHistory();
 // The panel of the notice now shown, 0 none.
 int iGetMeldungNoticePanel();

@@ -1,10 +1,9 @@
 #pragma once
 // Shared between the files of the module Meld.
 #include "mainwin/meld.h"
+#include "ui/text1252.h"
 
 // Waits for one press of the panel's OK button, its close box or the
 // program-wide close flag (a scripted answer presses OK).
 void vWaitForOk(int panel, int ok);
 void vRecordMeldung(const MeldungInfo& info);
-// Windows-1252 bytes (module and file texts) as UTF-8 for a window.
-std::string sFrom1252(const std::string& bytes);

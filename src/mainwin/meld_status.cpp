@@ -4,6 +4,7 @@
 #include "mainwin/meld.h"
 #include "mainwin/meld_intern.h"
 #include "resources/meldung_uir.h"
+#include "ui/text1252.h"
 #include "ui/ui.h"
 
 #include <algorithm>
@@ -26,29 +27,6 @@ int g_kanalMax = 0;
 int g_pauseMs = 500;
 
 }  // namespace
-
-// Module texts are Windows-1252 bytes; the window shows UTF-8.
-std::string sFrom1252(const std::string& bytes) {
-    static const char16_t high[32] = {0x20AC, 0x81, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                      0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x8D, 0x017D, 0x8F,
-                                      0x90, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                      0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x9D, 0x017E, 0x0178};
-    std::string out;
-    for (unsigned char c : bytes) {
-        char32_t u = c >= 0x80 && c < 0xA0 ? high[c - 0x80] : c;
-        if (u < 0x80) {
-            out += static_cast<char>(u);
-        } else if (u < 0x800) {
-            out += static_cast<char>(0xC0 | (u >> 6));
-            out += static_cast<char>(0x80 | (u & 0x3F));
-        } else {
-            out += static_cast<char>(0xE0 | (u >> 12));
-            out += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (u & 0x3F));
-        }
-    }
-    return out;
-}
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "mainwin/hilfe.h"
 #include "mainwin/meld_intern.h"
 #include "resources/panelformat_uir.h"
+#include "ui/text1252.h"
 
 namespace {
 
@@ -57,37 +58,6 @@ int uiModeOf(int ctrlMode) { return ctrlMode == 0 ? UI_MODE_INDICATOR : UI_MODE_
 bool showsUnit(const std::string& unit) { return !unit.empty() && unit != "n.a."; }
 
 int sheetOf(const sParArray& d) { return d.iPnlIndex >= 1 && d.iPnlIndex <= kPnlTabs ? d.iPnlIndex : 0; }
-
-// Windows-1252 bytes of an entry back from what the user typed (UTF-8).
-std::string to1252(const std::string& utf8) {
-    std::string out;
-    for (std::size_t i = 0; i < utf8.size();) {
-        auto c = static_cast<unsigned char>(utf8[i]);
-        unsigned cp = 0;
-        int len = 1;
-        if (c < 0x80) cp = c;
-        else if ((c & 0xE0) == 0xC0 && i + 1 < utf8.size()) { cp = ((c & 0x1Fu) << 6) | (utf8[i + 1] & 0x3F); len = 2; }
-        else if ((c & 0xF0) == 0xE0 && i + 2 < utf8.size()) {
-            cp = ((c & 0x0Fu) << 12) | ((utf8[i + 1] & 0x3Fu) << 6) | (utf8[i + 2] & 0x3F);
-            len = 3;
-        } else if ((c & 0xF8) == 0xF0) { cp = 0x110000; len = 4; }
-        else cp = '?';
-        i += static_cast<std::size_t>(len);
-        if (cp < 0x100) { out.push_back(static_cast<char>(cp)); continue; }
-        static constexpr std::array<std::pair<unsigned, unsigned char>, 27> kHigh = {{
-            {0x20AC, 0x80}, {0x201A, 0x82}, {0x0192, 0x83}, {0x201E, 0x84}, {0x2026, 0x85},
-            {0x2020, 0x86}, {0x2021, 0x87}, {0x02C6, 0x88}, {0x2030, 0x89}, {0x0160, 0x8A},
-            {0x2039, 0x8B}, {0x0152, 0x8C}, {0x017D, 0x8E}, {0x2018, 0x91}, {0x2019, 0x92},
-            {0x201C, 0x93}, {0x201D, 0x94}, {0x2022, 0x95}, {0x2013, 0x96}, {0x2014, 0x97},
-            {0x02DC, 0x98}, {0x2122, 0x99}, {0x0161, 0x9A}, {0x203A, 0x9B}, {0x0153, 0x9C},
-            {0x017E, 0x9E}, {0x0178, 0x9F}}};
-        unsigned char b = '?';
-        for (const auto& [u, v] : kHigh)
-            if (u == cp) b = v;
-        out.push_back(static_cast<char>(b));
-    }
-    return out;
-}
 
 // Places the label of a control left-aligned at x, centred on the control.
 void centreLabel(int panel, int ctl, int x) {
@@ -652,7 +622,7 @@ int iStoreFormCtrlValue(ParArray& array, int n, int panel, int control) {
             // terminator included); an entry is cut to it, never written past.
             const int bufLen = iGetCharTypeLen(d.iParamNr);
             if (bufLen < 1) return i;
-            std::string bytes = to1252(text);
+            std::string bytes = sTo1252(text);
             std::size_t cap = std::min(bytes.size(), static_cast<std::size_t>(bufLen - 1));
             if (d.iTextEntryLen > 0) cap = std::min(cap, static_cast<std::size_t>(d.iTextEntryLen));
             auto* p = static_cast<char*>(addr);

@@ -32,9 +32,12 @@ int iGetDefaultCobId(int paramNr, int pdo)
     static constexpr std::array<int, 4> kRpdoBase{0x200, 0x300, 0x400, 0x500};
     constexpr int kInvalid = static_cast<int>(UINT32_C(0x80000000));
     if (pdo < 1 || pdo > 4) return kInvalid;
-    const int node = iGetIntParamValue(10583, 0, 0);
-    if (paramNr == 30015) return kTpdoBase[static_cast<unsigned>(pdo - 1)] + node;
-    if (paramNr == 30012) return kRpdoBase[static_cast<unsigned>(pdo - 1)] + node;
+    // The node address is read as stored (a loaded set may hold any value); the
+    // COB-ID is a 32-bit word, so the sum wraps like one instead of overflowing.
+    const auto node = static_cast<std::uint32_t>(iGetIntParamValue(10583, 0, 0));
+    const auto cobId = [node](int base) { return static_cast<int>(static_cast<std::uint32_t>(base) + node); };
+    if (paramNr == 30015) return cobId(kTpdoBase[static_cast<unsigned>(pdo - 1)]);
+    if (paramNr == 30012) return cobId(kRpdoBase[static_cast<unsigned>(pdo - 1)]);
     return kInvalid;
 }
 

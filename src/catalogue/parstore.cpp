@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
+#include <utility>
 
 namespace {
 
@@ -76,6 +77,12 @@ constinit std::array<std::int32_t, kIntPoolSize> g_ints{};
 constinit std::array<double, kDoublePoolSize> g_doubles = initialDoubles();
 constinit std::array<char, kTextPoolSize> g_texts{};
 constinit std::array<int, kMasterParamCount> g_masterTypes{};
+
+std::function<void(const std::string&)>& taskBarText()
+{
+    static std::function<void(const std::string&)> handler;
+    return handler;
+}
 
 const StorageDesc* descOf(int paramNr)
 {
@@ -241,11 +248,20 @@ unsigned char cSetParamValue(int paramNr, int index, const char* text, int iValu
     case 0:
         if (!text) return 2;
         writeText(d, static_cast<char*>(p), paramNr, text);
+        if (paramNr == 10087 && taskBarText()) {
+            const char* stored = static_cast<const char*>(p);
+            taskBarText()("ORVA - " + std::string(stored, strnlen(stored, d.textLen)));
+        }
         return 0;
     case 1: writeInt(d, p, iValue); return 0;
     case 2: std::memcpy(p, &dValue, sizeof(double)); return 0;
     default: return 1;
     }
+}
+
+void vSetTaskBarTextHandler(std::function<void(const std::string&)> handler)
+{
+    taskBarText() = std::move(handler);
 }
 
 int iGetIntParamValue(int paramNr, int index, int check)
@@ -297,8 +313,14 @@ unsigned char cSetDCFParamValue(int paramNr, int index, const char* text, int iV
         if (fileType == 9) {
             if (paramType != 0) return 1;
         } else if (fileType == 8) {
-            if (in({2, 4, 8, 9, 10, 15, 16})) iValue = static_cast<int>(std::trunc(dValue));
-            else if (!doubleCode) return 1;
+            if (in({2, 4, 8, 9, 10, 15, 16})) {
+                // A file value that no 32-bit integer can hold (or not a number) does not fit.
+                const double t = std::trunc(dValue);
+                if (!(t >= static_cast<double>(INT32_MIN) && t <= static_cast<double>(INT32_MAX))) return 1;
+                iValue = static_cast<int>(t);
+            } else if (!doubleCode) {
+                return 1;
+            }
         } else {
             if (doubleCode) dValue = static_cast<double>(iValue);
             else if (!in({1, 2, 4, 8, 9, 10, 15, 16})) return 1;
@@ -309,7 +331,13 @@ unsigned char cSetDCFParamValue(int paramNr, int index, const char* text, int iV
     case 1206: case 1207: case 1208: case 1209: case 1210: case 1211:
         dValue *= 0.001;
         break;
-    case 10584: iValue *= 1000; break;
+    case 10584: {
+        // The file gives the baud rate in kbit/s; one too large for the stored bit/s does not fit.
+        const std::int64_t baud = static_cast<std::int64_t>(iValue) * 1000;
+        if (baud < INT32_MIN || baud > INT32_MAX) return 1;
+        iValue = static_cast<int>(baud);
+        break;
+    }
     default: break;
     }
     cSetParamValue(paramNr, index, text, iValue, dValue);

@@ -5,6 +5,7 @@
 // (or an unlisted type), 2 a missing output or text.
 
 #include <array>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -33,6 +34,11 @@ unsigned char cGetParamValue(int paramNr, int index, std::string* text, int* iVa
 // to 64 characters). No limit or step check is made here.
 unsigned char cSetParamValue(int paramNr, int index, const char* text, int iValue, double dValue);
 
+// Storing the USB device name (10087) also sets the text of the program's
+// task-bar button to "ORVA - <name>". The window layer passes how it shows that
+// text; until then (and in tests without windows) nothing is shown.
+void vSetTaskBarTextHandler(std::function<void(const std::string&)> handler);
+
 // The integer value of an integer parameter, 0 for anything else. With `check`
 // non-zero a value outside the parameter's limits reads as 0.
 int iGetIntParamValue(int paramNr, int index, int check);
@@ -48,6 +54,8 @@ void vSetKonfigByte(std::string_view konfig);
 // Stores a value read from a CANopen device configuration file. fileType is
 // the entry's CANopen data type (8 REAL32, 9 VISIBLE_STRING, others integer),
 // paramType the parameter's value type code; -1 in either skips the check.
+// 1 without storing when the pair does not fit or the value does not fit a
+// 32-bit integer parameter; otherwise the value is stored and the result is 0.
 unsigned char cSetDCFParamValue(int paramNr, int index, const char* text, int iValue, double dValue,
                                 int fileType, int paramType);
 

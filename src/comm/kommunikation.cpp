@@ -176,3 +176,4 @@ void vRemoveKomAbbruchHandler(int id) {
     auto& v = zustand().abbruchHandler;
     std::erase_if(v, [id](const auto& e) { return e.first == id; });
 }
+

@@ -3,6 +3,7 @@
 #include "comm/kommunikation.h"
 #include "comm/qvllibkom.h"
 #include "comm/qvlv2.h"
+#include "core/format.h"
 #include "core/orvadef.h"
 
 namespace {
@@ -195,5 +196,7 @@ void vStringAufbereiten(std::string& text, int mode) {
         }
         for (auto& c : text)
             if (c == ' ') c = kEsc;
+    } else if (mode == 2) {
+        for (auto& c : text) c = static_cast<char>(ucASCIItoANSI(static_cast<unsigned char>(c)));
     }
 }

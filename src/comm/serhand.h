@@ -45,5 +45,6 @@ int iGetStatusWert(int value);
 int iGetControlWert(int value);
 
 // Mode 0: a lone ESC becomes empty, other ESCs blanks; mode 1: empty becomes a
-// lone ESC, blanks become ESC.
+// lone ESC, blanks become ESC; mode 2: every character from the module's
+// character set to the program's.
 void vStringAufbereiten(std::string& text, int mode);

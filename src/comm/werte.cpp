@@ -69,7 +69,7 @@ bool gibtEsAufKarte(int param, const std::string& ok) {
 // Trailing zeros (and a dangling point) removed from a fixed-point text.
 std::string ohneNullen(double wert) {
     std::string t;
-    iDezRunden(t, wert, 4, 0);
+    iDezRunden(t, wert, 4, kWertSlotMaxText);
     return t;
 }
 

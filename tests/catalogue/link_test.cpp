@@ -62,6 +62,13 @@ TEST_F(Link, DefaultCobIds)
                                            {30012, 4, 0x505}, {30012, 5, invalid}, {30012, 0, invalid},
                                            {30013, 1, invalid}, {12345, 2, invalid}})
         EXPECT_EQ(iGetDefaultCobId(c.nr, c.pdo), c.cobId) << c.nr << " pdo " << c.pdo;
+
+    // A node address far outside its range (a loaded set is checked only afterwards)
+    // gives the 32-bit sum, not an overflow.
+    cSetParamValue(10583, 0, nullptr, 0x7FFFFFFF, 0.0);
+    EXPECT_EQ(iGetDefaultCobId(30012, 4), static_cast<int>(0x800004FFu));
+    cSetParamValue(10583, 0, nullptr, -1, 0.0);
+    EXPECT_EQ(iGetDefaultCobId(30015, 1), 0x17F);
 }
 
 TEST_F(Link, Hx5ReleaseFlagHoldsOneByte)

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -405,6 +406,33 @@ TEST_F(Storage, CanopenFileValues)
     cGetParamValue(140, 0, nullptr, nullptr, &d);
     EXPECT_EQ(d, 4.0);
     EXPECT_EQ(cSetDCFParamValue(140, 0, nullptr, 4, 0.0, 7, 0), 1);
+
+    // Values no 32-bit integer parameter can hold are refused and leave the store alone.
+    cSetParamValue(110, 0, nullptr, 6, 0.0);
+    cSetParamValue(10584, 0, nullptr, 125000, 0.0);
+    struct Unfit {
+        int nr;
+        int iValue;
+        double dValue;
+        int fileType;
+        int paramType;
+    };
+    for (const Unfit& u : std::vector<Unfit>{{110, 0, 1e12, 8, 2},
+                                             {110, 0, -3e9, 8, 2},
+                                             {110, 0, std::nan(""), 8, 2},
+                                             {10584, 3000000, 0.0, 7, 4},
+                                             {10584, -3000000, 0.0, 7, 4},
+                                             {10584, 0, 5e6, 8, 4}}) {
+        SCOPED_TRACE(::testing::Message() << u.nr << " " << u.iValue << " " << u.dValue);
+        EXPECT_EQ(cSetDCFParamValue(u.nr, 0, nullptr, u.iValue, u.dValue, u.fileType, u.paramType), 1);
+    }
+    EXPECT_EQ(iGetIntParamValue(110, 0, 0), 6);
+    EXPECT_EQ(iGetIntParamValue(10584, 0, 0), 125000);
+    // The largest values that fit are still taken.
+    EXPECT_EQ(cSetDCFParamValue(110, 0, nullptr, 0, 2147483647.9, 8, 2), 0);
+    EXPECT_EQ(iGetIntParamValue(110, 0, 0), 2147483647);
+    EXPECT_EQ(cSetDCFParamValue(10584, 0, nullptr, 2147483, 0.0, 7, 4), 0);
+    EXPECT_EQ(iGetIntParamValue(10584, 0, 0), 2147483000);
     cSetParamValue(110, 0, nullptr, 0, 0.0);
     cSetParamValue(10584, 0, nullptr, 0, 0.0);
     cSetParamValue(140, 0, nullptr, 0, 0.0);
@@ -424,7 +452,11 @@ TEST(StorageUsb, IdentityTextsFromAUsbRecord)
     rec.deviceName = std::string(300, 'n');  // longer than its 255 characters
     rec.version1 = 0x00010002;
     rec.version2 = 0x00030004;
+    std::vector<std::string> taskBar;
+    vSetTaskBarTextHandler([&taskBar](const std::string& text) { taskBar.push_back(text); });
     vSetUSBParamValues(rec);
+    // Only the device name reaches the task-bar button, as it was stored.
+    EXPECT_EQ(taskBar, std::vector<std::string>{"ORVA - " + std::string(255, 'n')});
 
     auto text = [](int nr) {
         std::string s;
@@ -440,6 +472,9 @@ TEST(StorageUsb, IdentityTextsFromAUsbRecord)
     vGetUSBDLLVersion(library);
     EXPECT_EQ(text(10086), library);
     EXPECT_EQ(text(10087), std::string(255, 'n'));
+    cSetParamValue(10087, 0, "Press 2", 0, 0.0);
+    EXPECT_EQ(taskBar.back(), "ORVA - Press 2");
+    vSetTaskBarTextHandler(nullptr);
     for (int nr = 10081; nr <= 10087; ++nr) cSetParamValue(nr, 0, "", 0, 0.0);
 }
 

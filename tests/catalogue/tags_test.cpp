@@ -150,6 +150,79 @@ TEST_F(Tags, FamilyRulesOfSolenoidOutputOne)
     EXPECT_EQ(tags(1103), "p");
 }
 
+// Rules that combine the family with flags, the fieldbus letter or the analog
+// output, evaluated through the device state as a module read sets it.
+TEST_F(Tags, CombinedRulesInSeveralDeviceStates)
+{
+    struct State {
+        int family;
+        char bus;
+        int reglerfunkt;
+        int qvlv2;
+        int hart7;
+        char anaAus;  // letter of the analog output in the configuration string
+    };
+    struct Case {
+        State st;
+        int nr;
+        const char* tags;
+    };
+    const State zt4{DEVICE_ZT4, 'A', 0, 0, 0, 'X'};
+    auto with = [](State st, auto change) {
+        change(st);
+        return st;
+    };
+    const std::vector<Case> cases = {
+        // Controller-function bits: by family, and on RLQ/HX5 only with the second generation.
+        {zt4, 1105, "p"},
+        {with(zt4, [](State& s) { s.reglerfunkt = 1; }), 1105, "p23"},
+        {with(zt4, [](State& s) { s.family = DEVICE_QRN; s.reglerfunkt = 1; }), 1107, "p23"},
+        {with(zt4, [](State& s) { s.family = DEVICE_RLQ; s.reglerfunkt = 1; }), 1105, "p"},
+        {with(zt4, [](State& s) { s.family = DEVICE_RLQ; s.reglerfunkt = 1; s.qvlv2 = 1; }), 1105, "p23"},
+        {with(zt4, [](State& s) { s.family = DEVICE_HX5; s.qvlv2 = 1; }), 1107, "p"},
+        {with(zt4, [](State& s) { s.family = DEVICE_GN6; s.reglerfunkt = 1; s.qvlv2 = 1; }), 1105, "p"},
+        // HART values: the HART 7 flag adds some and removes others.
+        {with(zt4, [](State& s) { s.bus = 'E'; }), 33002, "q0123"},
+        {with(zt4, [](State& s) { s.bus = 'E'; s.hart7 = 1; }), 33002, "q"},
+        {with(zt4, [](State& s) { s.bus = 'E'; }), 33007, "q"},
+        {with(zt4, [](State& s) { s.bus = 'E'; s.hart7 = 1; }), 33007, "q0123"},
+        {with(zt4, [](State& s) { s.bus = 'D'; s.hart7 = 1; }), 33007, "q"},
+        {with(zt4, [](State& s) { s.bus = 'E'; }), 33010, "q0123"},
+        // Family lists.
+        {zt4, 1820, "p"},
+        {with(zt4, [](State& s) { s.family = DEVICE_GN6; }), 1820, "p0"},
+        {with(zt4, [](State& s) { s.family = DEVICE_BZF; }), 1820, "p"},
+        {zt4, 10547, "i"},
+        {with(zt4, [](State& s) { s.family = DEVICE_BZF; }), 10547, "i0123"},
+        {with(zt4, [](State& s) { s.family = DEVICE_BZF; }), 10548, "i"},
+        {with(zt4, [](State& s) { s.family = DEVICE_RLQ; }), 10548, "i0123"},
+        {with(zt4, [](State& s) { s.family = DEVICE_QRN; }), 10005, "v0123"},
+        {with(zt4, [](State& s) { s.family = DEVICE_RLQ; }), 10005, "v"},
+        // Scale factors of the analog output: a current output ('I') and a voltage
+        // output ('U') take opposite factors.
+        {zt4, 11550, "f"},
+        {zt4, 11556, "f"},
+        {with(zt4, [](State& s) { s.anaAus = 'I'; }), 11550, "f"},
+        {with(zt4, [](State& s) { s.anaAus = 'I'; }), 11556, "f0123"},
+        {with(zt4, [](State& s) { s.anaAus = 'U'; }), 11550, "f0123"},
+        {with(zt4, [](State& s) { s.anaAus = 'U'; }), 11556, "f"},
+    };
+    for (const auto& c : cases) {
+        vResetOrvadefState();
+        vSetDevice(c.st.family);
+        setFeldbus(c.st.bus);
+        vSetReglerfunktFlag(c.st.reglerfunkt);
+        vSetQVLV2Flag(c.st.qvlv2);
+        vSetHART7Flag(c.st.hart7);
+        std::string k(64, 'X');
+        k[KONFIG_POS_ANAAUS] = c.st.anaAus;
+        vSetAnaAusAktiv(k.c_str());
+        EXPECT_EQ(tags(c.nr), c.tags) << c.nr << " family " << c.st.family << " bus " << c.st.bus << " rf "
+                                      << c.st.reglerfunkt << " qvlv2 " << c.st.qvlv2 << " hart7 " << c.st.hart7
+                                      << " analog output " << c.st.anaAus;
+    }
+}
+
 TEST_F(Tags, KeyStringOf201FollowsTheControllerFunction)
 {
     EXPECT_EQ(keys(201), "1E");

@@ -155,6 +155,44 @@ TEST_P(V1Link, StatusBytesRead) {
     EXPECT_EQ(sim_->received(), (Bytes{0xA0, 32, 33, 0xF2}));
 }
 
+TEST_P(V1Link, MeasuredValuesAndDiagnosis) {
+    sim_->setLiveV1(40, 0, "12.3");
+    sim_->setLiveV1(42, 0, "-7");
+    ValueSlots slots;
+    vWertLoeschen(slots, 1);
+    ASSERT_EQ(iDatenBefehle(), 0);
+    const std::vector<int> codes{40, 0, 42};
+    ASSERT_EQ(iLeseMesswerte(32, 3, slots, codes), 0);
+    EXPECT_EQ(slots.text(1).substr(0, 5), "12.3\x03");
+    EXPECT_EQ(slots.slot(2)[0], 1);  // code 0: skipped, slot as prepared
+    EXPECT_EQ(slots.text(3).substr(0, 3), "-7\x03");
+    EXPECT_EQ(slots.text(3).size(), 44u);  // the rest of the slot kept its blanks
+    EXPECT_EQ(sim_->received(), (Bytes{0xE0, 40, 42}));
+
+    // The diagnosis codes up to the end marker, each as decimal text.
+    qvlClose();
+    sim_->stop();
+    auto profil = orva_sim::makeProfile(GetParam().family, 1);
+    profil.diagnosis = {5, 200};
+    sim_ = std::make_unique<SimModule>(profil);
+    ASSERT_TRUE(sim_->start());
+    ASSERT_EQ(qvlOpen(0, sim_->portPath(), 0), 0);
+    ASSERT_EQ(iDiagBefehle(kV1Diagnose, kV1DiagEnde, slots), 0);
+    EXPECT_EQ(slots.text(1), "5");
+    EXPECT_EQ(slots.text(2), "200");
+    EXPECT_EQ(slots.text(3), "251");
+}
+
+TEST_P(V1Link, StatusAndControlValues) {
+    std::uint8_t werte[2] = {0x03, 0x01};
+    ASSERT_EQ(iWriteStatus(0xAA, werte, 2, 32), 0);
+    EXPECT_EQ(sim_->received(), (Bytes{0xAA, 32, 0x03, 33, 0x01, 0xF2}));
+    EXPECT_EQ(sim_->controlBytes()[32], 0x03);
+    EXPECT_EQ(iGetStatusWert(32768), 128);
+    EXPECT_EQ(iGetStatusWert(255), 255);
+    EXPECT_EQ(iGetControlWert(512), 2);
+}
+
 struct V1FaultFall {
     const char* name;
     Fault fault;

@@ -9,7 +9,10 @@
 #include "comm/kommunikation.h"
 #include "comm/qvllibkom.h"
 #include "comm/qvlv2.h"
+#include "comm/serhand.h"
+#include "core/format.h"
 #include "core/orvadef.h"
+#include "qvllib/qvllib.h"
 
 namespace {
 
@@ -85,6 +88,31 @@ TEST(CommTables, ErrorWordAndInterfaceTexts) {
     vSetInterface(1);
     vErrorText(t, -508);
     EXPECT_EQ(t, "General USB Error");
+}
+
+TEST(CommTables, LibraryVersionText) {
+    std::uint32_t a = 0, b = 0;
+    ASSERT_EQ(qvl_SiUsbGetLibVersion(a, b), 0);
+    std::string t;
+    vGetUSBDLLVersion(t);
+    EXPECT_EQ(t, vTransformVersionToString(static_cast<int>(a), static_cast<int>(b)));
+    EXPECT_EQ(t.size(), 7u);
+}
+
+TEST(CommTables, ValueTextPreparation) {
+    struct Fall { std::string in; int mode; std::string out; };
+    const Fall faelle[] = {
+        {"\x1b", 0, ""}, {"a\x1b b\x1b", 0, "a  b "}, {"", 1, "\x1b"}, {"a b ", 1, "a\x1b" "b\x1b"},
+        {"abc", 2, "abc"}, {"x y", 5, "x y"},
+    };
+    for (const auto& f : faelle) {
+        std::string t = f.in;
+        vStringAufbereiten(t, f.mode);
+        EXPECT_EQ(t, f.out) << f.mode;
+    }
+    std::string t(1, static_cast<char>(0x81));
+    vStringAufbereiten(t, 2);
+    EXPECT_EQ(static_cast<unsigned char>(t[0]), ucASCIItoANSI(0x81));
 }
 
 TEST(CommTables, SwitchesAndTheirScope) {

@@ -5,18 +5,29 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstring>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "catalogue/pargruppen.h"
+#include "catalogue/parkomm.h"
 #include "catalogue/parlisten.h"
+#include "catalogue/parscale.h"
 #include "catalogue/paronline.h"
 #include "catalogue/parinfo.h"
 #include "comm/kommunikation.h"
 #include "comm/qvllibkom.h"
 #include "comm/qvlv2.h"
+#include "comm/werte.h"
 #include "core/orvadef.h"
+#include "mainwin/meld.h"
+#include "resources/meldung_uir.h"
+#include "ui/ui.h"
+#include "ui/ui_qt.h"
+
+#include <QTimer>
+#include <QtTest/QTest>
 #include "sim/sim_module.h"
 
 namespace {
@@ -337,6 +348,97 @@ TEST_P(Transfer, LiveDataReadEntryByEntryAndByGroup) {
     vSetKomFlag(0);
     EXPECT_EQ(iQVLV2OnLineDatenTransmit(), QVLV2_NICHT_BEREIT);
     vSetKomFlag(1);
+}
+
+TEST_P(Transfer, DirectDataSplitIntoSlots) {
+    struct Fall { int kind; int ind; int pnu; std::string text; std::vector<std::string> wertSlots; int erster; };
+    const Fall faelle[] = {
+        {0, 100, 201, std::string("a\0bc\0", 5), {"a", "bc"}, 0},
+        {1, 100, 200, std::string("x\0y", 3), {"x", "y"}, 1},
+        {2, 102, 200, std::string("p\0q", 3), {"p", "q"}, 1},
+        {3, 102, 201, std::string(50, 'L'), {std::string(44, 'L')}, 1},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.kind);
+        sim_->setV2(f.ind, f.pnu, 0, WireValue::txt(f.text));
+        ValueSlots wertSlots;
+        vWertLoeschen(wertSlots, 2);
+        ASSERT_EQ(iQVLV2DirektDatenTransmit(f.kind, wertSlots), 0);
+        for (std::size_t i = 0; i < f.wertSlots.size(); ++i)
+            EXPECT_EQ(wertSlots.text(f.erster + static_cast<int>(i)), f.wertSlots[i]);
+        EXPECT_EQ(wertSlots.text(f.erster + static_cast<int>(f.wertSlots.size())), "BnS");
+    }
+}
+
+TEST_P(Transfer, SendingAllGroupsPassesOverReadOnlyParameters) {
+    vInitGruppen(std::to_string(sim_->profile().cardType));
+    const QvlV2Gruppe* g = psGetGruppe(iGetGruppenIdx(51));
+    ASSERT_NE(g, nullptr);
+    std::set<int> schreibbar;
+    for (int i = 0; i < g->ucAnzahl; ++i) {
+        const auto& e = g->eintrag[static_cast<std::size_t>(i)];
+        if (e.acZugriff.find('w') != std::string::npos) schreibbar.insert(e.iPnu);
+    }
+    // Reading the group with progress, then sending it: only writable
+    // positions go out, each as a write request.
+    ASSERT_EQ(iQVLV2GruppenTransmit(0, 51, 1, -1, -1), 0);
+    sim_->clearWireLog();
+    const int r = iQVLV2GruppenTransmit(1, 51, 0, -1, -1);
+    const Bytes rx = sim_->received();
+    std::set<int> gesendet;
+    for (std::size_t i = 0; i + 6 < rx.size();) {
+        ASSERT_EQ(rx[i], 0x02);
+        EXPECT_NE(rx[i + 4] & 0xF0, 0x10);
+        gesendet.insert(rx[i + 3]);
+        i += static_cast<std::size_t>(rx[i + 1]) + 2;
+    }
+    for (int p : gesendet) EXPECT_TRUE(schreibbar.count(p)) << p;
+    if (schreibbar.empty()) {
+        EXPECT_EQ(r, 0);
+    }
+}
+
+TEST_P(Transfer, ModuleFactorReadOnceAndThenKnown) {
+    vWerteKommVerbinden();
+    vInitFaktStruct(std::to_string(sim_->profile().cardType).c_str());
+    int gruppe = 0;
+    const int pnu = iGetParamGruppeMC(&gruppe, 11532);
+    ASSERT_GE(pnu, 0);
+    const float f = 2.5f;
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &f, sizeof bits);
+    sim_->setV2(gruppe, pnu, 0, WireValue::u32(bits));
+    ucSetFaktorReady(11532, 0, 0);
+    EXPECT_EQ(cGetFaktReady(11532, 0, 0), 0);  // not known, not asked to read
+    EXPECT_TRUE(sim_->received().empty());
+    EXPECT_EQ(cGetFaktReady(11532, 0, 1), 2);
+    double d = 0.0;
+    cGetParamValue(11532, 0, nullptr, nullptr, &d);
+    EXPECT_DOUBLE_EQ(d, 2.5);
+    // Once the factor list says it is known, no telegram is needed.
+    if (ucGetFaktorReady(11532, 0)) {
+        sim_->clearWireLog();
+        EXPECT_EQ(cGetFaktReady(11532, 0, 1), 1);
+        EXPECT_TRUE(sim_->received().empty());
+    }
+    // The catalogue's abort of its checks ends communication here.
+    vParKommAbbruch();
+    EXPECT_EQ(cGetKomFlag(), 0);
+    EXPECT_EQ(qvlGetConnection(), 0);
+}
+
+TEST_P(Transfer, CancelInTheProgressWindowEndsAllGroups) {
+    vInitGruppen(std::to_string(sim_->profile().cardType));
+    vSetQVLv2GrpLesenFlag(0);
+    vSetTransmitStatusPause(0);
+    // Cancel is pressed as soon as the window can take events.
+    QTimer::singleShot(0, [] {
+        const int p = iGetKanalTransmitStatusPanel();
+        if (p) QTest::mouseClick(uiControlWidget(p, P_STAT_KAN_ABBR), Qt::LeftButton);
+    });
+    EXPECT_EQ(iQVLV2GruppenTransmit(0, -1, 1, -1, -1), -1);
+    EXPECT_EQ(iGetKanalTransmitStatusPanel(), 0);
+    vSetTransmitStatusPause(500);
 }
 
 TEST_P(Transfer, AbortClosesTheLinkAndRunsTheHandlers) {

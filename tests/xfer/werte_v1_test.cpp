@@ -1,0 +1,147 @@
+// First-generation transfers against the simulated module: the bytes of single
+// values and commands, the round trip of the parameter groups and a link that
+// dies while the set is read.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "comm/serhand.h"
+#include "comm/status.h"
+#include "comm/werte.h"
+#include "xfer/xfer_fixture.h"
+
+namespace {
+
+using orva_sim::Family;
+using orva_sim::Fault;
+using orva_sim::FaultKind;
+using orva_sim::SimModule;
+using xfer_test::Bytes;
+
+// Every first-generation value the catalogue places, as the module holds it.
+std::map<std::tuple<int, int, int>, std::string> v1Speicher(const SimModule& sim) {
+    std::map<std::tuple<int, int, int>, std::string> m;
+    for (int p : MasterParamList()) {
+        int g = 0;
+        const int nr = iGetParamGruppeMC(&g, p);
+        if (nr < 0) continue;
+        for (int inst = 0; inst < 8; ++inst)
+            for (int e = 0; e < 8; ++e)
+                if (auto v = sim.v1(g, nr + e, inst)) m[{g, nr + e, inst}] = *v;
+    }
+    return m;
+}
+
+class WerteV1 : public testing::Test {
+protected:
+    void SetUp() override {
+        sim_ = std::make_unique<SimModule>(orva_sim::makeProfile(Family::RLQ, 1, 1));
+        ASSERT_TRUE(sim_->start());
+        xfer_test::verbinde(*sim_, 1, 2);
+    }
+    void TearDown() override {
+        qvlClose();
+        vSetKomFlag(0);
+        sim_->stop();
+    }
+    std::unique_ptr<SimModule> sim_;
+};
+
+TEST_F(WerteV1, SingleIntegerGoesOutAsItsWriteSequence) {
+    int gruppe = 0;
+    const int nr = iGetParamGruppeMC(&gruppe, 201);
+    ASSERT_GE(nr, 32);
+    int wert = 3;
+    ASSERT_EQ(cSendAutoSingleValue(201, 0, &wert), 0);
+    const Bytes erwartet{static_cast<std::uint8_t>(gruppe), 0xF1, static_cast<std::uint8_t>(nr), 0xF1, '3', 0, 0xF2};
+    EXPECT_EQ(sim_->received(), erwartet);
+    // Read back into the storage.
+    cSetParamValue(201, 0, nullptr, 0, 0.0);
+    ASSERT_EQ(cReadAutoSingleValue(201, 0, nullptr), 0);
+    EXPECT_EQ(iGetIntParamValue(201, 0, 0), 3);
+}
+
+TEST_F(WerteV1, DoubleIsSentAsItsRoundedMultipleOfTheFactor) {
+    int param = 0;
+    double faktor = 0.0;
+    for (int p : MasterParamList()) {
+        int typ = -1;
+        double f = 0.0, lo = 0.0, hi = 0.0;
+        int g = 0;
+        if (!pvGetParamInfo(&typ, p, 0) || (typ != 3 && typ != 12) || cGetParamFaktor(&f, p) != 1) continue;
+        if (f <= 0.0 || f >= 1.0 || iGetParamGruppeMC(&g, p) < 32) continue;
+        cGetParamMinVal(&lo, p, 0);
+        cGetParamMaxVal(&hi, p, 0);
+        if (lo <= 0.0 && hi >= 124 * f) {
+            param = p;
+            faktor = f;
+            break;
+        }
+    }
+    ASSERT_NE(param, 0);
+    int gruppe = 0;
+    const int nr = iGetParamGruppeMC(&gruppe, param);
+    cSetParamValue(param, 0, nullptr, 0, 123.4 * faktor);
+    ASSERT_EQ(cSendAutoSingleValue(param, 0, nullptr), 0);
+    double d = 0.0;
+    cGetParamValue(param, 0, nullptr, nullptr, &d);
+    EXPECT_NEAR(d, 123 * faktor, faktor * 1e-6);
+    const Bytes erwartet{static_cast<std::uint8_t>(gruppe), 0xF1, static_cast<std::uint8_t>(nr), 0xF1, '1', '2', '3',
+                         0, 0xF2};
+    EXPECT_EQ(sim_->received(), erwartet);
+}
+
+TEST_F(WerteV1, CommandsAreSingleEchoedBytes) {
+    for (int befehl : {164, 165, 166, 169, 171}) {
+        SCOPED_TRACE(befehl);
+        sim_->clearWireLog();
+        ASSERT_EQ(cBefehlSenden(befehl, 1), 0);
+        EXPECT_EQ(sim_->received(), Bytes{static_cast<std::uint8_t>(befehl)});
+        EXPECT_EQ(sim_->commandsDone().back(), befehl);
+    }
+    // Off-line nothing is sent.
+    vSetKomFlag(0);
+    sim_->clearWireLog();
+    EXPECT_EQ(cBefehlSenden(164, 1), -1);
+    EXPECT_TRUE(sim_->received().empty());
+}
+
+TEST_F(WerteV1, GroupsReadThenSentLeaveTheModuleUnchanged) {
+    ASSERT_EQ(cWerteSenden(192, -1, 0, MasterParamTypes(), MasterParamList()), 0);
+    const auto vorher = v1Speicher(*sim_);
+    ASSERT_GT(vorher.size(), 30u);
+    for (int p : MasterParamList()) {
+        int typ = -1;
+        if (pvGetParamInfo(&typ, p, 0) && iGetParamTypeClass(typ) == 1 && p > 103) cSetParamValue(p, 0, nullptr, 77, 0.0);
+    }
+    ASSERT_EQ(cWerteLesen(208, -1, 0, MasterParamTypes(), MasterParamList()), 0);
+    sim_->clearWireLog();
+    ASSERT_EQ(cWerteSenden(192, -1, 0, MasterParamTypes(), MasterParamList()), 0);
+    EXPECT_GT(sim_->received().size(), 100u);
+    EXPECT_EQ(v1Speicher(*sim_), vorher);
+}
+
+TEST_F(WerteV1, ALinkThatDiesMidReadLeavesTheSetAndGoesOffLine) {
+    const auto vorher = xfer_test::programmSpeicher();
+    sim_->injectFault(Fault{FaultKind::DieMidAnswer, 40, 1});
+    EXPECT_EQ(cWerteLesen(208, -1, 0, MasterParamTypes(), MasterParamList()), 1);
+    EXPECT_EQ(cGetKomFlag(), 0);
+    EXPECT_EQ(xfer_test::programmSpeicher(), vorher);
+    EXPECT_FALSE(vTakeMeldungHistory().empty());
+}
+
+TEST_F(WerteV1, StatusBytesOfEachChannel) {
+    for (int k = 0; k < 2; ++k) {
+        SCOPED_TRACE(k);
+        sim_->setStatusByte(32 + 2 * k, static_cast<std::uint8_t>(0x10 + k));
+        sim_->setStatusByte(33 + 2 * k, 0x81);
+        std::array<std::uint8_t, 2> puffer{};
+        ASSERT_EQ(iStatusHandling(1, kV1Status, 2, puffer, 32 + 2 * k, k, 0), 0);
+        EXPECT_EQ(puffer[0], 0x10 + k);
+        EXPECT_EQ(puffer[1], 0x81);
+    }
+}
+
+}  // namespace

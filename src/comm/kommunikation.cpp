@@ -17,20 +17,6 @@
 
 namespace {
 
-struct Text3 {
-    const char* de;
-    const char* en;
-    const char* fr;
-};
-
-std::string waehle(const Text3& t) {
-    switch (iGetSprache()) {
-        case 1: return t.en;
-        case 2: return t.fr;
-        default: return t.de;
-    }
-}
-
 struct Zustand {
     int naechsteId = 1;
     std::vector<std::pair<int, std::function<void()>>> abbruchHandler;
@@ -50,7 +36,7 @@ constexpr int kHinweisEntfernen = -2;
 
 void warte(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
-const Text3 kNichtKommunizieren{"Mit der angeschlossenen Steuerkarte kann nicht kommuniziert werden!",
+const SprachText kNichtKommunizieren{"Mit der angeschlossenen Steuerkarte kann nicht kommuniziert werden!",
                                 "No communication possible with the connected controller card!",
                                 "Pas de communication possible avec la carte connectée!"};
 
@@ -70,31 +56,31 @@ void vKommunikationFehlertext(int kind, int code) {
         zusatz = "\n" + zusatz;
     }
     if (kind == 0) {
-        text = waehle({"Nicht spezifierter Kommunikationsfehler", "Unspecified communication error",
+        text = sSprachText({"Nicht spezifierter Kommunikationsfehler", "Unspecified communication error",
                        "Erreur de communication non-spécifiée"});
     } else if (kind == 1) {
-        const Text3 oeffnen{"Schnittstelle kann nicht geöffnet werden", "Serial port cannot be opened",
+        const SprachText oeffnen{"Schnittstelle kann nicht geöffnet werden", "Serial port cannot be opened",
                             "Le port sériel ne se laisse pas initialiser"};
-        if (code == 0) text = waehle(oeffnen);
-        else if (code == 1) text = waehle({"Ungültige Schnittstelle!", "Invalid Port Number!", "Port sériel invalable!"});
-        else if (code < 0) text = waehle(oeffnen) + zusatz;
+        if (code == 0) text = sSprachText(oeffnen);
+        else if (code == 1) text = sSprachText({"Ungültige Schnittstelle!", "Invalid Port Number!", "Port sériel invalable!"});
+        else if (code < 0) text = sSprachText(oeffnen) + zusatz;
     } else if (kind == 2) {
         if (code < 0)
-            text = waehle({"Schnittstelle kann nicht geschlossen werden", "Serial port cannot be closed",
+            text = sSprachText({"Schnittstelle kann nicht geschlossen werden", "Serial port cannot be closed",
                            "Le port sériel ne se laisse pas fermer"}) +
                    zusatz;
     } else if (kind == 3) {
-        text = waehle(kNichtKommunizieren) + zusatz;
+        text = sSprachText(kNichtKommunizieren) + zusatz;
         knoepfe = kKnopfOkHilfe;
         hilfe = kHilfeKommunikation;
     } else if (kind == 4) {
         if (code == 0)
-            text = waehle({"Bitte RS232 Verbindung überprüfen!", "Please check the RS232 connection!",
+            text = sSprachText({"Bitte RS232 Verbindung überprüfen!", "Please check the RS232 connection!",
                            "Veuillez contrôler la liaison sérielle RS232!"});
         else if (code == 2)
-            text = waehle(kNichtKommunizieren);
+            text = sSprachText(kNichtKommunizieren);
         else
-            text = waehle({"Bitte Steuerkarte überprüfen\noder rücksetzen!", "Please check or reset\nthe controller card!",
+            text = sSprachText({"Bitte Steuerkarte überprüfen\noder rücksetzen!", "Please check or reset\nthe controller card!",
                            "Veuillez contrôler ou remettre en service\nla carte digitale!"});
         knoepfe = kKnopfOkHilfe;
         hilfe = kHilfeKommunikation;
@@ -123,9 +109,9 @@ int iFehlerRoutine(int /*unused*/, int showErrors) {
     }
     std::string fehler;
     vGetErrorText(fehler, iGetRs232Err());
-    const std::string titel = " " + waehle({"Fehler", "Error", "Erreur"}) + " '" + fehler + "'";
+    const std::string titel = " " + sSprachText({"Fehler", "Error", "Erreur"}) + " '" + fehler + "'";
     iShowMeldung(kHinweisZeigen, 0, 0, titel,
-                 waehle({"Bitte warten, die Verbindung\nzur Kelvarin-Elektronik wird geprüft.",
+                 sSprachText({"Bitte warten, die Verbindung\nzur Kelvarin-Elektronik wird geprüft.",
                          "Please wait, the connection to the\nKelvarin-Electronic is tested.",
                          "Veuillez patienter, la connexion du\nKelvarin-éléctronique est vérifiée."}),
                  0);

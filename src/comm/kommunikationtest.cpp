@@ -79,8 +79,8 @@ private:
     bool alt_;
 };
 
-void warnung(const KomText3& t) { iShowMeldung(0, 4, 0, "", waehleText(t), -1); }
-void fehler(const KomText3& t) { iShowMeldung(0, 5, 0, "", waehleText(t), -1); }
+void warnung(const SprachText& t) { iShowMeldung(0, 4, 0, "", sSprachText(t), -1); }
+void fehler(const SprachText& t) { iShowMeldung(0, 5, 0, "", sSprachText(t), -1); }
 
 void keinGeraet(int mode, int offlineHint, bool ersteMeldung) {
     if (ersteMeldung) {
@@ -101,7 +101,7 @@ void keinGeraet(int mode, int offlineHint, bool ersteMeldung) {
     }
     if (offlineHint)
         iShowMeldung(0, 3, 0, "",
-                     waehleText({"ORVA wird im OFF-Line Modus gestartet.\nMittels 'Datei - Neu' kann der eingestellte "
+                     sSprachText({"ORVA wird im OFF-Line Modus gestartet.\nMittels 'Datei - Neu' kann der eingestellte "
                                  "Gerätetyp geändert werden.",
                                  "ORVA is started in OFF-Line mode.\nWith 'File - New' the current device can be changed.",
                                  "ORVA est démarré en mode OFF-Line.\nAvec 'Fichier - Nouveau' l'appareil actuel peut "
@@ -148,15 +148,15 @@ bool enthaeltInErstenFuenf(const std::string& text, const char* wort) {
 
 void zeigeNX3(const std::string& version) {
     const std::string adresse = std::string(" (") + kDownloadAdresse + ")";
-    vShowSWMeldung(waehleText({"Softwareversion der angeschlossenen NX3-Elektronik:",
+    vShowSWMeldung(sSprachText({"Softwareversion der angeschlossenen NX3-Elektronik:",
                                "Software version of the connected NX3-Electronic:",
                                "Version de logiciel de l'éléctronique NX3 connectée:"}),
                    version,
-                   waehleText({"Diese ORVA Software unterstützt nur ZT4-Elektroniken ab folgender Softwareversion:",
+                   sSprachText({"Diese ORVA Software unterstützt nur ZT4-Elektroniken ab folgender Softwareversion:",
                                "This ORVA Software supports only ZT4-Electronics from the following software version:",
                                "Cette logiciel ORVA ne supporte que ZT4-électroniques à partir de la version suivante:"}),
                    pcGetDefDeviceSWVersion(iGetDevice(), 0, 2),
-                   waehleText({"Um mit der angeschlossenen NX3-Elektronik zu kommunizieren, wird das ORVA RLQ/NX3 "
+                   sSprachText({"Um mit der angeschlossenen NX3-Elektronik zu kommunizieren, wird das ORVA RLQ/NX3 "
                                "benötigt. Bitte installieren Sie die neuste ORVA RLQ/NX3 Software",
                                "To communicate with the connected NX3 device, the ORVA RLQ/NX3 is needed. Please install "
                                "the newest ORVA RLQ/NX3 Software",
@@ -283,7 +283,7 @@ int probeMitWiederholung(int showErrors, int variantChecks) {
         bool nochmal = false;
         for (;;) {
             const int a = iShowMeldung(2 | MELDUNG_FOCUS_1, 1, 0, "",
-                                       waehleText({"Übertragungsfehler!\nSoll der Vorgang wiederholt werden?",
+                                       sSprachText({"Übertragungsfehler!\nSoll der Vorgang wiederholt werden?",
                                                    "Communication error!\nDo you want to repeat the process?",
                                                    "Erreur de transmission!\nRépéter le processus?"}),
                                        -1);
@@ -329,10 +329,10 @@ void familieVonPid(unsigned short pid) {
     if (f >= 0) vSetDevice(f);
 }
 
-const KomText3 kUsbFehlt{"Das mit dem Argument 'USB' gewählte Gerät ist nicht vorhanden!",
+const SprachText kUsbFehlt{"Das mit dem Argument 'USB' gewählte Gerät ist nicht vorhanden!",
                          "The device selected with the argument 'USB' is not present!",
                          "L'appareil sélectionné avec l'argument 'USB' n'est pas présent!"};
-const KomText3 kComFehlt{"Die mit dem Argument 'COM' gewählte RS232 Schnittstelle ist nicht vorhanden!",
+const SprachText kComFehlt{"Die mit dem Argument 'COM' gewählte RS232 Schnittstelle ist nicht vorhanden!",
                          "The RS232 interface selected with the argument 'COM' is not present!",
                          "L'interface RS232 sélectionné avec l'argument 'COM' n'est pas présent!"};
 
@@ -493,7 +493,7 @@ int cKommunikationTest(int mode, int showErrors, int tryOtherInterface, int offl
     bool keinAndererVersuch = false;
     int r = einLauf(mode, showErrors, offlineHint, variantChecks, keinAndererVersuch);
     if ((r == kKomTestFehler || r == kKomTestAbgelehnt) && tryOtherInterface && !keinAndererVersuch) {
-        iShowMeldung(-1, 0, 0, "", waehleText({"Suche Gerät...", "Looking for device...", "Chercher appareil..."}), -1);
+        iShowMeldung(-1, 0, 0, "", sSprachText({"Suche Gerät...", "Looking for device...", "Chercher appareil..."}), -1);
         std::this_thread::sleep_for(std::chrono::milliseconds(zustand().suchePauseMs));
         vSetInterface(schnittstelle == 1 ? 0 : 1);
         r = einLauf(mode, showErrors, offlineHint, variantChecks, keinAndererVersuch);

@@ -6,20 +6,6 @@
 
 namespace {
 
-struct Text3 {
-    const char* de;
-    const char* en;
-    const char* fr;
-};
-
-std::string waehle(const Text3& t) {
-    switch (iGetSprache()) {
-        case 1: return t.en;
-        case 2: return t.fr;
-        default: return t.de;
-    }
-}
-
 struct Schalter {
     unsigned char errorDetail = 1;
     unsigned char fehlerHandling = 1;
@@ -42,16 +28,16 @@ ErrorDetailScope::~ErrorDetailScope() { vSetErrorDetailOffOn(alt_); }
 
 void vGetErrorText(std::string& text, int code) {
     switch (code) {
-        case 2: text = waehle({"Lesen Fehler", "Read error", "Erreur lire"}); break;
-        case 3: text = waehle({"Schreiben Fehler", "Write error", "Erreur envoyer"}); break;
-        case 13: text = waehle({"Zeitüberschreitung Lesen", "Read timed out", "Heure de départ lire"}); break;
-        case 14: text = waehle({"Zeitüberschreitung Senden", "Write timed out", "Heure de départ envoyer"}); break;
+        case 2: text = sSprachText({"Lesen Fehler", "Read error", "Erreur lire"}); break;
+        case 3: text = sSprachText({"Schreiben Fehler", "Write error", "Erreur envoyer"}); break;
+        case 13: text = sSprachText({"Zeitüberschreitung Lesen", "Read timed out", "Heure de départ lire"}); break;
+        case 14: text = sSprachText({"Zeitüberschreitung Senden", "Write timed out", "Heure de départ envoyer"}); break;
         case 32:
-            text = waehle({"Es ist nicht mehr das ursprüngliche USB-Geräte angeschlossen!",
+            text = sSprachText({"Es ist nicht mehr das ursprüngliche USB-Geräte angeschlossen!",
                            "The original USB device is no longer connected!",
                            "L'appareil USB d'orgine n'est plus connecté!"});
             break;
-        default: text = waehle({"Allgemeiner USB Fehler", "General USB Error", "Erreur général USB"}); break;
+        default: text = sSprachText({"Allgemeiner USB Fehler", "General USB Error", "Erreur général USB"}); break;
     }
 }
 

@@ -21,20 +21,6 @@ Verbindung& verbindung() {
     return v;
 }
 
-struct Text3 {
-    const char* de;
-    const char* en;
-    const char* fr;
-};
-
-const char* waehle(const Text3& t) {
-    switch (iGetSprache()) {
-        case 1: return t.en;
-        case 2: return t.fr;
-        default: return t.de;
-    }
-}
-
 }  // namespace
 
 int iGetBaudrate(int device, int selector) {
@@ -112,10 +98,10 @@ int iGetQvlOpenFlag() { return verbindung().offen; }
 void vSetQvlOpenFlag(int value) { verbindung().offen = value; }
 
 std::string qvlGetErrorText(int code) {
-    static const Text3 kAllgemein{"Kommunikations Fehler", "Communication error", "Erreur communication"};
+    static const SprachText kAllgemein{"Kommunikations Fehler", "Communication error", "Erreur communication"};
     struct Eintrag {
         int code;
-        Text3 text;
+        SprachText text;
     };
     static const std::array<Eintrag, 11> kTexte{{
         {-2019, {"Reset (Treiber neu laden) ist noch nicht abgeschlossen", "Reset (reload driver) is is still running",
@@ -133,8 +119,8 @@ std::string qvlGetErrorText(int code) {
         {0, {nullptr, nullptr, nullptr}},
     }};
     for (const auto& e : kTexte)
-        if (e.text.de && e.code == code) return waehle(e.text);
-    return waehle(kAllgemein);
+        if (e.text.apcText[0] && e.code == code) return sSprachText(e.text);
+    return sSprachText(kAllgemein);
 }
 
 int iSendByte(int value) {

@@ -25,18 +25,13 @@ namespace {
 
 constexpr int kMaxWiederholungen = 3;   // extra sends of a failed telegram
 
-struct Text3 {
-    const char* de;
-    const char* en;
-    const char* fr;
-};
-
-std::string waehle(const Text3& t) {
-    switch (iGetSprache()) {
-        case 1: return t.en;
-        case 2: return t.fr;
-        default: return t.de;
-    }
+// The catalogue reads a text answer as a block of zero-separated fields of up to
+// 50 bytes; a shorter answer is padded with zeros so no field is read past it.
+std::string sTextBlock(const std::string& text) {
+    constexpr std::size_t kTextBlock = 64;
+    std::string block = text;
+    if (block.size() < kTextBlock) block.resize(kTextBlock, '\0');
+    return block;
 }
 
 struct LiveEintrag {
@@ -154,7 +149,7 @@ void wertSpeichern(int parameter, int instance, int typ, const QvlV2Wert& wire, 
         return;
     }
     const int inst = istAufzeichnungsKanal(parameter) ? iGetIntParamValue(200102, 0, 0) : instance;
-    cSetSkalParamValue(parameter, inst, wire.text.c_str(), wire.iWert, wire.dWert);
+    cSetSkalParamValue(parameter, inst, sTextBlock(wire.text).c_str(), wire.iWert, wire.dWert);
 }
 
 void entpackFehler(int slot, int instance, int pnu) {
@@ -402,7 +397,7 @@ int cGetFaktReady(int parameter, int instance, int readIfMissing) {
     cSetKanalNr(kanal);
     if (r > 0 && r != QVLV2_FAKTOR_BEKANNT) return 0;
     if (r < 0) return -1;
-    cSetSkalParamValue(parameter, instance, w.text.c_str(), w.iWert, w.dWert);
+    cSetSkalParamValue(parameter, instance, sTextBlock(w.text).c_str(), w.iWert, w.dWert);
     ucSetFaktorReady(parameter, instance, 1);
     return 2;
 }
@@ -495,9 +490,9 @@ int iQVLV2GruppenTransmit(int send, int group, int showProgress, int firstEntry,
     }
     const bool fortschritt = showProgress != 0;
     if (fortschritt) {
-        const std::string sub = send ? waehle({"Senden Parameterwerte", "Transmitting parameters",
+        const std::string sub = send ? sSprachText({"Senden Parameterwerte", "Transmitting parameters",
                                                "Transmettre valeurs de paramètres"})
-                                     : waehle({"Lesen Parameterwerte", "Loading parameters",
+                                     : sSprachText({"Lesen Parameterwerte", "Loading parameters",
                                                "Charger valeurs de paramètres"});
         iShowKanalTransmitStatus(1, "", sub.c_str(), 0, bis - von, 0);
     }

@@ -12,7 +12,7 @@ namespace {
 
 struct FehlerEintrag {
     int nr;
-    KomText3 text;
+    SprachText text;
 };
 
 const FehlerEintrag kFehler[] = {
@@ -85,8 +85,8 @@ std::string sQVLV2FehlerText(int error) {
     if (error < 0 && error != -99) return qvlGetErrorText(error);
     for (const auto& f : kFehler)
         if (f.nr == error)
-            return waehleText({"Fehler Nummer:", "Error number:", "Numéro d'erreur"}) + " " + std::to_string(error) +
-                   "\n\n" + waehleText(f.text);
+            return sSprachText({"Fehler Nummer:", "Error number:", "Numéro d'erreur"}) + " " + std::to_string(error) +
+                   "\n\n" + sSprachText(f.text);
     return "";
 }
 
@@ -96,20 +96,20 @@ std::string sQVLV2FehlerDetail(int error, int parameter, int instance, int pnu, 
     std::string name;
     cGetParamName(name, parameter, instance, 0);
     std::string s = dateTime + "\n\n";
-    s += waehleText({"Fehler Nr", "Error N°", "N° d'erreur"}) + "\t" + std::to_string(error) + "\n";
-    s += waehleText({"Parameter", "Parameter", "Paramètre"}) + "\t" + name + "\n";
-    s += waehleText({"Parameter Nr", "Parameter N°", "N° de paramètre"}) + "\t" + std::to_string(parameter) + "\n";
-    s += waehleText({"Parameter Idx", "Parameter idx", "Idx de paramètre"}) + "\t" + std::to_string(instance) + "\n";
+    s += sSprachText({"Fehler Nr", "Error N°", "N° d'erreur"}) + "\t" + std::to_string(error) + "\n";
+    s += sSprachText({"Parameter", "Parameter", "Paramètre"}) + "\t" + name + "\n";
+    s += sSprachText({"Parameter Nr", "Parameter N°", "N° de paramètre"}) + "\t" + std::to_string(parameter) + "\n";
+    s += sSprachText({"Parameter Idx", "Parameter idx", "Idx de paramètre"}) + "\t" + std::to_string(instance) + "\n";
     s += "PNU\t\t" + std::to_string(pnu) + "\n";
     s += "IND\t\t" + std::to_string(ind) + "\n";
     const std::string richtung =
-        direction == 0   ? waehleText({"Lesen (=> ORVA)", "Read (=> ORVA)", "Lire (=> ORVA)"})
-        : direction == 1 ? waehleText({"Senden (ORVA =>)", "Send (ORVA =>)", "Envoyer (ORVA =>)"})
-                         : waehleText({"nicht definiert", "undefined", "pas défini"});
-    s += waehleText({"Kommunikation", "Communication", "Communication"}) + "\t" + richtung + "\n";
-    s += waehleText({"QVLV2 Senden", "QVLV2 send", "QVLV2 envoyer"}) + "\n";
+        direction == 0   ? sSprachText({"Lesen (=> ORVA)", "Read (=> ORVA)", "Lire (=> ORVA)"})
+        : direction == 1 ? sSprachText({"Senden (ORVA =>)", "Send (ORVA =>)", "Envoyer (ORVA =>)"})
+                         : sSprachText({"nicht definiert", "undefined", "pas défini"});
+    s += sSprachText({"Kommunikation", "Communication", "Communication"}) + "\t" + richtung + "\n";
+    s += sSprachText({"QVLV2 Senden", "QVLV2 send", "QVLV2 envoyer"}) + "\n";
     s += telegrammZeilen(sent) + "\n";
-    s += waehleText({"QVLV2 Lesen", "QVLV2 read", "QVLV2 lire"}) + "\n";
+    s += sSprachText({"QVLV2 Lesen", "QVLV2 read", "QVLV2 lire"}) + "\n";
     s += telegrammZeilen(received) + "\n\n\n";
     return s;
 }
@@ -126,6 +126,6 @@ bool bQVLV2FehlerDetailSpeichern(const std::string& path, const std::string& tex
     }
     if (!ok)
         iShowMeldung(0, 3, 0, "",
-                     waehleText({"Das Speichern ist fehlgeschlagen", "Saving failed", "L'enregistrement a échoué"}), -1);
+                     sSprachText({"Das Speichern ist fehlgeschlagen", "Saving failed", "L'enregistrement a échoué"}), -1);
     return ok;
 }

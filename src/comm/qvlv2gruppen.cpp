@@ -24,20 +24,6 @@ Zustand& zustand() {
     return z;
 }
 
-struct Text3 {
-    const char* de;
-    const char* en;
-    const char* fr;
-};
-
-std::string waehle(const Text3& t) {
-    switch (iGetSprache()) {
-        case 1: return t.en;
-        case 2: return t.fr;
-        default: return t.de;
-    }
-}
-
 // The value type of a parameter (0 text, integer and double codes), -1 unknown.
 int wertTyp(int parameter) {
     int typ = -1;
@@ -125,25 +111,25 @@ const QvlV2Gruppe* psGetGruppe(int slot) {
 
 std::string pcGetGruppenName(int slot) {
     switch (slot) {
-        case 1: return waehle({"Geräte Parameter", "Device parameter", "Paramètres de l'appareil"});
-        case 4: return waehle({"Kanal Parameter", "Channel parameter", "Paramètre de canal"});
-        case 5: return waehle({"Magnet Parameter", "Solenoid parameter", "Paramètre de bobine"});
-        case 6: return waehle({"Regler Parameter", "Controller parameter", "Paramètre de régulateur"});
-        case 7: return waehle({"Temperatur Parameter", "Temperature parameter", "Paramètre de température"});
-        case 8: return waehle({"Displacement Parameter", "Displacement parameter", "Paramètre de déplacement"});
-        case 9: return waehle({"LVDT Parameter", "LVDT parameter", "Paramètre de LVDT"});
-        case 10: return waehle({"NX3AB Parameter", "NX3AB parameter", "Paramètre de NX3AB"});
+        case 1: return sSprachText({"Geräte Parameter", "Device parameter", "Paramètres de l'appareil"});
+        case 4: return sSprachText({"Kanal Parameter", "Channel parameter", "Paramètre de canal"});
+        case 5: return sSprachText({"Magnet Parameter", "Solenoid parameter", "Paramètre de bobine"});
+        case 6: return sSprachText({"Regler Parameter", "Controller parameter", "Paramètre de régulateur"});
+        case 7: return sSprachText({"Temperatur Parameter", "Temperature parameter", "Paramètre de température"});
+        case 8: return sSprachText({"Displacement Parameter", "Displacement parameter", "Paramètre de déplacement"});
+        case 9: return sSprachText({"LVDT Parameter", "LVDT parameter", "Paramètre de LVDT"});
+        case 10: return sSprachText({"NX3AB Parameter", "NX3AB parameter", "Paramètre de NX3AB"});
         case 13:
-            return waehle({"Straddle Carrier Parameter", "Straddle Carrier parameter", "Paramètre de Straddle Carrier"});
-        case 16: return waehle({"Status Parameter", "Status parameter", "Paramètre d'état"});
-        case 17: return waehle({"Info Parameter", "Info parameter", "Paramètre d'info"});
+            return sSprachText({"Straddle Carrier Parameter", "Straddle Carrier parameter", "Paramètre de Straddle Carrier"});
+        case 16: return sSprachText({"Status Parameter", "Status parameter", "Paramètre d'état"});
+        case 17: return sSprachText({"Info Parameter", "Info parameter", "Paramètre d'info"});
         case 19:
-            return waehle({"Signalaufzeichnungs Parameter", "Signal recording parameter",
+            return sSprachText({"Signalaufzeichnungs Parameter", "Signal recording parameter",
                            "Paramètre d'enregistrement de signal"});
-        case 20: return waehle({"Feldbus Parameter", "Fieldbus parameter", "Paramètre de bus de terrain"});
-        case 21: return waehle({"Feldbus Info", "Fieldbus info", "Info de bus de terrain"});
-        case 22: return waehle({"Sollwert Parameter", "Command parameter", "Paramètre de consigne"});
-        case 24: return waehle({"Allgemeine Parameter", "General parameter", "Paramètre générale"});
+        case 20: return sSprachText({"Feldbus Parameter", "Fieldbus parameter", "Paramètre de bus de terrain"});
+        case 21: return sSprachText({"Feldbus Info", "Fieldbus info", "Info de bus de terrain"});
+        case 22: return sSprachText({"Sollwert Parameter", "Command parameter", "Paramètre de consigne"});
+        case 24: return sSprachText({"Allgemeine Parameter", "General parameter", "Paramètre générale"});
         default: return "";
     }
 }

@@ -100,7 +100,7 @@ void vFehlertextNachCode(int r) {
 }
 
 std::string frage() {
-    return waehleText({"Übertragungsfehler!\nSoll der Vorgang wiederholt werden?",
+    return sSprachText({"Übertragungsfehler!\nSoll der Vorgang wiederholt werden?",
                        "Communication error!\nDo you want to repeat the process?",
                        "Erreur de transmission!\nRépéter le processus?"});
 }
@@ -477,14 +477,6 @@ void vonWert(int typ, const QvlV2Wert& w, void* dest, int param) {
 
 // ---- shared with the connection test and the status transfers ------------------
 
-std::string waehleText(const KomText3& t) {
-    switch (iGetSprache()) {
-        case 1: return t.en;
-        case 2: return t.fr;
-        default: return t.de;
-    }
-}
-
 // ---- commands --------------------------------------------------------------------
 
 bool bGetBefehlParameter(int command, BefehlParameter& out) {
@@ -767,7 +759,7 @@ signed char cWriteSkalParameter(int kind, int progress, int test) {
     if (cGetKomFlag() != 1) return -1;
     if (test != 0 && cTestPar(0, "p", 0, 0) != 0 && test != 2) cShowTestParError(2);
     if (progress)
-        iShowTransmitStatus(1, waehleText({"Aktualisieren Parameterwerte", "Adapting parameters",
+        iShowTransmitStatus(1, sSprachText({"Aktualisieren Parameterwerte", "Adapting parameters",
                                            "Adapter valeurs de paramètres"})
                                    .c_str(),
                             0, 0);
@@ -789,12 +781,12 @@ signed char cWriteSkalParameter(int kind, int progress, int test) {
         }
         if (progress && iShowTransmitStatus(2, nullptr, (k + 1) * 100 / kMasterParamCount, 0) != 0) {
             if (iShowMeldung(2, 1, 0, "",
-                             waehleText({"Wollen Sie die Kommunikation zur angeschlossenen Kelvarin-Elektronik abbrechen?",
+                             sSprachText({"Wollen Sie die Kommunikation zur angeschlossenen Kelvarin-Elektronik abbrechen?",
                                          "Would you interrupt the communication to the connected Kelvarin-Electronic?",
                                          "Voulez-vous interrompre la communication avec l'appareil connectée?"}),
                              -1) == 2) {
                 iShowMeldung(0, 4, 0, "",
-                             waehleText({"Die Kommunikation wurde abgebrochen!\nDie Kelvarin-Elektronik ist möglicherweise\nunvollständig programmiert!",
+                             sSprachText({"Die Kommunikation wurde abgebrochen!\nDie Kelvarin-Elektronik ist möglicherweise\nunvollständig programmiert!",
                                          "Communication was stopped!\nThe Kelvarin-Electronic is probably programmed incorrectly!",
                                          "La communication est annulée!\nLa Kelvarin-Éléctronique est probablement mal programmé!"}),
                              -1);

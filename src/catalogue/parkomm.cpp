@@ -1,5 +1,7 @@
 #include "catalogue/parkomm.h"
 
+#include "comm/kommunikation.h"
+
 #include <utility>
 
 namespace {
@@ -36,4 +38,6 @@ void vParKommAbbruch()
 {
     if (g_komm.komAbbruch)
         g_komm.komAbbruch();
+    else
+        vKomAbbruch();
 }

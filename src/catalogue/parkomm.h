@@ -4,8 +4,9 @@
 //
 // The checks call these through one table of functions so that the
 // communication layer can be wired in at start-up (vSetParKomm) and tests can
-// record the calls. Until a function is wired it reports a failure (result
-// kParKommNichtVerbunden), so nothing is ever taken for sent.
+// record the calls. An empty komAbbruch ends the connection through the
+// communication layer (vKomAbbruch); a transfer that is not wired reports a
+// failure (result kParKommNichtVerbunden), so nothing is ever taken for sent.
 #pragma once
 
 #include <functional>

@@ -445,6 +445,12 @@ TEST_F(ParTest, UnwiredTransfersAreNeverTakenForSent)
     EXPECT_EQ(iParKommBefehl(164), kParKommNichtVerbunden);
     EXPECT_EQ(iParKommCanBus(0), kParKommNichtVerbunden);
     EXPECT_EQ(iParKommVariableFaktoren(0, 0), kParKommNichtVerbunden);
+
+    // without a wired abort the communication layer's own one leaves on-line operation
+    vSetParKomm({});
+    vSetKomFlag(1);
+    vParKommAbbruch();
+    EXPECT_EQ(cGetKomFlag(), 0);
 }
 
 TEST_F(ParTest, FirstGenerationModeZeroSelectsEachChannelOnTheModule)

@@ -61,12 +61,27 @@ constexpr UiControlDef kParamSend[] = {
     {PARAM_SEND_HELP_TASTE, UI_COMMAND_BUTTON, 190, 510, 24, 80, ""},
 };
 
+constexpr UiControlDef kApply[] = {
+    {P_APPLY_PARAM, UI_CHECK_LIST, 30, 20, 260, 260, ""},
+    {P_APPLY_APPLY_TASTE, UI_COMMAND_BUTTON, 140, 295, 24, 110, ""},
+    {P_APPLY_KANAELE, UI_CHECK_LIST, 30, 420, 260, 200, ""},
+    {P_APPLY_P_ALLE, UI_COMMAND_BUTTON, 300, 20, 24, 80, ""},
+    {P_APPLY_P_KEINE, UI_COMMAND_BUTTON, 300, 110, 24, 80, ""},
+    {P_APPLY_K_ALLE, UI_COMMAND_BUTTON, 300, 420, 24, 80, ""},
+    {P_APPLY_K_KEINE, UI_COMMAND_BUTTON, 300, 510, 24, 80, ""},
+    {P_APPLY_RESULT, UI_STRING, 345, 20, 22, 300, "", UI_MODE_INDICATOR},
+    {P_APPLY_ERR_DETAIL, UI_COMMAND_BUTTON, 345, 330, 24, 80, "", UI_MODE_NORMAL, 0, false},
+    {P_APPLY_OK_TASTE, UI_COMMAND_BUTTON, 345, 450, 24, 80, ""},
+    {P_APPLY_HELP_TASTE, UI_COMMAND_BUTTON, 345, 540, 24, 80, ""},
+};
+
 constexpr UiPanelDef kPanels[] = {
     {"", -1, -1, 170, 720, kUsb},
     {"", -1, -1, 150, 420, kRs232},
     {"", -1, -1, 220, 520, kOnOff},
     {"", -1, -1, 185, 300, kSendHid},
     {"", -1, -1, 230, 620, kParamSend},
+    {"", -1, -1, 385, 640, kApply},
 };
 
 }  // namespace

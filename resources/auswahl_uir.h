@@ -9,6 +9,7 @@ enum : int {
     P_ON_OFF = 3,
     SEND_HID_P = 4,
     PARAM_SEND = 5,
+    P_APPLY = 6,
 };
 
 enum : int {
@@ -63,6 +64,20 @@ enum : int {
     PARAM_SEND_ABBR_TASTE = 6,
     PARAM_SEND_OK_TASTE = 7,
     PARAM_SEND_TEXTMSG = 8,
+};
+
+enum : int {
+    P_APPLY_PARAM = 2,
+    P_APPLY_KANAELE = 3,
+    P_APPLY_APPLY_TASTE = 4,
+    P_APPLY_P_ALLE = 5,
+    P_APPLY_P_KEINE = 6,
+    P_APPLY_K_ALLE = 7,
+    P_APPLY_K_KEINE = 8,
+    P_APPLY_OK_TASTE = 9,
+    P_APPLY_HELP_TASTE = 10,
+    P_APPLY_ERR_DETAIL = 11,
+    P_APPLY_RESULT = 12,
 };
 
 // Loads one panel as a child of parent (0: top level). Returns the panel id,

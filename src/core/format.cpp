@@ -56,6 +56,19 @@ double dCutDecimals(double value, int keep) {
     return dParseDouble(s);
 }
 
+// The multiple of s nearest to value. Decimal steps (0.1, 0.01, 0.05, 0.25 ...)
+// have a whole inverse: multiplying by it and dividing the rounded quotient
+// by it gives the double nearest the decimal result (3 / 10 is 0.3), where
+// 3 * 0.1 lands one bit above it, and an exact half of the step stays a half.
+double dNearestMultiple(double value, double s) {
+    if (s < 1.0) {
+        const double inv = std::round(1.0 / s);
+        if (inv >= 1.0 && inv < 9.0e15 && std::fabs(inv * s - 1.0) < 1e-12)
+            return std::round(value * inv) / inv;
+    }
+    return s * std::round(value / s);
+}
+
 }  // namespace
 
 // ============================================================ memory blocks
@@ -229,11 +242,14 @@ double dParamRunden(double value, double step, int keepInRange, double min, doub
         if (q <= static_cast<double>(std::numeric_limits<std::int32_t>::max())) break;
         s *= 10.0;
     }
-    if (value < 2147483647.0) value = s * std::round(value / s);
+    if (value < 2147483647.0) value = dNearestMultiple(value, s);
     if (keepInRange) {
-        if (value < min)
+        // A limit that is itself a multiple of the step can miss the rounded
+        // value by the last bit of a double; that is no step outside.
+        const double tol = s * 1e-9;
+        if (value < min - tol)
             value += s;
-        else if (value > max)
+        else if (value > max + tol)
             value -= s;
     }
     return value;

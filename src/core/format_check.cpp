@@ -95,9 +95,11 @@ signed char cCheck(Grenze g, int nr, int limitIndex, int valueIndex, double* val
     double neu = dParamRunden(grenze.d, schritt, 0, 0.0, 0.0);
     // A limit that is no multiple of the step may round past itself; the
     // adapted value is kept on the allowed side by one step.
+    // A miss by the last bit of a double is no step outside.
     const double s = std::fabs(schritt);
-    if (g == Grenze::Min && neu < grenze.d && s > 0.0 && std::isfinite(s)) neu += s;
-    if (g == Grenze::Max && neu > grenze.d && s > 0.0 && std::isfinite(s)) neu -= s;
+    const double tol = s * 1e-9;
+    if (g == Grenze::Min && neu < grenze.d - tol && s > 0.0 && std::isfinite(s)) neu += s;
+    if (g == Grenze::Max && neu > grenze.d + tol && s > 0.0 && std::isfinite(s)) neu -= s;
     const double ganz = std::isfinite(neu) ? std::round(neu) : 0.0;
     const int ineu = ganz >= 2147483647.0 ? 2147483647 : ganz <= -2147483648.0 ? -2147483647 - 1 : static_cast<int>(ganz);
     cSetParamValue(nr, valueIndex, nullptr, ineu, neu);

@@ -416,7 +416,6 @@ ORVA_PLAIN_FLAG(vSetSWAktuellFlag, cGetSWAktuellFlag, cSWAktuell)
 ORVA_PLAIN_FLAG(vSetParamInkonFlag, cGetParamInkonFlag, cParamInkon)
 ORVA_PLAIN_FLAG(vSetTimerFlag, cGetTimerFlag, cTimer)
 ORVA_PLAIN_FLAG(vSetParamFensterFlag, cGetParamFensterFlag, cParamFenster)
-ORVA_PLAIN_FLAG(vSetGeneralCloseFlag, cGetGeneralCloseFlag, cGeneralClose)
 ORVA_PLAIN_FLAG(vSetIndividuelleDatenFlag, cGetIndividuelleDatenFlag, cIndividuelleDaten)
 ORVA_PLAIN_FLAG(vSetTempMessStatMenuFlag, cGetTempMessStatMenuFlag, cTempMessStatMenu)
 ORVA_PLAIN_FLAG(vSetLVDTFreigabe, cGetLVDTFreigabe, cLVDTFreigabe)
@@ -431,6 +430,17 @@ ORVA_PLAIN_FLAG(vSetEnableHARTSendKom, cGetEnableHARTSendKom, cEnableHARTSendKom
 ORVA_PLAIN_FLAG(vSetEnableJ1939SendKom, cGetEnableJ1939SendKom, cEnableJ1939SendKom)
 
 #undef ORVA_PLAIN_FLAG
+
+namespace {
+void (*g_closeFlagNotifier)() = nullptr;
+}  // namespace
+
+void vSetGeneralCloseFlag(int v) {
+    vSetPlain(g_state.cGeneralClose, v);
+    if (g_closeFlagNotifier) g_closeFlagNotifier();
+}
+int cGetGeneralCloseFlag() { return g_state.cGeneralClose; }
+void vSetGeneralCloseFlagNotifier(void (*notify)()) { g_closeFlagNotifier = notify; }
 
 void vSetTempDeratingFlag(int v) {
     if (v != 0 && v != 1) return;

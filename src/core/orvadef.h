@@ -266,6 +266,9 @@ void vSetParamFensterFlag(int v);
 int cGetParamFensterFlag();
 void vSetGeneralCloseFlag(int v);
 int cGetGeneralCloseFlag();
+// Called after every change of the close flag, so that the user-interface
+// layer can wake the loops waiting on it at once (nullptr: nobody).
+void vSetGeneralCloseFlagNotifier(void (*notify)());
 void vSetIndividuelleDatenFlag(int v);
 int cGetIndividuelleDatenFlag();
 void vSetTempMessStatMenuFlag(int v);

@@ -1,7 +1,9 @@
 #pragma once
 // What a transfer moves: read or send when going on-line, the hidden
 // parameter groups added to a send, and whether the module's valve-specific
-// parameters are overwritten.
+// parameters are overwritten; the apply window.
+
+#include "parwin/descriptors.h"
 
 // 1: read the parameters from the module, 2: send them to it, 0: Cancel.
 // serviceFlag is the caller's service flag (set once the service password
@@ -23,3 +25,10 @@ void vSetParamSendChoice(int choice);  // program start and tests
 int iGetSendOrReadPanel();
 int iGetHiddenSendPanel();
 int iGetParamSendPanel();
+
+// Copies the ticked parameters of the calling window's descriptors from the
+// current channel (targetKind 0) or from the solenoid on side A (1) or B (2)
+// of the current channel to the ticked other channels or solenoids, and sends
+// each at once. The window ends with Close.
+void vShowParamAnwenden(ParArray& array, int count, int targetKind);
+int iGetApplyPanel();

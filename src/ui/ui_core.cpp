@@ -152,6 +152,15 @@ void wakeWaits() {
     if (!g_loops.empty()) g_loops.back()->quit();
 }
 
+// The close flag is the core's; whoever sets it, every waiting loop wakes and
+// looks at it again.
+void wakeAllWaits() {
+    if (!cGetGeneralCloseFlag()) return;
+    for (QEventLoop* l : g_loops) l->quit();
+}
+
+void watchCloseFlag() { vSetGeneralCloseFlagNotifier(&wakeAllWaits); }
+
 int dispatchToCallback(const UiCallback& cb, const UiEvent& ev, bool queueable) {
     int swallow = 0;
     if (cb) {
@@ -505,14 +514,8 @@ int uiWaitEvent(UiEvent* ev) {
             *ev = UiEvent{};
             return 0;
         }
+        watchCloseFlag();
         QEventLoop loop;
-        // The flag may also be set through the core's own setter, which wakes
-        // nobody: look at it now and then (this is no busy wait).
-        QTimer check;
-        QObject::connect(&check, &QTimer::timeout, &loop, [&loop]() {
-            if (uiGetCloseFlag()) loop.quit();
-        });
-        check.start(100);
         g_loops.push_back(&loop);
         loop.exec();
         g_loops.pop_back();
@@ -524,6 +527,7 @@ int uiPollEvent(UiEvent* ev, int maxWaitMs) {
     if (!ev) ev = &dummy;
     if (qApp && !uiGetCloseFlag() && g_queue.empty()) QCoreApplication::processEvents();
     if (qApp && !uiGetCloseFlag() && g_queue.empty() && maxWaitMs > 0) {
+        watchCloseFlag();
         QEventLoop loop;
         QTimer t;
         t.setSingleShot(true);
@@ -560,11 +564,8 @@ void uiPostUserEvent(const UiEvent& ev) {
 // The one program-wide close flag is the core's; setting it here also wakes
 // every waiting loop at once.
 void uiSetCloseFlag(bool on) {
+    watchCloseFlag();
     vSetGeneralCloseFlag(on ? 1 : 0);
-    if (on) {
-        // Every waiting loop must see it: wake them all; each re-checks the flag.
-        for (QEventLoop* l : g_loops) l->quit();
-    }
 }
 
 bool uiGetCloseFlag() { return cGetGeneralCloseFlag() != 0; }

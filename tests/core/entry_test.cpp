@@ -82,6 +82,7 @@ TEST_F(Entry, DoubleInRangeIsRoundedWithoutMessage) {
     const Case cases[] = {
         {12.7, 1, 0.5, 12.6, 13, 13.0},  // 12.5 lies below the minimum: one step up
         {1.234, 1, 0.01, 0, 10, 1.23},
+        {0.3, 1, 0.1, 0, 0.3, 0.3},     // the maximum itself stays
         {7.3, 1, 0, 0, 10, 7.3},        // step 0: no rounding
         {180, 2, 0, 4, 500, 250},       // dither frequency
         {7.77, 0, 5, 0, 10, 7.77},

@@ -173,9 +173,22 @@ TEST(Format, ParamRunden) {
         {7.3, 0, 0, 0, 0, 7.3},            // step 0: unrounded
         {7.3, 0, 1, 8, 9, 7.3},
         {7.3, -0.5, 0, 0, 0, 7.5},
+        // A limit that is a multiple of the step is kept, not moved one step in.
+        {0.3, 0.1, 1, 0.0, 0.3, 0.3},
+        {1.2, 0.1, 1, 0.0, 1.2, 1.2},
+        {-0.3, 0.1, 1, -0.3, 0.0, -0.3},
+        {0.58, 0.01, 1, 0.58, 1.0, 0.58},
+        {0.9, 0.3, 1, 0.9, 2.0, 0.9},
+        {0.25, 0.1, 0, 0, 0, 0.3},         // exact half of a decimal step
+        {-0.25, 0.1, 0, 0, 0, -0.3},
     };
     for (const Case& c : cases)
         EXPECT_NEAR(dParamRunden(c.v, c.step, c.keep, c.mn, c.mx), c.out, 1e-9) << c.v << " step " << c.step;
+    // Decimal steps land on the double nearest the decimal value, so that a
+    // rounded value compares equal with a limit written the same way.
+    EXPECT_EQ(dParamRunden(0.3, 0.1, 0, 0, 0), 0.3);
+    EXPECT_EQ(dParamRunden(1.17, 0.1, 0, 0, 0), 1.2);
+    EXPECT_EQ(dParamRunden(0.6049, 0.01, 0, 0, 0), 0.6);
     EXPECT_TRUE(std::isnan(dParamRunden(NaN, 0.1, 0, 0, 0)));
     EXPECT_EQ(dParamRunden(INF, 0.1, 0, 0, 0), INF);
     EXPECT_EQ(dParamRunden(-INF, 0.1, 0, 0, 0), -INF);

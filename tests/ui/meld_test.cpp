@@ -2,6 +2,7 @@
 #include "catalogue/parstore.h"
 #include "core/orvadef.h"
 #include "mainwin/meld.h"
+#include "resources/meldung_uir.h"
 #include "ui/ui.h"
 #include "ui/ui_qt.h"
 
@@ -89,6 +90,20 @@ TEST_F(Meldung, TheEscapeKeyOfTheKeyboardEndsTheBox) {
         QTest::keyClick(uiPanelWidget(box), Qt::Key_Escape);
     });
     EXPECT_EQ(iShowMeldung(2, 1, 1, "", "Escape me", 0), 1);
+}
+
+TEST_F(Meldung, WithoutEscapePermissionTheEscapeKeyIsIgnored) {
+    vMeldungSetUnscriptedWait(true);
+    // Escape first (must do nothing), then the first button.
+    QTimer::singleShot(10, qApp, [] {
+        const int box = uiTopPopup();
+        ASSERT_GT(box, 0);
+        QTest::keyClick(uiPanelWidget(box), Qt::Key_Escape);
+        QTimer::singleShot(20, qApp, [box] {
+            if (uiTopPopup() == box) QTest::mouseClick(uiControlWidget(box, P_FRAGE_TASTE_JA), Qt::LeftButton);
+        });
+    });
+    EXPECT_EQ(iShowMeldung(3, 1, 0, "", "Stay", 0), 2);
 }
 
 TEST_F(Meldung, TheCloseFlagEndsTheBoxAsEscapeWould) {

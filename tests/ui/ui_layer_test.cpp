@@ -1,4 +1,5 @@
 // The user-interface layer: ids, events, waiting loops, timers, rendering.
+#include "core/orvadef.h"
 #include "ui/ui.h"
 #include "ui/ui_qt.h"
 
@@ -19,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 
@@ -332,6 +334,47 @@ TEST_F(UiLayer, CloseFlagEndsEveryWaitIncludingNestedOnes) {
     EXPECT_EQ(uiPollEvent(&ev, 1000), 0);
     EXPECT_EQ(ev.kind, UI_EVENT_PROGRAM_CLOSE);
     uiRemovePopup(panel);
+}
+
+// Processor time of this process in milliseconds.
+double cpuMs() {
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) * 1000.0 + static_cast<double>(ts.tv_nsec) / 1e6;
+}
+
+TEST_F(UiLayer, IdleWaitsSleepInsteadOfSpinning) {
+    UiEvent ev;
+    // A poll allowed to wait 300 ms, and a blocking wait that the close flag
+    // ends after 300 ms: both must leave the processor alone meanwhile.
+    double start = cpuMs();
+    EXPECT_EQ(uiPollEvent(&ev, 300), 0);
+    EXPECT_LT(cpuMs() - start, 100.0) << "poll";
+    later(300, [] { uiSetCloseFlag(true); });
+    start = cpuMs();
+    EXPECT_EQ(uiWaitEvent(&ev), 0);
+    EXPECT_LT(cpuMs() - start, 100.0) << "blocking wait";
+}
+
+TEST_F(UiLayer, TheCoresCloseFlagSetterWakesEveryWaitAtOnce) {
+    // Other modules end the program through the core's setter; waits must not
+    // sleep on until their own time runs out.
+    for (bool blocking : {false, true}) {
+        vSetGeneralCloseFlag(0);
+        later(10, [] { vSetGeneralCloseFlag(1); });
+        // Should the flag be missed, an event ends the wait after 3 s.
+        QTimer guard;
+        guard.setSingleShot(true);
+        QObject::connect(&guard, &QTimer::timeout, [this] { uiPostUserEvent(UiEvent{panel, 0, UI_EVENT_COMMIT, 0, 0}); });
+        guard.start(3000);
+        QElapsedTimer t;
+        t.start();
+        UiEvent ev;
+        EXPECT_EQ(blocking ? uiWaitEvent(&ev) : uiPollEvent(&ev, 5000), 0) << blocking;
+        EXPECT_EQ(ev.kind, UI_EVENT_PROGRAM_CLOSE) << blocking;
+        EXPECT_LT(t.elapsed(), 2500) << blocking;
+    }
+    vSetGeneralCloseFlag(0);
 }
 
 TEST_F(UiLayer, SuspendedTimersDoNotTickUntilResumed) {

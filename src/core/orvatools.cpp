@@ -34,8 +34,14 @@ int iJustifyOf(int code) {
     return UI_JUSTIFY_CENTRE;
 }
 
+// Rows no earlier table had get their own number as key: a larger table made
+// while the renumber flag is clear would otherwise have rows that no key
+// names, and everything written to them would be lost.
 void vEnsureKeys(int rows) {
-    if (static_cast<int>(g_keys.size()) < rows + 1) g_keys.resize(static_cast<size_t>(rows) + 1, 0);
+    const int have = static_cast<int>(g_keys.size());
+    if (have >= rows + 1) return;
+    g_keys.resize(static_cast<size_t>(rows) + 1);
+    for (int r = have; r <= rows; ++r) g_keys[static_cast<size_t>(r)] = r;
 }
 
 int iDeclaredType(int panel, int table, int column) {

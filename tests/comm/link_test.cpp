@@ -519,3 +519,33 @@ TEST_F(BytePath, NoiseWithoutStartByteEndsTheWait) {
 }
 
 }  // namespace
+
+namespace {
+
+// (A pseudo-terminal keeps its framing, so the parity code is checked in the
+// table test, not on the line.)
+TEST(LineSettings, OpenSetsTheBaudRateOnTheLine) {
+    struct Fall { int device; int usb; int v2; int sel; int baud; };
+    const Fall faelle[] = {
+        {0, 0, 1, 0, 57600}, {0, 1, 0, 0, 9600}, {3, 0, 1, 0, 9600}, {4, 1, 0, 0, 9600}, {1, 0, 1, 1, 38400},
+    };
+    for (const auto& f : faelle) {
+        vResetOrvadefState();
+        vSetDevice(f.device);
+        vSetInterface(f.usb);
+        vSetQVLV2Flag(f.v2);
+        orva_sim::Pty pty;
+        ASSERT_TRUE(pty.ok());
+        ASSERT_EQ(qvlOpen(0, pty.path(), f.sel), 0) << f.device;
+        EXPECT_EQ(pty.lineBaud(), f.baud) << f.device << " " << f.v2 << " " << f.sel;
+        // Switching the generation on the open link only configures it again.
+        const int handle = qvlGetConnection();
+        vSetQVLV2Flag(f.v2 ? 0 : 1);
+        EXPECT_EQ(qvlOpen(0, "", f.sel), 0);
+        EXPECT_EQ(qvlGetConnection(), handle);
+        EXPECT_EQ(pty.lineBaud(), iGetBaudrate(-1, f.sel));
+        qvlClose();
+    }
+}
+
+}  // namespace

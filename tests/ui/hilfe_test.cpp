@@ -155,6 +155,35 @@ TEST_F(Hilfe, HelpNumbersChooseTheirDocument) {
     EXPECT_TRUE(vTakeMeldungHistory().empty());
 }
 
+TEST_F(Hilfe, LphNumbersAndTheApplicationExamplesEntry) {
+    vSetLPHFlag(1);
+    device(1, '2', 'A');
+    touch(sGetHelpFile(0));
+    touch(sGetHelpFile(6));
+    touch(sGetHelpFile(8));
+    struct Case {
+        int event, number, data1, data2;
+        int slot;      // -1: nothing opens
+        int context;
+    };
+    const Case cases[] = {
+        {1, 26010, 0, 0, 8, 26010}, {1, 26040, 0, 0, 8, 26040}, {1, 26050, 0, 0, 0, 26050},
+        {-2, 0, 8, 77, 6, 77},      {-2, 0, 7, 77, -1, 0},      {5, 0, 2, 10, -1, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(iShowHelp(0, 0, c.event, &c.number, c.data1, c.data2), 0);
+        auto got = uiTakeViewerRequests();
+        if (c.slot < 0) {
+            EXPECT_TRUE(got.empty()) << c.event << " " << c.data1;
+            continue;
+        }
+        ASSERT_EQ(got.size(), 1u) << c.event << " " << c.number;
+        EXPECT_EQ(got[0], sGetHelpFile(c.slot)) << c.event << " " << c.number;
+        EXPECT_EQ(iGetLastHelpContext(), c.context) << c.event << " " << c.number;
+    }
+    EXPECT_TRUE(vTakeMeldungHistory().empty());
+}
+
 TEST_F(Hilfe, SettingInstructionsFollowTheChannelFunction) {
     device(0, '2', 'A');
     touch(sGetHelpFile(1));
@@ -162,9 +191,14 @@ TEST_F(Hilfe, SettingInstructionsFollowTheChannelFunction) {
     struct Case {
         int function;
         int context;   // 0: nothing opens
+        bool twoDrivers = false;
     };
-    const Case cases[] = {{4, 4000}, {7, 7000}, {9, 9000}, {-5, 15000}, {-8, 18000}, {2, 0}, {5, 0}};
+    const Case cases[] = {{4, 4000},        {7, 7000},        {9, 9000},        {-5, 15000},
+                          {-6, 16000},      {-7, 17000},      {-8, 18000},      {2, 0},
+                          {5, 0},           {1, 3000},        {3, 3000},        {6, 3000},
+                          {1, 6000, true},  {3, 6000, true},  {6, 6000, true}};
     for (const Case& c : cases) {
+        vSetAlleKanaeleFreiFlag(c.twoDrivers ? 1 : 0);   // every channel then drives two solenoids
         cSetParamValue(201, 0, nullptr, c.function, 0);
         iShowHelp(0, 0, -1, nullptr, 3, 0);
         auto got = uiTakeViewerRequests();
@@ -176,6 +210,7 @@ TEST_F(Hilfe, SettingInstructionsFollowTheChannelFunction) {
             EXPECT_EQ(iGetLastHelpContext(), c.context) << c.function;
         }
     }
+    vSetAlleKanaeleFreiFlag(0);
     EXPECT_TRUE(vTakeMeldungHistory().empty()) << "a function without a topic asks nothing";
 }
 

@@ -106,6 +106,29 @@ TEST_F(Meldung, WithoutEscapePermissionTheEscapeKeyIsIgnored) {
     EXPECT_EQ(iShowMeldung(3, 1, 0, "", "Stay", 0), 2);
 }
 
+TEST_F(Meldung, TheSpaceKeyPressesTheButtonHoldingTheFocus) {
+    vMeldungSetUnscriptedWait(true);
+    struct Case {
+        int buttons;
+        int expected;
+    };
+    const Case cases[] = {
+        {2, 2}, {0x40000002, 1}, {0x20000002, 2}, {3, 2}, {0x40000003, 1}, {0x20000003, 0},
+        {static_cast<int>(0x80000003u), 2}, {0, 2}, {0x40000001, 0},
+    };
+    for (const Case& c : cases) {
+        QTimer::singleShot(10, qApp, [] {
+            const int box = uiTopPopup();
+            ASSERT_GT(box, 0);
+            QWidget* f = uiPanelWidget(box)->focusWidget();
+            if (f) QTest::keyClick(f, Qt::Key_Space);
+            else uiSetCloseFlag(true);   // nothing has the focus
+        });
+        EXPECT_EQ(iShowMeldung(c.buttons, 1, 1, "", "Focus", -1), c.expected) << std::hex << c.buttons;
+        uiSetCloseFlag(false);
+    }
+}
+
 TEST_F(Meldung, TheCloseFlagEndsTheBoxAsEscapeWould) {
     vMeldungSetUnscriptedWait(true);
     for (int set : {4, 5, 2}) {

@@ -128,6 +128,16 @@ TEST_F(TableKit, KeysStayWhenTheFlagIsClear) {
     EXPECT_EQ(iGetTableRowKey(1), 1);
 }
 
+TEST_F(TableKit, ALargerTableMadeWhileTheFlagIsClearReachesItsNewRows) {
+    make(3, 1, {{"a", 50, TABLE_CELL_TEXT}});
+    const int big = make(6, 1, {{"a", 50, TABLE_CELL_TEXT}});
+    ASSERT_GT(big, 0);
+    for (int key = 1; key <= 6; ++key)
+        EXPECT_GE(iSetTableValue(panel, big, key, 1, "r" + std::to_string(key)), 0) << key;
+    for (int row = 4; row <= 6; ++row) EXPECT_EQ(text(big, row, 1), "r" + std::to_string(row));
+    EXPECT_EQ(iSetTableValue(panel, big, 7, 1, "x"), TABLE_ERR_NO_CELL);
+}
+
 TEST_F(TableKit, CellListsFillLinkAndPick) {
     const int t = make(3, 2, {{"a", 60, TABLE_CELL_TEXT}, {"b", 60, TABLE_CELL_TEXT}});
     EXPECT_EQ(iFillList(12345, panel, t, {"x"}, 1), -1) << "an unknown list";

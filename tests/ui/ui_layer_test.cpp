@@ -241,6 +241,73 @@ TEST_F(UiLayer, EachEventKindReachesItsCallbackWithPanelAndControl) {
     EXPECT_EQ(closes, 1);
 }
 
+TEST_F(UiLayer, EveryKindIsCreatedAndKeepsItsValue) {
+    // Kinds holding an int: what is set is read back (ranges 0..10 where a
+    // kind has one); kinds holding a text likewise; the rest exist and
+    // refuse values they cannot hold (a tab's int is its active page).
+    struct Case {
+        UiKind kind;
+        int intValue;      // -1: the kind holds no int; -2: not looked at
+        const char* text;  // nullptr: the kind holds no text
+    };
+    const Case cases[] = {
+        {UI_NUMERIC, 7, nullptr},        {UI_STRING, -1, "abc"},          {UI_TEXT_MSG, -1, "msg"},
+        {UI_TEXT_BOX, -1, "one\ntwo"},  {UI_COMMAND_BUTTON, -1, nullptr}, {UI_PICTURE_BUTTON, -1, nullptr},
+        {UI_TOGGLE, 1, nullptr},         {UI_CHECK_BOX, 1, nullptr},      {UI_RADIO_BUTTON, 1, nullptr},
+        {UI_RING, 20, nullptr},          {UI_RING_SLIDE, 20, nullptr},    {UI_SLIDE, 6, nullptr},
+        {UI_PROGRESS_BAR, 9, nullptr},   {UI_LED, 1, nullptr},            {UI_PICTURE, -1, nullptr},
+        {UI_DECORATION, -1, nullptr},    {UI_TAB, -2, nullptr},           {UI_TABLE, -1, nullptr},
+        {UI_CHECK_LIST, -1, nullptr},    {UI_GRAPH, -1, nullptr},         {UI_STRIP_CHART, -1, nullptr},
+        {UI_CANVAS, -1, nullptr},        {UI_TIMER, -1, nullptr},
+    };
+    int top = 5;
+    for (const Case& c : cases) {
+        const int ctl = uiNewControl(panel, c.kind, "Label", top, 10, 20, 60);
+        top += 5;
+        ASSERT_GT(ctl, 0) << "kind " << c.kind;
+        EXPECT_EQ(uiGetControlKind(panel, ctl), c.kind);
+        if (c.kind == UI_RING || c.kind == UI_RING_SLIDE) {
+            uiAddItem(panel, ctl, "ten", 10);
+            uiAddItem(panel, ctl, "twenty", 20);
+        }
+        if (c.kind == UI_NUMERIC || c.kind == UI_SLIDE || c.kind == UI_PROGRESS_BAR) uiSetRange(panel, ctl, 0, 10);
+        int v = -99;
+        if (c.intValue >= 0) {
+            EXPECT_EQ(uiSetInt(panel, ctl, c.intValue), UI_OK) << "kind " << c.kind;
+            EXPECT_EQ(uiGetInt(panel, ctl, &v), UI_OK) << "kind " << c.kind;
+            EXPECT_EQ(v, c.intValue) << "kind " << c.kind;
+        } else if (c.intValue == -1) {
+            EXPECT_LT(uiGetInt(panel, ctl, &v), 0) << "kind " << c.kind;
+        }
+        if (c.text) {
+            std::string t;
+            EXPECT_EQ(uiSetText(panel, ctl, c.text), UI_OK) << "kind " << c.kind;
+            EXPECT_EQ(uiGetText(panel, ctl, &t), UI_OK) << "kind " << c.kind;
+            EXPECT_EQ(t, c.text) << "kind " << c.kind;
+        }
+    }
+}
+
+TEST_F(UiLayer, ClickedButtonsCommitTheirNewValue) {
+    Recorder rec;
+    uiDisplayPanel(panel);
+    for (UiKind kind : {UI_TOGGLE, UI_CHECK_BOX, UI_RADIO_BUTTON, UI_PICTURE_BUTTON}) {
+        const int ctl = uiNewControl(panel, kind, "Click", 10, 10, 24, 80);
+        uiSetCallback(panel, ctl, rec.cb());
+        rec.events.clear();
+        QTest::mouseClick(uiControlWidget(panel, ctl), Qt::LeftButton);
+        ASSERT_NE(rec.last(UI_EVENT_COMMIT), nullptr) << "kind " << kind;
+        EXPECT_EQ(rec.last(UI_EVENT_COMMIT)->control, ctl);
+        int v = -1;
+        if (kind != UI_PICTURE_BUTTON) {
+            EXPECT_EQ(uiGetInt(panel, ctl, &v), UI_OK);
+            EXPECT_EQ(v, 1) << "kind " << kind;
+        }
+        uiDiscardControl(panel, ctl);
+    }
+    uiFlushUserEvents();
+}
+
 TEST_F(UiLayer, ASwallowingCallbackKeepsTheEventOutOfTheQueue) {
     const int button = uiNewControl(panel, UI_COMMAND_BUTTON, "Press", 10, 10);
     uiSetCallback(panel, button, [](const UiEvent& e) { return e.kind == UI_EVENT_COMMIT ? 1 : 0; });

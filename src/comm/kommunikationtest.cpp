@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "catalogue/parinfo.h"
+#include "catalogue/parusb.h"
 #include "comm/kommunikation.h"
 #include "comm/qvllibkom.h"
 #include "comm/qvlv2telegram.h"
@@ -307,6 +308,7 @@ int oeffneUsb(const UsbDeviceInfo& modul, int mode, int offlineHint, bool& offen
     const int r = qvlOpen(1, modul.deviceId, 0);
     if (r == 0) {
         offen = true;
+        vSetUSBParamValues(modul);
         vSetDesiredUSBDevice(NO_DESIRED_USB_DEVICE);
         return 0;
     }

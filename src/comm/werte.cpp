@@ -130,7 +130,10 @@ public:
     void merke(int param) {
         if (!gesehen_.insert(param)) return;
         int typ = -1;
-        for (int idx = 0; idx < 1024; ++idx) {
+        // A transfer stores at most one element per channel, solenoid,
+        // controller or recording channel; plain values have a few elements.
+        const int grenze = iGetParamArray(param) == kArrayNone ? 8 : 64;
+        for (int idx = 0; idx < grenze; ++idx) {
             if (!pvGetParamInfo(&typ, param, idx)) break;
             Eintrag e{param, idx, {}, 0, 0.0};
             cGetParamValue(param, idx, &e.text, &e.i, &e.d);

@@ -2,6 +2,7 @@
 // main window; the start-up sequence with command line, settings, connection
 // and main panel comes with the application core.
 #include "comm/werte.h"
+#include "mainwin/geraetewahl.h"
 #include "core/orvadef.h"
 #include "core/version.h"
 #include "mainwin/hilfe.h"
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
     if (folder.empty()) return -1;
     vSetProgrammPfad(folder.c_str());
     vWerteKommVerbinden();
+    vRegisterGeraeteAuswahl();
 
     uiSuspendTimerCallbacks();
     vShowORVAInfo(0, kProgramName, pcGetProgramVersion(), "");

@@ -184,6 +184,9 @@ TEST_F(KomTest, SeveralUsbModulesAskTheUser) {
     EXPECT_EQ(aufrufe, 2);
     EXPECT_EQ(iGetDevice(), 1);
     EXPECT_FALSE(zweites.received().empty());
+    std::string serie;
+    cGetParamValue(10081, 0, &serie, nullptr, nullptr);
+    EXPECT_EQ(serie, zweites.profile().serialNumber);  // the identity of the module opened
 }
 
 TEST_F(KomTest, SerialPortFamilyFromTheDeviceTypeAndItsRefusals) {

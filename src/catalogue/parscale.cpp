@@ -276,6 +276,10 @@ signed char cSetSkalParamValue(int nr, int index, const char* text, int iValue, 
         if (text == nullptr)
             return 2;
         const bool first = cGetQVLV2Flag() == 0;
+        // First-generation digits are never a zero byte: an answer that ends
+        // before its eighth digit is incomplete and must not be read past.
+        if (first && strnlen(text, 8) < 8)
+            return 2;
         for (int i = 0; i < 8; ++i) {
             const int c = static_cast<unsigned char>(text[i]);
             cSetParamValue(10110 + i, index, nullptr, first ? c - '0' : c, 0.0);

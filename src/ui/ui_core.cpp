@@ -161,6 +161,21 @@ void wakeAllWaits() {
 
 void watchCloseFlag() { vSetGeneralCloseFlagNotifier(&wakeAllWaits); }
 
+void waitUntil(const std::function<bool()>& done) {
+    while (qApp && !done() && !cGetGeneralCloseFlag()) {
+        watchCloseFlag();
+        QEventLoop loop;
+        // A wake-up now and then looks at done() again (no busy wait).
+        QTimer t;
+        t.setSingleShot(true);
+        QObject::connect(&t, &QTimer::timeout, &loop, &QEventLoop::quit);
+        t.start(50);
+        g_loops.push_back(&loop);
+        loop.exec();
+        g_loops.pop_back();
+    }
+}
+
 int dispatchToCallback(const UiCallback& cb, const UiEvent& ev, bool queueable) {
     int swallow = 0;
     if (cb) {

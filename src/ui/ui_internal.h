@@ -1,4 +1,6 @@
 #pragma once
+
+#include <functional>
 // Inside of the user-interface layer: the registry of panels and controls and
 // the Qt widgets behind them. Only the files of src/ui include this.
 
@@ -114,6 +116,9 @@ void killLater(QObject* o);
 
 // Wakes the innermost waiting loop.
 void wakeWaits();
+// Runs the event loop until done() holds or the close flag is set. User
+// events are left in the queue for the windows' own loops.
+void waitUntil(const std::function<bool()>& done);
 
 // Connects the widget's signals and event filter for a newly built control.
 void wireControl(int panel, ControlRec& c);

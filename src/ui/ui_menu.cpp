@@ -285,14 +285,8 @@ int uiRunPopupMenu(int barId, int menuId, int panelId, int top, int left) {
     });
     g_runningPopup = true;
     m->popup(p->w->content()->mapToGlobal(QPoint(left, top)));
-    while (m->isVisible() && !uiGetCloseFlag()) {
-        UiEvent ev;
-        if (uiPollEvent(&ev, 50)) {
-            // A user event of another window: keep it for its own loop.
-            uiPostUserEvent(ev);
-            break;
-        }
-    }
+    QObject::connect(m, &QMenu::aboutToHide, &context, [] { wakeWaits(); });
+    waitUntil([m] { return !m->isVisible(); });
     m->hide();
     g_runningPopup = false;
     return chosen;

@@ -113,11 +113,7 @@ int uiSelectFile(const std::string& title, const std::string& folder, const std:
         wakeWaits();
     });
     dlg.open();
-    while (!done && !uiGetCloseFlag()) {
-        UiEvent ev;
-        if (uiPollEvent(&ev, 50)) uiPostUserEvent(ev);
-        if (ev.kind == UI_EVENT_PROGRAM_CLOSE) break;
-    }
+    waitUntil([&done] { return done; });
     const bool accepted = done && dlg.result() == QDialog::Accepted && !dlg.selectedFiles().isEmpty();
     if (accepted && path) *path = ss(dlg.selectedFiles().first());
     dlg.hide();

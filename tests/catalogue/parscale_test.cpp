@@ -155,6 +155,18 @@ TEST_F(Scale, InternalSignalsAsCharacters)
     EXPECT_EQ(iGetIntParamValue(10113, 0, 0), 1);
 }
 
+// A first-generation answer holds one digit per internal signal; one that
+// ends early is not read past its end and stores nothing.
+TEST_F(Scale, ShortInternalSignalTextStoresNothing)
+{
+    for (int k = 0; k < 8; ++k)
+        setInt(10110 + k, 0);
+    const char shortAnswer[8] = {'1', '2', '\0', '1', '1', '1', '1', '1'};
+    EXPECT_EQ(cSetSkalParamValue(10110, 0, shortAnswer, 0, 0.0), 2);
+    for (int k = 0; k < 8; ++k)
+        EXPECT_EQ(iGetIntParamValue(10110 + k, 0, 0), 0) << 10110 + k;
+}
+
 TEST_F(Scale, SolenoidActiveListStoresMissingOutputsAsUnused)
 {
     std::string bytes(14, '\0');

@@ -9,7 +9,9 @@
 #include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QDialog>
 #include <QLineEdit>
+#include <QMenu>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QToolBar>
@@ -593,6 +595,39 @@ TEST_F(UiLayer, FileSelectionFollowsItsScript) {
     EXPECT_EQ(path, "/tmp/a.par");
     EXPECT_EQ(uiSelectFile("Open", "/tmp", "*.par", false, &path), 0);
     EXPECT_EQ(uiPendingFileSelectionAnswers(), 0);
+}
+
+TEST_F(UiLayer, FileDialogAndPopupMenuLeaveQueuedEventsAloneAndSleep) {
+    // An event of the window is still queued when a callback opens the file
+    // dialog or a pop-up menu: it must wait for the window's loop, and the
+    // dialog and menu must neither spin nor end because of it.
+    uiDisplayPanel(panel);
+    const UiEvent pending{panel, 0, UI_EVENT_COMMIT, 7, 0};
+    UiEvent ev;
+
+    uiPostUserEvent(pending);
+    later(300, [] {
+        if (QWidget* w = QApplication::activeModalWidget()) static_cast<QDialog*>(w)->reject();
+    });
+    std::string path;
+    const double start = cpuMs();
+    EXPECT_EQ(uiSelectFile("Open", "/tmp", "*.par", false, &path), 0);
+    EXPECT_LT(cpuMs() - start, 150.0) << "the dialog's wait spun";
+    ASSERT_EQ(uiPollEvent(&ev), 1);
+    EXPECT_EQ(ev.data1, 7);
+
+    const int bar = uiNewMenuBar(0);
+    const int menu = uiNewMenu(bar, "");
+    const int item = uiNewMenuItem(bar, menu, "Item", nullptr);
+    uiPostUserEvent(pending);
+    later(100, [] {
+        if (auto* m = qobject_cast<QMenu*>(QApplication::activePopupWidget())) m->actions().front()->trigger();
+        if (QWidget* w = QApplication::activePopupWidget()) w->close();
+    });
+    EXPECT_EQ(uiRunPopupMenu(bar, menu, panel, 10, 10), item);
+    ASSERT_EQ(uiPollEvent(&ev), 1);
+    EXPECT_EQ(ev.data1, 7);
+    uiDiscardMenuBar(bar);
 }
 
 TEST_F(UiLayer, ACallbackMayDiscardItsOwnPanelOrControl) {

@@ -72,6 +72,9 @@ Entry signalTypeEntry(int nr, int ch, int k) {
 }
 
 Entry entryOf(int nr, int ch, int k) {
+    // Entries count from 0; a negative one is no entry of any list (the
+    // output table below is indexed by it).
+    if (k < 0) return empty();
     if (isOutputList(nr)) {
         if (k < 12) return ucGetDigAusAktiv(k) ? byValue(outputNumber(k)) : empty();
         if (k < 20 && cGetIntSigFlag()) return byValue(128 + k - 12);
@@ -218,9 +221,19 @@ void vSelectParAuswahlText(std::string& text, int& value, int nr, int channel, i
         value = text.empty() ? 0 : k;
         return;
     }
-    if (nr == 1301 && k == 0) {
+    if (nr == 1301) {
+        // The displayed unit offers the unit names by their codes; the own
+        // unit is named as such rather than by the text the channel holds.
         static constexpr const char* own[] = {"Eigene Einheit", "Free unit", "Unité propre"};
-        text = own[languagePick()];
+        text = k == 0 ? std::string(own[languagePick()]) : sGetUnitName(e.textOf);
+        if (bracket) text = "[" + text + "]";
+        return;
+    }
+    if (between(nr, 621, 627) && between(k, 1, 7)) {
+        // The profile texts run to profile 7, one further than the value
+        // texts of the profile selections.
+        static constexpr const char* profile[] = {"Profil ", "profile ", "profil "};
+        text = profile[languagePick()] + std::to_string(k);
         if (bracket) text = "[" + text + "]";
         return;
     }

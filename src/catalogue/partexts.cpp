@@ -547,3 +547,8 @@ std::string sGetParamText(int nr, int channel, int bracket, int value)
     std::string s = paramText(nr, channel, value);
     return bracket != 0 ? "[" + s + "]" : s;
 }
+
+std::string sGetUnitName(int code)
+{
+    return unitOfCode(code, freeUnitOf(currentChannel()));
+}

@@ -16,3 +16,7 @@ void vGetRegmodusText(char* text, int channel);
 
 // vGetParamText as a string, without the length limit of a caller's buffer.
 std::string sGetParamText(int nr, int channel, int bracket, int value);
+
+// The name of a displayed-unit code (the values of parameter 1301) in the
+// user's language; code 0 is the current channel's own unit.
+std::string sGetUnitName(int code);

@@ -72,7 +72,10 @@ std::string telegrammZeilen(const QvlV2Telegram& t) {
     s += " DATA\t\t";
     if (daten <= 0) s += "no data bytes";
     else if (daten <= 4) {
-        for (int i = 0; i < daten; ++i) s += (i ? " " : "") + std::to_string(b(6 + i));
+        for (int i = 0; i < daten; ++i) {
+            if (i > 0) s += ' ';
+            s += std::to_string(b(6 + i));
+        }
     } else s += "a string can not be displayed";
     s += "\n";
     s += " BCC \t\t" + std::to_string(b(laenge + 1));

@@ -120,11 +120,18 @@ TEST_F(ListEntries, EntryTexts) {
     EXPECT_EQ(entry(190, 4).text, "DigAus3");
     EXPECT_EQ(entry(621, 0).text, "kein Profil");
     EXPECT_EQ(entry(621, 1).text, "Profil 1");
+    EXPECT_EQ(entry(627, 7).text, "Profil 7");  // one beyond the profile value texts
+    EXPECT_EQ(entry(627, 7).value, 6);
     EXPECT_EQ(entry(201, 0).text, "Wegeventil Steuerung");
     EXPECT_EQ(entry(201, 1).text, "Druck/Mengenventil Steuerung");
     EXPECT_EQ(entry(10201, 3).text, "8");
     EXPECT_EQ(entry(901, 0).text, "MagAusA");
     EXPECT_EQ(entry(1301, 0).text, "Eigene Einheit");
+    // The other displayed units are named by their unit texts.
+    EXPECT_EQ(entry(1301, 1).text, "mm");
+    EXPECT_EQ(entry(1301, 3).text, "Zoll");
+    EXPECT_EQ(entry(1301, 12).text, "Grad/s");
+    EXPECT_EQ(entry(1301, 12).value, 12);
     // An entry the device cannot offer is empty and stores 0.
     const Choice absent = entry(402, 2 + 4);
     EXPECT_EQ(absent.text, "");
@@ -134,6 +141,25 @@ TEST_F(ListEntries, EntryTexts) {
     applyDevice(DEVICE_ZT4, 1, 'A', {{16, 'D'}, {17, 'D'}, {8, 'D'}, {34, 'X'}, {35, 'X'}});
     EXPECT_EQ(entry(190, 4).text, "DigAus5");
     EXPECT_EQ(entry(190, 4).value, 4);
+}
+
+// Entry numbers below 0 belong to no list: they come back empty instead of
+// indexing the output table.
+TEST_F(ListEntries, NegativeEntryIsEmpty) {
+    applyDevice(DEVICE_HX5, 0, 'A', {{16, 'D'}});
+    for (int nr : {190, 402, 503, 502, 201, 30023}) {
+        const Choice c = entry(nr, -1);
+        EXPECT_EQ(c.text, "") << nr;
+        EXPECT_EQ(c.value, 0) << nr;
+    }
+}
+
+TEST_F(ListEntries, ProfileAndUnitTextsInEnglish) {
+    applyDevice(DEVICE_ZT4, 2);
+    iSetSprache(1);
+    EXPECT_EQ(entry(621, 7).text, "profile 7");
+    EXPECT_EQ(entry(1301, 2).text, "Deg");
+    EXPECT_EQ(entry(1301, 0).text, "Free unit");
 }
 
 // The source of the second manipulated variable offers the free channels

@@ -104,7 +104,9 @@ TEST_F(KomTest, OneUsbModuleByFamilyAndGeneration) {
         EXPECT_EQ(cGetDefinedQVLFlag(), f.definiert);
         EXPECT_EQ(qvlGetConnection() != 0, f.ergebnis == kKomTestVerbunden);
         const std::string texte = alleTexte();
-        if (*f.text) EXPECT_THAT(texte, testing::HasSubstr(f.text));
+        if (*f.text) {
+            EXPECT_THAT(texte, testing::HasSubstr(f.text));
+        }
         TearDown();
         listed_.clear();
         sims_.clear();

@@ -208,7 +208,7 @@ Probe probe(int variantChecks, int& r) {
                     r = leseText(10541, typ);
                     vSetZT4ACTyp(enthaeltInErstenFuenf(typ, "AD") ? 1 : 0);
                     cSetParamValue(10541, 0, gemerkt.c_str(), 0, 0.0);
-                } else if (!version.empty() && (version[0] == 'x' || iVersionVergleich(version, "1.3.9.9") > 0)) {
+                } else if (!version.empty() && (version[0] == 'x' || iVersionVergleich(version.c_str(), "1.3.9.9", 0) > 0)) {
                     vShowHX5Meldung();
                     return Probe::Abgelehnt;
                 }
@@ -449,35 +449,6 @@ int iGetDeviceFromText(const std::string& text, bool ignoreCase) {
         if (enthaeltWort(t, ignoreCase ? klein(name) : std::string(name))) return f;
     }
     return -1;
-}
-
-int iVersionVergleich(const std::string& a, const std::string& b) {
-    auto felder = [](const std::string& s) {
-        std::vector<long> f;
-        std::size_t i = 0;
-        while (i <= s.size()) {
-            long n = 0;
-            bool ziffer = false;
-            while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) {
-                n = std::min(n * 10 + (s[i] - '0'), 1000000000L);
-                ++i;
-                ziffer = true;
-            }
-            f.push_back(ziffer ? n : 0);
-            if (i >= s.size() || s[i] != '.') break;
-            ++i;
-        }
-        return f;
-    };
-    const auto fa = felder(a);
-    const auto fb = felder(b);
-    const std::size_t n = std::max(fa.size(), fb.size());
-    for (std::size_t i = 0; i < n; ++i) {
-        const long x = i < fa.size() ? fa[i] : 0;
-        const long y = i < fb.size() ? fb[i] : 0;
-        if (x != y) return x < y ? -1 : 1;
-    }
-    return 0;
 }
 
 int cKommunikationTest(int mode, int showErrors, int tryOtherInterface, int offlineHint, int variantChecks) {

@@ -25,9 +25,6 @@ int iGetDeviceFromPID(unsigned short productId);
 // as given, or ignored), else -1.
 int iGetDeviceFromText(const std::string& text, bool ignoreCase);
 
-// Compares version texts field by field as numbers ("1.10.0.0" > "1.3.9.9").
-// Negative, 0 or positive like strcmp; a missing field counts as 0.
-int iVersionVergleich(const std::string& a, const std::string& b);
 
 // The selection windows the test calls when several modules or ports are
 // listed. The USB window returns the chosen index, -1 cancelled, -2 list the

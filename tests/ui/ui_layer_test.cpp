@@ -606,13 +606,16 @@ TEST_F(UiLayer, FileDialogAndPopupMenuLeaveQueuedEventsAloneAndSleep) {
     UiEvent ev;
 
     uiPostUserEvent(pending);
-    later(300, [] {
+    // The dialog stays open 1.5 s: a spinning wait would burn about that much
+    // processor time, while building the dialog costs a few hundred ms at most
+    // even on a loaded machine.
+    later(1500, [] {
         if (QWidget* w = QApplication::activeModalWidget()) static_cast<QDialog*>(w)->reject();
     });
     std::string path;
     const double start = cpuMs();
     EXPECT_EQ(uiSelectFile("Open", "/tmp", "*.par", false, &path), 0);
-    EXPECT_LT(cpuMs() - start, 150.0) << "the dialog's wait spun";
+    EXPECT_LT(cpuMs() - start, 700.0) << "the dialog's wait spun";
     ASSERT_EQ(uiPollEvent(&ev), 1);
     EXPECT_EQ(ev.data1, 7);
 

@@ -274,7 +274,7 @@ TEST(KomTestHilfen, VersionsCompareFieldByFieldAsNumbers) {
     for (const Fall& f : {Fall{"1.10.0.0", "1.3.9.9", 1}, Fall{"1.3.9.9", "1.3.9.9", 0}, Fall{"1.3.9", "1.3.9.0", 0},
                           Fall{"1.3.9.10", "1.3.9.9", 1}, Fall{"0.9", "1.0", -1}, Fall{"x.x.x.x", "1.0.0.0", -1}}) {
         SCOPED_TRACE(std::string(f.a) + " vs " + f.b);
-        const int r = iVersionVergleich(f.a, f.b);
+        const int r = iVersionVergleich(f.a, f.b, 0);
         EXPECT_EQ((r > 0) - (r < 0), f.vorzeichen);
     }
 }

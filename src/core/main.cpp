@@ -1,11 +1,14 @@
 // ORVA entry point. For now the program shows its start-up splash and then its
 // main window; the start-up sequence with command line, settings, connection
 // and main panel comes with the application core.
+#include "catalogue/parstore.h"
 #include "comm/werte.h"
 #include "mainwin/geraetewahl.h"
 #include "core/orvadef.h"
 #include "core/version.h"
 #include "mainwin/hilfe.h"
+#include "parwin/panelformat.h"
+#include "ui/text1252.h"
 #include "ui/ui.h"
 
 #include <QApplication>
@@ -30,6 +33,10 @@ int main(int argc, char** argv) {
 
     const int mainPanel = uiNewPanel(0, kProgramName, -1, -1, 600, 900);
     if (mainPanel <= 0) return -1;
+    // Dialogs take the main window as their parent; the connected module's name
+    // (a Windows-1252 text) shows in the main window's title.
+    vSetMainPanelHandle(mainPanel);
+    vSetTaskBarTextHandler([mainPanel](const std::string& text) { uiSetPanelTitle(mainPanel, sFrom1252(text)); });
     vShowORVAInfo(2, "", "", "");
     uiDisplayPanel(mainPanel);
     uiResumeTimerCallbacks();

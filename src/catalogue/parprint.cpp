@@ -1,4 +1,5 @@
 #include "catalogue/parprint.h"
+#include "catalogue/numlist.h"
 
 #include <initializer_list>
 
@@ -6,15 +7,6 @@
 
 namespace {
 
-bool inList(int nr, std::initializer_list<int> list)
-{
-    for (int v : list)
-        if (v == nr)
-            return true;
-    return false;
-}
-
-bool inRange(int nr, int lo, int hi) { return nr >= lo && nr <= hi; }
 
 unsigned char when(bool cond, unsigned char mode) { return cond ? mode : 0; }
 

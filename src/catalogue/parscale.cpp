@@ -1,4 +1,5 @@
 #include "catalogue/parscale.h"
+#include "catalogue/numlist.h"
 
 #include <array>
 #include <cmath>
@@ -460,15 +461,6 @@ unsigned char ucGetFaktorReady(int nr, int element)
 
 namespace {
 
-bool inList(int nr, std::initializer_list<int> list)
-{
-    for (int v : list)
-        if (v == nr)
-            return true;
-    return false;
-}
-
-bool inRange(int nr, int lo, int hi) { return nr >= lo && nr <= hi; }
 
 }  // namespace
 

@@ -1,4 +1,5 @@
 #include "catalogue/partexts.h"
+#include "catalogue/numlist.h"
 
 #include <array>
 #include <cmath>
@@ -217,14 +218,6 @@ bool unitText(int nr, int channel, std::string& out)
 
 // -------------------------------------------------------------- value texts
 
-bool inList(int nr, std::initializer_list<int> list)
-{
-    for (int v : list)
-        if (v == nr)
-            return true;
-    return false;
-}
-bool inRange(int nr, int lo, int hi) { return nr >= lo && nr <= hi; }
 
 // The assignment parameters whose values 128 to 254 name internal signals.
 bool isAssignment(int nr)

@@ -41,21 +41,6 @@ std::string pick(const char* de, const char* en, const char* fr) {
 }
 
 // Switches the wait cursor off for the life of a window and back as it was.
-class WaitCursorOff {
-public:
-    WaitCursorOff() : was_(uiGetWaitCursor()) {
-        if (was_) uiSetWaitCursor(false);
-    }
-    ~WaitCursorOff() {
-        if (was_) uiSetWaitCursor(true);
-    }
-    WaitCursorOff(const WaitCursorOff&) = delete;
-    WaitCursorOff& operator=(const WaitCursorOff&) = delete;
-
-private:
-    bool was_;
-};
-
 int charCount(const std::string& s) {
     int n = 0;
     for (unsigned char c : s)
@@ -121,7 +106,7 @@ int iEventUSBDeviceSelection_cb(const UiEvent& ev) {
 int iShowUSBDeviceSelection(std::vector<UsbDeviceInfo>& list, int count, int mode, int* online) {
     if (online) *online = 0;
     count = std::clamp(count, 0, static_cast<int>(list.size()));
-    WaitCursorOff cursor;
+    UiWaitCursorOff cursor;
     UsbWin w;
     w.mode = mode;
     w.panel = iLoadAuswahlPanel(iGetMainPanelHandle(), P_USB);
@@ -312,7 +297,7 @@ int iShowRS232PortSelection(const std::vector<SerialPortInfo>& list, int count, 
         count = kMaxRs232Ports;
     }
     if (count == 0) return -1;
-    WaitCursorOff cursor;
+    UiWaitCursorOff cursor;
     const int panel = iLoadAuswahlPanel(iGetMainPanelHandle(), P_RS232);
     if (panel <= 0) return -1;
     st().rsPanel = panel;

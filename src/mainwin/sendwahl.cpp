@@ -36,21 +36,6 @@ std::string cancelText() { return pick("__Abbrechen", "__Cancel", "__Annuler"); 
 std::string helpText() { return pick("__Hilfe", "__Help", "A__ide"); }
 
 // Switches the wait cursor off while a window waits and back as it was.
-class WaitCursorOff {
-public:
-    WaitCursorOff() : was_(uiGetWaitCursor()) {
-        if (was_) uiSetWaitCursor(false);
-    }
-    ~WaitCursorOff() {
-        if (was_) uiSetWaitCursor(true);
-    }
-    WaitCursorOff(const WaitCursorOff&) = delete;
-    WaitCursorOff& operator=(const WaitCursorOff&) = delete;
-
-private:
-    bool was_;
-};
-
 // Loads, shows and finally removes one modal panel of the selection resource.
 class Popup {
 public:
@@ -102,7 +87,7 @@ int iGetParamSendChoice() { return st().keepValveParams; }
 void vSetParamSendChoice(int choice) { st().keepValveParams = choice != 0 ? 1 : 0; }
 
 int iParamSendOrRead(int* /*serviceFlag*/, int /*unused*/) {
-    WaitCursorOff cursor;
+    UiWaitCursorOff cursor;
     Popup w(P_ON_OFF, st().onOffPanel);
     const int p = w.id();
     if (p <= 0) return 0;
@@ -141,7 +126,7 @@ int iSelectHiddenParamSend() {
     const bool hart = cGetFeldbus() == 'E';
     const bool j1939 = cGetFeldbus() == 'D';
     if (!lvdt && !hart && !j1939) return 1;
-    WaitCursorOff cursor;
+    UiWaitCursorOff cursor;
     Popup w(SEND_HID_P, st().hiddenPanel);
     const int p = w.id();
     if (p <= 0) return 0;
@@ -176,7 +161,7 @@ int iSelectHiddenParamSend() {
 }
 
 int cShowParamSendSelection() {
-    WaitCursorOff cursor;
+    UiWaitCursorOff cursor;
     Popup w(PARAM_SEND, st().paramSendPanel);
     const int p = w.id();
     if (p <= 0) return -1;

@@ -431,6 +431,23 @@ void uiDelay(int ms);
 // ---------------------------------------------------------------- misc services
 void uiSetWaitCursor(bool on);
 bool uiGetWaitCursor();
+
+// While a window waits for the user the wait cursor is off; it comes back when
+// the guard ends if it was on before.
+class UiWaitCursorOff {
+public:
+    UiWaitCursorOff() : was_(uiGetWaitCursor()) {
+        if (was_) uiSetWaitCursor(false);
+    }
+    ~UiWaitCursorOff() {
+        if (was_) uiSetWaitCursor(true);
+    }
+    UiWaitCursorOff(const UiWaitCursorOff&) = delete;
+    UiWaitCursorOff& operator=(const UiWaitCursorOff&) = delete;
+
+private:
+    bool was_;
+};
 // Pixel width of a text in a control's font (control 0: the panel's font).
 int uiGetTextWidth(int panel, int control, const std::string& text);
 int uiGetTextHeight(int panel, int control);

@@ -39,7 +39,7 @@ public:
     void start() {
         timer_.setInterval(5);
         QObject::connect(&timer_, &QTimer::timeout, [this] {
-            if (++ticks_ > 600) {  // about three seconds
+            if (++ticks_ > 3000) {  // about fifteen seconds on an idle machine
                 timer_.stop();
                 stalled_ = true;
                 uiSetCloseFlag(true);

@@ -52,37 +52,42 @@ const FehlerEintrag kFehler[] = {
 };
 static_assert(sizeof(kFehler) / sizeof(kFehler[0]) == 30);
 
-// The lines of one telegram. The check byte sits behind the data, at the
-// position the 11-bit length gives, never beyond the bytes held.
+// The lines of one telegram.
 std::string telegrammZeilen(const QvlV2Telegram& t) {
+    const QvlV2TelegrammFelder f = sQVLV2TelegrammFelder(t);
+    static constexpr const char* kNamen[] = {" STX \t\t", " LEN \t\t", " ADR \t\t", " PNU \t\t", " PKE \t\t", " IND \t\t"};
+    std::string s;
+    for (std::size_t i = 0; i < 6; ++i) s += kNamen[i] + f.felder[i] + "\n";
+    s += " DATA\t\t" + f.daten + "\n";
+    s += " BCC \t\t" + f.felder[6];
+    return s;
+}
+
+}  // namespace
+
+QvlV2TelegrammFelder sQVLV2TelegrammFelder(const QvlV2Telegram& t) {
+    // The check byte sits behind the data, at the position the 11-bit length
+    // gives, never beyond the bytes held.
     auto b = [&](int i) -> int {
         return i >= 0 && i < static_cast<int>(t.aucByte.size()) ? t.aucByte[static_cast<std::size_t>(i)] : 0;
     };
     const int laenge = iTelegramLaenge(static_cast<std::uint8_t>(b(1)), static_cast<std::uint8_t>(b(2)));
     const int daten = laenge - 5;
-    std::string s;
-    s += " STX \t\t" + std::to_string(b(0)) + "\n";
-    s += " LEN \t\t" + std::to_string(b(1)) + "\n";
-    s += " ADR \t\t" + std::to_string(b(2)) + "\n";
-    s += " PNU \t\t" + std::to_string(b(3)) + "\n";
+    QvlV2TelegrammFelder f;
+    for (int i = 0; i < 6; ++i) f.felder[static_cast<std::size_t>(i)] = std::to_string(b(i));
     char pke[16];
     std::snprintf(pke, sizeof pke, "0x%X", static_cast<unsigned>(b(4)));
-    s += std::string(" PKE \t\t") + pke + "\n";
-    s += " IND \t\t" + std::to_string(b(5)) + "\n";
-    s += " DATA\t\t";
-    if (daten <= 0) s += "no data bytes";
+    f.felder[4] = pke;
+    f.felder[6] = std::to_string(b(laenge + 1));
+    if (daten <= 0) f.daten = "no data bytes";
     else if (daten <= 4) {
         for (int i = 0; i < daten; ++i) {
-            if (i > 0) s += ' ';
-            s += std::to_string(b(6 + i));
+            if (i > 0) f.daten += ' ';
+            f.daten += std::to_string(b(6 + i));
         }
-    } else s += "a string can not be displayed";
-    s += "\n";
-    s += " BCC \t\t" + std::to_string(b(laenge + 1));
-    return s;
+    } else f.daten = "a string can not be displayed";
+    return f;
 }
-
-}  // namespace
 
 std::string sQVLV2FehlerText(int error) {
     if (error < 0 && error != -99) return qvlGetErrorText(error);

@@ -19,6 +19,7 @@
 #include "comm/qvllibkom.h"
 #include "comm/qvlv2.h"
 #include "comm/serhand.h"
+#include "comm/werte_aufz.h"
 #include "comm/werte_intern.h"
 #include "core/format.h"
 #include "core/orvadef.h"
@@ -193,7 +194,16 @@ std::string sendeText(int param, int typ, int idx) {
         }
         int v = iGetIntParamValue(param, idx, 0);
         if (typ == 1) v = static_cast<signed char>(v & 0xFF);
-        if (param == 200103) v = iTransformAufzTyp(v, 1);
+        if (param == 200103) {
+            const int row = v;
+            v = iTransformAufzTyp(row, 1);
+            // A signal without a module code must not reach the module as a
+            // code: its slot keeps the not-to-be-sent mark.
+            if (v == -2) {
+                vAufzSignalOhneCodeMelden(row);
+                return "BnS";
+            }
+        }
         return std::to_string(v);
     }
     double d = 0.0;

@@ -2,6 +2,7 @@
 // main window; the start-up sequence with command line, settings, connection
 // and main panel comes with the application core.
 #include "catalogue/parstore.h"
+#include "comm/qvlv2fehlerfenster.h"
 #include "comm/werte.h"
 #include "mainwin/geraetewahl.h"
 #include "core/orvadef.h"
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
     if (folder.empty()) return -1;
     vSetProgrammPfad(folder.c_str());
     vWerteKommVerbinden();
+    vQVLV2FehlerFensterAnmelden();
     vRegisterGeraeteAuswahl();
 
     uiSuspendTimerCallbacks();

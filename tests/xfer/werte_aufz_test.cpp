@@ -1,0 +1,136 @@
+// The two corrections sent when the channel layout changes.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "catalogue/parselect.h"
+#include "catalogue/parscale.h"
+#include "catalogue/partags.h"
+#include "comm/werte_aufz.h"
+#include "xfer/xfer_fixture.h"
+
+namespace {
+
+using orva_sim::Family;
+using orva_sim::SimModule;
+
+// The input/output assignments of a channel that exist on this card type.
+std::vector<int> ioParameter() {
+    std::vector<int> v;
+    const std::string ok = vGetOKByte();
+    for (int p : MasterParamList()) {
+        std::string tags;
+        vGetParamVersion(tags, p);
+        if (cGetIOParam(p) == 1 && iGetParamArray(p) == kArrayChannel && tags.find(ok) != std::string::npos)
+            v.push_back(p);
+    }
+    return v;
+}
+
+class AufzOnline : public testing::TestWithParam<int> {
+protected:
+    void SetUp() override {
+        const int gen = GetParam();
+        sim_ = std::make_unique<SimModule>(orva_sim::makeProfile(gen == 2 ? Family::ZT4 : Family::RLQ, gen, 1));
+        ASSERT_TRUE(sim_->start());
+        xfer_test::verbinde(*sim_, gen, 2);
+    }
+    void TearDown() override {
+        qvlClose();
+        vSetKomFlag(0);
+        vMeldungScript({});
+        sim_->stop();
+    }
+    std::unique_ptr<SimModule> sim_;
+};
+
+TEST_P(AufzOnline, UnusedChannelGetsItsInputsAndOutputsMarkedInTheModule) {
+    const auto io = ioParameter();
+    ASSERT_FALSE(io.empty());
+    ASSERT_EQ(cSendNotUsedIO(1), 0);
+    int geprueft = 0;
+    for (int p : io) {
+        EXPECT_EQ(iGetIntParamValue(p, 1, 0), 255) << p;
+        int gruppe = 0;
+        const int nr = iGetParamGruppeMC(&gruppe, p);
+        if (nr < 0) continue;
+        ++geprueft;
+        if (GetParam() == 2) {
+            const auto w = sim_->v2(gruppe, nr, 1);
+            ASSERT_TRUE(w.has_value()) << p;
+            EXPECT_EQ(w->number, 255u) << p;
+        } else {
+            const auto w = sim_->v1(gruppe, nr, 1);
+            ASSERT_TRUE(w.has_value()) << p;
+            EXPECT_EQ(*w, "255") << p;
+        }
+    }
+    EXPECT_GT(geprueft, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Generation, AufzOnline, testing::Values(1, 2),
+                         [](const auto& i) { return "Gen" + std::to_string(i.param); });
+
+// The operating-mode reset of the last channel, off-line.
+class BetriebsartLetzterKanal : public testing::Test {
+protected:
+    void SetUp() override {
+        vResetOrvadefState();
+        const auto p = orva_sim::makeProfile(Family::ZT4, 2, 1);
+        vSetDevice(static_cast<int>(p.family));
+        vSetQVLV2Flag(1);
+        vSetKonfigByte(p.configuration);
+        vSetKartentyp(p.configuration.c_str());
+        vSetAnzahlMagnete(p.configuration.c_str());
+        vSetAnzAktKanaele(2);
+        vFillMasterParamTypes();
+        vSetKomFlag(0);
+    }
+};
+
+TEST_F(BetriebsartLetzterKanal, AnswerWithoutSendChangesNothing) {
+    for (int k = 0; k < 2; ++k) cSetParamValue(801, k, nullptr, 1, 0.0);
+    struct Fall {
+        int kanal;
+        int lph;
+        int alleFrei;
+        int antwort;
+    };
+    const Fall faelle[] = {
+        {1, 0, 0, 1},  // the last channel of a fully used layout
+        {0, 0, 0, 0},  // the first channel has every place
+        {1, 1, 0, 0},  // LPH is exempt
+        {1, 0, 1, 0},  // all channels free
+    };
+    for (const auto& f : faelle) {
+        vSetLPHFlag(f.lph);
+        vSetAlleKanaeleFreiFlag(f.alleFrei);
+        EXPECT_EQ(cSendBALastChannel(f.kanal, 0), f.antwort) << "channel " << f.kanal;
+        EXPECT_EQ(iGetIntParamValue(801, f.kanal, 0), 1);
+    }
+}
+
+TEST_F(BetriebsartLetzterKanal, ResetOffLineChangesTheStorageOnly) {
+    cSetParamValue(801, 1, nullptr, 1, 0.0);
+    cSetKanalNr(0);
+    EXPECT_EQ(cSendBALastChannel(1, 1), -2);
+    EXPECT_EQ(iGetIntParamValue(801, 1, 0), 0);
+    EXPECT_EQ(iGetKanalNr(), 0);  // the program's channel is put back
+    // Nothing left to reset: the answer again, no change.
+    EXPECT_EQ(cSendBALastChannel(1, 1), 1);
+}
+
+TEST_F(BetriebsartLetzterKanal, NotUsedIoOffLineMarksOnlyThatChannel) {
+    const auto io = ioParameter();
+    ASSERT_FALSE(io.empty());
+    for (int p : io) cSetParamValue(p, 0, nullptr, 3, 0.0);
+    EXPECT_EQ(cSendNotUsedIO(1), -2);
+    for (int p : io) {
+        EXPECT_EQ(iGetIntParamValue(p, 1, 0), 255) << p;
+        EXPECT_EQ(iGetIntParamValue(p, 0, 0), 3) << p;
+    }
+}
+
+}  // namespace

@@ -21,6 +21,8 @@ namespace {
 
 constexpr int kHelpUsb = 70830;
 constexpr int kHelpUsbInfo = 90500;
+constexpr int kGrau = 0x808080;     // lines of modules in use
+constexpr int kSchwarz = 0x000000;
 
 struct State {
     int usbPanel = 0;
@@ -149,7 +151,9 @@ int iShowUSBDeviceSelection(std::vector<UsbDeviceInfo>& list, int count, int mod
         line += "| " + r.serialNumber;
         padTo(line, 537 - 24);
         line += "| " + statusText(r.inUse);
-        uiAddItem(w.panel, P_USB_SELECTION, line, i);
+        const int item = uiAddItem(w.panel, P_USB_SELECTION, line, i);
+        // Modules in use are listed in grey.
+        if (item >= 0) uiSetItemTextColor(w.panel, P_USB_SELECTION, item, r.inUse ? kGrau : kSchwarz);
         w.lineRecord.push_back(i);
     }
     const int lines = static_cast<int>(w.lineRecord.size());

@@ -270,6 +270,8 @@ int uiSetIndex(int panel, int control, int index);
 int uiGetIndex(int panel, int control);        // index or an error code
 int uiSetItemChecked(int panel, int control, int index, bool checked);  // check list
 int uiGetItemChecked(int panel, int control, int index);                // 0/1 or error
+int uiSetItemTextColor(int panel, int control, int index, int rgb);    // check list
+int uiGetItemTextColor(int panel, int control, int index);             // 0xRRGGBB or error
 
 // Tab control: pages are panels.
 int uiTabInsertPage(int panel, int tab, int index, const std::string& label); // page panel id

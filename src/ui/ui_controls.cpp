@@ -1409,6 +1409,27 @@ int uiSetItemChecked(int panel, int ctl, int index, bool checked) {
     return UI_OK;
 }
 
+int uiSetItemTextColor(int panel, int ctl, int index, int rgb) {
+    ControlRec* c = nullptr;
+    if (int e = lookup(panel, ctl, nullptr, &c); e) return e;
+    if (c->kind != UI_CHECK_LIST) return UI_ERR_KIND;
+    auto* lw = static_cast<QListWidget*>(c->w.data());
+    if (index < 0 || index >= lw->count()) return UI_ERR_ARG;
+    // A colour change must not look like the user ticking the item.
+    QSignalBlocker b(lw);
+    lw->item(index)->setForeground(QColor(QRgb(static_cast<unsigned>(rgb) & 0xFFFFFFu)));
+    return UI_OK;
+}
+
+int uiGetItemTextColor(int panel, int ctl, int index) {
+    ControlRec* c = nullptr;
+    if (int e = lookup(panel, ctl, nullptr, &c); e) return e;
+    if (c->kind != UI_CHECK_LIST) return UI_ERR_KIND;
+    auto* lw = static_cast<QListWidget*>(c->w.data());
+    if (index < 0 || index >= lw->count()) return UI_ERR_ARG;
+    return static_cast<int>(lw->item(index)->foreground().color().rgb() & 0xFFFFFFu);
+}
+
 int uiGetItemChecked(int panel, int ctl, int index) {
     ControlRec* c = nullptr;
     if (int e = lookup(panel, ctl, nullptr, &c); e) return e;

@@ -217,13 +217,15 @@ TEST_F(SelectionTest, UsbSelectionStartChoiceAndResult) {
     };
     for (const Case& c : cases) {
         auto list = modules(c.inUse);
-        std::vector<int> start, afterClick;
+        std::vector<int> start, afterClick, colours;
         bool changeEnabled = false, onlineVisible = true;
         int online = 7;
         Driver d;
         d.when([] { return iGetUSBSelectionPanel() > 0; }, [&] {
             const int p = iGetUSBSelectionPanel();
             start = ticked(p);
+            for (int i = 0; i < uiGetItemCount(p, P_USB_SELECTION); ++i)
+                colours.push_back(uiGetItemTextColor(p, P_USB_SELECTION, i));
             changeEnabled = !uiGetDimmed(p, P_USB_CHANGE_TASTE);
             onlineVisible = uiGetVisible(p, P_USB_ONLINE_TASTE);
             if (c.clickLine >= 0) uiPostUserEvent(UiEvent{p, P_USB_SELECTION, UI_EVENT_COMMIT, c.clickLine, 0});
@@ -236,6 +238,10 @@ TEST_F(SelectionTest, UsbSelectionStartChoiceAndResult) {
         d.start();
         EXPECT_EQ(iShowUSBDeviceSelection(list, static_cast<int>(list.size()), 1, &online), c.result);
         EXPECT_EQ(start, c.startTicked);
+        // Lines of modules in use are grey, the others black.
+        std::vector<int> expectedColours;
+        for (bool u : c.inUse) expectedColours.push_back(u ? 0x808080 : 0x000000);
+        EXPECT_EQ(colours, expectedColours);
         EXPECT_EQ(changeEnabled, c.changeEnabled);
         EXPECT_FALSE(onlineVisible);
         EXPECT_EQ(afterClick, std::vector<int>{c.result < 0 ? 0 : c.result});

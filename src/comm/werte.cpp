@@ -578,6 +578,14 @@ signed char cSendAutoSingleValue(int param, int index, void* value) {
     int typ = -1;
     void* adr = pvGetParamInfo(&typ, param, index);
     void* wert = value ? value : adr;
+    if (param == 200103 && wert && istInt(typ)) {
+        // A recorded signal the module has no code for is refused, not sent.
+        const int row = *static_cast<const int*>(wert);
+        if (iTransformAufzTyp(row, 1) == -2) {
+            vAufzSignalOhneCodeMelden(row);
+            return 1;
+        }
+    }
     double faktor = 1.0;
     char code = 0;
     if (istDouble(typ) && wert) {

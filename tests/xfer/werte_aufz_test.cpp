@@ -8,6 +8,7 @@
 #include "catalogue/parselect.h"
 #include "catalogue/parscale.h"
 #include "catalogue/partags.h"
+#include "catalogue/recsignals.h"
 #include "comm/werte_aufz.h"
 #include "xfer/xfer_fixture.h"
 
@@ -70,6 +71,22 @@ TEST_P(AufzOnline, UnusedChannelGetsItsInputsAndOutputsMarkedInTheModule) {
     EXPECT_GT(geprueft, 0);
 }
 
+TEST_P(AufzOnline, SignalWithoutModuleCodeIsRefusedAndNothingIsSentForIt) {
+    ASSERT_EQ(iTransformAufzTyp(243, 1), -2);
+    cSetParamValue(200103, 0, nullptr, 243, 0.0);
+    ASSERT_EQ(iGetIntParamValue(200103, 0, 0), 243);
+    vTakeMeldungHistory();
+    EXPECT_EQ(cSendAutoSingleValue(200103, 0, nullptr), 1);
+    bool gemeldet = false;
+    for (const auto& m : vTakeMeldungHistory()) gemeldet |= m.text.find("243") != std::string::npos;
+    EXPECT_TRUE(gemeldet);
+    const std::vector<std::uint8_t> rx = sim_->received();
+    EXPECT_EQ(std::string(rx.begin(), rx.end()).find("-2"), std::string::npos);
+    EXPECT_TRUE(rx.empty());
+    EXPECT_EQ(cGetKomFlag(), 1);  // a refusal, not a communication failure
+    EXPECT_EQ(iGetIntParamValue(200103, 0, 0), 243);  // the stored row stays
+}
+
 INSTANTIATE_TEST_SUITE_P(Generation, AufzOnline, testing::Values(1, 2),
                          [](const auto& i) { return "Gen" + std::to_string(i.param); });
 
@@ -120,6 +137,14 @@ TEST_F(BetriebsartLetzterKanal, ResetOffLineChangesTheStorageOnly) {
     EXPECT_EQ(iGetKanalNr(), 0);  // the program's channel is put back
     // Nothing left to reset: the answer again, no change.
     EXPECT_EQ(cSendBALastChannel(1, 1), 1);
+}
+
+TEST_F(BetriebsartLetzterKanal, RecordingTransferEndsAtTheFirstFailureAndClearsItsFlag) {
+    cSetParamValue(11545, 0, nullptr, 3, 0.0);  // three recording channels
+    cSetParamValue(200102, 0, nullptr, 5, 0.0);
+    EXPECT_EQ(iAufzParUebertragen(0), -1);  // off-line: the send's own result
+    EXPECT_EQ(iGetIntParamValue(200102, 0, 0), 0);  // stopped at the first recording channel
+    EXPECT_EQ(cGetEnableSigAufzKom(), 0);
 }
 
 TEST_F(BetriebsartLetzterKanal, NotUsedIoOffLineMarksOnlyThatChannel) {

@@ -21,6 +21,7 @@
 #include "comm/qvlv2.h"
 #include "comm/serhand.h"
 #include "comm/valueslots.h"
+#include "comm/werte_intern.h"
 #include "core/orvadef.h"
 #include "core/textallg.h"
 #include "mainwin/meld.h"
@@ -40,23 +41,6 @@ bool gibtEsAufKarte(int param, const std::string& tag) {
     return !tag.empty() && tags.find(tag) != std::string::npos;
 }
 
-// The value slots of one job, released when it ends.
-class SlotBlock {
-public:
-    SlotBlock() { vWertFormatieren(slots, 1); }
-    ~SlotBlock() { vWertFormatieren(slots, 0); }
-    SlotBlock(const SlotBlock&) = delete;
-    SlotBlock& operator=(const SlotBlock&) = delete;
-    ValueSlots slots;
-};
-
-void vFehlerNachCode(int r) {
-    if (r == QVLV2_NICHT_BEREIT) vKommunikationFehlertext(4, 0);
-    else if (r == 13) vKommunikationFehlertext(4, 2);
-    else if (r == 1) vKommunikationFehlertext(4, 1);
-    else if (r < 0) vKommunikationFehlertext(3, r);
-}
-
 // A command with one repetition after the error routine re-established the
 // link; false after the second failure (its error text has been shown).
 template <typename F>
@@ -65,7 +49,7 @@ bool bBefehlMitWiederholung(F befehl) {
         const int r = befehl();
         if (r == 0) return true;
         if (versuch >= 2) {
-            vFehlerNachCode(r);
+            vFehlertextNachCode(r);
             return false;
         }
         if (iFehlerRoutine(0, 0) != 0) return false;
@@ -82,7 +66,7 @@ bool bLesenMitWiederholung(F lesen, G again) {
         const int r = lesen();
         if (r == 0) return true;
         ++versuch;
-        if (versuch >= 2) vFehlerNachCode(r);
+        if (versuch >= 2) vFehlertextNachCode(r);
         if (versuch < 2 && iFehlerRoutine(0, 0) == 0) continue;
         if (iShowMeldung(2, 1, 0, "",
                          sSprachText({"Übertragungsfehler!\nSoll der Vorgang wiederholt werden?",

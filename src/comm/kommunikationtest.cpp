@@ -68,17 +68,6 @@ private:
     int alt_;
 };
 
-class WarteCursor {
-public:
-    WarteCursor() : alt_(uiGetWaitCursor()) { uiSetWaitCursor(true); }
-    ~WarteCursor() { uiSetWaitCursor(alt_); }
-    WarteCursor(const WarteCursor&) = delete;
-    WarteCursor& operator=(const WarteCursor&) = delete;
-
-private:
-    bool alt_;
-};
-
 void warnung(const SprachText& t) { iShowMeldung(0, 4, 0, "", sSprachText(t), -1); }
 void fehler(const SprachText& t) { iShowMeldung(0, 5, 0, "", sSprachText(t), -1); }
 
@@ -452,7 +441,7 @@ int iGetDeviceFromText(const std::string& text, bool ignoreCase) {
 }
 
 int cKommunikationTest(int mode, int showErrors, int tryOtherInterface, int offlineHint, int variantChecks) {
-    WarteCursor cursor;
+    UiWaitCursorOn cursor;
     if (cGetDemoFlag() == 1) {
         vSetQVLV2Flag(iGetDevice() == 0 ? 1 : 0);
         return kKomTestVerbunden;

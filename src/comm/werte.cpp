@@ -39,28 +39,6 @@ bool istDouble(int typ) { return typ == 3 || typ == 5 || typ == 12 || typ == 13;
 bool istInt(int typ) { return typ == 2 || typ == 4 || typ == 15 || typ == 16; }
 bool istAuswahl(int param) { return param >= 101 && param <= 103; }
 
-// Keeps the wait cursor on for a job and puts the previous state back.
-class WarteCursor {
-public:
-    WarteCursor() : alt_(uiGetWaitCursor()) { uiSetWaitCursor(true); }
-    ~WarteCursor() { uiSetWaitCursor(alt_); }
-    WarteCursor(const WarteCursor&) = delete;
-    WarteCursor& operator=(const WarteCursor&) = delete;
-
-private:
-    bool alt_;
-};
-
-// The value slots of one first-generation job, released when it ends.
-class SlotBlock {
-public:
-    SlotBlock() { vWertFormatieren(slots, 1); }
-    ~SlotBlock() { vWertFormatieren(slots, 0); }
-    SlotBlock(const SlotBlock&) = delete;
-    SlotBlock& operator=(const SlotBlock&) = delete;
-    ValueSlots slots;
-};
-
 bool gibtEsAufKarte(int param, const std::string& ok) {
     std::string tags;
     vGetParamVersion(tags, param);
@@ -90,14 +68,6 @@ std::string textKuerzen(int param, std::string text) {
         else if (text.size() <= 64) text.resize(38);
     }
     return text;
-}
-
-// The error text for a failed transfer's code, as the transfers report it.
-void vFehlertextNachCode(int r) {
-    if (r == QVLV2_NICHT_BEREIT) vKommunikationFehlertext(4, 0);
-    else if (r == 13) vKommunikationFehlertext(4, 2);
-    else if (r == 1) vKommunikationFehlertext(4, 1);
-    else if (r < 0) vKommunikationFehlertext(3, r);
 }
 
 std::string frage() {
@@ -385,7 +355,7 @@ std::vector<int> gruppenCodes(int code, int count, int first, int basis) {
 }
 
 signed char werteLesenV1(int code, int count, int first, std::span<const int> types, std::span<const int> params) {
-    WarteCursor cursor;
+    UiWaitCursorOn cursor;
     const std::string ok = vGetOKByte();
     SlotBlock block;
     const bool automatisch = first == 0;
@@ -420,7 +390,7 @@ signed char werteLesenV1(int code, int count, int first, std::span<const int> ty
 
 signed char werteSendenV1(int code, int count, int first, std::span<const int> types, std::span<const int> params,
                           int laenge) {
-    WarteCursor cursor;
+    UiWaitCursorOn cursor;
     const std::string ok = vGetOKByte();
     SlotBlock block;
     const bool automatisch = first == 0;
@@ -485,6 +455,14 @@ void vonWert(int typ, const QvlV2Wert& w, void* dest, int param) {
 
 }  // namespace
 
+// The error text for a failed transfer's code, as the transfers report it.
+void vFehlertextNachCode(int r) {
+    if (r == QVLV2_NICHT_BEREIT) vKommunikationFehlertext(4, 0);
+    else if (r == 13) vKommunikationFehlertext(4, 2);
+    else if (r == 1) vKommunikationFehlertext(4, 1);
+    else if (r < 0) vKommunikationFehlertext(3, r);
+}
+
 // ---- shared with the connection test and the status transfers ------------------
 
 // ---- commands --------------------------------------------------------------------
@@ -515,7 +493,7 @@ signed char cBefehlSenden(int command, char infoSent) {
         return qvlSetTimeout(500, 500) != 0 ? 1 : 0;
     }
     if (cGetKomFlag() != 1) return -1;
-    WarteCursor cursor;
+    UiWaitCursorOn cursor;
     for (int versuch = 1; versuch <= 2; ++versuch) {
         const int r = iSteuerBefehle(command, 0);
         if (r == 0) return 0;
@@ -546,7 +524,7 @@ signed char cSendSingleValue(int param, int index, int type, void* value, int gr
         return r == 0 ? 0 : 1;
     }
     if (cGetKomFlag() != 1) return -1;
-    WarteCursor cursor;
+    UiWaitCursorOn cursor;
     const int slot = valueNr - 31;
     if (slot < 0) return 1;
     SlotBlock block;
@@ -621,7 +599,7 @@ signed char cReadSingleValue(int param, int index, int type, void* dest, int gro
         return 0;
     }
     if (cGetKomFlag() != 1) return -1;
-    WarteCursor cursor;
+    UiWaitCursorOn cursor;
     const int slot = valueNr - 31;
     if (slot < 0) return 1;
     SlotBlock block;

@@ -34,6 +34,9 @@ struct SprachText {
 // The text of t in the user's language.
 const char* pcSprachText(const SprachText& t);
 inline std::string sSprachText(const SprachText& t) { return pcSprachText(t); }
+inline std::string sSprachText(const char* de, const char* en, const char* fr) {
+    return pcSprachText(SprachText{{de, en, fr}});
+}
 
 // Per channel the module's two status bytes (low and high byte of its 16-bit
 // status word) and the two control bytes the program writes.

@@ -20,14 +20,6 @@ namespace {
 
 int g_applyPanel = 0;
 
-std::string pick(const char* de, const char* en, const char* fr) {
-    switch (iGetSprache()) {
-    case 1: return en;
-    case 2: return fr;
-    default: return de;
-    }
-}
-
 int checkedCount(int panel, int list) {
     int n = 0;
     for (int i = 0; i < uiGetItemCount(panel, list); ++i)
@@ -65,16 +57,16 @@ void vShowParamAnwenden(ParArray& array, int count, int targetKind) {
     g_applyPanel = panel;
     const bool wasWaiting = uiGetWaitCursor();
     if (wasWaiting) uiSetWaitCursor(false);
-    uiSetPanelTitle(panel, pick("Parameter anwenden für ...", "Apply paramter for ...", "Appliquer des paramètres pour ..."));
-    uiSetCaption(panel, P_APPLY_PARAM, pick("Parameter", "Parameters", "Paramètres"));
+    uiSetPanelTitle(panel, sSprachText("Parameter anwenden für ...", "Apply paramter for ...", "Appliquer des paramètres pour ..."));
+    uiSetCaption(panel, P_APPLY_PARAM, sSprachText("Parameter", "Parameters", "Paramètres"));
     uiSetCaption(panel, P_APPLY_KANAELE,
-                 solenoids ? pick("Magnete", "Solenoids", "Bobines") : pick("Kanäle", "Channels", "Canaux"));
-    uiSetCaption(panel, P_APPLY_APPLY_TASTE, pick("Ü__bertragen >>", "__Apply >>", "__Appliquer >>"));
-    for (int b : {P_APPLY_P_ALLE, P_APPLY_K_ALLE}) uiSetCaption(panel, b, pick("Alle", "All", "Tous"));
-    for (int b : {P_APPLY_P_KEINE, P_APPLY_K_KEINE}) uiSetCaption(panel, b, pick("Keine", "None", "Aucun"));
-    uiSetCaption(panel, P_APPLY_OK_TASTE, pick("__Schliessen", "__Close", "__Fermer"));
-    uiSetCaption(panel, P_APPLY_HELP_TASTE, pick("__Hilfe", "__Help", "A__ide"));
-    uiSetCaption(panel, P_APPLY_ERR_DETAIL, pick("Detail", "Detail", "Détail"));
+                 solenoids ? sSprachText("Magnete", "Solenoids", "Bobines") : sSprachText("Kanäle", "Channels", "Canaux"));
+    uiSetCaption(panel, P_APPLY_APPLY_TASTE, sSprachText("Ü__bertragen >>", "__Apply >>", "__Appliquer >>"));
+    for (int b : {P_APPLY_P_ALLE, P_APPLY_K_ALLE}) uiSetCaption(panel, b, sSprachText("Alle", "All", "Tous"));
+    for (int b : {P_APPLY_P_KEINE, P_APPLY_K_KEINE}) uiSetCaption(panel, b, sSprachText("Keine", "None", "Aucun"));
+    uiSetCaption(panel, P_APPLY_OK_TASTE, sSprachText("__Schliessen", "__Close", "__Fermer"));
+    uiSetCaption(panel, P_APPLY_HELP_TASTE, sSprachText("__Hilfe", "__Help", "A__ide"));
+    uiSetCaption(panel, P_APPLY_ERR_DETAIL, sSprachText("Detail", "Detail", "Détail"));
 
     // Parameters that may be set for several channels, ticked when changed here.
     for (int i = 0; i < count; ++i) {
@@ -151,11 +143,11 @@ void vShowParamAnwenden(ParArray& array, int count, int targetKind) {
                 }
             }
             if (failures == 0) {
-                uiSetText(panel, P_APPLY_RESULT, pick("Übertragen ok", "Apply ok", "Appliquer ok"));
+                uiSetText(panel, P_APPLY_RESULT, sSprachText("Übertragen ok", "Apply ok", "Appliquer ok"));
                 uiSetTextColor(panel, P_APPLY_RESULT, 0x000000);
                 uiSetBackColor(panel, P_APPLY_RESULT, 0x00FF00);
             } else {
-                uiSetText(panel, P_APPLY_RESULT, pick("Übertragen nicht ok", "Apply not ok", "Appliquer pas ok"));
+                uiSetText(panel, P_APPLY_RESULT, sSprachText("Übertragen nicht ok", "Apply not ok", "Appliquer pas ok"));
                 uiSetTextColor(panel, P_APPLY_RESULT, 0xFFFFFF);
                 uiSetBackColor(panel, P_APPLY_RESULT, 0xFF0000);
             }

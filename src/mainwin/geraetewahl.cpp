@@ -34,14 +34,6 @@ State& st() {
     return s;
 }
 
-std::string pick(const char* de, const char* en, const char* fr) {
-    switch (iGetSprache()) {
-    case 1: return en;
-    case 2: return fr;
-    default: return de;
-    }
-}
-
 // Switches the wait cursor off for the life of a window and back as it was.
 int charCount(const std::string& s) {
     int n = 0;
@@ -64,7 +56,7 @@ void padTo(std::string& line, int pixels) {
 }
 
 std::string statusText(bool inUse) {
-    return inUse ? pick("in Benutzung", "in use", "utilisé") : pick("verfügbar", "available", "disponible");
+    return inUse ? sSprachText("in Benutzung", "in use", "utilisé") : sSprachText("verfügbar", "available", "disponible");
 }
 
 // ---------------------------------------------------------------- USB list
@@ -115,25 +107,25 @@ int iShowUSBDeviceSelection(std::vector<UsbDeviceInfo>& list, int count, int mod
     if (w.panel <= 0) return -1;
     st().usbPanel = w.panel;
     const bool select = mode == 1;
-    uiSetPanelTitle(w.panel, pick("Geräte Übersicht", "Device overview", "Liste d'appareils"));
+    uiSetPanelTitle(w.panel, sSprachText("Geräte Übersicht", "Device overview", "Liste d'appareils"));
     uiSetText(w.panel, P_USB_T_TITEL,
-              select ? pick("Es wurden mehrere Kelvarin-Geräte am USB-Bus gefunden\nBitte wählen Sie das gewünschte Gerät aus:",
+              select ? sSprachText("Es wurden mehrere Kelvarin-Geräte am USB-Bus gefunden\nBitte wählen Sie das gewünschte Gerät aus:",
                             "Several Kelvarin devices are found on the USB-Bus\nPlease select the desired device:",
                             "Plusieurs d'appareils Kelvarin sont trouvés en bus USB\nVeuillez s.v.p. choisir l'appareil désirable:")
-                     : pick("Folgende Kelvarin-Geräte sind am USB-Bus angeschlossen:",
+                     : sSprachText("Folgende Kelvarin-Geräte sind am USB-Bus angeschlossen:",
                             "The following Kelvarin devices are connected to the USB-Bus:",
                             "Les appareils Kelvarin suivants sond connectés au bus USB:"));
-    uiSetText(w.panel, P_USB_T_SNR, pick("Serienummer", "Serial number", "Numéro de serie"));
-    uiSetText(w.panel, P_USB_T_BESCHR, pick("Gerätename", "Device name", "Nom d'appareil"));
-    uiSetText(w.panel, P_USB_T_STATUS, pick("Status", "Status", "État"));
-    uiSetCaption(w.panel, P_USB_CHANGE_TASTE, pick("__Gerätename ändern", "C__hange device name", "__Changer nom d'appareil"));
-    uiSetCaption(w.panel, P_USB_INFO_TASTE, pick("Geräte __Info", "__Device Info", "__Info d'appareil"));
-    uiSetCaption(w.panel, P_USB_NEW_TASTE, pick("A__ktualisieren", "__Refresh", "Ac__tualisation"));
+    uiSetText(w.panel, P_USB_T_SNR, sSprachText("Serienummer", "Serial number", "Numéro de serie"));
+    uiSetText(w.panel, P_USB_T_BESCHR, sSprachText("Gerätename", "Device name", "Nom d'appareil"));
+    uiSetText(w.panel, P_USB_T_STATUS, sSprachText("Status", "Status", "État"));
+    uiSetCaption(w.panel, P_USB_CHANGE_TASTE, sSprachText("__Gerätename ändern", "C__hange device name", "__Changer nom d'appareil"));
+    uiSetCaption(w.panel, P_USB_INFO_TASTE, sSprachText("Geräte __Info", "__Device Info", "__Info d'appareil"));
+    uiSetCaption(w.panel, P_USB_NEW_TASTE, sSprachText("A__ktualisieren", "__Refresh", "Ac__tualisation"));
     uiSetCaption(w.panel, P_USB_ONLINE_TASTE,
-                 pick("__On Line gehen... ", "Activate __On Line... ", "Activer __On Line... "));
+                 sSprachText("__On Line gehen... ", "Activate __On Line... ", "Activer __On Line... "));
     uiSetCaption(w.panel, P_USB_ABBR_TASTE,
-                 select ? pick("__Abbrechen", "__Cancel", "__Annuler") : pick("__Schliessen", "__Close", "__Fermer"));
-    uiSetCaption(w.panel, P_USB_HELP_TASTE, pick("__Hilfe", "__Help", "A__ide"));
+                 select ? sSprachText("__Abbrechen", "__Cancel", "__Annuler") : sSprachText("__Schliessen", "__Close", "__Fermer"));
+    uiSetCaption(w.panel, P_USB_HELP_TASTE, sSprachText("__Hilfe", "__Help", "A__ide"));
     if (select) {
         uiSetVisible(w.panel, P_USB_ONLINE_TASTE, false);
     } else {
@@ -305,13 +297,13 @@ int iShowRS232PortSelection(const std::vector<SerialPortInfo>& list, int count, 
     const int panel = iLoadAuswahlPanel(iGetMainPanelHandle(), P_RS232);
     if (panel <= 0) return -1;
     st().rsPanel = panel;
-    uiSetPanelTitle(panel, pick("RS232 Schnittstellen Übersicht", "RS232 interface overview", "Liste d'interfaces RS232"));
+    uiSetPanelTitle(panel, sSprachText("RS232 Schnittstellen Übersicht", "RS232 interface overview", "Liste d'interfaces RS232"));
     uiSetText(panel, P_RS232_T_TITEL,
-              pick("Bitte wählen Sie die gewünschte RS232 Schnittstelle aus:",
+              sSprachText("Bitte wählen Sie die gewünschte RS232 Schnittstelle aus:",
                    "Please select the desired RS232 interface:",
                    "Veuillez s.v.p. choisir l'interface RS232 désirable:"));
-    uiSetCaption(panel, P_RS232_ABBR_TASTE, pick("__Abbrechen", "__Cancel", "__Annuler"));
-    uiSetCaption(panel, P_RS232_HELP_TASTE, pick("__Hilfe", "__Help", "A__ide"));
+    uiSetCaption(panel, P_RS232_ABBR_TASTE, sSprachText("__Abbrechen", "__Cancel", "__Annuler"));
+    uiSetCaption(panel, P_RS232_HELP_TASTE, sSprachText("__Hilfe", "__Help", "A__ide"));
 
     std::vector<int> radio(static_cast<std::size_t>(count));
     int t = 0, l = 0, h = 0, wd = 0;
@@ -381,7 +373,7 @@ int buildUsbForm(char key, const char* missing, ParArray& arr, sPnlArray& pnl, i
         if (editableNr != 0 && arr[static_cast<std::size_t>(i)].iParamNr == editableNr)
             arr[static_cast<std::size_t>(i)].iCtrlMode = 1;
     if (cSelectPanelAttribute(k, pnl, n) != 0) {
-        iShowMeldung(0, 5, 1, pick(" Interner Fehler!", " Internal error!", " Erreur interne!"), missing, -1);
+        iShowMeldung(0, 5, 1, sSprachText(" Interner Fehler!", " Internal error!", " Erreur interne!"), missing, -1);
         return -1;
     }
     iCreatePanel(arr, n, pnl, helpContext);
@@ -438,7 +430,7 @@ int iShowUSBGeraeteNamenEingabe(const std::string& currentName) {
     // The name control edits parameter 10087; the window's text line (the
     // other descriptor) names the current device.
     const std::string heading =
-        pick("Aktueller Geräte Name:", "Current device name:", "Nom d'appareil actuel:") + std::string(" ") + currentName;
+        sSprachText("Aktueller Geräte Name:", "Current device name:", "Nom d'appareil actuel:") + std::string(" ") + currentName;
     cSetParamValue(10087, 0, currentName.c_str(), 0, 0.0);
     vWritePanel(arr, n, "t", 0, 0, 0);
     int entry = -1;

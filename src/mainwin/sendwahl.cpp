@@ -24,16 +24,8 @@ State& st() {
     return s;
 }
 
-std::string pick(const char* de, const char* en, const char* fr) {
-    switch (iGetSprache()) {
-    case 1: return en;
-    case 2: return fr;
-    default: return de;
-    }
-}
-
-std::string cancelText() { return pick("__Abbrechen", "__Cancel", "__Annuler"); }
-std::string helpText() { return pick("__Hilfe", "__Help", "A__ide"); }
+std::string cancelText() { return sSprachText("__Abbrechen", "__Cancel", "__Annuler"); }
+std::string helpText() { return sSprachText("__Hilfe", "__Help", "A__ide"); }
 
 // Switches the wait cursor off while a window waits and back as it was.
 // Loads, shows and finally removes one modal panel of the selection resource.
@@ -91,9 +83,9 @@ int iParamSendOrRead(int* /*serviceFlag*/, int /*unused*/) {
     Popup w(P_ON_OFF, st().onOffPanel);
     const int p = w.id();
     if (p <= 0) return 0;
-    uiSetPanelTitle(p, pick(" On Line gehen", " Activate On Line", " Activer On Line"));
+    uiSetPanelTitle(p, sSprachText(" On Line gehen", " Activate On Line", " Activer On Line"));
     uiSetText(p, P_ON_OFF_TEXTMSG,
-              pick("Möchten Sie die Parameter von der Kelvarin-Elektronik übernehmen (UPLOAD PARAMETERS) oder die "
+              sSprachText("Möchten Sie die Parameter von der Kelvarin-Elektronik übernehmen (UPLOAD PARAMETERS) oder die "
                    "Parameter zur Kelvarin-Elektronik senden (DOWNLAOD PARAMETERS)?",
                    "Do you want to read the parameters from the Kelvarin-Electronic (UPLOAD PARAMETERS) or send the "
                    "parameters to the Kelvarin-Electronic (DOWNLOAD PARAMETERS)?",
@@ -130,14 +122,14 @@ int iSelectHiddenParamSend() {
     Popup w(SEND_HID_P, st().hiddenPanel);
     const int p = w.id();
     if (p <= 0) return 0;
-    uiSetPanelTitle(p, pick(" Versteckte Parameter senden", " Send hidden parameters", " Envoyer invisible paramètres"));
-    uiSetText(p, SEND_HID_P_TEXT1, pick("Parameter auswählen", "Select parameters", "Sélectionnez les paramètres"));
+    uiSetPanelTitle(p, sSprachText(" Versteckte Parameter senden", " Send hidden parameters", " Envoyer invisible paramètres"));
+    uiSetText(p, SEND_HID_P_TEXT1, sSprachText("Parameter auswählen", "Select parameters", "Sélectionnez les paramètres"));
     uiSetCaption(p, SEND_HID_P_WAHL_LVDT,
-                 pick("LVDT  Parameter senden", "Send LVDT  Parameter", "Envoyer LVDT  paramétres"));
+                 sSprachText("LVDT  Parameter senden", "Send LVDT  Parameter", "Envoyer LVDT  paramétres"));
     uiSetCaption(p, SEND_HID_P_WAHL_HART,
-                 pick("HART  Parameter senden", "Send HART  Parameter", "Envoyer HART  paramétres"));
+                 sSprachText("HART  Parameter senden", "Send HART  Parameter", "Envoyer HART  paramétres"));
     uiSetCaption(p, SEND_HID_P_WAHL_J1939,
-                 pick("J1939 Parameter senden", "Send J1939 Parameter", "Envoyer J1939 paramétres"));
+                 sSprachText("J1939 Parameter senden", "Send J1939 Parameter", "Envoyer J1939 paramétres"));
     uiSetCaption(p, SEND_HID_P_ABBR_TASTE, cancelText());
     uiSetDimmed(p, SEND_HID_P_WAHL_LVDT, !lvdt);
     uiSetDimmed(p, SEND_HID_P_WAHL_HART, !hart);
@@ -166,15 +158,15 @@ int cShowParamSendSelection() {
     const int p = w.id();
     if (p <= 0) return -1;
     const int before = st().keepValveParams;
-    uiSetPanelTitle(p, pick(" Parameter Senden", " Send parameter", " Transmettre paramètre"));
+    uiSetPanelTitle(p, sSprachText(" Parameter Senden", " Send parameter", " Transmettre paramètre"));
     uiSetCaption(p, PARAM_SEND_SEND_ALL,
-                 pick("alle Parameter senden", "send all parameters", "transmettre tous les paramètres"));
+                 sSprachText("alle Parameter senden", "send all parameters", "transmettre tous les paramètres"));
     uiSetCaption(p, PARAM_SEND_SEND_NOT_ALL,
-                 pick("alle Parameter senden ohne die ventilspezifischen Parameter",
+                 sSprachText("alle Parameter senden ohne die ventilspezifischen Parameter",
                       "send all parameters without the valve specific parameters",
                       "transmettre tous les paramètres sans les paramétres spécifiques de la valve"));
     uiSetText(p, PARAM_SEND_TEXTMSG,
-              pick("Die ventilspezifischen Parameter Imin, Imax, Dither Frequenz, Dither Pegel und Totband\nwurden ab "
+              sSprachText("Die ventilspezifischen Parameter Imin, Imax, Dither Frequenz, Dither Pegel und Totband\nwurden ab "
                    "Werk optimal aufs Ventil abgeglichen. Werden diese Parameter\nüberschrieben, wird die "
                    "Ventil-Charakeristik verändert.\n\nBitte wählen Sie, welche Parameter überschrieben werden sollen:",
                    "The valve specific parameters Imin, Imax, Dither frequency, Dither level and deadband\nare aligned "
@@ -209,7 +201,7 @@ int cShowParamSendSelection() {
         case PARAM_SEND_OK_TASTE:
             if (st().keepValveParams != 0) return 1;
             if (iShowMeldung(2, 1, 0, "",
-                             pick("Die ventilspezifischen Parameter werden überschrieben!\n\nWollen Sie weiterfahren?",
+                             sSprachText("Die ventilspezifischen Parameter werden überschrieben!\n\nWollen Sie weiterfahren?",
                                   "The valve specific parameters will be overwritten!\n\nWould you like to continue?",
                                   "Les paramètres spécifiques de la valve sont remplacés!\n\nVoulez-vous continuer?"),
                              -1) == 2)

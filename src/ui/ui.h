@@ -436,6 +436,18 @@ bool uiGetWaitCursor();
 
 // While a window waits for the user the wait cursor is off; it comes back when
 // the guard ends if it was on before.
+// Keeps the wait cursor on for a job and puts the previous state back.
+class UiWaitCursorOn {
+public:
+    UiWaitCursorOn() : was_(uiGetWaitCursor()) { uiSetWaitCursor(true); }
+    ~UiWaitCursorOn() { uiSetWaitCursor(was_); }
+    UiWaitCursorOn(const UiWaitCursorOn&) = delete;
+    UiWaitCursorOn& operator=(const UiWaitCursorOn&) = delete;
+
+private:
+    bool was_;
+};
+
 class UiWaitCursorOff {
 public:
     UiWaitCursorOff() : was_(uiGetWaitCursor()) {

@@ -1,6 +1,6 @@
 #include "catalogue/parfactor.h"
 
-#include "catalogue/cat2_deps.h"
+#include "catalogue/pardienste.h"
 #include "catalogue/parrules.h"
 #include "catalogue/recsignals.h"
 

@@ -1,6 +1,6 @@
 // Generated from the catalogue's factor table; the rule cells call the
 // helpers of parrules.h. Do not edit by hand: regenerate.
-#include "catalogue/cat2_deps.h"
+#include "catalogue/pardienste.h"
 #include "catalogue/parrules.h"
 
 namespace parrules {

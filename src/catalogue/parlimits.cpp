@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "catalogue/cat2_deps.h"
+#include "catalogue/pardienste.h"
 #include "catalogue/parfactor.h"
 #include "catalogue/parrules.h"
 #include "catalogue/parscale.h"

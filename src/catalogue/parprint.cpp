@@ -3,7 +3,7 @@
 
 #include <initializer_list>
 
-#include "catalogue/cat2_deps.h"
+#include "catalogue/pardienste.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "catalogue/parrules.h"
 
-#include "catalogue/cat2_deps.h"
+#include "catalogue/pardienste.h"
 #include "catalogue/parfactor.h"
 
 namespace parrules {

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <vector>
 
-#include "catalogue/cat2_deps.h"
+#include "catalogue/pardienste.h"
 #include "catalogue/parfactor.h"
 #include "catalogue/parlimits.h"
 #include "catalogue/parrules.h"

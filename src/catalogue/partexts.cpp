@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string>
 
-#include "catalogue/cat2_deps.h"
+#include "catalogue/pardienste.h"
 #include "catalogue/partexts_tab.h"
 #include "catalogue/recsignals.h"
 

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include "catalogue/cat2_deps.h"
+#include "catalogue/pardienste.h"
 #include "catalogue/parfactor.h"
 
 namespace {

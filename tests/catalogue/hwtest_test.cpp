@@ -2,7 +2,7 @@
 #include "catalogue/parinfo.h"
 #include "catalogue/parkomm.h"
 #include "catalogue/parlimits.h"
-#include "cat4_geraet.h"
+#include "geraet_fixture.h"
 #include "mainwin/meld.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +12,7 @@
 
 namespace {
 
-using cat4_test::grundzustand;
+using geraettest::grundzustand;
 
 double dWert(int nr)
 {
@@ -39,7 +39,7 @@ int iWert(int nr, int index)
 // digital inputs (4..7).
 std::string konfigMit(const std::string& analog, const std::string& digital)
 {
-    std::string k = cat4_test::konfig(2, 'A');
+    std::string k = geraettest::konfig(2, 'A');
     k.replace(0, analog.size(), analog);
     k.replace(4, digital.size(), digital);
     return k;
@@ -231,7 +231,7 @@ TEST_F(HwTest, AnalogInputsAgainstSignalTypes)
 TEST_F(HwTest, FeedbackChecksOnlyOnClosedLoopControllerChannels)
 {
     setzeEingaenge("MMMM", "DDDD");
-    cat4_test::setzeKarte(2);
+    geraettest::setzeKarte(2);
     vSetReglerfunktFlag(1);
     vSetAnzAktKanaele(4);
     vSetAnzFreiKanaele(3);

@@ -1,8 +1,8 @@
 // Scale factors, conversion codes, decimals and factor parameters.
-#include "cat2_fixture.h"
+#include "wert_fixture.h"
 #include "catalogue/parfactor.h"
 
-using namespace cat2test;
+using namespace werttest;
 
 namespace {
 

@@ -1,13 +1,13 @@
 #include "catalogue/pargruppengroesse.h"
 #include "catalogue/parinfo.h"
-#include "cat4_geraet.h"
+#include "geraet_fixture.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using cat4_test::grundzustand;
-using cat4_test::setzeKarte;
+using geraettest::grundzustand;
+using geraettest::setzeKarte;
 
 class GruppenGroesse : public ::testing::Test {
 protected:

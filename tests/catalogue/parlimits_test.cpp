@@ -1,10 +1,10 @@
 // Limits, defaults (with every variant the catalogue's notes list), step and
 // rounding increment.
-#include "cat2_fixture.h"
+#include "wert_fixture.h"
 #include "catalogue/parlimits.h"
 #include "catalogue/parscale.h"
 
-using namespace cat2test;
+using namespace werttest;
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "catalogue/parlisten.h"
 #include "catalogue/pargruppen.h"
 #include "catalogue/parinfo.h"
-#include "cat4_geraet.h"
+#include "geraet_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,8 @@
 
 namespace {
 
-using cat4_test::grundzustand;
-using cat4_test::setzeKarte;
+using geraettest::grundzustand;
+using geraettest::setzeKarte;
 
 class ParListen : public ::testing::Test {
 protected:

@@ -1,8 +1,8 @@
 // Print mode, list values, cut digits.
-#include "cat2_fixture.h"
+#include "wert_fixture.h"
 #include "catalogue/parprint.h"
 
-using namespace cat2test;
+using namespace werttest;
 
 namespace {
 

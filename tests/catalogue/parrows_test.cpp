@@ -1,12 +1,12 @@
 // The generated selections hold exactly the rows of their tables.
 #include <set>
 
-#include "cat2_fixture.h"
+#include "wert_fixture.h"
 #include "catalogue/parfactor.h"
 #include "catalogue/parrows.h"
 #include "catalogue/parrules.h"
 
-using namespace cat2test;
+using namespace werttest;
 
 namespace {
 

@@ -1,10 +1,10 @@
 // Program value <-> device value, two-point scaling, the scaling factors and
 // the factor list.
-#include "cat2_fixture.h"
+#include "wert_fixture.h"
 #include "catalogue/parfactor.h"
 #include "catalogue/parscale.h"
 
-using namespace cat2test;
+using namespace werttest;
 
 namespace {
 

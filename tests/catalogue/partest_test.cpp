@@ -5,7 +5,7 @@
 #include "catalogue/parlimits.h"
 #include "catalogue/parprint.h"
 #include "catalogue/recsignals.h"
-#include "cat4_geraet.h"
+#include "geraet_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -14,9 +14,9 @@
 
 namespace {
 
-using cat4_test::grundzustand;
-using cat4_test::konfig;
-using cat4_test::setzeKarte;
+using geraettest::grundzustand;
+using geraettest::konfig;
+using geraettest::setzeKarte;
 
 // Records every transfer the checks start, in order; `fehlerBei` makes the
 // transfer with that text fail.

@@ -1,7 +1,7 @@
 #include "mainwin/partestbericht.h"
 #include "catalogue/parinfo.h"
 #include "catalogue/parkomm.h"
-#include "cat4_geraet.h"
+#include "geraet_fixture.h"
 #include "mainwin/meld.h"
 #include "ui/ui.h"
 
@@ -118,7 +118,7 @@ TEST_F(Bericht, AnalogInputReportFillsItsRows)
 TEST_F(Bericht, ReportWithTheQuestionAnsweredNo)
 {
     // A finding in the list, the report confirmed, the question answered No.
-    cat4_test::grundzustand();
+    geraettest::grundzustand();
     ParKomm k;
     std::vector<std::string> gesendet;
     k.sendAutoSingleValue = [&](int nr, int, const void*) {

@@ -1,11 +1,11 @@
 // Value texts and units in the three languages.
 #include <set>
 
-#include "cat2_fixture.h"
+#include "wert_fixture.h"
 #include "catalogue/partexts.h"
 #include "catalogue/partexts_tab.h"
 
-using namespace cat2test;
+using namespace werttest;
 
 namespace {
 

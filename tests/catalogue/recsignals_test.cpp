@@ -1,8 +1,8 @@
 // The recording signal catalogue and its factors.
-#include "cat2_fixture.h"
+#include "wert_fixture.h"
 #include "catalogue/recsignals.h"
 
-using namespace cat2test;
+using namespace werttest;
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace cat4_test {
+namespace geraettest {
 
 // A configuration string with the given card-type digit and fieldbus letter.
 inline std::string konfig(int kartentyp, char feldbus)
@@ -37,4 +37,4 @@ inline void grundzustand()
         setter(0);
 }
 
-} // namespace cat4_test
+} // namespace geraettest

@@ -19,7 +19,7 @@
 #include "catalogue/parlimits.h"
 #include "core/orvadef.h"
 
-namespace cat2test {
+namespace werttest {
 
 inline void setInt(int nr, int v, int idx = 0) { cSetParamValue(nr, idx, nullptr, v, 0.0); }
 inline void setDbl(int nr, double v, int idx = 0) { cSetParamValue(nr, idx, nullptr, 0, v); }
@@ -174,4 +174,4 @@ inline double cut9(double v)
     return std::strtod(s.c_str(), nullptr);
 }
 
-}  // namespace cat2test
+}  // namespace werttest

@@ -1,7 +1,7 @@
 // Window frames: title, buttons, tab pages and groups of all forty keys, and
 // how they vary with the device.
 #include "catalogue/panelattr.h"
-#include "cat3_device.h"
+#include "zustand_fixture.h"
 
 #include <algorithm>
 #include <functional>
@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-using namespace cat3_test;
+using namespace zustandtest;
 
 namespace {
 

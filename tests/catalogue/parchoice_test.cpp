@@ -1,13 +1,13 @@
 // The entries of selection lists: which the device offers, the values they
 // store and their texts.
 #include "catalogue/parcontrol.h"
-#include "cat3_device.h"
+#include "zustand_fixture.h"
 
 #include <functional>
 #include <string>
 #include <vector>
 
-using namespace cat3_test;
+using namespace zustandtest;
 
 namespace {
 

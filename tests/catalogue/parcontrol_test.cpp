@@ -1,13 +1,13 @@
 // Selection lists (entry counts, offered entries and the values they store)
 // and the small control lookups.
 #include "catalogue/parcontrol.h"
-#include "cat3_device.h"
+#include "zustand_fixture.h"
 
 #include <functional>
 #include <string>
 #include <vector>
 
-using namespace cat3_test;
+using namespace zustandtest;
 
 namespace {
 

@@ -1,12 +1,12 @@
 // Dimming of the menu bar items by number.
 #include "catalogue/parvisible.h"
-#include "cat3_device.h"
+#include "zustand_fixture.h"
 #include "core/fenster.h"
 
 #include <functional>
 #include <vector>
 
-using namespace cat3_test;
+using namespace zustandtest;
 
 namespace {
 

@@ -2,14 +2,14 @@
 #include "catalogue/paronline.h"
 #include "catalogue/parvisible.h"
 #include "catalogue/stateaccess.h"
-#include "cat3_device.h"
+#include "zustand_fixture.h"
 
 #include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
-using namespace cat3_test;
+using namespace zustandtest;
 
 namespace {
 

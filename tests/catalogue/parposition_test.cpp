@@ -2,7 +2,7 @@
 // catalogue lookups and the per-window place tables, in device states that
 // switch every condition the tables name.
 #include "catalogue/parcontrol.h"
-#include "cat3_device.h"
+#include "zustand_fixture.h"
 #include "window_places.h"
 
 #include <algorithm>
@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-using namespace cat3_test;
+using namespace zustandtest;
 
 namespace {
 

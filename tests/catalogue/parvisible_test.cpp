@@ -1,13 +1,13 @@
 // Visibility and dimming of controls, and the menu rules, in a range of
 // device states.
 #include "catalogue/parvisible.h"
-#include "cat3_device.h"
+#include "zustand_fixture.h"
 
 #include <functional>
 #include <string>
 #include <vector>
 
-using namespace cat3_test;
+using namespace zustandtest;
 
 namespace {
 

@@ -3,12 +3,12 @@
 #include "catalogue/parcontrol.h"
 #include "catalogue/parvisible.h"
 #include "catalogue/stateaccess.h"
-#include "cat3_device.h"
+#include "zustand_fixture.h"
 
 #include <string>
 #include <vector>
 
-using namespace cat3_test;
+using namespace zustandtest;
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "catalogue/cat3_device.h"
+#include "catalogue/zustand_fixture.h"
 #include "catalogue/parkomm.h"
 #include "catalogue/parlimits.h"
 #include "catalogue/parprint.h"
@@ -66,7 +66,7 @@ protected:
 };
 
 TEST_F(ApplyWindow, CopiesToTickedChannelsAndSends) {
-    cat3_test::applyDevice(DEVICE_ZT4, 2, 'A', {}, 3);
+    zustandtest::applyDevice(DEVICE_ZT4, 2, 'A', {}, 3);
     cSetKanalNr(0);
     const int nr = applicableInt();
     ASSERT_NE(nr, 0);
@@ -119,7 +119,7 @@ TEST_F(ApplyWindow, CopiesToTickedChannelsAndSends) {
 // A send that fails puts the kept value back and reports "Apply not ok";
 // with a single channel the target list is empty and Apply stays dimmed.
 TEST_F(ApplyWindow, FailureAndSingleChannel) {
-    cat3_test::applyDevice(DEVICE_ZT4, 2, 'A', {}, 2);
+    zustandtest::applyDevice(DEVICE_ZT4, 2, 'A', {}, 2);
     cSetKanalNr(0);
     const int nr = applicableInt();
     ASSERT_NE(nr, 0);
@@ -147,7 +147,7 @@ TEST_F(ApplyWindow, FailureAndSingleChannel) {
     EXPECT_EQ(result, "Apply not ok");
     EXPECT_EQ(iGetIntParamValue(nr, 1, 0), base + 1) << "the kept value is back";
 
-    cat3_test::applyDevice(DEVICE_ZT4, 2, 'A', {}, 1);
+    zustandtest::applyDevice(DEVICE_ZT4, 2, 'A', {}, 1);
     int targets = -1;
     bool dimmed = false;
     whenOpen([&](int p) {

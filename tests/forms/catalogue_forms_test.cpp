@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "catalogue/cat3_device.h"
+#include "catalogue/zustand_fixture.h"
 #include "catalogue/panelattr.h"
 #include "catalogue/parwindow.h"
 #include "form_fixture.h"
@@ -97,7 +97,7 @@ protected:
 
 // Three parameter windows of a ZT4 controller card: with and without tab pages.
 TEST_F(CatalogueForms, ParameterWindowsOfAControllerCard) {
-    cat3_test::applyDevice(DEVICE_ZT4, 2);
+    zustandtest::applyDevice(DEVICE_ZT4, 2);
     bool tabs = false;
     for (const std::string key : {"A", "B", "J"}) {
         arr_.clear();
@@ -113,7 +113,7 @@ TEST_F(CatalogueForms, ParameterWindowsOfAControllerCard) {
 
 // The identity window 'R' (seven texts) and the name window 'r'.
 TEST_F(CatalogueForms, UsbIdentityAndNameWindows) {
-    cat3_test::applyDevice(DEVICE_RLQ, 0);
+    zustandtest::applyDevice(DEVICE_RLQ, 0);
     iSetPanelValue(PANEL_VALUE_CTRL_WIDTH, 300);
     iSetPanelValue(PANEL_VALUE_UNIT_GAP, 0);
     iSetPanelValue(PANEL_VALUE_UNIT_WIDTH, 0);

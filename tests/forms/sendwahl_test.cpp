@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "catalogue/cat3_device.h"
+#include "catalogue/zustand_fixture.h"
 #include "core/orvadef.h"
 #include "mainwin/meld.h"
 #include "mainwin/sendwahl.h"
@@ -85,7 +85,7 @@ TEST_F(SendChoice, SendOrReadReturnsTheButton) {
 
 TEST_F(SendChoice, HiddenParametersOfThePresentFeatures) {
     // Neither LVDT nor HART nor J1939: no window, result 1.
-    cat3_test::applyDevice(DEVICE_ZT4, 2, 'A');
+    zustandtest::applyDevice(DEVICE_ZT4, 2, 'A');
     vSetLVDTFlag(0);
     EXPECT_EQ(iSelectHiddenParamSend(), 1);
     EXPECT_EQ(iGetHiddenSendPanel(), 0);
@@ -104,7 +104,7 @@ TEST_F(SendChoice, HiddenParametersOfThePresentFeatures) {
         {'E', 1, {SEND_HID_P_WAHL_LVDT}, false, 0},
     };
     for (const Case& c : cases) {
-        cat3_test::applyDevice(DEVICE_ZT4, 2, c.bus);
+        zustandtest::applyDevice(DEVICE_ZT4, 2, c.bus);
         vSetLVDTFlag(c.lvdt);
         std::vector<bool> dimmed;
         whenOpen(iGetHiddenSendPanel, [&](int p) {

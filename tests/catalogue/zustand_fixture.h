@@ -12,7 +12,7 @@
 #include "catalogue/parinfo.h"
 #include "core/orvadef.h"
 
-namespace cat3_test {
+namespace zustandtest {
 
 struct Letter {
     int pos;
@@ -73,4 +73,4 @@ protected:
     }
 };
 
-}  // namespace cat3_test
+}  // namespace zustandtest

@@ -265,6 +265,19 @@ TEST_F(EinzelV2, ControlWordGoesToItsOwnParameterNeverToTheStatusWord) {
     ASSERT_EQ(iStatusHandling(1, 0, 2, puffer, 0, 1, 1), 0);
     EXPECT_EQ(sim_->v2(4, 201, 1)->number, 1u);
     EXPECT_EQ(iGetIntParamValue(kControlWortParam, 1, 0), 1);
+    // A write with a byte pair: the control word of that channel, both bytes unsigned.
+    sim_->clearWireLog();
+    std::array<std::uint8_t, 2> steuer{0x81, 0x00};
+    ASSERT_EQ(iStatusHandling(0, 0, 2, steuer, 0, 1, 0), 0);
+    const Bytes rx = sim_->received();
+    ASSERT_EQ(rx.size(), 9u);
+    EXPECT_EQ(rx[3], 201);
+    EXPECT_EQ(rx[4] & 0x0F, 1);
+    EXPECT_EQ(rx[5], 4);
+    EXPECT_EQ(sim_->v2(4, 201, 1)->number, 129u);
+    EXPECT_EQ(sim_->v2(4, 200, 1)->number, 1u);
+    EXPECT_EQ(iGetIntParamValue(kControlWortParam, 1, 0), 129);
+    EXPECT_EQ(iGetIntParamValue(kStatusWortParam, 1, 0), 1);
 }
 
 TEST_F(EinzelV2, DiagnosisCodesStayInsideTheirArray) {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "comm/serhand.h"
@@ -125,6 +126,24 @@ TEST_F(WerteV1, SingleValuesWithAStoredFormTravelInTheModulesForm) {
     sim_->setV1(gruppe, nrIntern, 0, "01100001");
     ASSERT_EQ(cReadAutoSingleValue(10110, 0, nullptr), 0);
     for (int i = 0; i < 8; ++i) EXPECT_EQ(iGetIntParamValue(10110 + i, 0, 0), i == 1 || i == 2 || i == 7 ? 1 : 0) << i;
+}
+
+TEST_F(WerteV1, DirectCurrentGoesToItsOwnValueNumberWithoutTouchingTheStorage) {
+    using Schreiber = void (*)(int, int);
+    for (auto [schreibe, param] : {std::pair<Schreiber, int>{vWriteDirectCurrent, 20003},
+                                   std::pair<Schreiber, int>{vWriteDirectCurrent, 20016}}) {
+        SCOPED_TRACE(param);
+        int gruppe = 0;
+        const int nr = iGetParamGruppeMC(&gruppe, param);
+        ASSERT_GE(nr, 32);
+        cSetParamValue(param, 0, nullptr, 7, 0.0);
+        sim_->clearWireLog();
+        schreibe(param, 1500);
+        const Bytes erwartet{static_cast<std::uint8_t>(gruppe), 0xF1, static_cast<std::uint8_t>(nr), 0xF1, '1', '5', '0',
+                             '0', 0, 0xF2};
+        EXPECT_EQ(sim_->received(), erwartet);
+        EXPECT_EQ(iGetIntParamValue(param, 0, 0), 7);
+    }
 }
 
 TEST_F(WerteV1, CommandsAreSingleEchoedBytes) {

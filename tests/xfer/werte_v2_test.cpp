@@ -397,6 +397,8 @@ TEST_F(SkalierungV2, ScaledValuesAreRoundedToTheirIncrementAndEachSentOnce) {
     int g = 0;
     const int pnu = iGetParamGruppeMC(&g, 1217);
     ASSERT_TRUE(sim_->v2(g, pnu, 0).has_value());
+    // The factor follows the module's unit setting, which the send may have read.
+    cGetParamFaktor(&faktor, 1217);
     EXPECT_EQ(static_cast<int>(sim_->v2(g, pnu, 0)->number), static_cast<int>(std::lround(gerundet / faktor)));
 }
 

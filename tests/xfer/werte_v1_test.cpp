@@ -146,6 +146,18 @@ TEST_F(WerteV1, DirectCurrentGoesToItsOwnValueNumberWithoutTouchingTheStorage) {
     }
 }
 
+TEST_F(WerteV1, SingleReadWithTheErrorHandlingOffFailsQuietly) {
+    sim_->injectFault(Fault{FaultKind::Silence, 0, -1});
+    vSetFehlerHandling(0);
+    int wert = -5;
+    EXPECT_EQ(cReadAutoSingleValue(201, 0, &wert), 1);
+    vSetFehlerHandling(1);
+    EXPECT_EQ(wert, -5);
+    EXPECT_TRUE(vTakeMeldungHistory().empty());
+    EXPECT_EQ(cGetKomFlag(), 1);
+    EXPECT_FALSE(sim_->received().empty());
+}
+
 TEST_F(WerteV1, CommandsAreSingleEchoedBytes) {
     for (int befehl : {164, 165, 166, 169, 171}) {
         SCOPED_TRACE(befehl);

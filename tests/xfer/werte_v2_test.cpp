@@ -244,9 +244,15 @@ TEST_F(EinzelV2, CommandsWriteTheirParameterWithTheGuardWords) {
         EXPECT_EQ(t1, 500);
         EXPECT_EQ(t2, 500);
     }
+    // 171 has no second-generation form: only the time-outs are set again.
     sim_->clearWireLog();
+    qvlSetTimeout(123, 456);
     EXPECT_EQ(cBefehlSenden(171, 0), 0);
     EXPECT_TRUE(sim_->received().empty());
+    int t1 = 0, t2 = 0;
+    vGetTimeout(t1, t2);
+    EXPECT_EQ(t1, 500);
+    EXPECT_EQ(t2, 500);
 }
 
 TEST_F(EinzelV2, LimitTestWriteBackUsesTheRealTransfers) {

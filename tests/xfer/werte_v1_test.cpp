@@ -194,7 +194,11 @@ TEST_F(WerteV1, ALinkThatDiesMidReadLeavesTheSetAndGoesOffLine) {
     EXPECT_EQ(cWerteLesen(208, -1, 0, MasterParamTypes(), MasterParamList()), 1);
     EXPECT_EQ(cGetKomFlag(), 0);
     EXPECT_EQ(xfer_test::programmSpeicher(), vorher);
-    EXPECT_FALSE(vTakeMeldungHistory().empty());
+    // The error routine found no module and said so.
+    const auto boxen = vTakeMeldungHistory();
+    ASSERT_FALSE(boxen.empty());
+    EXPECT_EQ(boxen.back().kind, 5);
+    EXPECT_THAT(boxen.back().text, testing::StartsWith("Mit der angeschlossenen Steuerkarte kann nicht kommuniziert werden!"));
 }
 
 TEST_F(WerteV1, StatusBytesOfEachChannel) {

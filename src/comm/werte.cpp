@@ -174,6 +174,17 @@ std::string sendeText(int param, int typ, int idx) {
     cGetParamValue(param, idx, nullptr, nullptr, &d);
     double faktor = 1.0;
     const int code = cGetParamFaktor(&faktor, param);
+    if (param == 200104 && code == 1 && faktor != 0.0) {
+        // The module counts this value in whole factor steps from the
+        // family's smallest number. The limits hold for the program's value,
+        // so it is kept inside them before the shift; a value on the factor
+        // grid must not lose a step to the binary error of the division.
+        double lo = 0.0, hi = 0.0;
+        if (cGetParamMinVal(&lo, param, idx) == 1) d = std::max(d, lo);
+        if (cGetParamMaxVal(&hi, param, idx) == 1) d = std::min(d, hi);
+        const double schritte = std::trunc(std::round(d / faktor * 1e6) / 1e6);
+        return std::to_string(static_cast<long long>(schritte) + iGetZahlenLimiten(0));
+    }
     if (param == 200104 && faktor != 0.0)
         d = (std::trunc(d / faktor) + iGetZahlenLimiten(0)) * faktor;
     if (code == 1 && faktor != 0.0) {
@@ -322,7 +333,21 @@ int gruppeSendenV1(int code, int count, int first, bool automatisch, std::span<c
         anzahl = groesse;
     }
     if (anzahl == 0) return 0;
-    const auto liste = gruppenEintraege(code, anzahl, false, types, params, laenge, ok);
+    // A job for part of a group writes only the values from its first value
+    // number on: values before them get no slot, so they must not use up one
+    // of the job's places (else the last values of the job stay unsent).
+    std::vector<GruppenEintrag> liste;
+    if (automatisch) {
+        liste = gruppenEintraege(code, anzahl, false, types, params, laenge, ok);
+    } else {
+        for (const auto& e : gruppenEintraege(code, kMasterParamCount, false, types, params, laenge, ok)) {
+            int gruppe = 0;
+            const int nr = iGetParamGruppeMC(&gruppe, e.param);
+            if (nr < erster || nr >= erster + anzahl) continue;
+            liste.push_back(e);
+            if (static_cast<int>(liste.size()) >= anzahl) break;
+        }
+    }
     for (const auto& e : liste) {
         if (e.wertNr < 0 || !cGetParamSendGrpOK(e.param)) continue;
         const int elemente = elementAnzahl(e.param, e.typ, aufz);
@@ -531,8 +556,21 @@ signed char cSendSingleValue(int param, int index, int type, void* value, int gr
         } else if (type == 0) {
             text = static_cast<const char*>(value);
         } else if (type == 1 || istInt(type)) {
-            if (param == 10110) cGetSkalParamValue(10110, 0, &text, nullptr, nullptr);
-            else text = std::to_string(*static_cast<const int*>(value));
+            const int v = *static_cast<const int*>(value);
+            if (param == 10110) {
+                cGetSkalParamValue(10110, 0, &text, nullptr, nullptr);
+            } else if (param == 200103) {
+                // The recorded signal is given as its row of the signal
+                // table; the module knows it only by its code.
+                const int modulCode = iTransformAufzTyp(v, 1);
+                if (modulCode == -2) {
+                    vAufzSignalOhneCodeMelden(v);
+                    return 1;
+                }
+                text = std::to_string(modulCode);
+            } else {
+                text = std::to_string(v);
+            }
         } else {
             double d = *static_cast<const double*>(value);
             if (code == 1 && factor != 0.0) text = ohneNullen(d / factor);

@@ -35,12 +35,6 @@ constexpr char kEtx = 3;
 bool istDouble(int typ) { return typ == 3 || typ == 5 || typ == 12 || typ == 13; }
 bool istInt(int typ) { return typ == 2 || typ == 4 || typ == 15 || typ == 16; }
 
-bool gibtEsAufKarte(int param, const std::string& tag) {
-    std::string tags;
-    vGetParamVersion(tags, param);
-    return !tag.empty() && tags.find(tag) != std::string::npos;
-}
-
 // A command with one repetition after the error routine re-established the
 // link; false after the second failure (its error text has been shown).
 template <typename F>
@@ -164,7 +158,7 @@ signed char cDatenEinlesen(int phase, int first, int count, int command, std::sp
             for (std::size_t k = 0; k < n && genommen < count; ++k) {
                 const int p = params[k];
                 const int typ = types[k];
-                if (!gibtEsAufKarte(p, cardTag)) continue;
+                if (!bParamAufKarte(p, cardTag)) continue;
                 if (istInt(typ)) {
                     const int elemente = std::max(1, iGetParamSize(typ, p) / 4);
                     for (int e = 0; e < elemente && genommen < count; ++e, ++slot, ++genommen) {

@@ -7,6 +7,7 @@
 #include "catalogue/parlisten.h"
 #include "catalogue/partags.h"
 #include "comm/qvllibkom.h"
+#include "comm/werte_intern.h"
 #include "core/orvadef.h"
 #include "qvllib/qvllib.h"
 
@@ -80,9 +81,9 @@ void vInitGruppen(const std::string& versionToken) {
     vDeleteGruppen();
     const char bus = static_cast<char>(cGetFeldbus());
     for (const int parameter : MasterParamList()) {
+        if (!bParamAufKarte(parameter, versionToken)) continue;
         std::string tags;
         vGetParamVersion(tags, parameter);
-        if (versionToken.empty() || tags.find(versionToken) == std::string::npos) continue;
         const auto hat = [&](char c) { return tags.find(c) != std::string::npos; };
         const bool dabei = hat('p') || hat('f') || hat('i') || hat('m') || hat('r') || (hat('c') && bus == 'C') ||
                            (hat('h') && bus == 'B') || (hat('k') && bus == 'D') || (hat('q') && bus == 'E');

@@ -39,12 +39,6 @@ bool istDouble(int typ) { return typ == 3 || typ == 5 || typ == 12 || typ == 13;
 bool istInt(int typ) { return typ == 2 || typ == 4 || typ == 15 || typ == 16; }
 bool istAuswahl(int param) { return param >= 101 && param <= 103; }
 
-bool gibtEsAufKarte(int param, const std::string& ok) {
-    std::string tags;
-    vGetParamVersion(tags, param);
-    return !ok.empty() && tags.find(ok) != std::string::npos;
-}
-
 // Trailing zeros (and a dangling point) removed from a fixed-point text.
 std::string ohneNullen(double wert) {
     std::string t;
@@ -277,7 +271,7 @@ std::vector<GruppenEintrag> gruppenEintraege(int code, int anzahl, bool lesen, s
         const int nr = lesen ? iGetParamGruppePC(&gruppe, p) : iGetParamGruppeMC(&gruppe, p);
         if (gruppe != code || nr < 0) continue;
         const int typ = k < static_cast<int>(types.size()) ? types[static_cast<std::size_t>(k)] : 0;
-        liste.push_back({p, typ, gibtEsAufKarte(p, ok) ? nr : -1});
+        liste.push_back({p, typ, bParamAufKarte(p, ok) ? nr : -1});
     }
     return liste;
 }
@@ -764,7 +758,7 @@ signed char cWriteSkalParameter(int kind, int progress, int test) {
     const int kanal = iGetKanalNr();
     for (int k = 0; k < kMasterParamCount; ++k) {
         const int p = liste[static_cast<std::size_t>(k)];
-        if (cGetSkalierteParam(p, kind) == 1 && gibtEsAufKarte(p, ok) &&
+        if (cGetSkalierteParam(p, kind) == 1 && bParamAufKarte(p, ok) &&
             !(iGetParamArray(p) == kArrayController && kanal >= cGetAnzAktRegler())) {
             double schritt = 0.0;
             int typ = -1;

@@ -9,6 +9,7 @@
 #include "catalogue/parscale.h"
 #include "comm/kommunikation.h"
 #include "comm/werte.h"
+#include "comm/werte_intern.h"
 #include "core/orvadef.h"
 #include "core/textallg.h"
 #include "mainwin/meld.h"
@@ -44,13 +45,6 @@ public:
     Fortschritt(const Fortschritt&) = delete;
     Fortschritt& operator=(const Fortschritt&) = delete;
 };
-
-bool gibtEsAufKarte(int param) {
-    const std::string ok = vGetOKByte();
-    std::string tags;
-    vGetParamVersion(tags, param);
-    return !ok.empty() && tags.find(ok) != std::string::npos;
-}
 
 }  // namespace
 
@@ -140,7 +134,7 @@ signed char cSendNotUsedIO(int channel) {
     }
     for (int p : MasterParamList()) {
         if (r != 0) break;
-        if (cGetIOParam(p) != 1 || !gibtEsAufKarte(p) || iGetParamArray(p) != kArrayChannel) continue;
+        if (cGetIOParam(p) != 1 || !bParamAufKarte(p) || iGetParamArray(p) != kArrayChannel) continue;
         cSetParamValue(p, channel, nullptr, 255, 0.0);
         if (!on) continue;
         int gruppe = 0;

@@ -17,3 +17,12 @@ public:
 
 // The error text for a failed transfer's code, as the transfers report it.
 void vFehlertextNachCode(int r);
+
+// Whether a parameter exists on the connected module's card type: its tag
+// string holds the card-type text (vGetOKByte). The recording parameters
+// (window key "2") carry no card-type digit; they exist exactly when the
+// module has signal recording, so they count as present then. An empty
+// card-type text (no module identified) finds nothing.
+bool bParamAufKarte(int param, const std::string& okByte);
+// The same for the card type of the current device state.
+bool bParamAufKarte(int param);

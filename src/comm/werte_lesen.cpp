@@ -10,6 +10,7 @@
 #include "comm/daten.h"
 #include "comm/kommunikation.h"
 #include "comm/werte.h"
+#include "comm/werte_intern.h"
 #include "core/orvadef.h"
 #include "mainwin/meld.h"
 #include "mainwin/partestbericht.h"
@@ -18,12 +19,6 @@
 namespace {
 
 constexpr int kKeinMagnet = 255;
-
-bool gibtEsAufKarte(int param, const std::string& ok) {
-    std::string tags;
-    vGetParamVersion(tags, param);
-    return !ok.empty() && tags.find(ok) != std::string::npos;
-}
 
 std::string fortschrittText() {
     return sSprachText({"Aktualisieren Parameterwerte", "Adapting parameters", "Adapter valeurs de paramètres"});
@@ -62,7 +57,7 @@ signed char cReadVentSpezParam(int progress, int noQuestion) {
     int r = 0;
     for (int k = 0; k < kMasterParamCount && r == 0; ++k) {
         const int p = liste[static_cast<std::size_t>(k)];
-        if (cSelectVentSpezParam(p) == 1 && gibtEsAufKarte(p, ok)) {
+        if (cSelectVentSpezParam(p) == 1 && bParamAufKarte(p, ok)) {
             const int art = iGetParamArray(p);
             if (art == kArraySolenoid) {
                 for (int s = 0; s < cGetAnzahlMagnete() && r == 0; ++s) {
@@ -106,7 +101,7 @@ int iReadStromregParameter() {
     int r = 0;
     for (int k = 0; k < kMasterParamCount && r == 0; ++k) {
         const int p = liste[static_cast<std::size_t>(k)];
-        if (cGetStromregParam(p) == 1 && gibtEsAufKarte(p, ok)) {
+        if (cGetStromregParam(p) == 1 && bParamAufKarte(p, ok)) {
             int gruppe = 0;
             const int wertNr = iGetParamGruppePC(&gruppe, p);
             for (int seite = 0; seite < 2; ++seite) {

@@ -10,6 +10,7 @@
 #include "catalogue/partags.h"
 #include "catalogue/recsignals.h"
 #include "comm/werte_aufz.h"
+#include "comm/werte_intern.h"
 #include "xfer/xfer_fixture.h"
 
 namespace {
@@ -106,6 +107,59 @@ protected:
         vSetKomFlag(0);
     }
 };
+
+// The recording parameters carry no card-type digit: the transfers take them
+// exactly when the module has signal recording; every other parameter keeps
+// its card-type test.
+TEST_F(BetriebsartLetzterKanal, RecordingParametersExistWithSignalRecordingOnly) {
+    const std::string ok = vGetOKByte();
+    ASSERT_FALSE(ok.empty());
+    int fremd = 0, eigen = 0;  // a parameter of another card type, one of this
+    for (int p : MasterParamList()) {
+        std::string tags, keys;
+        vGetParamVersion(tags, p);
+        vGetParamPanel(keys, p);
+        if (keys.find('2') != std::string::npos) continue;
+        if (tags.find(ok) == std::string::npos) {
+            if (fremd == 0) fremd = p;
+        } else if (eigen == 0) {
+            eigen = p;
+        }
+    }
+    ASSERT_NE(fremd, 0);
+    ASSERT_NE(eigen, 0);
+    const int aufz[] = {200101, 200102, 200103, 200104, 200105, 200106, 200107, 200108, 200109, 200112};
+    for (int flag : {0, 1}) {
+        vSetSigAufzFlag(flag);
+        for (int p : aufz) {
+            EXPECT_EQ(bParamAufKarte(p), flag == 1) << p << " flag " << flag;
+            EXPECT_FALSE(bParamAufKarte(p, "")) << p;  // no module identified
+        }
+        EXPECT_FALSE(bParamAufKarte(fremd)) << fremd;
+        EXPECT_TRUE(bParamAufKarte(eigen)) << eigen;
+        EXPECT_TRUE(bParamAufKarte(eigen, ok)) << eigen;
+    }
+    // The second generation's group tables take the recording group on the
+    // same condition, at its positions 0..8.
+    for (int flag : {0, 1}) {
+        vSetSigAufzFlag(flag);
+        vInitGruppen(ok);
+        const QvlV2Gruppe* g = psGetGruppe(iGetGruppenIdx(100));
+        ASSERT_NE(g, nullptr);
+        if (flag == 0) {
+            EXPECT_EQ(g->ucAnzahl, 0);
+            continue;
+        }
+        ASSERT_EQ(g->ucAnzahl, 9);
+        for (int i = 0; i < 9; ++i) {
+            EXPECT_EQ(g->iGruppe, 100);
+            EXPECT_EQ(g->eintrag[static_cast<std::size_t>(i)].iPnu, i);
+            EXPECT_EQ(g->eintrag[static_cast<std::size_t>(i)].iParamNr, 200101 + i);
+        }
+    }
+    vSetSigAufzFlag(0);
+    vDeleteGruppen();
+}
 
 TEST_F(BetriebsartLetzterKanal, AnswerWithoutSendChangesNothing) {
     for (int k = 0; k < 2; ++k) cSetParamValue(801, k, nullptr, 1, 0.0);

@@ -1,0 +1,27 @@
+#include "comm/werte_intern.h"
+
+#include "catalogue/partags.h"
+#include "core/orvadef.h"
+
+namespace {
+
+// The window key that marks the signal-recording parameters.
+constexpr char kAufzSchluessel = '2';
+
+bool istAufzParam(int param) {
+    std::string keys;
+    vGetParamPanel(keys, param);
+    return keys.find(kAufzSchluessel) != std::string::npos;
+}
+
+}  // namespace
+
+bool bParamAufKarte(int param, const std::string& okByte) {
+    if (okByte.empty()) return false;
+    std::string tags;
+    vGetParamVersion(tags, param);
+    if (tags.find(okByte) != std::string::npos) return true;
+    return cGetSigAufzFlag() != 0 && istAufzParam(param);
+}
+
+bool bParamAufKarte(int param) { return bParamAufKarte(param, vGetOKByte()); }

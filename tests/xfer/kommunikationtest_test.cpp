@@ -123,15 +123,22 @@ TEST_F(KomTest, NX3WindowNamesTheLowestSupportedVersion) {
 }
 
 TEST_F(KomTest, SharedProductIdDecidedByTheDeviceType) {
-    for (Family f : {Family::GN6, Family::BZF}) {
-        SCOPED_TRACE(static_cast<int>(f));
+    struct Fall {
+        Family modul;
+        const char* geraetetyp;  // "" keeps the module's own
+        int familie;
+    };
+    for (const Fall& f : {Fall{Family::GN6, "", 3}, Fall{Family::BZF, "", 4}, Fall{Family::GN6, "GN6 BZF-1 SIM", 4},
+                          Fall{Family::BZF, "bzf-1 sim", 4}, Fall{Family::GN6, "GN6-1 BZFX", 3}}) {
+        SCOPED_TRACE(*f.geraetetyp ? f.geraetetyp : pcGetDeviceName(static_cast<int>(f.modul)));
         SetUp();
         vSetInterface(1);
-        Profile p = orva_sim::makeProfile(f, 2, 1);
+        Profile p = orva_sim::makeProfile(f.modul, 2, 1);
         p.productId = usGetPID(3);
+        if (*f.geraetetyp) p.deviceType = f.geraetetyp;
         modul(p, true);
         EXPECT_EQ(cKommunikationTest(1, 0, 0, 0, 0), kKomTestVerbunden);
-        EXPECT_EQ(iGetDevice(), static_cast<int>(f));
+        EXPECT_EQ(iGetDevice(), f.familie);
         TearDown();
         listed_.clear();
         sims_.clear();
@@ -155,12 +162,14 @@ TEST_F(KomTest, NoUsbModuleGivesFourWithItsMessages) {
 
 TEST_F(KomTest, WantedUsbModuleNotOnTheBusIsReportedWithoutProbing) {
     vSetInterface(1);
+    vSetDevice(5);
     SimModule& sim = modul(orva_sim::makeProfile(Family::ZT4, 2, 1), true);
     vSetDesiredUSBDevice("NOSUCHSERIAL");
     EXPECT_EQ(cKommunikationTest(1, 1, 1, 0, 1), kKomTestFehler);
     EXPECT_THAT(alleTexte(), testing::HasSubstr("The device selected with the argument 'USB' is not present!"));
     EXPECT_TRUE(sim.received().empty());
     EXPECT_EQ(cGetInterface(), 1);  // the other interface was not tried
+    EXPECT_EQ(iGetDevice(), 0);     // the family of the one module listed
     // The same serial number in other letter case is found.
     vSetDesiredUSBDevice("simzt42");
     EXPECT_EQ(cKommunikationTest(1, 0, 0, 0, 0), kKomTestVerbunden);

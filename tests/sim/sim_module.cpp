@@ -18,6 +18,7 @@
 #include <tuple>
 
 #include <poll.h>
+#include <sys/prctl.h>
 #include <unistd.h>
 
 namespace orva_sim {
@@ -761,6 +762,11 @@ struct SimModule::Impl {
     }
 
     void run() {
+        // The line's pace comes from sleeping until each character has
+        // crossed. With the default timer slack a sleep ends some 50 us late,
+        // which at 57600 baud is a quarter of a character on every turn of
+        // the line; the module then seems slower than its line.
+        ::prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
         Clock::time_point lastByte = Clock::now();
         while (!stopping) {
             pollfd p{pty->masterFd(), POLLIN, 0};

@@ -61,7 +61,10 @@ bool bLesenMitWiederholung(F lesen, G again) {
         if (r == 0) return true;
         ++versuch;
         if (versuch >= 2) vFehlertextNachCode(r);
-        if (versuch < 2 && iFehlerRoutine(0, 0) == 0) continue;
+        // The error routine runs after every failure, so that a repetition the
+        // user asks for starts on a re-established link.
+        const bool wiederVerbunden = iFehlerRoutine(0, 0) == 0;
+        if (versuch < 2 && wiederVerbunden) continue;
         if (iShowMeldung(2, 1, 0, "",
                          sSprachText({"Übertragungsfehler!\nSoll der Vorgang wiederholt werden?",
                                       "Communication error!\nDo you want to repeat the process?",

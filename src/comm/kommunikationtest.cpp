@@ -206,7 +206,9 @@ Probe probe(int variantChecks, int& r) {
             case 4: {
                 std::string typ = gespeicherterText(10541);
                 r = leseText(10541, typ);
-                vSetDevice(iGetDeviceFromText(typ, true) == 4 ? 4 : 3);
+                // BZF whenever its name is in the text, even beside the GN6 name.
+                const char* bzf = pcGetDeviceName(4);
+                vSetDevice(bzf && enthaeltWort(klein(typ), klein(bzf)) ? 4 : 3);
                 break;
             }
             default: break;
@@ -341,6 +343,9 @@ int einLauf(int mode, int showErrors, int offlineHint, int variantChecks, bool& 
             const bool gewuenscht = cGetDesiredUSBDeviceFlag() == 1;
             const std::string wunsch = gewuenscht ? pcGetDesiredUSBDevice() : "";
             int wahl = -1;
+            // The only module on the bus gives its family before the wanted
+            // serial number is compared, whether or not it is the wanted one.
+            if (anzahl == 1) familieVonPid(liste[0].productId);
             if (gewuenscht) {
                 for (int i = 0; i < anzahl; ++i)
                     if (gleichOhneFall(liste[static_cast<std::size_t>(i)].serialNumber, wunsch)) wahl = i;
@@ -431,7 +436,6 @@ int iGetDeviceFromPID(unsigned short productId) {
 
 int iGetDeviceFromText(const std::string& text, bool ignoreCase) {
     const std::string t = ignoreCase ? klein(text) : text;
-    // BZF before GN6 would change nothing here: the families' names differ.
     for (int f = 0; f <= 5; ++f) {
         const char* name = pcGetDeviceName(f);
         if (!name) continue;

@@ -20,6 +20,7 @@ constexpr int kStatusWertNr = 200;
 constexpr int kControlWertNr = 201;
 constexpr int kTeachInWertNr = 243;
 constexpr int kV1ControlGruppe = 186;
+constexpr std::size_t kDiagV1Codes = 9;  // first generation: the codes of slots 1 to 9
 
 int aktuellerKanal(int channel) { return channel < 0 ? iGetKanalNr() : channel; }
 
@@ -51,12 +52,16 @@ int iStatusHandling(int read, int command, int count, std::span<std::uint8_t> bu
                     int channel, int follow) {
     if (cGetQVLV2Flag() == 1) {
         if (cGetKomFlag() != 1) return 0;
+        // The status word is the module's and read-only; what the program
+        // writes on this path is the channel's control word.
         if (!read && buffer.size() >= 2) {
             const int wert = buffer[0] + 256 * buffer[1];
-            cSetParamValue(kStatusWortParam, channel, nullptr, wert, wert);
+            cSetParamValue(kControlWortParam, channel, nullptr, wert, wert);
         }
-        int r = iQVLV2Kommunikation(read ? 0 : 1, kQvlV2Adresse, kStatusWortParam, channel, kStatusWertNr,
-                                    kStatusGruppe, nullptr);
+        int r = read ? iQVLV2Kommunikation(0, kQvlV2Adresse, kStatusWortParam, channel, kStatusWertNr, kStatusGruppe,
+                                           nullptr)
+                     : iQVLV2Kommunikation(1, kQvlV2Adresse, kControlWortParam, channel, kControlWertNr,
+                                           kStatusGruppe, nullptr);
         const int status = iGetIntParamValue(kStatusWortParam, channel, 0);
         if (follow) vWriteORVAControlWord((status & 0x02) != 0 ? 2 : 0, 0, channel);
         if (read && buffer.size() >= 2) {
@@ -94,14 +99,17 @@ int iDiagHandling(std::span<int> codes) {
         vWertLoeschen(slots, 1);
         const int r = iDiagBefehle(0xE1, kDiagEnde, slots);
         if (r == 0) {
-            // Codes go into elements 1 on; the last element that fits takes the end mark.
-            for (std::size_t i = 1; i < platz; ++i) {
+            // Codes go into elements 1 on, at most the nine the list shows; the
+            // element after the last code taken holds the end mark.
+            const std::size_t letzter = std::min<std::size_t>(kDiagV1Codes, platz >= 2 ? platz - 2 : 0);
+            std::size_t i = 1;
+            for (; i <= letzter; ++i) {
                 const auto s = slots.slot(static_cast<int>(i));
-                int code = kDiagEnde;
-                if (i + 1 < platz && !s.empty() && s[0] != 1) code = std::atoi(slots.text(static_cast<int>(i)).c_str());
+                const int code = !s.empty() && s[0] != 1 ? std::atoi(slots.text(static_cast<int>(i)).c_str()) : kDiagEnde;
                 codes[i] = code;
                 if (code == kDiagEnde) break;
             }
+            if (i > letzter && i < platz) codes[i] = kDiagEnde;
         }
         vWertFormatieren(slots, 0);
         return r;

@@ -35,6 +35,7 @@ constexpr int kAufzGruppeLesen = 129;
 constexpr int kAufzGruppeSchreiben = 128;
 constexpr int kErsteWertNr = 32;
 constexpr int kBefehlGruppe = 52;  // the second generation's command parameters
+constexpr int kAufzSignalParam = 200103;  // the signal of a recording channel
 
 bool istDouble(int typ) { return typ == 3 || typ == 5 || typ == 12 || typ == 13; }
 bool istInt(int typ) { return typ == 2 || typ == 4 || typ == 15 || typ == 16; }
@@ -125,6 +126,17 @@ std::string sendeText(int param, int typ, int idx) {
     cGetParamValue(param, idx, nullptr, nullptr, &d);
     double faktor = 1.0;
     const int code = cGetParamFaktor(&faktor, param);
+    if (param == 200104 && code == 1 && faktor != 0.0) {
+        // The module counts this value in whole factor steps from the
+        // family's smallest number. The limits hold for the program's value,
+        // so it is kept inside them before the shift; a value on the factor
+        // grid must not lose a step to the binary error of the division.
+        double lo = 0.0, hi = 0.0;
+        if (cGetParamMinVal(&lo, param, idx) == 1) d = std::max(d, lo);
+        if (cGetParamMaxVal(&hi, param, idx) == 1) d = std::min(d, hi);
+        const double schritte = std::trunc(std::round(d / faktor * 1e6) / 1e6);
+        return std::to_string(static_cast<long long>(schritte) + iGetZahlenLimiten(0));
+    }
     if (param == 200104 && faktor != 0.0)
         d = (std::trunc(d / faktor) + iGetZahlenLimiten(0)) * faktor;
     if (code == 1 && faktor != 0.0) {
@@ -276,7 +288,21 @@ int gruppeSendenV1(int code, int count, int first, bool automatisch, std::span<c
         anzahl = groesse;
     }
     if (anzahl == 0) return 0;
-    const auto liste = gruppenEintraege(code, anzahl, false, types, params, laenge, ok);
+    // A job for part of a group writes only the values from its first value
+    // number on: values before them get no slot, so they must not use up one
+    // of the job's places (else the last values of the job stay unsent).
+    std::vector<GruppenEintrag> liste;
+    if (automatisch) {
+        liste = gruppenEintraege(code, anzahl, false, types, params, laenge, ok);
+    } else {
+        for (const auto& e : gruppenEintraege(code, kMasterParamCount, false, types, params, laenge, ok)) {
+            int gruppe = 0;
+            const int nr = iGetParamGruppeMC(&gruppe, e.param);
+            if (nr < erster || nr >= erster + anzahl) continue;
+            liste.push_back(e);
+            if (static_cast<int>(liste.size()) >= anzahl) break;
+        }
+    }
     for (const auto& e : liste) {
         if (e.wertNr < 0 || !cGetParamSendGrpOK(e.param)) continue;
         const int elemente = elementAnzahl(e.param, e.typ, aufz);
@@ -485,8 +511,21 @@ signed char cSendSingleValue(int param, int index, int type, void* value, int gr
         } else if (type == 0) {
             text = static_cast<const char*>(value);
         } else if (type == 1 || istInt(type)) {
-            if (param == 10110) cGetSkalParamValue(10110, 0, &text, nullptr, nullptr);
-            else text = std::to_string(*static_cast<const int*>(value));
+            const int v = *static_cast<const int*>(value);
+            if (param == 10110) {
+                cGetSkalParamValue(10110, 0, &text, nullptr, nullptr);
+            } else if (param == kAufzSignalParam) {
+                // The program holds a recorded signal as its row of the signal
+                // table; the module knows it by its code.
+                const int modulCode = iTransformAufzTyp(v, 1);
+                if (modulCode == -2) {
+                    vAufzSignalOhneCodeMelden(v);
+                    return 1;
+                }
+                text = std::to_string(modulCode);
+            } else {
+                text = std::to_string(v);
+            }
         } else {
             double d = *static_cast<const double*>(value);
             if (code == 1 && factor != 0.0) text = ohneNullen(d / factor);
@@ -504,7 +543,7 @@ signed char cSendAutoSingleValue(int param, int index, void* value) {
     int typ = -1;
     void* adr = pvGetParamInfo(&typ, param, index);
     void* wert = value ? value : adr;
-    if (param == 200103 && wert && istInt(typ)) {
+    if (param == kAufzSignalParam && wert && istInt(typ)) {
         // A recorded signal the module has no code for is refused, not sent.
         const int row = *static_cast<const int*>(wert);
         if (iTransformAufzTyp(row, 1) == -2) {
@@ -563,8 +602,18 @@ signed char cReadSingleValue(int param, int index, int type, void* dest, int gro
                 const std::string t = textKuerzen(param, roh);
                 std::memcpy(dest, t.c_str(), t.size() + 1);
             } else if (type == 1 || istInt(type)) {
-                if (dest) *static_cast<int*>(dest) = textZuInt(roh);
-                else speichereText(param, type, index, roh);
+                int t = 0;
+                void* adr = pvGetParamInfo(&t, param, index);
+                if (!dest || (dest == adr && (param == 10110 || param == kAufzSignalParam))) {
+                    // Stored the way the set read stores them: the internal
+                    // signals spread over 10110 to 10117, a recorded signal as
+                    // its row of the signal table.
+                    speichereText(param, type, index, roh);
+                } else {
+                    int v = textZuInt(roh);
+                    if (param == kAufzSignalParam) v = iTransformAufzTyp(v, 0);
+                    *static_cast<int*>(dest) = v;
+                }
             } else if (istDouble(type)) {
                 double d = 0.0;
                 if (code == 1) d = textZuDouble(roh) * factor;
@@ -719,7 +768,8 @@ signed char cWriteSkalParameter(int kind, int progress, int test) {
             double schritt = 0.0;
             int typ = -1;
             void* adr = pvGetParamInfo(&typ, p, kanal);
-            if (adr && istDouble(typ) && cGetParamRunden(&schritt, p) == 0 && schritt > 0.0) {
+            // A result of 0 means the parameter has no rounding increment of its own.
+            if (adr && istDouble(typ) && cGetParamRunden(&schritt, p) != 0 && schritt != 0.0) {
                 double& d = *static_cast<double*>(adr);
                 d = dParamRunden(d, schritt, 0, 0.0, 0.0);
             }

@@ -26,6 +26,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 namespace ui_detail {
@@ -49,6 +50,60 @@ protected:
         int d = std::min(width(), height()) - 2;
         p.drawEllipse((width() - d) / 2, (height() - d) / 2, d, d);
     }
+};
+
+// A progress bar that takes every value at once but shows it at most every
+// 40 ms. A bare QProgressBar repaints itself on the spot whenever its value
+// moves by a visible step, and a repaint costs as much as a few characters on
+// a fast line: a transfer that moves its bar after every value would spend a
+// good part of its time painting. A value that must wait is shown by a timer,
+// so the picture never lags the value by more than one interval.
+class PacedBar : public QProgressBar {
+public:
+    static constexpr std::chrono::milliseconds kInterval{40};
+
+    explicit PacedBar(QWidget* parent) : QProgressBar(parent) {
+        setRange(0, 100);
+        setValue(0);
+        timer_.setSingleShot(true);
+        QObject::connect(&timer_, &QTimer::timeout, this, [this] { showWanted(); });
+    }
+
+    int wanted() const { return wanted_; }
+
+    void want(int v) {
+        wanted_ = v;
+        if (v == value()) {
+            timer_.stop();
+            return;
+        }
+        const auto since = std::chrono::steady_clock::now() - lastShown_;
+        if (since >= kInterval) {
+            showWanted();
+        } else if (!timer_.isActive()) {
+            timer_.start(std::chrono::ceil<std::chrono::milliseconds>(kInterval - since));
+        }
+    }
+
+    // A new range applies to the value last given, with QProgressBar's own
+    // rule for a value outside it.
+    void changeRange(int lo, int hi) {
+        showWanted();
+        setRange(lo, hi);
+        wanted_ = value();
+    }
+
+private:
+    void showWanted() {
+        timer_.stop();
+        if (wanted_ == value()) return;
+        lastShown_ = std::chrono::steady_clock::now();
+        setValue(wanted_);
+    }
+
+    QTimer timer_;
+    int wanted_ = 0;
+    std::chrono::steady_clock::time_point lastShown_{};
 };
 
 // Forwards mouse, key and focus events of a control's widgets to its callback.
@@ -335,12 +390,7 @@ QWidget* buildWidget(UiKind kind, QWidget* parent, const std::string& caption) {
         return s;
     }
     case UI_SLIDE: return new QSlider(Qt::Horizontal, parent);
-    case UI_PROGRESS_BAR: {
-        auto* b = new QProgressBar(parent);
-        b->setRange(0, 100);
-        b->setValue(0);
-        return b;
-    }
+    case UI_PROGRESS_BAR: return new PacedBar(parent);
     case UI_LED: return new LedWidget(parent);
     case UI_PICTURE: {
         auto* l = new QLabel(parent);
@@ -610,8 +660,8 @@ int uiSetInt(int panel, int ctl, int v) {
         return UI_OK;
     }
     case UI_PROGRESS_BAR: {
-        auto* b = static_cast<QProgressBar*>(w);
-        b->setValue(std::clamp(v, b->minimum(), b->maximum()));
+        auto* b = static_cast<PacedBar*>(w);
+        b->want(std::clamp(v, b->minimum(), b->maximum()));
         return UI_OK;
     }
     case UI_RING: {
@@ -662,7 +712,7 @@ int uiGetInt(int panel, int ctl, int* v) {
         *v = static_cast<LedWidget*>(w)->on ? 1 : 0;
         return UI_OK;
     case UI_PROGRESS_BAR:
-        *v = static_cast<QProgressBar*>(w)->value();
+        *v = static_cast<PacedBar*>(w)->wanted();
         return UI_OK;
     case UI_RING: {
         auto* cb = static_cast<QComboBox*>(w);
@@ -1027,8 +1077,7 @@ int uiSetRange(int panel, int ctl, double min, double max) {
     case UI_PROGRESS_BAR: {
         c->min = min;
         c->max = max;
-        auto* b = static_cast<QProgressBar*>(c->w.data());
-        b->setRange(static_cast<int>(min), static_cast<int>(max));
+        static_cast<PacedBar*>(c->w.data())->changeRange(static_cast<int>(min), static_cast<int>(max));
         return UI_OK;
     }
     default:

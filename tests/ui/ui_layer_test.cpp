@@ -12,6 +12,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QMenu>
+#include <QProgressBar>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QToolBar>
@@ -288,6 +289,51 @@ TEST_F(UiLayer, EveryKindIsCreatedAndKeepsItsValue) {
             EXPECT_EQ(t, c.text) << "kind " << c.kind;
         }
     }
+}
+
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+
+TEST_F(UiLayer, AProgressBarTakesEveryValueAtOnceAndPaintsAtAPace) {
+    const int bar = uiNewControl(panel, UI_PROGRESS_BAR, "Bar", 10, 10, 20, 200);
+    uiDisplayPanel(panel);
+    auto* w = qobject_cast<QProgressBar*>(uiControlWidget(panel, bar));
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w->window()));
+    uiProcessSystemEvents();
+    PaintCounter counter;
+    w->installEventFilter(&counter);
+    // A transfer moves its bar after every value and looks for Cancel in
+    // between: a hundred moves in a row must not cost a hundred paintings.
+    for (int v = 1; v <= 100; ++v) {
+        ASSERT_EQ(uiSetInt(panel, bar, v), UI_OK);
+        UiEvent ev;
+        uiPollEvent(&ev);
+        int back = -1;
+        ASSERT_EQ(uiGetInt(panel, bar, &back), UI_OK);
+        ASSERT_EQ(back, v) << "the value is taken at once";
+    }
+    EXPECT_LT(counter.paints, 10);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w->value() == 100; }, 2000)) << "the picture follows the last value";
+
+    // A new range applies to the value last given, also to one not painted yet.
+    uiSetInt(panel, bar, 10);
+    uiSetInt(panel, bar, 30);
+    ASSERT_EQ(uiSetRange(panel, bar, 0, 50), UI_OK);
+    EXPECT_EQ(w->value(), 30);
+    int back = -1;
+    uiGetInt(panel, bar, &back);
+    EXPECT_EQ(back, 30);
+    w->removeEventFilter(&counter);
 }
 
 TEST_F(UiLayer, ClickedButtonsCommitTheirNewValue) {

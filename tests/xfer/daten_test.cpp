@@ -3,6 +3,7 @@
 // and that a read which did not read never reports success.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -133,6 +134,24 @@ TEST_F(DatenV1, DataBlockReadsTheListedItemsAndStoresTheBitString) {
     ASSERT_EQ(cDatenEinlesen(4, 32, 1, kDatenBefehl, liste, typen, vGetOKByte()), 0);
     EXPECT_EQ(iGetIntParamValue(10016, 0, 0), 6);
     EXPECT_EQ(sim_->received(), (Bytes{0xE0, static_cast<std::uint8_t>(item), 0xF2}));
+}
+
+TEST_F(DatenV1, AReadFailingAgainAfterTheErrorRoutineRunsItOnceMoreBeforeTheQuestion) {
+    // The answers the error routine takes from the module.
+    sim_->clearWireLog();
+    ASSERT_EQ(iFehlerRoutine(0, 0), 0);
+    const int routine = static_cast<int>(sim_->sent().size());
+    ASSERT_GT(routine, 0);
+    sim_->clearWireLog();
+    // Both tries of the first read stay unanswered, then the error routine
+    // re-establishes the link, then both tries of the repeated read fail too.
+    sim_->injectFault(Fault{FaultKind::Silence, 1, 2});
+    sim_->injectFault(Fault{FaultKind::Silence, routine, 2});
+    const std::array<int, 1> liste{10016}, typen{2};
+    EXPECT_EQ(cDatenEinlesen(4, 32, 1, kDatenBefehl, liste, typen, vGetOKByte()), 1);  // the question: No
+    const Bytes rx = sim_->received();
+    EXPECT_EQ(std::count(rx.begin(), rx.end(), kV1Resync), 2);
+    EXPECT_EQ(cGetKomFlag(), 0);
 }
 
 TEST_F(DatenV1, ValveSpecificReadWalksTheChannelsAndReselectsTheCurrentOne) {

@@ -4,8 +4,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "comm/serhand.h"
 #include "comm/status.h"
@@ -108,6 +111,68 @@ TEST_F(WerteV1, DoubleIsSentAsItsRoundedMultipleOfTheFactor) {
     EXPECT_EQ(sim_->received(), erwartet);
 }
 
+TEST_F(WerteV1, SingleValuesWithAStoredFormTravelInTheModulesForm) {
+    // A recorded signal is held as its row of the signal table and travels as
+    // its code; the internal signals travel as one text of eight digits.
+    int row = 0;
+    while (row < 243 && iTransformAufzTyp(row, 1) == row) ++row;
+    ASSERT_LT(row, 243);
+    const int code = iTransformAufzTyp(row, 1);
+    int gruppe = 0;
+    const int nr = iGetParamGruppeMC(&gruppe, 200103);
+    ASSERT_GE(nr, 32);
+    cSetParamValue(200103, 0, nullptr, row, 0.0);
+    ASSERT_EQ(cSendAutoSingleValue(200103, 0, nullptr), 0);
+    Bytes erwartet{static_cast<std::uint8_t>(gruppe), 0xF1, static_cast<std::uint8_t>(nr), 0xF1};
+    for (char c : std::to_string(code)) erwartet.push_back(static_cast<std::uint8_t>(c));
+    erwartet.push_back(0);
+    erwartet.push_back(0xF2);
+    EXPECT_EQ(sim_->received(), erwartet);
+    EXPECT_EQ(iGetIntParamValue(200103, 0, 0), row);  // the stored row stays
+    cSetParamValue(200103, 0, nullptr, 0, 0.0);
+    ASSERT_EQ(cReadAutoSingleValue(200103, 0, nullptr), 0);
+    EXPECT_EQ(iGetIntParamValue(200103, 0, 0), row);
+    int gelesen = -1;
+    ASSERT_EQ(cReadAutoSingleValue(200103, 0, &gelesen), 0);
+    EXPECT_EQ(gelesen, row);
+
+    const int nrIntern = iGetParamGruppeMC(&gruppe, 10110);
+    ASSERT_GE(nrIntern, 32);
+    sim_->setV1(gruppe, nrIntern, 0, "01100001");
+    ASSERT_EQ(cReadAutoSingleValue(10110, 0, nullptr), 0);
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(iGetIntParamValue(10110 + i, 0, 0), i == 1 || i == 2 || i == 7 ? 1 : 0) << i;
+}
+
+TEST_F(WerteV1, DirectCurrentGoesToItsOwnValueNumberWithoutTouchingTheStorage) {
+    using Schreiber = void (*)(int, int);
+    for (auto [schreibe, param] : {std::pair<Schreiber, int>{vWriteDirectCurrent, 20003},
+                                   std::pair<Schreiber, int>{vWriteDirectCurrent, 20016}}) {
+        SCOPED_TRACE(param);
+        int gruppe = 0;
+        const int nr = iGetParamGruppeMC(&gruppe, param);
+        ASSERT_GE(nr, 32);
+        cSetParamValue(param, 0, nullptr, 7, 0.0);
+        sim_->clearWireLog();
+        schreibe(param, 1500);
+        const Bytes erwartet{static_cast<std::uint8_t>(gruppe), 0xF1, static_cast<std::uint8_t>(nr), 0xF1, '1', '5', '0',
+                             '0', 0, 0xF2};
+        EXPECT_EQ(sim_->received(), erwartet);
+        EXPECT_EQ(iGetIntParamValue(param, 0, 0), 7);
+    }
+}
+
+TEST_F(WerteV1, SingleReadWithTheErrorHandlingOffFailsQuietly) {
+    sim_->injectFault(Fault{FaultKind::Silence, 0, -1});
+    vSetFehlerHandling(0);
+    int wert = -5;
+    EXPECT_EQ(cReadAutoSingleValue(201, 0, &wert), 1);
+    vSetFehlerHandling(1);
+    EXPECT_EQ(wert, -5);
+    EXPECT_TRUE(vTakeMeldungHistory().empty());
+    EXPECT_EQ(cGetKomFlag(), 1);
+    EXPECT_FALSE(sim_->received().empty());
+}
+
 TEST_F(WerteV1, CommandsAreSingleEchoedBytes) {
     for (int befehl : {164, 165, 166, 169, 171}) {
         SCOPED_TRACE(befehl);
@@ -154,7 +219,11 @@ TEST_F(WerteV1, ALinkThatDiesMidReadLeavesTheSetAndGoesOffLine) {
     EXPECT_EQ(cWerteLesen(208, -1, 0, MasterParamTypes(), MasterParamList()), 1);
     EXPECT_EQ(cGetKomFlag(), 0);
     EXPECT_EQ(xfer_test::programmSpeicher(), vorher);
-    EXPECT_FALSE(vTakeMeldungHistory().empty());
+    // The error routine found no module and said so.
+    const auto boxen = vTakeMeldungHistory();
+    ASSERT_FALSE(boxen.empty());
+    EXPECT_EQ(boxen.back().kind, 5);
+    EXPECT_THAT(boxen.back().text, testing::StartsWith("Mit der angeschlossenen Steuerkarte kann nicht kommuniziert werden!"));
 }
 
 TEST_F(WerteV1, StatusBytesOfEachChannel) {
@@ -166,6 +235,37 @@ TEST_F(WerteV1, StatusBytesOfEachChannel) {
         ASSERT_EQ(iStatusHandling(1, kV1Status, 2, puffer, 32 + 2 * k, k, 0), 0);
         EXPECT_EQ(puffer[0], 0x10 + k);
         EXPECT_EQ(puffer[1], 0x81);
+    }
+}
+
+TEST(DiagnoseV1, CodesUpToTheEndMarkWithinTheListAndTheArray) {
+    struct Fall {
+        std::vector<std::uint8_t> modul;  // pending codes (the module ends with 251)
+        std::size_t platz;
+        std::vector<int> erwartet;  // elements 1 on
+    };
+    const std::vector<std::uint8_t> zwoelf{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+    const Fall faelle[] = {
+        {{17, 33}, 10, {17, 33, kDiagEnde}},
+        {{}, 10, {kDiagEnde}},
+        {zwoelf, 20, {1, 2, 3, 4, 5, 6, 7, 8, 9, kDiagEnde}},  // nine codes at most
+        {zwoelf, 4, {1, 2, kDiagEnde}},                        // the array is full
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.platz);
+        auto profil = orva_sim::makeProfile(Family::RLQ, 1, 1);
+        profil.diagnosis = f.modul;
+        SimModule sim(profil);
+        ASSERT_TRUE(sim.start());
+        xfer_test::verbinde(sim, 1, 2);
+        std::vector<int> codes(f.platz, -1);
+        EXPECT_EQ(iDiagHandling(codes), 0);
+        std::vector<int> erwartet(f.platz, -1);
+        std::copy(f.erwartet.begin(), f.erwartet.end(), erwartet.begin() + 1);
+        EXPECT_EQ(codes, erwartet);
+        qvlClose();
+        vSetKomFlag(0);
+        sim.stop();
     }
 }
 

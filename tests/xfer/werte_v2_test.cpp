@@ -1,15 +1,22 @@
 // Second-generation transfers of the set, single values, commands and the
 // status word against the simulated module.
+#include <QTest>
+#include <QTimer>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 #include <string>
+#include <tuple>
 
 #include "catalogue/parkomm.h"
 #include "comm/befehlguard.h"
 #include "comm/status.h"
 #include "comm/werte.h"
+#include "resources/meldung_uir.h"
+#include "ui/ui.h"
+#include "ui/ui_qt.h"
 #include "xfer/xfer_fixture.h"
 
 namespace {
@@ -236,20 +243,27 @@ TEST_F(EinzelV2, CommandsWriteTheirParameterWithTheGuardWords) {
         const auto done = sim_->commandsDone();
         ASSERT_EQ(done.size(), vorher + 1);
         EXPECT_EQ(done.back(), f.befehl);
-        const Bytes rx = sim_->received();
-        ASSERT_EQ(rx.size(), 11u);
-        EXPECT_EQ(rx[3], f.pnu);
-        EXPECT_EQ(rx[5], 52);
-        const unsigned v = rx[6] | (rx[7] << 8) | (rx[8] << 16) | (static_cast<unsigned>(rx[9]) << 24);
-        EXPECT_EQ(v, f.wert);
+        // One 32-bit write of instance 0 in group 52, the value low byte first.
+        Bytes erwartet{0x02, 9, 0x01, static_cast<std::uint8_t>(f.pnu), 0x30, 52};
+        for (int b = 0; b < 4; ++b) erwartet.push_back(static_cast<std::uint8_t>(f.wert >> (8 * b)));
+        std::uint8_t x = 0;
+        for (std::size_t i = 1; i < erwartet.size(); ++i) x ^= erwartet[i];
+        erwartet.push_back(x);
+        EXPECT_EQ(sim_->received(), erwartet);
         int t1 = 0, t2 = 0;
         vGetTimeout(t1, t2);
         EXPECT_EQ(t1, 500);
         EXPECT_EQ(t2, 500);
     }
+    // 171 has no second-generation form: only the time-outs are set again.
     sim_->clearWireLog();
+    qvlSetTimeout(123, 456);
     EXPECT_EQ(cBefehlSenden(171, 0), 0);
     EXPECT_TRUE(sim_->received().empty());
+    int t1 = 0, t2 = 0;
+    vGetTimeout(t1, t2);
+    EXPECT_EQ(t1, 500);
+    EXPECT_EQ(t2, 500);
 }
 
 TEST_F(EinzelV2, LimitTestWriteBackUsesTheRealTransfers) {
@@ -275,6 +289,19 @@ TEST_F(EinzelV2, ControlWordGoesToItsOwnParameterNeverToTheStatusWord) {
     ASSERT_EQ(iStatusHandling(1, 0, 2, puffer, 0, 1, 1), 0);
     EXPECT_EQ(sim_->v2(4, 201, 1)->number, 1u);
     EXPECT_EQ(iGetIntParamValue(kControlWortParam, 1, 0), 1);
+    // A write with a byte pair: the control word of that channel, both bytes unsigned.
+    sim_->clearWireLog();
+    std::array<std::uint8_t, 2> steuer{0x81, 0x00};
+    ASSERT_EQ(iStatusHandling(0, 0, 2, steuer, 0, 1, 0), 0);
+    const Bytes rx = sim_->received();
+    ASSERT_EQ(rx.size(), 9u);
+    EXPECT_EQ(rx[3], 201);
+    EXPECT_EQ(rx[4] & 0x0F, 1);
+    EXPECT_EQ(rx[5], 4);
+    EXPECT_EQ(sim_->v2(4, 201, 1)->number, 129u);
+    EXPECT_EQ(sim_->v2(4, 200, 1)->number, 1u);
+    EXPECT_EQ(iGetIntParamValue(kControlWortParam, 1, 0), 129);
+    EXPECT_EQ(iGetIntParamValue(kStatusWortParam, 1, 0), 1);
 }
 
 TEST_F(EinzelV2, DiagnosisCodesStayInsideTheirArray) {
@@ -312,6 +339,142 @@ TEST(OffLine, NothingIsTransferredOffLine) {
     }
     std::array<int, 4> codes{};
     EXPECT_EQ(iDiagHandling(codes), -1);
+}
+
+// Group, PNU and instance of every write request among the bytes the module received.
+std::multiset<std::tuple<int, int, int>> schreibAnfragen(const Bytes& rx) {
+    std::multiset<std::tuple<int, int, int>> v;
+    std::size_t i = 0;
+    while (i + 6 < rx.size()) {
+        if (rx[i] != 0x02) {
+            ++i;
+            continue;
+        }
+        const int art = rx[i + 4] & 0xF0;
+        if (art != 0x10 && art != 0x90) v.emplace(rx[i + 5], rx[i + 3], rx[i + 4] & 0x0F);
+        i += static_cast<std::size_t>(iTelegramLaenge(rx[i + 1], rx[i + 2])) + 2;
+    }
+    return v;
+}
+
+class SkalierungV2 : public testing::Test {
+protected:
+    void SetUp() override {
+        // An enhanced card with an SSI sensor input, which brings the SSI resolution 1217.
+        auto profil = orva_sim::makeProfile(Family::ZT4, 2, 3);
+        profil.configuration[18] = 'S';
+        sim_ = std::make_unique<SimModule>(profil);
+        ASSERT_TRUE(sim_->start());
+        xfer_test::verbinde(*sim_, 2, 2);
+        vSetSensEinAktiv(profil.configuration.c_str());
+        cSetParamValue(100003, 0, nullptr, 1, 0.0);  // English
+    }
+    void TearDown() override {
+        qvlClose();
+        vSetKomFlag(0);
+        vSetTransmitStatusPause(0);
+        sim_->stop();
+    }
+    std::unique_ptr<SimModule> sim_;
+};
+
+TEST_F(SkalierungV2, ScaledValuesAreRoundedToTheirIncrementAndEachSentOnce) {
+    // 1217 is rounded to 0.001, finer than its factor would round it.
+    std::string tags;
+    vGetParamVersion(tags, 1217);
+    ASSERT_NE(tags.find(vGetOKByte()), std::string::npos) << tags;
+    double faktor = 0.0;
+    ASSERT_EQ(cGetParamFaktor(&faktor, 1217), 1);
+    ASSERT_LT(faktor, 0.001);
+    double lo = 0.0, hi = 0.0;
+    cGetParamMinVal(&lo, 1217, 0);
+    cGetParamMaxVal(&hi, 1217, 0);
+    const double gerundet = std::ceil(lo * 1000.0) / 1000.0 + 0.005;
+    ASSERT_LT(gerundet + 0.001, hi);
+    cSetKanalNr(0);
+    cSetParamValue(1217, 0, nullptr, 0, gerundet + 0.00035);
+
+    std::multiset<std::tuple<int, int, int>> erwartet;
+    for (int p : MasterParamList()) {
+        std::string t;
+        vGetParamVersion(t, p);
+        if (cGetSkalierteParam(p, 2) != 1 || t.find(vGetOKByte()) == std::string::npos) continue;
+        if (iGetParamArray(p) == kArrayController && cGetAnzAktRegler() <= 0) continue;
+        int g = 0;
+        const int pnu = iGetParamGruppeMC(&g, p);
+        if (pnu >= 0) erwartet.emplace(g, pnu, 0);
+    }
+    ASSERT_GT(erwartet.size(), 3u);
+    sim_->clearWireLog();
+    ASSERT_EQ(cWriteSkalParameter(2, 0, 0), 0);
+    EXPECT_EQ(schreibAnfragen(sim_->received()), erwartet);
+    double d = 0.0;
+    cGetParamValue(1217, 0, nullptr, nullptr, &d);
+    EXPECT_NEAR(d, gerundet, 1e-9);
+    int g = 0;
+    const int pnu = iGetParamGruppeMC(&g, 1217);
+    ASSERT_TRUE(sim_->v2(g, pnu, 0).has_value());
+    // The factor follows the module's unit setting, which the send may have read.
+    cGetParamFaktor(&faktor, 1217);
+    EXPECT_EQ(static_cast<int>(sim_->v2(g, pnu, 0)->number), static_cast<int>(std::lround(gerundet / faktor)));
+}
+
+TEST_F(SkalierungV2, OffLineNothingAndCancelAbortsTheCommunication) {
+    vSetKomFlag(0);
+    EXPECT_EQ(cWriteSkalParameter(2, 1, 0), -1);
+    EXPECT_TRUE(sim_->received().empty());
+    vSetKomFlag(1);
+    // Cancel in the progress window, then Yes to the question.
+    QTimer::singleShot(0, [] {
+        const int p = iGetTransmitStatusPanel();
+        if (p) QTest::mouseClick(uiControlWidget(p, P_STATUS_ABBR), Qt::LeftButton);
+    });
+    vMeldungScript({MELDUNG_PRESS_1});
+    EXPECT_EQ(cWriteSkalParameter(2, 1, 0), 2);
+    EXPECT_EQ(cGetKomFlag(), 0);
+    EXPECT_EQ(iGetTransmitStatusPanel(), 0);
+    const auto boxen = vTakeMeldungHistory();
+    ASSERT_EQ(boxen.size(), 2u);
+    EXPECT_EQ(boxen[0].text, "Would you interrupt the communication to the connected Kelvarin-Electronic?");
+    EXPECT_EQ(boxen[1].text, "Communication was stopped!\nThe Kelvarin-Electronic is probably programmed incorrectly!");
+}
+
+TEST_F(EinzelV2, FactorsOfTheSecondGenerationAreMarkedUnknownWithoutATelegram) {
+    cSetKanalNr(1);
+    for (int k = 0; k < 2; ++k) ucSetFaktorReady(11528, k, 1);
+    EXPECT_EQ(cReadVariableFaktor(0, -1), 0);
+    for (int k = 0; k < 2; ++k) EXPECT_EQ(ucGetFaktorReady(11528, k), 0) << k;
+    EXPECT_EQ(iGetKanalNr(), 1);
+    EXPECT_TRUE(sim_->received().empty());
+}
+
+struct DirektFall {
+    const char* name;
+    void (*schreibe)(int, int);
+    int param;
+    int index;  // the element the second generation addresses
+};
+
+TEST(DirekteAusgaben, SecondGenerationAddressesAndStoresTheElement) {
+    const DirektFall faelle[] = {
+        {"current of solenoid 3", vWriteDirectCurrent, 20003, 2},
+        {"analog output 2", vWriteDirectAnaAus, 20102, 1},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        SimModule sim(orva_sim::makeProfile(Family::ZT4, 2, 1));
+        ASSERT_TRUE(sim.start());
+        xfer_test::verbinde(sim, 2, 2);
+        int g = 0;
+        const int pnu = iGetParamGruppeMC(&g, f.param);
+        ASSERT_GE(pnu, 0);
+        f.schreibe(f.param, 1234);
+        EXPECT_EQ(iGetIntParamValue(f.param, f.index, 0), 1234);
+        EXPECT_EQ(schreibAnfragen(sim.received()), (std::multiset<std::tuple<int, int, int>>{{g, pnu, f.index}}));
+        qvlClose();
+        vSetKomFlag(0);
+        sim.stop();
+    }
 }
 
 }  // namespace

@@ -48,13 +48,18 @@ std::string modulName(const testing::TestParamInfo<Modul>& i) {
 // report, a window that waits for OK, (so no test can hang on one) and, when asked,
 // presses Cancel on the progress window once the module has answered.
 class Bediener {
+    static bool istBericht(int panel) {
+        const std::string t = uiGetPanelTitle(panel);
+        return t == " Grenzwertfehler" || t == " Limiting error" || t == " Erreur valeur limite";
+    }
+
 public:
     Bediener() {
         panel_ = uiNewPanel(0, "t", 0, 0, 10, 10);
         timer_ = uiNewControl(panel_, UI_TIMER, "", 0, 0);
         uiSetTimerInterval(panel_, timer_, 0.005);
         uiSetCallback(panel_, timer_, [this](const UiEvent&) {
-            if (const int p = uiTopPopup(); p && p != gemeldet_ && uiGetPanelTitle(p) == " Grenzwertfehler") {
+            if (const int p = uiTopPopup(); p && p != gemeldet_ && istBericht(p)) {
                 gemeldet_ = p;  // one press per window
                 ++berichte_;
                 uiPostUserEvent({p, P_ERROR_OK, UI_EVENT_COMMIT, 0, 0});
@@ -104,6 +109,7 @@ protected:
         sim_ = std::make_unique<SimModule>(orva_sim::makeProfile(m.family, m.generation, m.cardType));
         ASSERT_TRUE(sim_->start());
         xfer_test::verbinde(*sim_, m.generation, m.kanaele);
+        iSetSprache(0);  // the texts below are compared in German
         // The program holds the module's own set, as after the start-up read
         // (the first generation answers for the channel selected on the module).
         if (m.generation == 2) {

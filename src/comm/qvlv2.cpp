@@ -14,8 +14,10 @@
 #include "catalogue/paronline.h"
 #include "catalogue/parscale.h"
 #include "catalogue/partags.h"
+#include "catalogue/recsignals.h"
 #include "comm/kommunikation.h"
 #include "comm/qvllibkom.h"
+#include "comm/werte_aufz.h"
 #include "core/format.h"
 #include "core/orvadef.h"
 #include "mainwin/meld.h"
@@ -44,6 +46,9 @@ struct LiveEintrag {
 bool istByteBlock(int p) { return (p >= 1103 && p <= 1116) || (p >= 10110 && p <= 10117); }
 bool istTypDouble(int t) { return t == 3 || t == 5 || t == 12 || t == 13; }
 bool istAufzeichnungsKanal(int p) { return p >= 200103 && p <= 200105; }
+// The recorded signal: stored as a row of the signal table, sent as its code.
+bool istAufzSignal(int p) { return p == 200103; }
+constexpr int kKeinAufzCode = -2;  // a row the module has no code for
 
 bool hatModulFaktor(int parameter) {
     std::string tags;
@@ -90,6 +95,10 @@ int wireWertVorbereiten(int parameter, int instance, int typ, const QvlV2Wert* v
         int i = 0;
         double d = 0.0;
         if (cGetSkalParamValue(parameter, inst, &text, &i, &d) != 0) return QVLV2_ERR_KEIN_WERT;
+        if (istAufzSignal(parameter) && i == kKeinAufzCode) {
+            vAufzSignalOhneCodeMelden(iGetIntParamValue(parameter, inst, 0));
+            return QVLV2_NICHT_GESENDET;
+        }
         wire.text = text;
         wire.iWert = i;
         wire.dWert = std::round(d);
@@ -97,6 +106,16 @@ int wireWertVorbereiten(int parameter, int instance, int typ, const QvlV2Wert* v
     }
     wire.text = value->text;
     wire.iWert = value->iWert;
+    if (istAufzSignal(parameter) && !istTypDouble(typ)) {
+        // The caller gives the row of the signal table; the module knows the
+        // signal by its code.
+        wire.iWert = iTransformAufzTyp(value->iWert, 1);
+        if (wire.iWert == kKeinAufzCode) {
+            vAufzSignalOhneCodeMelden(value->iWert);
+            return QVLV2_NICHT_GESENDET;
+        }
+        wire.dWert = wire.iWert;
+    }
     if (istTypDouble(typ)) {
         double f = 1.0;
         const int art = cGetParamFaktor(&f, parameter);
@@ -545,7 +564,9 @@ int iQVLV2GruppenTransmit(int send, int group, int showProgress, int firstEntry,
             }
             for (int i = 0; i < instanzen && ergebnis == 0; ++i) {
                 const int r = iQVLV2Kommunikation(send ? 1 : 0, kQvlV2Adresse, e.iParamNr, i, e.iPnu, g.iGruppe, nullptr);
-                if (r != 0 && r != QVLV2_FAKTOR_BEKANNT) ergebnis = r;
+                // A value refused before sending has been reported; the rest
+                // of the group still goes.
+                if (r != 0 && r != QVLV2_FAKTOR_BEKANNT && r != QVLV2_NICHT_GESENDET) ergebnis = r;
             }
         }
     }

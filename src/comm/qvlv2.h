@@ -20,6 +20,9 @@ inline constexpr int kQvlV2GruppenSlots = 25;
 inline constexpr int kQvlV2GruppenEintraege = 300;
 inline constexpr int kQvlV2SlotMaxEintraege = 255;
 inline constexpr int kQvlV2Adresse = 1;
+// A value the program refuses to send (reported to the user; nothing went to
+// the module): a group transfer goes on with the next value.
+inline constexpr int QVLV2_NICHT_GESENDET = 307;
 
 struct QvlV2GruppenEintrag {
     int iPnu = -1;

@@ -175,6 +175,17 @@ std::string sendeText(int param, int typ, int idx) {
     cGetParamValue(param, idx, nullptr, nullptr, &d);
     double faktor = 1.0;
     const int code = cGetParamFaktor(&faktor, param);
+    if (param == 200104 && code == 1 && faktor != 0.0) {
+        // The module counts this value in whole factor steps from the
+        // family's smallest number. The limits hold for the program's value,
+        // so it is kept inside them before the shift; a value on the factor
+        // grid must not lose a step to the binary error of the division.
+        double lo = 0.0, hi = 0.0;
+        if (cGetParamMinVal(&lo, param, idx) == 1) d = std::max(d, lo);
+        if (cGetParamMaxVal(&hi, param, idx) == 1) d = std::min(d, hi);
+        const double schritte = std::trunc(std::round(d / faktor * 1e6) / 1e6);
+        return std::to_string(static_cast<long long>(schritte) + iGetZahlenLimiten(0));
+    }
     if (param == 200104 && faktor != 0.0)
         d = (std::trunc(d / faktor) + iGetZahlenLimiten(0)) * faktor;
     if (code == 1 && faktor != 0.0) {
@@ -323,7 +334,21 @@ int gruppeSendenV1(int code, int count, int first, bool automatisch, std::span<c
         anzahl = groesse;
     }
     if (anzahl == 0) return 0;
-    const auto liste = gruppenEintraege(code, anzahl, false, types, params, laenge, ok);
+    // A job for part of a group writes only the values from its first value
+    // number on: values before them get no slot, so they must not use up one
+    // of the job's places (else the last values of the job stay unsent).
+    std::vector<GruppenEintrag> liste;
+    if (automatisch) {
+        liste = gruppenEintraege(code, anzahl, false, types, params, laenge, ok);
+    } else {
+        for (const auto& e : gruppenEintraege(code, kMasterParamCount, false, types, params, laenge, ok)) {
+            int gruppe = 0;
+            const int nr = iGetParamGruppeMC(&gruppe, e.param);
+            if (nr < erster || nr >= erster + anzahl) continue;
+            liste.push_back(e);
+            if (static_cast<int>(liste.size()) >= anzahl) break;
+        }
+    }
     for (const auto& e : liste) {
         if (e.wertNr < 0 || !cGetParamSendGrpOK(e.param)) continue;
         const int elemente = elementAnzahl(e.param, e.typ, aufz);

@@ -48,6 +48,7 @@ int instancesOf(const Profile& p, int nr, int group) {
     case 6: return p.controllers;
     default: break;
     }
+    if (group == 100 && nr >= 200103 && nr <= 200105) return 6;  // per recording channel
     switch (iGetParamArray(nr)) {
     case kArrayNone: return 1;
     case kArrayChannel: return p.channels;
@@ -57,8 +58,9 @@ int instancesOf(const Profile& p, int nr, int group) {
     }
 }
 
-int v1Instances(const Profile& p, int code) {
+int v1Instances(const Profile& p, int code, int item) {
     switch (code) {
+    case 128: return item >= 34 && item <= 36 ? 6 : 1;  // per recording channel
     case 196: return p.channels;
     case 197: return p.solenoids;
     case 198: return p.controllers;
@@ -81,7 +83,7 @@ void seedFromCatalogue(const Profile& profile, std::map<StoreKey, WireValue>& v2
         int t = -1;
         pvGetParamInfo(&t, e.nr, 0);
         std::string text = isTextType(t) ? "" : "0";
-        for (int i = 0; i < v1Instances(profile, e.gruppe); ++i) v1.try_emplace({e.gruppe, e.pos, i}, text);
+        for (int i = 0; i < v1Instances(profile, e.gruppe, e.pos); ++i) v1.try_emplace({e.gruppe, e.pos, i}, text);
     }
     // Read-only first-generation values: the factors (177) and the live values
     // of the data command (224, per channel).

@@ -219,13 +219,28 @@ struct SimModule::Impl {
         return std::atoi(it->second.c_str());
     }
 
-    int v1Instance(int code) const {
+    int v1Instance(int code, int item) const {
         switch (code) {
         case 196: return v1Selection(32);
         case 197: return v1Selection(33);
         case 198: return v1Selection(34);
+        case 128: return item >= 34 && item <= 36 ? v1RecordingChannel() : 0;
         default: return 0;
         }
+    }
+
+    // The recording channel the program selected (200102); the signal, trigger
+    // and scaling of a recording channel (200103..200105) are kept per channel.
+    static constexpr int kRecordingChannels = 6;
+    int v1RecordingChannel() const {
+        auto it = v1store.find({128, 33, 0});
+        const int k = it == v1store.end() ? 0 : std::atoi(it->second.c_str());
+        return k >= 0 && k < kRecordingChannels ? k : 0;
+    }
+    int v2RecordingChannel() const {
+        auto it = v2store.find({100, 1, 0});
+        const int k = it == v2store.end() ? 0 : static_cast<int>(it->second.number);
+        return k >= 0 && k < kRecordingChannels ? k : 0;
     }
 
     void seed() {
@@ -457,7 +472,7 @@ struct SimModule::Impl {
             if (b == 0) {
                 {
                     std::lock_guard lock(mutex);
-                    int inst = v1Instance(v1code);
+                    int inst = v1Instance(v1code, v1item);
                     v1store[{v1code, v1item, inst}] = v1text;
                 }
                 Bytes e(v1text.begin(), v1text.end());
@@ -534,7 +549,7 @@ struct SimModule::Impl {
         {
             std::lock_guard lock(mutex);
             int code = v1StoreCode(v1code);
-            auto it = v1store.find({code, v1item, v1Instance(code)});
+            auto it = v1store.find({code, v1item, v1Instance(code, v1item)});
             if (it != v1store.end()) text = it->second;
         }
         if (text.size() > V1_MAX_TEXT) text.resize(V1_MAX_TEXT);
@@ -602,7 +617,10 @@ struct SimModule::Impl {
             }
             return v2Telegram(addr, pnu, (items.size() > 250 ? 0xD0 : 0x30) | inst, group, items);
         }
-        auto it = v2store.find({group, pnu, inst});
+        // The telegram names instance 0; the recording values are filed under
+        // the recording channel selected before them.
+        const int storeInst = group == 100 && pnu >= 2 && pnu <= 4 && inst == 0 ? v2RecordingChannel() : inst;
+        auto it = v2store.find({group, pnu, storeInst});
         if (kind == 0x10) {
             if (it == v2store.end()) return v2Error(req, 0);
             Bytes v = it->second.bytes();
@@ -656,7 +674,7 @@ struct SimModule::Impl {
             else if (pnu == 0 && v == kGuardWordFactoryLoad) command = 166;
             else return v2Error(req, 2);  // wrong guard word: refused
         }
-        v2store[{group, pnu, inst}] = nv;
+        v2store[{group, pnu, storeInst}] = nv;
         return v2Telegram(addr, pnu, ack | inst, group, nv.bytes());
     }
 

@@ -5,12 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/parfactor.h"
+#include "catalogue/parlimits.h"
 #include "catalogue/parselect.h"
 #include "catalogue/parscale.h"
 #include "catalogue/partags.h"
 #include "catalogue/recsignals.h"
 #include "comm/werte_aufz.h"
 #include "comm/werte_intern.h"
+#include "core/format.h"
 #include "xfer/xfer_fixture.h"
 
 namespace {
@@ -87,6 +90,177 @@ TEST_P(AufzOnline, SignalWithoutModuleCodeIsRefusedAndNothingIsSentForIt) {
     EXPECT_EQ(cGetKomFlag(), 1);  // a refusal, not a communication failure
     EXPECT_EQ(iGetIntParamValue(200103, 0, 0), 243);  // the stored row stays
 }
+
+// The recording parameters of a module with signal recording, set for
+// several recording channels, travel to the module and back.
+class AufzRundreise : public AufzOnline {
+protected:
+    void SetUp() override {
+        AufzOnline::SetUp();
+        vSetSigAufzFlag(1);
+        vInitGruppen(vGetOKByte());
+        cSetParamValue(11545, 0, nullptr, kKanaele, 0.0);
+        ASSERT_EQ(iGetAnzSigAufzKanaele(), kKanaele);
+    }
+    void TearDown() override {
+        vSetSigAufzFlag(0);
+        AufzOnline::TearDown();
+    }
+
+    // A value on the factor grid inside the limits (and within what a
+    // recording setting holds in practice), different per step.
+    static double gitterWert(int param, int index, int schritt) {
+        double f = 1.0, lo = 0.0, hi = 0.0;
+        cGetParamFaktor(&f, param);
+        cGetParamMinVal(&lo, param, index);
+        cGetParamMaxVal(&hi, param, index);
+        if (f <= 0.0) f = 1.0;
+        lo = std::max(lo, -1000.0);
+        hi = std::min(hi, 1000.0);
+        return dParamRunden(lo + (hi - lo) * (schritt + 1) / 11.0, f, 1, lo, hi);
+    }
+
+    // The module's value of a recording parameter for one recording channel,
+    // as the number it holds.
+    double modulWert(int param, int kanal) const {
+        const int inst = param >= 200103 && param <= 200105 ? kanal : 0;
+        if (GetParam() == 2) {
+            const auto w = sim_->v2(100, param - 200101, inst);
+            return w ? static_cast<double>(static_cast<std::int32_t>(w->number)) : -9999.0;
+        }
+        const auto w = sim_->v1(128, 32 + param - 200101, inst);
+        return w ? std::strtod(w->c_str(), nullptr) : -9999.0;
+    }
+
+    static constexpr int kKanaele = 3;
+};
+
+TEST_P(AufzRundreise, ValuesPerRecordingChannelReachTheModuleAndComeBack) {
+    // Rows with distinct module codes for the recorded signal of each channel.
+    std::vector<int> zeilen;
+    for (int row = 1; row < 243 && static_cast<int>(zeilen.size()) < kKanaele; ++row) {
+        const int code = iTransformAufzTyp(row, 1);
+        bool neu = code > 0;
+        for (int z : zeilen) neu &= iTransformAufzTyp(z, 1) != code;
+        if (neu && iTransformAufzTyp(code, 0) == row) zeilen.push_back(row);
+    }
+    ASSERT_EQ(static_cast<int>(zeilen.size()), kKanaele);
+    for (int k = 0; k < kKanaele; ++k) {
+        cSetParamValue(200103, k, nullptr, zeilen[static_cast<std::size_t>(k)], 0.0);
+        cSetParamValue(200104, k, nullptr, 0, gitterWert(200104, k, k));
+        cSetParamValue(200105, k, nullptr, 0, gitterWert(200105, k, 2 * k + 1));
+    }
+    cSetParamValue(200106, 0, nullptr, 0, gitterWert(200106, 0, 4));
+    cSetParamValue(200107, 0, nullptr, 1, 0.0);
+    cSetParamValue(200108, 0, nullptr, 0, gitterWert(200108, 0, 6));
+    cSetParamValue(200109, 0, nullptr, 1, 0.0);
+    cSetParamValue(200102, 0, nullptr, kKanaele - 1, 0.0);  // where the transfer leaves it
+    const auto vorher = xfer_test::programmSpeicher();
+
+    ASSERT_EQ(iAufzParUebertragen(0), 0);
+    EXPECT_EQ(cGetEnableSigAufzKom(), 0);
+    EXPECT_EQ(cGetKomFlag(), 1);
+    // The module files each channel's values under that channel and holds
+    // the recorded signal as its module code.
+    for (int k = 0; k < kKanaele; ++k) {
+        EXPECT_EQ(modulWert(200103, k), iTransformAufzTyp(zeilen[static_cast<std::size_t>(k)], 1)) << "channel " << k;
+        for (int j = 0; j < k; ++j) {
+            EXPECT_NE(modulWert(200104, k), modulWert(200104, j)) << k << " " << j;
+            EXPECT_NE(modulWert(200105, k), modulWert(200105, j)) << k << " " << j;
+        }
+    }
+    EXPECT_EQ(modulWert(200102, 0), kKanaele - 1);  // the last selection
+    for (int p : {200106, 200107, 200108, 200109}) EXPECT_NE(modulWert(p, 0), 0.0) << p;
+
+    // Other values in the program; the read brings the module's back.
+    for (int k = 0; k < kKanaele; ++k) {
+        cSetParamValue(200103, k, nullptr, 0, 0.0);
+        cSetParamValue(200104, k, nullptr, 0, 0.0);
+        cSetParamValue(200105, k, nullptr, 0, 0.0);
+    }
+    for (int p : {200106, 200107, 200108, 200109}) cSetParamValue(p, 0, nullptr, 0, 0.0);
+    ASSERT_NE(xfer_test::programmSpeicher(), vorher);
+    ASSERT_EQ(iAufzParUebertragen(1), 0);
+    EXPECT_EQ(cGetEnableSigAufzKom(), 0);
+    const auto nachher = xfer_test::programmSpeicher();
+    std::vector<std::string> diff;
+    for (std::size_t i = 0; i < vorher.size() && i < nachher.size(); ++i)
+        if (vorher[i] != nachher[i]) diff.push_back(vorher[i] + " -> " + nachher[i]);
+    EXPECT_TRUE(diff.empty()) << testing::PrintToString(diff);
+    EXPECT_TRUE(vTakeMeldungHistory().empty());
+}
+
+TEST_P(AufzRundreise, ReadTakesTheModulesValuesPerRecordingChannel) {
+    // Values only the module holds: the recorded signal's code per channel.
+    std::vector<int> codes;
+    for (int row = 1; row < 243 && static_cast<int>(codes.size()) < kKanaele; ++row) {
+        const int code = iTransformAufzTyp(row, 1);
+        if (code > 0 && iTransformAufzTyp(code, 0) == row &&
+            std::find(codes.begin(), codes.end(), code) == codes.end())
+            codes.push_back(code);
+    }
+    ASSERT_EQ(static_cast<int>(codes.size()), kKanaele);
+    for (int k = 0; k < kKanaele; ++k) {
+        const int code = codes[static_cast<std::size_t>(k)];
+        if (GetParam() == 2) sim_->setV2(100, 2, k, orva_sim::WireValue::u32(static_cast<std::uint32_t>(code)));
+        else sim_->setV1(128, 34, k, std::to_string(code));
+    }
+    // 200108 travels in module units: the first generation's read multiplies
+    // it by its factor.
+    double f = 1.0;
+    cGetParamFaktor(&f, 200108);
+    if (GetParam() == 2) sim_->setV2(100, 7, 0, orva_sim::WireValue::u16(7));
+    else sim_->setV1(128, 39, 0, "7");
+    ASSERT_EQ(iAufzParUebertragen(1), 0);
+    for (int k = 0; k < kKanaele; ++k)
+        EXPECT_EQ(iGetIntParamValue(200103, k, 0), iTransformAufzTyp(codes[static_cast<std::size_t>(k)], 0)) << k;
+    double d = 0.0;
+    cGetParamValue(200108, 0, nullptr, nullptr, &d);
+    EXPECT_DOUBLE_EQ(d, 7 * f);
+}
+
+TEST_P(AufzRundreise, SignalWithoutModuleCodeIsLeftOutOfTheRecordingTransfer) {
+    const int ohneCode = 243;
+    ASSERT_EQ(iTransformAufzTyp(ohneCode, 1), -2);
+    const int mitCode = 5;
+    ASSERT_GT(iTransformAufzTyp(mitCode, 1), 0);
+    for (int k = 0; k < kKanaele; ++k) cSetParamValue(200103, k, nullptr, k == 1 ? ohneCode : mitCode, 0.0);
+    for (int k = 0; k < kKanaele; ++k) cSetParamValue(200104, k, nullptr, 0, gitterWert(200104, k, k));
+    const double vorher = modulWert(200103, 1);
+    vTakeMeldungHistory();
+    EXPECT_EQ(iAufzParUebertragen(0), 0);
+    int meldungen = 0;
+    for (const auto& m : vTakeMeldungHistory()) meldungen += m.text.find("243") != std::string::npos;
+    EXPECT_EQ(meldungen, 1);
+    EXPECT_EQ(modulWert(200103, 1), vorher);  // nothing sent for it, no -2 either
+    EXPECT_EQ(modulWert(200103, 0), iTransformAufzTyp(mitCode, 1));
+    EXPECT_EQ(modulWert(200103, 2), iTransformAufzTyp(mitCode, 1));
+    // The channel's other values still went.
+    EXPECT_NE(modulWert(200104, 1), modulWert(200104, 0));
+    EXPECT_EQ(cGetKomFlag(), 1);
+}
+
+// A single send of the recorded signal gives the module the signal's code,
+// whether the value comes from the storage or from the caller.
+TEST_P(AufzRundreise, SingleSendOfTheRecordedSignalSendsItsCode) {
+    struct Fall {
+        bool eigenerWert;
+        int zeile;
+    };
+    for (const Fall f : {Fall{false, 7}, Fall{true, 9}, Fall{true, 0}}) {
+        const int code = iTransformAufzTyp(f.zeile, 1);
+        ASSERT_NE(code, -2);
+        cSetParamValue(200102, 0, nullptr, 0, 0.0);
+        cSetParamValue(200103, 0, nullptr, f.eigenerWert ? 1 : f.zeile, 0.0);
+        int wert = f.zeile;
+        ASSERT_EQ(cSendAutoSingleValue(200103, 0, f.eigenerWert ? &wert : nullptr), 0) << f.zeile;
+        EXPECT_EQ(modulWert(200103, 0), code) << "row " << f.zeile << (f.eigenerWert ? " given" : " stored");
+        EXPECT_EQ(wert, f.zeile);  // the caller's row stays a row
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Generation, AufzRundreise, testing::Values(1, 2),
+                         [](const auto& i) { return "Gen" + std::to_string(i.param); });
 
 INSTANTIATE_TEST_SUITE_P(Generation, AufzOnline, testing::Values(1, 2),
                          [](const auto& i) { return "Gen" + std::to_string(i.param); });

@@ -4,6 +4,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +16,7 @@
 #include "comm/kommunikation.h"
 #include "comm/kommunikationtest.h"
 #include "comm/qvllibkom.h"
+#include "comm/qvlv2telegram.h"
 #include "comm/werte.h"
 #include "core/orvadef.h"
 #include "mainwin/meld.h"
@@ -254,6 +259,120 @@ TEST_F(KomTest, RlqNeedingItsOwnProgramIsRefused) {
     EXPECT_EQ(cKommunikationTest(1, 0, 0, 0, 1), kKomTestAbgelehnt);
     EXPECT_THAT(alleTexte(), testing::HasSubstr("the ORVA RLQ is needed"));
     EXPECT_EQ(qvlGetConnection(), 0);
+}
+
+TEST_F(KomTest, AModuleHeldByAnotherProgramGivesFourWithoutProbing) {
+    vSetInterface(1);
+    SimModule& sim = modul(orva_sim::makeProfile(Family::ZT4, 2, 1), true);
+    const int fremd = ::open(sim.portPath().c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+    ASSERT_GE(fremd, 0);
+    ASSERT_EQ(::flock(fremd, LOCK_EX | LOCK_NB), 0);
+    EXPECT_EQ(cKommunikationTest(1, 1, 0, 1, 1), kKomTestKeinGeraet);
+    const auto boxen = vTakeMeldungHistory();
+    ASSERT_EQ(boxen.size(), 2u);  // no "no suitable device" before the hint
+    EXPECT_EQ(boxen[0].text, "With the selected Kelvarin device, a ORVA communication is already active!");
+    EXPECT_THAT(boxen[1].text, testing::StartsWith("ORVA is started in OFF-Line mode."));
+    EXPECT_TRUE(sim.received().empty());
+    ::close(fremd);
+}
+
+// The number of request telegrams among the bytes a second-generation module received.
+std::size_t anfragen(const std::vector<std::uint8_t>& rx) {
+    std::size_t n = 0;
+    for (std::size_t i = 0; i + 6 < rx.size();) {
+        if (rx[i] != 0x02) {
+            ++i;
+            continue;
+        }
+        ++n;
+        i += static_cast<std::size_t>(iTelegramLaenge(rx[i + 1], rx[i + 2])) + 2;
+    }
+    return n;
+}
+
+TEST_F(KomTest, AfterACommunicationErrorTheUserMayRepeatTheProbe) {
+    vSetInterface(0);
+    vSetDevice(5);  // a family without a generation fallback
+    SimModule& sim = modul(orva_sim::makeProfile(Family::QRN, 2, 1), false);
+    // How many requests a failed probe and its error routine make.
+    sim.injectFault(Fault{FaultKind::Silence, 0, -1});
+    const auto port = sim.portPath();
+    vSetDesiredRS232Port(port.c_str());
+    EXPECT_EQ(cKommunikationTest(1, 0, 0, 0, 0), kKomTestFehler);
+    EXPECT_TRUE(vTakeMeldungHistory().empty());
+    const int stumm = static_cast<int>(anfragen(sim.received()));
+    ASSERT_GE(stumm, 2);
+    sim.clearFaults();
+    sim.clearWireLog();
+    // The module stays silent that long; Yes to the question then finds it again.
+    sim.injectFault(Fault{FaultKind::Silence, 0, stumm});
+    vMeldungScript({MELDUNG_PRESS_1});
+    vSetDesiredRS232Port(port.c_str());
+    EXPECT_EQ(cKommunikationTest(1, 1, 0, 0, 0), kKomTestVerbunden);
+    auto boxen = vTakeMeldungHistory();
+    ASSERT_EQ(boxen.size(), 1u);
+    EXPECT_EQ(boxen[0].text, "Communication error!\nDo you want to repeat the process?");
+    EXPECT_EQ(boxen[0].kind, 1);
+    EXPECT_NE(qvlGetConnection(), 0);
+    qvlClose();
+    // No: the link is closed and the result is a communication error.
+    sim.clearFaults();
+    sim.injectFault(Fault{FaultKind::Silence, 0, -1});
+    vMeldungScript({MELDUNG_PRESS_2});
+    vSetDesiredRS232Port(port.c_str());
+    EXPECT_EQ(cKommunikationTest(1, 1, 0, 0, 0), kKomTestFehler);
+    boxen = vTakeMeldungHistory();
+    ASSERT_FALSE(boxen.empty());
+    EXPECT_EQ(boxen[0].text, "Communication error!\nDo you want to repeat the process?");
+    EXPECT_EQ(qvlGetConnection(), 0);
+}
+
+TEST_F(KomTest, AFailureOverOneInterfaceTriesTheOtherOnce) {
+    // Several ports and the choice cancelled: the USB module is found instead.
+    vSetInterface(0);
+    modul(orva_sim::makeProfile(Family::ZT4, 2, 1), false);
+    modul(orva_sim::makeProfile(Family::ZT4, 2, 1), false);
+    modul(orva_sim::makeProfile(Family::RLQ, 2, 1), true);
+    vSetPortAuswahl([](const std::vector<SerialPortInfo>&, int, const std::string&) { return -1; });
+    EXPECT_EQ(cKommunikationTest(2, 1, 1, 0, 0), kKomTestVerbunden);
+    EXPECT_EQ(cGetInterface(), 1);
+    EXPECT_EQ(iGetDevice(), 1);
+    auto boxen = vTakeMeldungHistory();
+    ASSERT_FALSE(boxen.empty());
+    EXPECT_EQ(boxen[0].text, "Looking for device...");
+    EXPECT_EQ(iGetMeldungNoticePanel(), 0);  // removed at the end
+    qvlClose();
+    // Both fail: the interface of the first run is set again.
+    vSetInterface(0);
+    vSetUsbAuswahl([](std::vector<UsbDeviceInfo>&, int) { return -1; });
+    modul(orva_sim::makeProfile(Family::RLQ, 2, 1), true);  // a second module: the USB choice too
+    EXPECT_EQ(cKommunikationTest(2, 1, 1, 0, 0), kKomTestKeinGeraet);
+    EXPECT_EQ(cGetInterface(), 0);
+}
+
+TEST_F(KomTest, Zt4AcVariantIsNotedAndTheStoredDeviceTypeKept) {
+    struct Fall {
+        const char* geraetetyp;
+        int ac;
+    };
+    for (const Fall& f : {Fall{"ZT4AC-1 SIM", 1}, Fall{"zt4ac", 1}, Fall{"ZT4-1 SIM AC", 0}}) {
+        SCOPED_TRACE(f.geraetetyp);
+        SetUp();
+        vSetInterface(1);
+        vSetZT4ACTyp(1 - f.ac);
+        Profile p = orva_sim::makeProfile(Family::ZT4, 2, 1);
+        p.deviceType = f.geraetetyp;
+        modul(p, true);
+        cSetParamValue(10541, 0, "stored type", 0, 0.0);
+        EXPECT_EQ(cKommunikationTest(1, 0, 0, 0, 1), kKomTestVerbunden);
+        EXPECT_EQ(cGetZT4ACTyp(), f.ac);
+        std::string typ;
+        cGetParamValue(10541, 0, &typ, nullptr, nullptr);
+        EXPECT_EQ(typ, "stored type");
+        TearDown();
+        listed_.clear();
+        sims_.clear();
+    }
 }
 
 TEST(KomTestHilfen, FamilyNameIsMatchedAsAWholeWord) {

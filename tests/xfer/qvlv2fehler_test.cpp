@@ -34,8 +34,7 @@ TEST_F(Fehlerfenster, ErrorTexts) {
     EXPECT_EQ(sQVLV2FehlerText(1002), "Error number: 1002\n\nData exceeds limit");
     EXPECT_EQ(sQVLV2FehlerText(-99), "Error number: -99\n\nDevice not ready");
     EXPECT_EQ(sQVLV2FehlerText(4711), "");
-    EXPECT_THAT(sQVLV2FehlerText(-2013), testing::Not(testing::HasSubstr("Error number")));
-    EXPECT_FALSE(sQVLV2FehlerText(-2013).empty());
+    EXPECT_EQ(sQVLV2FehlerText(-2013), "Timeout while reading");  // the library's text, no number line
 }
 
 TEST_F(Fehlerfenster, DetailShowsBothTelegramsWithTheirCheckBytes) {

@@ -146,6 +146,18 @@ TEST_F(WerteV1, DirectCurrentGoesToItsOwnValueNumberWithoutTouchingTheStorage) {
     }
 }
 
+TEST_F(WerteV1, SingleReadWithTheErrorHandlingOffFailsQuietly) {
+    sim_->injectFault(Fault{FaultKind::Silence, 0, -1});
+    vSetFehlerHandling(0);
+    int wert = -5;
+    EXPECT_EQ(cReadAutoSingleValue(201, 0, &wert), 1);
+    vSetFehlerHandling(1);
+    EXPECT_EQ(wert, -5);
+    EXPECT_TRUE(vTakeMeldungHistory().empty());
+    EXPECT_EQ(cGetKomFlag(), 1);
+    EXPECT_FALSE(sim_->received().empty());
+}
+
 TEST_F(WerteV1, CommandsAreSingleEchoedBytes) {
     for (int befehl : {164, 165, 166, 169, 171}) {
         SCOPED_TRACE(befehl);
@@ -182,7 +194,11 @@ TEST_F(WerteV1, ALinkThatDiesMidReadLeavesTheSetAndGoesOffLine) {
     EXPECT_EQ(cWerteLesen(208, -1, 0, MasterParamTypes(), MasterParamList()), 1);
     EXPECT_EQ(cGetKomFlag(), 0);
     EXPECT_EQ(xfer_test::programmSpeicher(), vorher);
-    EXPECT_FALSE(vTakeMeldungHistory().empty());
+    // The error routine found no module and said so.
+    const auto boxen = vTakeMeldungHistory();
+    ASSERT_FALSE(boxen.empty());
+    EXPECT_EQ(boxen.back().kind, 5);
+    EXPECT_THAT(boxen.back().text, testing::StartsWith("Mit der angeschlossenen Steuerkarte kann nicht kommuniziert werden!"));
 }
 
 TEST_F(WerteV1, StatusBytesOfEachChannel) {

@@ -233,20 +233,27 @@ TEST_F(EinzelV2, CommandsWriteTheirParameterWithTheGuardWords) {
         const auto done = sim_->commandsDone();
         ASSERT_EQ(done.size(), vorher + 1);
         EXPECT_EQ(done.back(), f.befehl);
-        const Bytes rx = sim_->received();
-        ASSERT_EQ(rx.size(), 11u);
-        EXPECT_EQ(rx[3], f.pnu);
-        EXPECT_EQ(rx[5], 52);
-        const unsigned v = rx[6] | (rx[7] << 8) | (rx[8] << 16) | (static_cast<unsigned>(rx[9]) << 24);
-        EXPECT_EQ(v, f.wert);
+        // One 32-bit write of instance 0 in group 52, the value low byte first.
+        Bytes erwartet{0x02, 9, 0x01, static_cast<std::uint8_t>(f.pnu), 0x30, 52};
+        for (int b = 0; b < 4; ++b) erwartet.push_back(static_cast<std::uint8_t>(f.wert >> (8 * b)));
+        std::uint8_t x = 0;
+        for (std::size_t i = 1; i < erwartet.size(); ++i) x ^= erwartet[i];
+        erwartet.push_back(x);
+        EXPECT_EQ(sim_->received(), erwartet);
         int t1 = 0, t2 = 0;
         vGetTimeout(t1, t2);
         EXPECT_EQ(t1, 500);
         EXPECT_EQ(t2, 500);
     }
+    // 171 has no second-generation form: only the time-outs are set again.
     sim_->clearWireLog();
+    qvlSetTimeout(123, 456);
     EXPECT_EQ(cBefehlSenden(171, 0), 0);
     EXPECT_TRUE(sim_->received().empty());
+    int t1 = 0, t2 = 0;
+    vGetTimeout(t1, t2);
+    EXPECT_EQ(t1, 500);
+    EXPECT_EQ(t2, 500);
 }
 
 TEST_F(EinzelV2, LimitTestWriteBackUsesTheRealTransfers) {

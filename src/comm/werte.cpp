@@ -349,6 +349,8 @@ int gruppeSendenV1(int code, int count, int first, bool automatisch, std::span<c
             if (static_cast<int>(liste.size()) >= anzahl) break;
         }
     }
+    // A list without a value of this group has nothing to write to it.
+    if (liste.empty()) return 0;
     for (const auto& e : liste) {
         if (e.wertNr < 0 || !cGetParamSendGrpOK(e.param)) continue;
         const int elemente = elementAnzahl(e.param, e.typ, aufz);

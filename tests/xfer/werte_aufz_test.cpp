@@ -1,4 +1,5 @@
-// The two corrections sent when the channel layout changes.
+// The signal-recording parameters per recording channel, and the two
+// corrections sent when the channel layout changes.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -14,7 +15,14 @@
 #include "comm/werte_aufz.h"
 #include "comm/werte_intern.h"
 #include "core/format.h"
+#include "resources/meldung_uir.h"
+#include "ui/ui.h"
+#include "ui/ui_qt.h"
 #include "xfer/xfer_fixture.h"
+
+// Qt last: its keyword macros must not reach the program's own headers.
+#include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -256,6 +264,33 @@ TEST_P(AufzRundreise, SingleSendOfTheRecordedSignalSendsItsCode) {
         ASSERT_EQ(cSendAutoSingleValue(200103, 0, f.eigenerWert ? &wert : nullptr), 0) << f.zeile;
         EXPECT_EQ(modulWert(200103, 0), code) << "row " << f.zeile << (f.eigenerWert ? " given" : " stored");
         EXPECT_EQ(wert, f.zeile);  // the caller's row stays a row
+    }
+}
+
+// Cancel in the progress window asks first: Yes ends the transfer with 2 after
+// the recording channel in hand, No lets it finish.
+TEST_P(AufzRundreise, CancelAsksAndYesStopsAfterTheCurrentChannel) {
+    const int zeile = 5;
+    for (const auto& [antwort, ergebnis] : {std::pair{MELDUNG_PRESS_1, 2}, std::pair{MELDUNG_PRESS_2, 0}}) {
+        for (int k = 0; k < kKanaele; ++k) {
+            cSetParamValue(200103, k, nullptr, 0, 0.0);
+            if (GetParam() == 2) sim_->setV2(100, 2, k, orva_sim::WireValue::u32(0));
+            else sim_->setV1(128, 34, k, "0");
+        }
+        for (int k = 0; k < kKanaele; ++k) cSetParamValue(200103, k, nullptr, zeile, 0.0);
+        QTimer::singleShot(0, [] {
+            const int p = iGetTransmitStatusPanel();
+            if (p) QTest::mouseClick(uiControlWidget(p, P_STATUS_ABBR), Qt::LeftButton);
+        });
+        vMeldungScript({antwort});
+        EXPECT_EQ(iAufzParUebertragen(0), ergebnis);
+        EXPECT_EQ(cGetEnableSigAufzKom(), 0);
+        EXPECT_EQ(iGetTransmitStatusPanel(), 0);
+        EXPECT_EQ(iMeldungScriptPending(), 0);  // the question was asked
+        const int code = iTransformAufzTyp(zeile, 1);
+        EXPECT_EQ(modulWert(200103, 0), code);
+        EXPECT_EQ(modulWert(200103, kKanaele - 1), ergebnis == 2 ? 0 : code);
+        vTakeMeldungHistory();
     }
 }
 

@@ -166,6 +166,16 @@ TEST_F(WerteV1, CommandsAreSingleEchoedBytes) {
         EXPECT_EQ(sim_->received(), Bytes{static_cast<std::uint8_t>(befehl)});
         EXPECT_EQ(sim_->commandsDone().back(), befehl);
     }
+    // A command the module does not take leaves the set unidentified.
+    for (int p : {10541, 10561, 10562, 10563}) cSetParamValue(p, 0, "known", 0, 0.0);
+    sim_->injectFault(Fault{FaultKind::WrongCheck, 0, -1});  // every echo comes back wrong
+    EXPECT_EQ(cBefehlSenden(165, 1), 1);
+    for (int p : {10541, 10561, 10562, 10563}) {
+        std::string t;
+        cGetParamValue(p, 0, &t, nullptr, nullptr);
+        EXPECT_EQ(t, "") << p;
+    }
+    sim_->clearFaults();
     // Off-line nothing is sent.
     vSetKomFlag(0);
     sim_->clearWireLog();

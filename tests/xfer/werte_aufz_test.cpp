@@ -83,6 +83,40 @@ TEST_P(AufzOnline, UnusedChannelGetsItsInputsAndOutputsMarkedInTheModule) {
     EXPECT_GT(geprueft, 0);
 }
 
+TEST_P(AufzOnline, LastChannelsOperatingModeIsResetInTheModule) {
+    int gruppe = 0;
+    const int nr = iGetParamGruppeMC(&gruppe, 801);
+    ASSERT_GE(nr, 0);
+    const auto modul801 = [&](int kanal) -> std::string {
+        if (GetParam() == 2) {
+            const auto w = sim_->v2(gruppe, nr, kanal);
+            return w ? std::to_string(w->number) : "none";
+        }
+        return sim_->v1(gruppe, nr, kanal).value_or("none");
+    };
+    for (int k = 0; k < 2; ++k) cSetParamValue(801, k, nullptr, 1, 0.0);
+    int eins = 1;
+    for (int k = 0; k < 2; ++k) {
+        cSetKanalNr(k);
+        int kanal = k;
+        ASSERT_EQ(cSendAutoSingleValue(101, 0, &kanal), 0);
+        ASSERT_EQ(cSendAutoSingleValue(801, k, &eins), 0);
+    }
+    ASSERT_EQ(modul801(1), "1");
+    cSetKanalNr(0);
+    int null = 0;
+    ASSERT_EQ(cSendAutoSingleValue(101, 0, &null), 0);
+    EXPECT_EQ(cSendBALastChannel(1, 1), 0);
+    EXPECT_EQ(iGetIntParamValue(801, 1, 0), 0);
+    EXPECT_EQ(modul801(1), "0");
+    EXPECT_EQ(modul801(0), "1");  // the other channel keeps its mode
+    EXPECT_EQ(iGetKanalNr(), 0);
+    if (GetParam() == 1) {
+        EXPECT_EQ(sim_->v1(192, 32, 0), "0");  // the module's channel selection is back
+    }
+    EXPECT_EQ(cGetKomFlag(), 1);
+}
+
 TEST_P(AufzOnline, SignalWithoutModuleCodeIsRefusedAndNothingIsSentForIt) {
     ASSERT_EQ(iTransformAufzTyp(243, 1), -2);
     cSetParamValue(200103, 0, nullptr, 243, 0.0);
@@ -199,32 +233,41 @@ TEST_P(AufzRundreise, ValuesPerRecordingChannelReachTheModuleAndComeBack) {
 }
 
 TEST_P(AufzRundreise, ReadTakesTheModulesValuesPerRecordingChannel) {
-    // Values only the module holds: the recorded signal's code per channel.
-    std::vector<int> codes;
-    for (int row = 1; row < 243 && static_cast<int>(codes.size()) < kKanaele; ++row) {
+    // The trigger level 200108 counts in the unit of the trigger channel's
+    // signal: a signal whose factor is not 1 for channel 0, others after it.
+    cSetParamValue(200107, 0, nullptr, 0, 0.0);
+    std::vector<int> zeilen;
+    double f = 1.0;
+    for (int row = 1; row < 243 && zeilen.empty(); ++row) {
         const int code = iTransformAufzTyp(row, 1);
-        if (code > 0 && iTransformAufzTyp(code, 0) == row &&
-            std::find(codes.begin(), codes.end(), code) == codes.end())
-            codes.push_back(code);
+        if (code <= 0 || iTransformAufzTyp(code, 0) != row) continue;
+        cSetParamValue(200103, 0, nullptr, row, 0.0);
+        cGetParamFaktor(&f, 200108);
+        if (f != 1.0 && f > 0.0) zeilen.push_back(row);
     }
-    ASSERT_EQ(static_cast<int>(codes.size()), kKanaele);
+    ASSERT_EQ(zeilen.size(), 1u);
+    for (int row = 1; row < 243 && static_cast<int>(zeilen.size()) < kKanaele; ++row) {
+        const int code = iTransformAufzTyp(row, 1);
+        bool neu = code > 0 && iTransformAufzTyp(code, 0) == row;
+        for (int z : zeilen) neu &= iTransformAufzTyp(z, 1) != code;
+        if (neu) zeilen.push_back(row);
+    }
+    ASSERT_EQ(static_cast<int>(zeilen.size()), kKanaele);
+    // Values only the module holds.
     for (int k = 0; k < kKanaele; ++k) {
-        const int code = codes[static_cast<std::size_t>(k)];
+        cSetParamValue(200103, k, nullptr, 0, 0.0);
+        const int code = iTransformAufzTyp(zeilen[static_cast<std::size_t>(k)], 1);
         if (GetParam() == 2) sim_->setV2(100, 2, k, orva_sim::WireValue::u32(static_cast<std::uint32_t>(code)));
         else sim_->setV1(128, 34, k, std::to_string(code));
     }
-    // 200108 travels in module units: the first generation's read multiplies
-    // it by its factor.
-    double f = 1.0;
-    cGetParamFaktor(&f, 200108);
-    if (GetParam() == 2) sim_->setV2(100, 7, 0, orva_sim::WireValue::u16(7));
+    if (GetParam() == 2) sim_->setV2(100, 7, 0, orva_sim::WireValue::u32(7));
     else sim_->setV1(128, 39, 0, "7");
     ASSERT_EQ(iAufzParUebertragen(1), 0);
     for (int k = 0; k < kKanaele; ++k)
-        EXPECT_EQ(iGetIntParamValue(200103, k, 0), iTransformAufzTyp(codes[static_cast<std::size_t>(k)], 0)) << k;
+        EXPECT_EQ(iGetIntParamValue(200103, k, 0), zeilen[static_cast<std::size_t>(k)]) << k;
     double d = 0.0;
     cGetParamValue(200108, 0, nullptr, nullptr, &d);
-    EXPECT_DOUBLE_EQ(d, 7 * f);
+    EXPECT_DOUBLE_EQ(d, 7 * f) << "factor " << f;
 }
 
 TEST_P(AufzRundreise, SignalWithoutModuleCodeIsLeftOutOfTheRecordingTransfer) {

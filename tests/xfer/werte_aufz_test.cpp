@@ -337,6 +337,28 @@ TEST_P(AufzRundreise, CancelAsksAndYesStopsAfterTheCurrentChannel) {
     }
 }
 
+// The time offset of a recording channel reaches the module in the same form
+// whether it goes alone or with its group, and comes back unchanged.
+TEST_P(AufzRundreise, OffsetTravelsAloneAsWithItsGroup) {
+    cSetParamValue(200102, 0, nullptr, 0, 0.0);
+    const double wert = gitterWert(200104, 0, 3);
+    cSetParamValue(200104, 0, nullptr, 0, wert);
+    ASSERT_EQ(iAufzParUebertragen(0), 0);
+    const double mitGruppe = modulWert(200104, 0);
+    if (GetParam() == 2) sim_->setV2(100, 3, 0, orva_sim::WireValue::u32(0));
+    else sim_->setV1(128, 35, 0, "0");
+    // The recording channel is selected in the program and the module first.
+    cSetParamValue(200102, 0, nullptr, 0, 0.0);
+    ASSERT_EQ(cSendAutoSingleValue(200102, 0, nullptr), 0);
+    ASSERT_EQ(cSendAutoSingleValue(200104, 0, nullptr), 0);
+    EXPECT_EQ(modulWert(200104, 0), mitGruppe);
+    cSetParamValue(200104, 0, nullptr, 0, 0.0);
+    ASSERT_EQ(cReadAutoSingleValue(200104, 0, nullptr), 0);
+    double d = 0.0;
+    cGetParamValue(200104, 0, nullptr, nullptr, &d);
+    EXPECT_NEAR(d, wert, 1e-9);
+}
+
 INSTANTIATE_TEST_SUITE_P(Generation, AufzRundreise, testing::Values(1, 2),
                          [](const auto& i) { return "Gen" + std::to_string(i.param); });
 

@@ -63,9 +63,7 @@ int iAufzParUebertragen(int direction) {
     std::vector<int> params;
     std::vector<int> typen;
     for (int p : MasterParamList()) {
-        std::string keys;
-        vGetParamPanel(keys, p);
-        if (keys.find('2') == std::string::npos) continue;
+        if (!bAufzParam(p)) continue;
         int typ = -1;
         pvGetParamInfo(&typ, p, 0);
         if (typ == 6 || typ == 7) continue;

@@ -65,14 +65,20 @@ TEST_F(SendenV1, ValuesNeverSentKeepTheirPlaceButStayOffTheWire) {
 }
 
 TEST_F(SendenV1, AGroupIsWrittenWhenTheListHasAnyOfItsValues) {
+    cSetParamValue(10543, 0, "6.5", 0, 0.0);
     struct Fall {
         std::vector<int> params;
+        int laenge;  // how much of the list is looked at (-1: all of it)
         bool geschrieben;
+        std::vector<int> nummern;
     };
     const Fall faelle[] = {
-        {{10541}, true},          // only a value that is never sent: the group still goes
-        {{10541, 10544}, true},
-        {{201, 202}, false},      // nothing of this group in the list: nothing to write
+        {{10541}, -1, true, {}},  // only a value that is never sent: the group still goes
+        {{10541, 10544}, -1, true, {}},
+        {{201, 202}, -1, false, {}},  // nothing of this group in the list: nothing to write
+        {{10541, 10543}, -1, true, {34}},
+        {{10541, 10543}, 1, true, {}},  // the list ends before 10543
+        {{10541, 10543}, 2, true, {34}},
     };
     for (const auto& f : faelle) {
         sim_->clearWireLog();
@@ -82,9 +88,9 @@ TEST_F(SendenV1, AGroupIsWrittenWhenTheListHasAnyOfItsValues) {
             pvGetParamInfo(&t, p, 0);
             typen.push_back(t);
         }
-        EXPECT_EQ(cWerteSenden(kKennungSchreiben, 1, 0, typen, f.params), 0);
-        EXPECT_EQ(!sim_->received().empty(), f.geschrieben) << f.params.front();
-        EXPECT_TRUE(geschriebeneNummern().empty());
+        EXPECT_EQ(cWerteSenden(kKennungSchreiben, 1, 0, typen, f.params, f.laenge), 0);
+        EXPECT_EQ(!sim_->received().empty(), f.geschrieben) << f.params.back() << " " << f.laenge;
+        EXPECT_EQ(geschriebeneNummern(), f.nummern) << f.params.back() << " " << f.laenge;
     }
 }
 

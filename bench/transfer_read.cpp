@@ -3,7 +3,9 @@
 // (basic amplifier, 2 channels) and a large one (enhanced controller, 4
 // channels). The counter "wire_ratio" is the time taken divided by the time
 // the same bytes (both directions) need on the wire: 10 bits per character,
-// 11 with parity. 1.0 is the bound.
+// 11 with parity. 1.0 is the bound. "us_per_turn" spreads the time above the
+// wire over the turns of the line (request to answer and back), which is where
+// a request-and-answer protocol loses it.
 #include <QApplication>
 
 #include <benchmark/benchmark.h>
@@ -77,6 +79,7 @@ void BM_ReadCompleteSet(benchmark::State& state) {
     double zeit = 0.0;
     double draht = 0.0;
     std::size_t bytes = 0;
+    std::size_t wenden = 0;  // turns of the line: where the time above the wire goes
     for (auto _ : state) {
         sim.clearWireLog();
         const auto t = Clock::now();
@@ -86,7 +89,9 @@ void BM_ReadCompleteSet(benchmark::State& state) {
             state.SkipWithError("the read failed");
             break;
         }
-        const std::size_t n = sim.received().size() + sim.sent().size();
+        const auto log = sim.wireLog();
+        const std::size_t n = log.size();
+        for (std::size_t i = 1; i < n; ++i) wenden += log[i].fromProgram != log[i - 1].fromProgram;
         bytes += n;
         draht += static_cast<double>(n) * (paritaet ? 11.0 : 10.0) / baud;
     }
@@ -94,6 +99,9 @@ void BM_ReadCompleteSet(benchmark::State& state) {
     vSetKomFlag(0);
     sim.stop();
     state.counters["wire_ratio"] = draht > 0 ? zeit / draht : 0;
+    // Time above the wire per turn of the line: the program's and the
+    // module's turnaround together.
+    state.counters["us_per_turn"] = wenden > 0 ? (zeit - draht) * 1e6 / static_cast<double>(wenden) : 0;
     state.counters["bytes"] = static_cast<double>(bytes) / static_cast<double>(std::max<std::int64_t>(1, state.iterations()));
     state.counters["baud"] = baud;
 }

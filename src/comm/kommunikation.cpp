@@ -109,7 +109,13 @@ int iFehlerRoutine(int /*unused*/, int showErrors) {
     }
     std::string fehler;
     vGetErrorText(fehler, iGetRs232Err());
-    const std::string titel = " " + sSprachText({"Fehler", "Error", "Erreur"}) + " '" + fehler + "'";
+    // Appended piece by piece: g++ 12 at -O2 sees a false overlap in the chain
+    // of temporaries that operator+ makes of it (-Wrestrict).
+    std::string titel = " ";
+    titel += sSprachText({"Fehler", "Error", "Erreur"});
+    titel += " '";
+    titel += fehler;
+    titel += "'";
     iShowMeldung(kHinweisZeigen, 0, 0, titel,
                  sSprachText({"Bitte warten, die Verbindung\nzur Kelvarin-Elektronik wird geprüft.",
                          "Please wait, the connection to the\nKelvarin-Electronic is tested.",

@@ -20,7 +20,8 @@
 
 namespace {
 
-constexpr const char* kDownloadAdresse = "https://www.kelvarin.com/software";
+// The maker's download page, as the other software notices name it.
+constexpr const char* kDownloadAdresse = "https://www.kelvarin.example/download";
 constexpr const char* kUnbeantwortet = "x.x.x.x";
 
 struct Zustand {

@@ -36,6 +36,7 @@ constexpr int kAufzGruppeSchreiben = 128;
 constexpr int kErsteWertNr = 32;
 constexpr int kBefehlGruppe = 52;  // the second generation's command parameters
 constexpr int kAufzSignalParam = 200103;  // the signal of a recording channel
+constexpr int kAufzOffsetParam = 200104;  // the time offset of a recording channel
 
 bool istDouble(int typ) { return typ == 3 || typ == 5 || typ == 12 || typ == 13; }
 bool istInt(int typ) { return typ == 2 || typ == 4 || typ == 15 || typ == 16; }
@@ -95,6 +96,22 @@ bool bNachFehlerWiederholen(int& versuch, int r) {
 
 // ---- first-generation value texts ----------------------------------------------
 
+// The time offset of a recording channel as the first generation moves it:
+// the module counts it in whole factor steps from the family's smallest
+// number. The limits hold for the program's value, so it is kept inside them
+// before the shift; a value on the factor grid must not lose a step to the
+// binary error of the division.
+std::string aufzOffsetText(double d, double faktor, int idx) {
+    double lo = 0.0, hi = 0.0;
+    if (cGetParamMinVal(&lo, kAufzOffsetParam, idx) == 1) d = std::max(d, lo);
+    if (cGetParamMaxVal(&hi, kAufzOffsetParam, idx) == 1) d = std::min(d, hi);
+    const double schritte = std::trunc(std::round(d / faktor * 1e6) / 1e6);
+    return std::to_string(static_cast<long long>(schritte) + iGetZahlenLimiten(0));
+}
+double aufzOffsetWert(const std::string& text, double faktor) {
+    return (textZuDouble(text) - iGetZahlenLimiten(0)) * faktor;
+}
+
 // The slot text of one stored value (element index idx) for sending.
 std::string sendeText(int param, int typ, int idx) {
     if (typ == 0) {
@@ -126,17 +143,7 @@ std::string sendeText(int param, int typ, int idx) {
     cGetParamValue(param, idx, nullptr, nullptr, &d);
     double faktor = 1.0;
     const int code = cGetParamFaktor(&faktor, param);
-    if (param == 200104 && code == 1 && faktor != 0.0) {
-        // The module counts this value in whole factor steps from the
-        // family's smallest number. The limits hold for the program's value,
-        // so it is kept inside them before the shift; a value on the factor
-        // grid must not lose a step to the binary error of the division.
-        double lo = 0.0, hi = 0.0;
-        if (cGetParamMinVal(&lo, param, idx) == 1) d = std::max(d, lo);
-        if (cGetParamMaxVal(&hi, param, idx) == 1) d = std::min(d, hi);
-        const double schritte = std::trunc(std::round(d / faktor * 1e6) / 1e6);
-        return std::to_string(static_cast<long long>(schritte) + iGetZahlenLimiten(0));
-    }
+    if (param == kAufzOffsetParam && code == 1 && faktor != 0.0) return aufzOffsetText(d, faktor, idx);
     if (param == 200104 && faktor != 0.0)
         d = (std::trunc(d / faktor) + iGetZahlenLimiten(0)) * faktor;
     if (code == 1 && faktor != 0.0) {
@@ -303,6 +310,8 @@ int gruppeSendenV1(int code, int count, int first, bool automatisch, std::span<c
             if (static_cast<int>(liste.size()) >= anzahl) break;
         }
     }
+    // A list without a value of this group has nothing to write to it.
+    if (liste.empty()) return 0;
     for (const auto& e : liste) {
         if (e.wertNr < 0 || !cGetParamSendGrpOK(e.param)) continue;
         const int elemente = elementAnzahl(e.param, e.typ, aufz);
@@ -528,7 +537,9 @@ signed char cSendSingleValue(int param, int index, int type, void* value, int gr
             }
         } else {
             double d = *static_cast<const double*>(value);
-            if (code == 1 && factor != 0.0) text = ohneNullen(d / factor);
+            // Alone as with its group, the time offset goes in the module's form.
+            if (param == kAufzOffsetParam && code == 1 && factor != 0.0) text = aufzOffsetText(d, factor, index);
+            else if (code == 1 && factor != 0.0) text = ohneNullen(d / factor);
             else vFaktorRechnen(text, &d, code, static_cast<int>(std::lround(factor)), 0);
         }
         block.slots.setText(slot, text);
@@ -616,7 +627,8 @@ signed char cReadSingleValue(int param, int index, int type, void* dest, int gro
                 }
             } else if (istDouble(type)) {
                 double d = 0.0;
-                if (code == 1) d = textZuDouble(roh) * factor;
+                if (code == 1 && param == kAufzOffsetParam) d = aufzOffsetWert(roh, factor);
+                else if (code == 1) d = textZuDouble(roh) * factor;
                 else {
                     std::string t = roh;
                     vFaktorRechnen(t, &d, code, static_cast<int>(std::lround(factor)), 1);

@@ -8,20 +8,20 @@ namespace {
 // The window key that marks the signal-recording parameters.
 constexpr char kAufzSchluessel = '2';
 
-bool istAufzParam(int param) {
+}  // namespace
+
+bool bAufzParam(int param) {
     std::string keys;
     vGetParamPanel(keys, param);
     return keys.find(kAufzSchluessel) != std::string::npos;
 }
-
-}  // namespace
 
 bool bParamAufKarte(int param, const std::string& okByte) {
     if (okByte.empty()) return false;
     std::string tags;
     vGetParamVersion(tags, param);
     if (tags.find(okByte) != std::string::npos) return true;
-    return cGetSigAufzFlag() != 0 && istAufzParam(param);
+    return cGetSigAufzFlag() != 0 && bAufzParam(param);
 }
 
 bool bParamAufKarte(int param) { return bParamAufKarte(param, vGetOKByte()); }

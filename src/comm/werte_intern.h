@@ -18,6 +18,9 @@ public:
 // The error text for a failed transfer's code, as the transfers report it.
 void vFehlertextNachCode(int r);
 
+// Whether a parameter is one of the signal-recording parameters (window key "2").
+bool bAufzParam(int param);
+
 // Whether a parameter exists on the connected module's card type: its tag
 // string holds the card-type text (vGetOKByte). The recording parameters
 // (window key "2") carry no card-type digit; they exist exactly when the

@@ -124,7 +124,9 @@ TEST_F(KomTest, NX3WindowNamesTheLowestSupportedVersion) {
     EXPECT_EQ(cKommunikationTest(1, 0, 0, 0, 0), kKomTestAbgelehnt);
     const std::string texte = alleTexte();
     EXPECT_THAT(texte, testing::HasSubstr(pcGetDefDeviceSWVersion(0, 0, 2)));
+    EXPECT_THAT(texte, testing::HasSubstr("1.3.0.0"));
     EXPECT_THAT(texte, testing::HasSubstr("Software version of the connected NX3-Electronic:"));
+    EXPECT_THAT(texte, testing::HasSubstr("Please install the newest ORVA RLQ/NX3 Software ("));
 }
 
 TEST_F(KomTest, SharedProductIdDecidedByTheDeviceType) {
@@ -350,17 +352,20 @@ TEST_F(KomTest, AFailureOverOneInterfaceTriesTheOtherOnce) {
     EXPECT_EQ(cGetInterface(), 0);
 }
 
-TEST_F(KomTest, Zt4AcVariantIsNotedAndTheStoredDeviceTypeKept) {
+TEST_F(KomTest, AcVariantIsNotedAndTheStoredDeviceTypeKept) {
     struct Fall {
+        Family familie;
         const char* geraetetyp;
         int ac;
     };
-    for (const Fall& f : {Fall{"ZT4AC-1 SIM", 1}, Fall{"zt4ac", 1}, Fall{"ZT4-1 SIM AC", 0}}) {
+    for (const Fall& f : {Fall{Family::ZT4, "ZT4AC-1 SIM", 1}, Fall{Family::ZT4, "zt4ac", 1},
+                          Fall{Family::ZT4, "ZT4-1 SIM AC", 0}, Fall{Family::HX5, "HX5AD-1 SIM", 1},
+                          Fall{Family::HX5, "HX5AC-1 SIM", 0}}) {
         SCOPED_TRACE(f.geraetetyp);
         SetUp();
         vSetInterface(1);
         vSetZT4ACTyp(1 - f.ac);
-        Profile p = orva_sim::makeProfile(Family::ZT4, 2, 1);
+        Profile p = orva_sim::makeProfile(f.familie, 2, 1);
         p.deviceType = f.geraetetyp;
         modul(p, true);
         cSetParamValue(10541, 0, "stored type", 0, 0.0);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -17,6 +18,7 @@
 #include "mainwin/meld.h"
 #include "resources/qvlv2_uir.h"
 #include "ui/ui.h"
+#include "xfer/xfer_fixture.h"
 
 namespace {
 
@@ -72,6 +74,7 @@ class FehlerFenster : public testing::Test {
 protected:
     void SetUp() override {
         iSetSprache(1);
+        cSetParamValue(100105, 0, nullptr, 1, 0.0);  // information boxes are shown
         vTakeMeldungHistory();
         watchdog_.setSingleShot(true);
         QObject::connect(&watchdog_, &QTimer::timeout, [] { uiSetCloseFlag(true); });
@@ -184,6 +187,43 @@ TEST_F(FehlerFenster, SavingAppendsToTheChosenFileAfterAsking) {
         for (std::size_t p = 0; (p = t.find("QVLV2 send\n STX \t\t2\n", p)) != std::string::npos; ++p) ++kopien;
         EXPECT_EQ(kopien, s.kopien) << s.wahl;
     }
+}
+
+// A value the module refuses: the window names the module's error; Repeat
+// sends the value again, Cancel gives up on it.
+TEST_F(FehlerFenster, AValueTheModuleRefusesOpensTheWindow) {
+    orva_sim::SimModule sim(orva_sim::makeProfile(orva_sim::Family::ZT4, 2, 1));
+    ASSERT_TRUE(sim.start());
+    xfer_test::verbinde(sim, 2, 2);
+    iSetSprache(1);
+    vQVLV2FehlerFensterAnmelden();
+    int gruppe = 0;
+    const int pnu = iGetParamGruppeMC(&gruppe, 201);
+    for (int taste : {QVLV2_ERR_REPEAT_TASTE, QVLV2_ERR_ABBR_TASTE}) {
+        SCOPED_TRACE(taste);
+        sim.clearWireLog();
+        sim.injectFault(orva_sim::Fault{orva_sim::FaultKind::ErrorReply, 0, 1, 0, 2});
+        std::string gezeigt;
+        whenOpen(iGetQVLV2ErrorPanel, [&gezeigt, taste](int p) {
+            gezeigt = text(p, QVLV2_ERR_TEXTMSG);
+            press(p, taste);
+        });
+        int wert = 3;
+        EXPECT_EQ(cSendAutoSingleValue(201, 1, &wert), taste == QVLV2_ERR_REPEAT_TASTE ? 0 : 1);
+        EXPECT_FALSE(uiGetCloseFlag());
+        EXPECT_EQ(gezeigt, "Error number: 1002\n\nData exceeds limit");
+        // The same write once more after Repeat, not again after Cancel.
+        const xfer_test::Bytes rx = sim.received();
+        const xfer_test::Bytes schreiben{0x02, 6, 0x01, static_cast<std::uint8_t>(pnu)};
+        int anzahl = 0;
+        for (auto it = rx.begin(); (it = std::search(it, rx.end(), schreiben.begin(), schreiben.end())) != rx.end(); ++it)
+            ++anzahl;
+        EXPECT_EQ(anzahl, taste == QVLV2_ERR_REPEAT_TASTE ? 2 : 1);
+    }
+    vSetQVLV2FehlerFenster(nullptr);
+    qvlClose();
+    vSetKomFlag(0);
+    sim.stop();
 }
 
 }  // namespace

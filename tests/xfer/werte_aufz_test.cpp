@@ -1,4 +1,5 @@
-// The two corrections sent when the channel layout changes.
+// The signal-recording parameters per recording channel, and the two
+// corrections sent when the channel layout changes.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -14,11 +15,20 @@
 #include "comm/werte_aufz.h"
 #include "comm/werte_intern.h"
 #include "core/format.h"
+#include "resources/meldung_uir.h"
+#include "ui/ui.h"
+#include "ui/ui_qt.h"
 #include "xfer/xfer_fixture.h"
+
+// Qt last: its keyword macros must not reach the program's own headers.
+#include <QTest>
+#include <QTimer>
 
 namespace {
 
 using orva_sim::Family;
+using orva_sim::Fault;
+using orva_sim::FaultKind;
 using orva_sim::SimModule;
 
 // The input/output assignments of a channel that exist on this card type.
@@ -73,6 +83,40 @@ TEST_P(AufzOnline, UnusedChannelGetsItsInputsAndOutputsMarkedInTheModule) {
         }
     }
     EXPECT_GT(geprueft, 0);
+}
+
+TEST_P(AufzOnline, LastChannelsOperatingModeIsResetInTheModule) {
+    int gruppe = 0;
+    const int nr = iGetParamGruppeMC(&gruppe, 801);
+    ASSERT_GE(nr, 0);
+    const auto modul801 = [&](int kanal) -> std::string {
+        if (GetParam() == 2) {
+            const auto w = sim_->v2(gruppe, nr, kanal);
+            return w ? std::to_string(w->number) : "none";
+        }
+        return sim_->v1(gruppe, nr, kanal).value_or("none");
+    };
+    for (int k = 0; k < 2; ++k) cSetParamValue(801, k, nullptr, 1, 0.0);
+    int eins = 1;
+    for (int k = 0; k < 2; ++k) {
+        cSetKanalNr(k);
+        int kanal = k;
+        ASSERT_EQ(cSendAutoSingleValue(101, 0, &kanal), 0);
+        ASSERT_EQ(cSendAutoSingleValue(801, k, &eins), 0);
+    }
+    ASSERT_EQ(modul801(1), "1");
+    cSetKanalNr(0);
+    int null = 0;
+    ASSERT_EQ(cSendAutoSingleValue(101, 0, &null), 0);
+    EXPECT_EQ(cSendBALastChannel(1, 1), 0);
+    EXPECT_EQ(iGetIntParamValue(801, 1, 0), 0);
+    EXPECT_EQ(modul801(1), "0");
+    EXPECT_EQ(modul801(0), "1");  // the other channel keeps its mode
+    EXPECT_EQ(iGetKanalNr(), 0);
+    if (GetParam() == 1) {
+        EXPECT_EQ(sim_->v1(192, 32, 0), "0");  // the module's channel selection is back
+    }
+    EXPECT_EQ(cGetKomFlag(), 1);
 }
 
 TEST_P(AufzOnline, SignalWithoutModuleCodeIsRefusedAndNothingIsSentForIt) {
@@ -191,32 +235,41 @@ TEST_P(AufzRundreise, ValuesPerRecordingChannelReachTheModuleAndComeBack) {
 }
 
 TEST_P(AufzRundreise, ReadTakesTheModulesValuesPerRecordingChannel) {
-    // Values only the module holds: the recorded signal's code per channel.
-    std::vector<int> codes;
-    for (int row = 1; row < 243 && static_cast<int>(codes.size()) < kKanaele; ++row) {
+    // The trigger level 200108 counts in the unit of the trigger channel's
+    // signal: a signal whose factor is not 1 for channel 0, others after it.
+    cSetParamValue(200107, 0, nullptr, 0, 0.0);
+    std::vector<int> zeilen;
+    double f = 1.0;
+    for (int row = 1; row < 243 && zeilen.empty(); ++row) {
         const int code = iTransformAufzTyp(row, 1);
-        if (code > 0 && iTransformAufzTyp(code, 0) == row &&
-            std::find(codes.begin(), codes.end(), code) == codes.end())
-            codes.push_back(code);
+        if (code <= 0 || iTransformAufzTyp(code, 0) != row) continue;
+        cSetParamValue(200103, 0, nullptr, row, 0.0);
+        cGetParamFaktor(&f, 200108);
+        if (f != 1.0 && f > 0.0) zeilen.push_back(row);
     }
-    ASSERT_EQ(static_cast<int>(codes.size()), kKanaele);
+    ASSERT_EQ(zeilen.size(), 1u);
+    for (int row = 1; row < 243 && static_cast<int>(zeilen.size()) < kKanaele; ++row) {
+        const int code = iTransformAufzTyp(row, 1);
+        bool neu = code > 0 && iTransformAufzTyp(code, 0) == row;
+        for (int z : zeilen) neu &= iTransformAufzTyp(z, 1) != code;
+        if (neu) zeilen.push_back(row);
+    }
+    ASSERT_EQ(static_cast<int>(zeilen.size()), kKanaele);
+    // Values only the module holds.
     for (int k = 0; k < kKanaele; ++k) {
-        const int code = codes[static_cast<std::size_t>(k)];
+        cSetParamValue(200103, k, nullptr, 0, 0.0);
+        const int code = iTransformAufzTyp(zeilen[static_cast<std::size_t>(k)], 1);
         if (GetParam() == 2) sim_->setV2(100, 2, k, orva_sim::WireValue::u32(static_cast<std::uint32_t>(code)));
         else sim_->setV1(128, 34, k, std::to_string(code));
     }
-    // 200108 travels in module units: the first generation's read multiplies
-    // it by its factor.
-    double f = 1.0;
-    cGetParamFaktor(&f, 200108);
-    if (GetParam() == 2) sim_->setV2(100, 7, 0, orva_sim::WireValue::u16(7));
+    if (GetParam() == 2) sim_->setV2(100, 7, 0, orva_sim::WireValue::u32(7));
     else sim_->setV1(128, 39, 0, "7");
     ASSERT_EQ(iAufzParUebertragen(1), 0);
     for (int k = 0; k < kKanaele; ++k)
-        EXPECT_EQ(iGetIntParamValue(200103, k, 0), iTransformAufzTyp(codes[static_cast<std::size_t>(k)], 0)) << k;
+        EXPECT_EQ(iGetIntParamValue(200103, k, 0), zeilen[static_cast<std::size_t>(k)]) << k;
     double d = 0.0;
     cGetParamValue(200108, 0, nullptr, nullptr, &d);
-    EXPECT_DOUBLE_EQ(d, 7 * f);
+    EXPECT_DOUBLE_EQ(d, 7 * f) << "factor " << f;
 }
 
 TEST_P(AufzRundreise, SignalWithoutModuleCodeIsLeftOutOfTheRecordingTransfer) {
@@ -257,6 +310,85 @@ TEST_P(AufzRundreise, SingleSendOfTheRecordedSignalSendsItsCode) {
         EXPECT_EQ(modulWert(200103, 0), code) << "row " << f.zeile << (f.eigenerWert ? " given" : " stored");
         EXPECT_EQ(wert, f.zeile);  // the caller's row stays a row
     }
+}
+
+// Cancel in the progress window asks first: Yes ends the transfer with 2 after
+// the recording channel in hand, No lets it finish.
+TEST_P(AufzRundreise, CancelAsksAndYesStopsAfterTheCurrentChannel) {
+    const int zeile = 5;
+    for (const auto& [antwort, ergebnis] : {std::pair{MELDUNG_PRESS_1, 2}, std::pair{MELDUNG_PRESS_2, 0}}) {
+        for (int k = 0; k < kKanaele; ++k) {
+            cSetParamValue(200103, k, nullptr, 0, 0.0);
+            if (GetParam() == 2) sim_->setV2(100, 2, k, orva_sim::WireValue::u32(0));
+            else sim_->setV1(128, 34, k, "0");
+        }
+        for (int k = 0; k < kKanaele; ++k) cSetParamValue(200103, k, nullptr, zeile, 0.0);
+        QTimer::singleShot(0, [] {
+            const int p = iGetTransmitStatusPanel();
+            if (p) QTest::mouseClick(uiControlWidget(p, P_STATUS_ABBR), Qt::LeftButton);
+        });
+        vMeldungScript({antwort});
+        EXPECT_EQ(iAufzParUebertragen(0), ergebnis);
+        EXPECT_EQ(cGetEnableSigAufzKom(), 0);
+        EXPECT_EQ(iGetTransmitStatusPanel(), 0);
+        EXPECT_EQ(iMeldungScriptPending(), 0);  // the question was asked
+        const int code = iTransformAufzTyp(zeile, 1);
+        EXPECT_EQ(modulWert(200103, 0), code);
+        EXPECT_EQ(modulWert(200103, kKanaele - 1), ergebnis == 2 ? 0 : code);
+        vTakeMeldungHistory();
+    }
+}
+
+// A read that is cancelled, or that fails, leaves the recording values as
+// they were, also those of the channels already read.
+TEST_P(AufzRundreise, ReadThatDoesNotFinishKeepsTheProgramsValues) {
+    for (int k = 0; k < kKanaele; ++k) {
+        cSetParamValue(200103, k, nullptr, 5, 0.0);
+        const int code = iTransformAufzTyp(9, 1);
+        if (GetParam() == 2) sim_->setV2(100, 2, k, orva_sim::WireValue::u32(static_cast<std::uint32_t>(code)));
+        else sim_->setV1(128, 34, k, std::to_string(code));
+    }
+    cSetParamValue(200102, 0, nullptr, 0, 0.0);
+    const auto vorher = xfer_test::programmSpeicher();
+    QTimer::singleShot(0, [] {
+        const int p = iGetTransmitStatusPanel();
+        if (p) QTest::mouseClick(uiControlWidget(p, P_STATUS_ABBR), Qt::LeftButton);
+    });
+    vMeldungScript({MELDUNG_PRESS_1});
+    EXPECT_EQ(iAufzParUebertragen(1), 2);
+    EXPECT_TRUE(xfer_test::programmSpeicher() == vorher);
+    vTakeMeldungHistory();
+    // The link dies in the middle of the read, after the first channel.
+    for (int k = 0; k < kKanaele; ++k) cSetParamValue(200103, k, nullptr, 5, 0.0);
+    cSetParamValue(200102, 0, nullptr, 0, 0.0);
+    const auto davor = xfer_test::programmSpeicher();
+    sim_->injectFault(Fault{FaultKind::DieMidAnswer, GetParam() == 2 ? 11 : 60, 1});
+    EXPECT_NE(iAufzParUebertragen(1), 0);
+    EXPECT_TRUE(xfer_test::programmSpeicher() == davor);
+    EXPECT_EQ(iGetIntParamValue(200103, 0, 0), 5);
+    EXPECT_EQ(cGetEnableSigAufzKom(), 0);
+}
+
+// The time offset of a recording channel reaches the module in the same form
+// whether it goes alone or with its group, and comes back unchanged.
+TEST_P(AufzRundreise, OffsetTravelsAloneAsWithItsGroup) {
+    cSetParamValue(200102, 0, nullptr, 0, 0.0);
+    const double wert = gitterWert(200104, 0, 3);
+    cSetParamValue(200104, 0, nullptr, 0, wert);
+    ASSERT_EQ(iAufzParUebertragen(0), 0);
+    const double mitGruppe = modulWert(200104, 0);
+    if (GetParam() == 2) sim_->setV2(100, 3, 0, orva_sim::WireValue::u32(0));
+    else sim_->setV1(128, 35, 0, "0");
+    // The recording channel is selected in the program and the module first.
+    cSetParamValue(200102, 0, nullptr, 0, 0.0);
+    ASSERT_EQ(cSendAutoSingleValue(200102, 0, nullptr), 0);
+    ASSERT_EQ(cSendAutoSingleValue(200104, 0, nullptr), 0);
+    EXPECT_EQ(modulWert(200104, 0), mitGruppe);
+    cSetParamValue(200104, 0, nullptr, 0, 0.0);
+    ASSERT_EQ(cReadAutoSingleValue(200104, 0, nullptr), 0);
+    double d = 0.0;
+    cGetParamValue(200104, 0, nullptr, nullptr, &d);
+    EXPECT_NEAR(d, wert, 1e-9);
 }
 
 INSTANTIATE_TEST_SUITE_P(Generation, AufzRundreise, testing::Values(1, 2),

@@ -173,6 +173,30 @@ TEST_F(WerteV1, SingleReadWithTheErrorHandlingOffFailsQuietly) {
     EXPECT_FALSE(sim_->received().empty());
 }
 
+TEST_F(WerteV1, ScalingFactorsAreReadChannelByChannelAndTheChannelSelectedAgain) {
+    int gruppe = 0;
+    const int nr101 = iGetParamGruppeMC(&gruppe, 101);
+    ASSERT_GE(nr101, 32);
+    const Bytes ende{static_cast<std::uint8_t>(gruppe), 0xF1, static_cast<std::uint8_t>(nr101), 0xF1, '1', 0, 0xF2};
+    cSetKanalNr(1);
+    ASSERT_EQ(cReadVariableFaktor(0, -1), 0);
+    EXPECT_EQ(iGetKanalNr(), 1);
+    const Bytes r = sim_->received();
+    // Both channels were selected on the module in turn, and the remembered one last.
+    for (char k : {'0', '1'}) {
+        const Bytes wahl{static_cast<std::uint8_t>(gruppe), 0xF1, static_cast<std::uint8_t>(nr101), 0xF1,
+                         static_cast<std::uint8_t>(k), 0, 0xF2};
+        EXPECT_NE(std::search(r.begin(), r.end(), wahl.begin(), wahl.end()), r.end()) << k;
+    }
+    ASSERT_GE(r.size(), ende.size());
+    EXPECT_EQ(Bytes(r.end() - static_cast<std::ptrdiff_t>(ende.size()), r.end()), ende);
+    // No active channel: nothing to read is no success.
+    vSetAnzAktKanaele(0);
+    sim_->clearWireLog();
+    EXPECT_EQ(cReadVariableFaktor(0, -1), 1);
+    EXPECT_TRUE(sim_->received().empty());
+}
+
 TEST_F(WerteV1, CommandsAreSingleEchoedBytes) {
     for (int befehl : {164, 165, 166, 169, 171}) {
         SCOPED_TRACE(befehl);
@@ -181,6 +205,16 @@ TEST_F(WerteV1, CommandsAreSingleEchoedBytes) {
         EXPECT_EQ(sim_->received(), Bytes{static_cast<std::uint8_t>(befehl)});
         EXPECT_EQ(sim_->commandsDone().back(), befehl);
     }
+    // A command the module does not take leaves the set unidentified.
+    for (int p : {10541, 10561, 10562, 10563}) cSetParamValue(p, 0, "known", 0, 0.0);
+    sim_->injectFault(Fault{FaultKind::WrongCheck, 0, -1});  // every echo comes back wrong
+    EXPECT_EQ(cBefehlSenden(165, 1), 1);
+    for (int p : {10541, 10561, 10562, 10563}) {
+        std::string t;
+        cGetParamValue(p, 0, &t, nullptr, nullptr);
+        EXPECT_EQ(t, "") << p;
+    }
+    sim_->clearFaults();
     // Off-line nothing is sent.
     vSetKomFlag(0);
     sim_->clearWireLog();

@@ -183,6 +183,26 @@ TEST_F(EinzelV2, SingleValueGoesOutAsOneExactTelegram) {
     EXPECT_EQ(iGetIntParamValue(201, 1, 0), 3);
 }
 
+TEST_F(EinzelV2, ARecordedSignalGivenByTheCallerTravelsAsItsCode) {
+    int row = 0;
+    while (row < 243 && iTransformAufzTyp(row, 1) == row) ++row;
+    ASSERT_LT(row, 243);
+    const int code = iTransformAufzTyp(row, 1);
+    int gruppe = 0;
+    const int pnu = iGetParamGruppeMC(&gruppe, 200103);
+    ASSERT_GE(pnu, 0);
+    int wert = row;
+    cSendAutoSingleValue(200103, 0, &wert);
+    const Bytes rx = sim_->received();
+    ASSERT_GE(rx.size(), 8u);
+    EXPECT_EQ(rx[3], pnu);
+    EXPECT_EQ(rx[5], gruppe);
+    unsigned gesendet = 0;
+    for (std::size_t i = 6; i + 1 < rx.size(); ++i) gesendet |= static_cast<unsigned>(rx[i]) << (8 * (i - 6));
+    EXPECT_EQ(gesendet, static_cast<unsigned>(code));
+    EXPECT_EQ(wert, row);
+}
+
 TEST_F(EinzelV2, DoublesAreRoundedToTheirStepWithinTheLimits) {
     // A writable double with a plain factor, found in the catalogue.
     int param = 0;
@@ -254,6 +274,15 @@ TEST_F(EinzelV2, CommandsWriteTheirParameterWithTheGuardWords) {
         vGetTimeout(t1, t2);
         EXPECT_EQ(t1, 500);
         EXPECT_EQ(t2, 500);
+    }
+    // A command the module refuses leaves the long command time-outs set.
+    sim_->injectFault(Fault{FaultKind::ErrorReply, 0, 1, 0, 2});
+    EXPECT_EQ(cBefehlSenden(165, 0), 1);
+    {
+        int t1 = 0, t2 = 0;
+        vGetTimeout(t1, t2);
+        EXPECT_EQ(t1, 4000 * cGetAnzAktKanaele());
+        EXPECT_EQ(t2, 1000);
     }
     // 171 has no second-generation form: only the time-outs are set again.
     sim_->clearWireLog();

@@ -5,6 +5,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+// Before the Qt headers, whose "slots" keyword it would meet.
+#include "comm/werte_intern.h"
+
 #include <QtTest/QTest>
 
 #include <chrono>
@@ -65,10 +68,13 @@ public:
                 uiPostUserEvent({p, P_ERROR_OK, UI_EVENT_COMMIT, 0, 0});
             }
             const int status = iGetTransmitStatusPanel();
+            const int kanalStatus = iGetKanalTransmitStatusPanel();
             if (status) fortschrittGesehen_ = true;
-            if (abbrechenWenn_ && status && abbrechenWenn_()) {
+            if (abbrechenWenn_ && (status || kanalStatus) && abbrechenWenn_()) {
                 abbrechenWenn_ = nullptr;
-                QTest::mouseClick(uiControlWidget(status, P_STATUS_ABBR), Qt::LeftButton);
+                QTest::mouseClick(status ? uiControlWidget(status, P_STATUS_ABBR)
+                                         : uiControlWidget(kanalStatus, P_STAT_KAN_ABBR),
+                                  Qt::LeftButton);
             }
             return 0;
         });
@@ -274,5 +280,144 @@ INSTANTIATE_TEST_SUITE_P(Module, Leser,
                          testing::Values(Modul{Family::RLQ, 1, 1, 2}, Modul{Family::ZT4, 2, 1, 2},
                                          Modul{Family::ZT4, 2, 3, 2}),
                          modulName);
+
+}  // namespace
+
+namespace {
+
+// Group reads of the parameter set, one module per generation.
+class GruppenLesen : public testing::TestWithParam<int> {
+protected:
+    void SetUp() override {
+        const int gen = GetParam();
+        sim_ = std::make_unique<SimModule>(orva_sim::makeProfile(gen == 1 ? Family::RLQ : Family::ZT4, gen, 1));
+        ASSERT_TRUE(sim_->start());
+        xfer_test::verbinde(*sim_, gen, 2);
+        cSetKanalNr(0);
+    }
+    void TearDown() override {
+        qvlClose();
+        vSetKomFlag(0);
+        sim_->stop();
+    }
+    std::unique_ptr<SimModule> sim_;
+};
+
+TEST_P(GruppenLesen, FieldbusConfigurationIsNotReadHereAndTheLinkStays) {
+    for (int code = 144; code <= 148; ++code) {
+        SCOPED_TRACE(code);
+        EXPECT_EQ(cWerteLesen(code, 1, 0, MasterParamTypes(), MasterParamList()), 1);
+        EXPECT_TRUE(sim_->received().empty());
+        EXPECT_EQ(cGetKomFlag(), 1);
+    }
+}
+
+TEST_P(GruppenLesen, AValueOfAnotherCardTypeKeepsItsStoredValue) {
+    // A value of the channel group that this card type does not have.
+    const int code = GetParam() == 1 ? 212 : 4;
+    int param = 0, nr = -1, gruppe = 0;
+    for (int p : MasterParamList()) {
+        const int n = iGetParamGruppePC(&gruppe, p);
+        int typ = -1;
+        if (gruppe == code && n >= 0 && !bParamAufKarte(p, vGetOKByte()) && pvGetParamInfo(&typ, p, 0) &&
+            iGetParamTypeClass(typ) == 1) {
+            param = p;
+            nr = n;
+            break;
+        }
+    }
+    if (param == 0) GTEST_SKIP() << "every value of the group exists on this card type";
+    int mc = 0;
+    const int mcNr = iGetParamGruppeMC(&mc, param);
+    if (GetParam() == 1) sim_->setV1(mc, mcNr, 0, "3");
+    else if (auto v = sim_->v2(mc, mcNr, 0)) sim_->setV2(mc, mcNr, 0, WireValue{v->kind, 3, {}});
+    cSetParamValue(param, 0, nullptr, 7, 0.0);
+    ASSERT_EQ(cWerteLesen(code, 1, 0, MasterParamTypes(), MasterParamList()), 0) << param << " nr " << nr;
+    EXPECT_EQ(iGetIntParamValue(param, 0, 0), 7) << param;
+}
+
+TEST_P(GruppenLesen, ACancelledFullReadPutsBackWhatItHadRead) {
+    for (int p : MasterParamList()) {
+        int typ = -1;
+        if (p > 103 && pvGetParamInfo(&typ, p, 0) && iGetParamTypeClass(typ) == 1) cSetParamValue(p, 0, nullptr, 77, 0.0);
+    }
+    const auto vorher = xfer_test::programmSpeicher();
+    Bediener bediener;
+    const bool erste = GetParam() == 1;
+    // Cancel once values of the set have come (the first groups are short).
+    bediener.abbrechenWenn([this, erste] { return sim_->sent().size() > (erste ? 10u : 0u); });
+    // The first generation's caller shows the progress of the groups.
+    if (erste) iShowKanalTransmitStatus(1, "", "", 0, 10, 0);
+    EXPECT_EQ(cWerteLesen(erste ? 208 : -1, -1, 0, MasterParamTypes(), MasterParamList()), 2);
+    if (erste) iShowKanalTransmitStatus(4, nullptr, nullptr, 0, 0, 1);
+    EXPECT_FALSE(sim_->sent().empty()) << "the read had begun";
+    EXPECT_THAT(geaendert(vorher, xfer_test::programmSpeicher()), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Generation, GruppenLesen, testing::Values(1, 2));
+
+TEST(KonfigurationLesen, AShortStringKeepsTheLengthItsGenerationGives) {
+    SimModule sim(orva_sim::makeProfile(Family::RLQ, 1, 1));
+    ASSERT_TRUE(sim.start());
+    xfer_test::verbinde(sim, 1, 2);
+    int code = 0;
+    const int nr = iGetParamGruppePC(&code, 10544);
+    int mc = 0;
+    const int mcNr = iGetParamGruppeMC(&mc, 10544);
+    ASSERT_GE(nr, 32);
+    const std::string zeichen = "ABCDEFGHIJKLMNOPQRSTUVWYZabcdefghijklmnopqrstuvwyz";
+    const struct {
+        std::size_t laenge;
+        std::size_t behalten;
+    } faelle[] = {{20, 20}, {30, 30}, {38, 30}, {39, 38}, {40, 38}, {44, 38}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.laenge);
+        sim.setV1(mc, mcNr, 0, zeichen.substr(0, f.laenge));
+        cSetParamValue(10544, 0, std::string(64, '#').c_str(), 0, 0.0);
+        ASSERT_EQ(cWerteLesen(code, 1, nr, MasterParamTypes(), MasterParamList()), 0);
+        std::string gelesen;
+        cGetParamValue(10544, 0, &gelesen, nullptr, nullptr);
+        ASSERT_EQ(gelesen.size(), 64u) << "the storage completes a short string";
+        EXPECT_EQ(gelesen.substr(0, f.behalten), zeichen.substr(0, f.behalten));
+        // What follows is the storage's filling, nothing of the module's text.
+        EXPECT_EQ(gelesen.find_first_of(zeichen.substr(f.behalten)), std::string::npos) << gelesen;
+    }
+    qvlClose();
+    vSetKomFlag(0);
+    sim.stop();
+}
+
+TEST(FaktorenLesen, AFailedReadForgetsTheFactorsItHadRead) {
+    SimModule sim(orva_sim::makeProfile(Family::ZT4, 2, 1));
+    ASSERT_TRUE(sim.start());
+    xfer_test::verbinde(sim, 2, 2);
+    vInitFaktStruct(vGetOKByte().c_str());
+    cSetKanalNr(0);
+    int gruppe = 0;
+    ASSERT_GE(iGetParamGruppeMC(&gruppe, 11528), 0);
+    // A read of the whole group that succeeds: it takes the factor from the module.
+    ucSetFaktorReady(11528, 0, 0);
+    ASSERT_EQ(cWerteLesen(gruppe, 0, 0, MasterParamTypes(), MasterParamList()), 0);
+    ASSERT_EQ(ucGetFaktorReady(11528, 0), 1);
+    // Every request of that read is a plain read of 7 bytes.
+    const std::size_t anfragen = sim.received().size() / 7;
+    ASSERT_GT(anfragen, 2u);
+    double vorher = 0.0;
+    cGetParamValue(11528, 0, nullptr, nullptr, &vorher);
+    // The same read again with every factor unknown, dying at its last answer.
+    vInitFaktStruct(vGetOKByte().c_str());
+    cSetParamValue(11528, 0, nullptr, 0, vorher + 5.0);
+    sim.clearWireLog();
+    sim.injectFault(Fault{FaultKind::DieMidAnswer, static_cast<int>(anfragen) - 1, 1});
+    EXPECT_EQ(cWerteLesen(gruppe, 0, 0, MasterParamTypes(), MasterParamList()), 1);
+    EXPECT_EQ(cGetKomFlag(), 0);
+    double danach = 0.0;
+    cGetParamValue(11528, 0, nullptr, nullptr, &danach);
+    EXPECT_DOUBLE_EQ(danach, vorher + 5.0);
+    EXPECT_EQ(ucGetFaktorReady(11528, 0), 0) << "the stored factor is not the module's";
+    qvlClose();
+    vSetKomFlag(0);
+    sim.stop();
+}
 
 }  // namespace

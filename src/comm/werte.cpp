@@ -21,6 +21,7 @@
 #include "comm/serhand.h"
 #include "comm/werte_aufz.h"
 #include "comm/werte_intern.h"
+#include "comm/werte_schnappschuss.h"
 #include "core/format.h"
 #include "core/orvadef.h"
 #include "core/textallg.h"
@@ -58,8 +59,11 @@ std::string textKuerzen(int param, std::string text) {
     if (const auto nul = text.find('\0'); nul != std::string::npos) text.resize(nul);
     while (!text.empty() && text.back() == ' ') text.pop_back();
     const int max = std::max(1, iGetCharTypeLen(param));
-    if (static_cast<int>(text.size()) >= max) text.resize(static_cast<std::size_t>(max - 1));
-    if (param == 10544) {
+    if (static_cast<int>(text.size()) >= max) {
+        text.resize(static_cast<std::size_t>(max - 1));
+    } else if (param == 10544) {
+        // A configuration string shorter than its storage is taken in the
+        // length of the module generation that sent it.
         if (text.size() <= 38) text.resize(std::min<std::size_t>(text.size(), 30));
         else if (text.size() <= 64) text.resize(38);
     }
@@ -88,59 +92,6 @@ bool bNachFehlerWiederholen(int& versuch, int r) {
             return true;
         }
     }
-}
-
-// ---- values before a read, so a failed read can put them back ------------------
-
-class Schnappschuss {
-public:
-    void merke(int param) {
-        if (!gesehen_.insert(param)) return;
-        int typ = -1;
-        // A transfer stores at most one element per channel, solenoid,
-        // controller or recording channel; plain values have a few elements.
-        const int grenze = iGetParamArray(param) == kArrayNone ? 8 : 64;
-        for (int idx = 0; idx < grenze; ++idx) {
-            if (!pvGetParamInfo(&typ, param, idx)) break;
-            Eintrag e{param, idx, {}, 0, 0.0};
-            cGetParamValue(param, idx, &e.text, &e.i, &e.d);
-            eintraege_.push_back(std::move(e));
-        }
-    }
-    void zurueck() const {
-        for (const auto& e : eintraege_) cSetParamValue(e.nr, e.idx, e.text.c_str(), e.i, e.d);
-        // Factors read during the failed transfer count as unknown again.
-    }
-
-private:
-    struct Eintrag {
-        int nr;
-        int idx;
-        std::string text;
-        int i;
-        double d;
-    };
-    struct Menge {
-        std::vector<int> v;
-        bool insert(int x) {
-            auto it = std::lower_bound(v.begin(), v.end(), x);
-            if (it != v.end() && *it == x) return false;
-            v.insert(it, x);
-            return true;
-        }
-    } gesehen_;
-    std::vector<Eintrag> eintraege_;
-};
-
-void merkeListe(Schnappschuss& s, std::span<const int> params) {
-    for (int p : params) s.merke(p);
-    for (int p : MasterParamList()) s.merke(p);
-    for (int slot = 0; slot < kQvlV2GruppenSlots; ++slot) {
-        const QvlV2Gruppe* g = psGetGruppe(slot);
-        if (!g) continue;
-        for (int i = 0; i < g->ucAnzahl; ++i) s.merke(g->eintrag[static_cast<std::size_t>(i)].iParamNr);
-    }
-    for (int p : {101, 102, 103, 10110, 10541, 10542, 10543, 10544, 200102, 200103, 200104, 200108}) s.merke(p);
 }
 
 // ---- first-generation value texts ----------------------------------------------
@@ -256,7 +207,10 @@ int elementIndex(int param, int typ, int e, bool aufzGruppe) {
         switch (iGetParamArray(param)) {
             case kArrayChannel: return iGetKanalNr();
             case kArraySolenoid: return iGetMagnetIndex();
+            case kArrayPdo: return iGetPdoNr();
             case kArrayController: return iGetReglerNr();
+            case kArrayTelegram: return iGetTgIndex();
+            case kArrayJ1939: return iGetJ1939Index();
             case kArrayHart: return iGetHARTIndex();
             case kArrayProfileStep: return iGetProfilNr();
             default: return typ == 0 || typ == 1 ? 0 : e;
@@ -706,10 +660,12 @@ signed char cReadAutoSingleValue(int param, int index, void* dest) {
 signed char cWerteLesen(int code, int count, int first, std::span<const int> types, std::span<const int> params,
                         int /*reserved*/) {
     if (cGetKomFlag() != 1) return -1;
-    Schnappschuss vorher;
-    merkeListe(vorher, params);
+    WerteSchnappschuss vorher;
+    vorher.merkeLeseumfang(params);
     signed char ergebnis = 0;
     if (cGetQVLV2Flag() == 1) {
+        // The fieldbus configuration has a transfer of its own; nothing is read here.
+        if (code >= 144 && code <= 148) return 1;
         int r = 0;
         if (code < 0) r = iQVLV2GruppenTransmit(0, -1, 1, -1, -1);
         else if (first != 0 && count != 0) r = iQVLV2GruppenTransmit(0, code, 0, first - 1, count);

@@ -46,6 +46,36 @@ public:
     Fortschritt& operator=(const Fortschritt&) = delete;
 };
 
+// The recording values as they were before a read, put back when the read
+// does not finish: a set is never left half from the module.
+class AufzVorher {
+public:
+    explicit AufzVorher(const std::vector<int>& params) {
+        for (int p : params) {
+            int typ = -1;
+            for (int idx = 0; idx < kMaxAufzIndizes && pvGetParamInfo(&typ, p, idx); ++idx) {
+                Wert w{p, idx, {}, 0, 0.0};
+                cGetParamValue(p, idx, &w.text, &w.i, &w.d);
+                werte_.push_back(std::move(w));
+            }
+        }
+    }
+    void zurueck() const {
+        for (const auto& w : werte_) cSetParamValue(w.param, w.idx, w.text.c_str(), w.i, w.d);
+    }
+
+private:
+    static constexpr int kMaxAufzIndizes = 7;  // the most any recording value holds
+    struct Wert {
+        int param;
+        int idx;
+        std::string text;
+        int i;
+        double d;
+    };
+    std::vector<Wert> werte_;
+};
+
 }  // namespace
 
 void vAufzSignalOhneCodeMelden(int row) {
@@ -77,6 +107,7 @@ int iAufzParUebertragen(int direction) {
                              "Charger paramètres d'enregistrement du signal"})
               : sSprachText({"Senden Signalaufzeichnungs - Parameter", "Transimitting signal recording parameters",
                              "Transmettre paramètres d'enregistrement du signal"});
+    const AufzVorher vorher(lesen ? params : std::vector<int>{});
     int ergebnis = 0;
     {
         Fortschritt fortschritt(titel);
@@ -118,6 +149,7 @@ int iAufzParUebertragen(int direction) {
             cSetParamValue(200108, 0, nullptr, 0, d * faktor);
         }
     }
+    if (lesen && ergebnis != 0) vorher.zurueck();
     return ergebnis;
 }
 

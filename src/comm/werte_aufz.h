@@ -4,7 +4,9 @@
 // changes. Results are small codes as for the group transfers.
 
 // direction 1 reads, 0 sends the recording parameters of every recording
-// channel. 0 done, 2 cancelled, otherwise the failing transfer's result.
+// channel. 0 done, 2 cancelled, otherwise the failing transfer's result. A
+// read that does not finish leaves the program's recording values as they
+// were before it.
 int iAufzParUebertragen(int direction);
 
 // Marks the inputs and outputs of the channel as not used (255) and sends

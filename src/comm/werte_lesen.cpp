@@ -10,7 +10,9 @@
 #include "comm/daten.h"
 #include "comm/kommunikation.h"
 #include "comm/werte.h"
+#include "comm/qvlv2.h"
 #include "comm/werte_intern.h"
+#include "comm/werte_schnappschuss.h"
 #include "core/orvadef.h"
 #include "mainwin/meld.h"
 #include "mainwin/partestbericht.h"
@@ -42,6 +44,29 @@ bool bAbbruchBestaetigt(int k) {
     return true;
 }
 
+// The group and the place of one value for cWerteLesen: the first generation
+// counts values by their number, the second by their entry in the group's
+// table (from 1). False when the value has no place in this generation.
+bool bWertPlatz(int param, int& gruppe, int& platz) {
+    gruppe = 0;
+    const int nr = iGetParamGruppePC(&gruppe, param);
+    if (nr < 0 || gruppe < 0) return false;
+    if (cGetQVLV2Flag() != 1) {
+        platz = nr;
+        return true;
+    }
+    const QvlV2Gruppe* g = psGetGruppe(iGetGruppenIdx(gruppe));
+    if (!g) return false;
+    for (int i = 0; i < g->ucAnzahl; ++i) {
+        const auto& e = g->eintrag[static_cast<std::size_t>(i)];
+        if (e.iPnu == nr && e.iParamNr == param) {
+            platz = i + 1;
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 signed char cReadVentSpezParam(int progress, int noQuestion) {
@@ -51,9 +76,13 @@ signed char cReadVentSpezParam(int progress, int noQuestion) {
         if (antwort != 1) return static_cast<signed char>(antwort);
     }
     if (cGetKomFlag() != 1) return -1;
-    if (progress) iShowTransmitStatus(1, fortschrittText().c_str(), 0, 0);
     const std::string ok = vGetOKByte();
     const auto liste = MasterParamList();
+    // A read that fails or is cancelled leaves the values as they were.
+    WerteSchnappschuss vorher;
+    for (int p : liste)
+        if (cSelectVentSpezParam(p) == 1) vorher.merke(p);
+    if (progress) iShowTransmitStatus(1, fortschrittText().c_str(), 0, 0);
     int r = 0;
     for (int k = 0; k < kMasterParamCount && r == 0; ++k) {
         const int p = liste[static_cast<std::size_t>(k)];
@@ -81,6 +110,8 @@ signed char cReadVentSpezParam(int progress, int noQuestion) {
     }
     if (progress) iShowTransmitStatus(3, nullptr, 0, 1);
     if (r != 0) {
+        vorher.zurueck();
+        cSetKanalNr(gemerkt);
         // A failed single read may have left the link open; the set is now
         // incomplete, so the program goes off-line either way.
         if (cGetKomFlag() == 1) vKomAbbruch();
@@ -94,29 +125,33 @@ signed char cReadVentSpezParam(int progress, int noQuestion) {
 
 int iReadStromregParameter() {
     if (cGetKomFlag() != 1) return -1;
-    iShowTransmitStatus(1, fortschrittText().c_str(), 0, 0);
     const std::string ok = vGetOKByte();
     const auto liste = MasterParamList();
     const auto typen = MasterParamTypes();
+    // A read that fails or is cancelled leaves the values as they were.
+    WerteSchnappschuss vorher;
+    for (int p : liste)
+        if (cGetStromregParam(p) == 1) vorher.merke(p);
+    iShowTransmitStatus(1, fortschrittText().c_str(), 0, 0);
     int r = 0;
     for (int k = 0; k < kMasterParamCount && r == 0; ++k) {
         const int p = liste[static_cast<std::size_t>(k)];
-        if (cGetStromregParam(p) == 1 && bParamAufKarte(p, ok)) {
-            int gruppe = 0;
-            const int wertNr = iGetParamGruppePC(&gruppe, p);
-            for (int seite = 0; seite < 2; ++seite) {
+        int gruppe = 0, platz = 0;
+        if (cGetStromregParam(p) == 1 && bParamAufKarte(p, ok) && bWertPlatz(p, gruppe, platz)) {
+            // Side A, then side B of the current channel; the first failure ends the read.
+            for (int seite = 0; seite < 2 && r == 0; ++seite) {
                 const int magnet = iGetMagnetNr(seite);
                 vSetMagnetIndex(magnet);
                 if (magnet != kKeinMagnet) {
                     int wahl = magnet;
                     r = cSendAutoSingleValue(102, 0, &wahl);
-                    if (r != 0) break;
                 }
-                r = cWerteLesen(gruppe, 1, wertNr, typen, liste);
+                if (r == 0) r = cWerteLesen(gruppe, 1, platz, typen, liste);
             }
         }
         if (r == 0 && bAbbruchBestaetigt(k)) {
             iShowTransmitStatus(3, nullptr, 0, 1);
+            vorher.zurueck();
             vKomAbbruch();
             return 2;
         }
@@ -124,10 +159,12 @@ int iReadStromregParameter() {
     iShowTransmitStatus(3, nullptr, 0, 1);
     if (r == 0) {
         if (cTestPar(0, "p", 0, 0) != 0) cShowTestParError(0);
-    } else if (cGetKomFlag() == 1) {
-        vKomAbbruch();
+        return 0;
     }
-    return r;
+    vorher.zurueck();
+    if (cGetKomFlag() == 1) vKomAbbruch();
+    // Whatever failed, the program is off-line now: not "not on-line from the start".
+    return r == -1 ? 1 : r;
 }
 
 void vReadStatusCounter() {

@@ -133,7 +133,7 @@ TEST(SimV1, StoreHoldsEveryItemOfTheCatalogueMap) {
     EXPECT_EQ(c.sim.v1(193, 33, 0), "0");                         // 110
     EXPECT_EQ(c.sim.v1(196, 32, p.channels - 1), "0");            // 201, last channel
     EXPECT_FALSE(c.sim.v1(196, 32, p.channels).has_value());
-    EXPECT_EQ(c.sim.v1(198, 32, p.controllers - 1), "0");         // 204, last controller
+    EXPECT_EQ(c.sim.v1(198, 32, p.controllers - 1), "1");         // 204, last controller, at its minimum
     EXPECT_EQ(c.sim.v1(185, 32, 0), p.deviceType);                // identity is the profile's
     EXPECT_EQ(c.sim.v1(185, 35, 0), p.configuration.substr(0, 38));  // the length first-generation modules give
     EXPECT_TRUE(c.sim.v1(177, 32, 0).has_value());                // factors

@@ -1,18 +1,66 @@
 #include "sim/sim_catalogue.h"
 
+#include "catalogue/parfactor.h"
 #include "catalogue/pargruppen_tab.h"
+#include "catalogue/parlimits.h"
 #include "catalogue/parlisten.h"
 #include "catalogue/parselect.h"
 #include "catalogue/parstore.h"
 #include "catalogue/partags.h"
+#include "core/format.h"
+#include "core/orvadef.h"
 
 #include <bit>
+#include <cmath>
+#include <cstdint>
 #include <cstring>
 
 namespace orva_sim {
 namespace {
 
 bool isTextType(int t) { return t == 0 || t == 14; }
+
+bool isDoubleType(int t) { return t == 3 || t == 5 || t == 12 || t == 13; }
+
+// A module never holds a value outside its limits: where 0 lies below the
+// catalogue's minimum (or above its maximum) it starts at that limit, in the
+// units it keeps the value in.
+std::uint32_t startNumber(int nr, int t) {
+    double lo = 0.0, hi = 0.0;
+    if (isDoubleType(t)) {
+        double d = 0.0;
+        if (cGetParamMinVal(&d, nr, 0)) lo = d;
+        d = 0.0;
+        if (cGetParamMaxVal(&d, nr, 0)) hi = d;
+    } else {
+        std::int64_t v = 0;  // room for every width the limits are written in
+        if (cGetParamMinVal(&v, nr, 0)) lo = static_cast<std::int32_t>(v);
+        v = 0;
+        if (cGetParamMaxVal(&v, nr, 0)) hi = static_cast<std::int32_t>(v);
+        if (cGetParamUnsignedLimits(nr)) hi = 4294967295.0;
+    }
+    if (lo > hi) return 0;  // no limits held
+    double ziel = 0.0;
+    if (lo > 0.0) ziel = lo;
+    else if (hi < 0.0) ziel = hi;
+    else return 0;
+    if (isDoubleType(t)) {
+        double f = 1.0;
+        const int code = cGetParamFaktor(&f, nr);
+        if (code == 1) {
+            if (!(f > 0.0)) return 0;
+            ziel = lo > 0.0 ? std::ceil(ziel / f - 1e-9) : std::floor(ziel / f + 1e-9);
+        } else if (code >= 2 && code <= 6) {
+            // Values the module keeps in its own unit (a period for a frequency ...).
+            std::string unbenutzt;
+            vFaktorRechnen(unbenutzt, &ziel, code, static_cast<int>(f), 0);
+            ziel = std::round(ziel);
+        } else {
+            return 0;
+        }
+    }
+    return static_cast<std::uint32_t>(static_cast<std::int32_t>(ziel));
+}
 
 WireValue wireValueFor(int nr) {
     std::string tags;
@@ -23,10 +71,10 @@ WireValue wireValueFor(int nr) {
     int idx = 0, typ = 0, len = 0;
     if (ucGetPKEWert(nr, 1, &idx, &pke, &typ, &len)) {
         switch (pke >> 4) {
-        case 0x2: return WireValue::u16(0);
-        case 0x3: return WireValue::u32(0);
+        case 0x2: return WireValue::u16(startNumber(nr, typ));
+        case 0x3: return WireValue::u32(startNumber(nr, typ));
         case 0x5: return WireValue::txt("");
-        case 0xA: return WireValue::u8(0);
+        case 0xA: return WireValue::u8(startNumber(nr, typ));
         default: break;
         }
     }
@@ -37,6 +85,29 @@ WireValue wireValueFor(int nr) {
     if (t == 2 || t == 4 || t == 10 || t == 15 || t == 16) return WireValue::u32(0);
     return WireValue::u16(0);
 }
+
+// The widths of the catalogue depend on the device family the program is
+// connected to (its number range decides between 16 and 32 bits for many
+// values). A module has the widths of its own family, whatever device the
+// program was set to when the module was built, so the store is seeded with
+// the program's family switched to the module's for the time it takes.
+class FamilieDesModuls {
+public:
+    explicit FamilieDesModuls(const Profile& p) : device_(iGetDevice()), hochAufl_(cGetGN6HighAuflFlag()) {
+        vSetDevice(static_cast<int>(p.family));
+        vSetGN6HighAuflFlag(0);  // the program never switches the high resolution on
+    }
+    ~FamilieDesModuls() {
+        vSetDevice(device_);
+        vSetGN6HighAuflFlag(hochAufl_);
+    }
+    FamilieDesModuls(const FamilieDesModuls&) = delete;
+    FamilieDesModuls& operator=(const FamilieDesModuls&) = delete;
+
+private:
+    int device_;
+    int hochAufl_;
+};
 
 // The module tells the values of one position apart by the instance; the
 // channel, solenoid and controller groups have one per channel, solenoid and
@@ -72,6 +143,7 @@ int v1Instances(const Profile& p, int code, int item) {
 
 void seedFromCatalogue(const Profile& profile, std::map<StoreKey, WireValue>& v2,
                        std::map<StoreKey, std::string>& v1) {
+    FamilieDesModuls familie(profile);
     for (const auto& e : orva::pargruppen::mcTabelleGen2()) {
         if (e.gruppe < 0 || e.pos < 0 || e.pos > 255) continue;
         WireValue v = wireValueFor(e.nr);
@@ -82,7 +154,8 @@ void seedFromCatalogue(const Profile& profile, std::map<StoreKey, WireValue>& v2
         if (e.gruppe < 0 || e.pos < 32) continue;
         int t = -1;
         pvGetParamInfo(&t, e.nr, 0);
-        std::string text = isTextType(t) ? "" : "0";
+        const std::string text =
+            isTextType(t) ? "" : std::to_string(static_cast<std::int32_t>(startNumber(e.nr, t)));
         for (int i = 0; i < v1Instances(profile, e.gruppe, e.pos); ++i) v1.try_emplace({e.gruppe, e.pos, i}, text);
     }
     // Read-only first-generation values: the factors (177) and the live values

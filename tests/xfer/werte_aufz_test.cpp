@@ -27,6 +27,8 @@
 namespace {
 
 using orva_sim::Family;
+using orva_sim::Fault;
+using orva_sim::FaultKind;
 using orva_sim::SimModule;
 
 // The input/output assignments of a channel that exist on this card type.
@@ -335,6 +337,36 @@ TEST_P(AufzRundreise, CancelAsksAndYesStopsAfterTheCurrentChannel) {
         EXPECT_EQ(modulWert(200103, kKanaele - 1), ergebnis == 2 ? 0 : code);
         vTakeMeldungHistory();
     }
+}
+
+// A read that is cancelled, or that fails, leaves the recording values as
+// they were, also those of the channels already read.
+TEST_P(AufzRundreise, ReadThatDoesNotFinishKeepsTheProgramsValues) {
+    for (int k = 0; k < kKanaele; ++k) {
+        cSetParamValue(200103, k, nullptr, 5, 0.0);
+        const int code = iTransformAufzTyp(9, 1);
+        if (GetParam() == 2) sim_->setV2(100, 2, k, orva_sim::WireValue::u32(static_cast<std::uint32_t>(code)));
+        else sim_->setV1(128, 34, k, std::to_string(code));
+    }
+    cSetParamValue(200102, 0, nullptr, 0, 0.0);
+    const auto vorher = xfer_test::programmSpeicher();
+    QTimer::singleShot(0, [] {
+        const int p = iGetTransmitStatusPanel();
+        if (p) QTest::mouseClick(uiControlWidget(p, P_STATUS_ABBR), Qt::LeftButton);
+    });
+    vMeldungScript({MELDUNG_PRESS_1});
+    EXPECT_EQ(iAufzParUebertragen(1), 2);
+    EXPECT_TRUE(xfer_test::programmSpeicher() == vorher);
+    vTakeMeldungHistory();
+    // The link dies in the middle of the read, after the first channel.
+    for (int k = 0; k < kKanaele; ++k) cSetParamValue(200103, k, nullptr, 5, 0.0);
+    cSetParamValue(200102, 0, nullptr, 0, 0.0);
+    const auto davor = xfer_test::programmSpeicher();
+    sim_->injectFault(Fault{FaultKind::DieMidAnswer, GetParam() == 2 ? 11 : 60, 1});
+    EXPECT_NE(iAufzParUebertragen(1), 0);
+    EXPECT_TRUE(xfer_test::programmSpeicher() == davor);
+    EXPECT_EQ(iGetIntParamValue(200103, 0, 0), 5);
+    EXPECT_EQ(cGetEnableSigAufzKom(), 0);
 }
 
 // The time offset of a recording channel reaches the module in the same form

@@ -37,6 +37,21 @@ std::map<std::tuple<int, int, int>, std::string> v1Speicher(const SimModule& sim
     return m;
 }
 
+// The places where two first-generation stores differ, readable.
+std::vector<std::string> v1Unterschiede(const std::map<std::tuple<int, int, int>, std::string>& a,
+                                        const std::map<std::tuple<int, int, int>, std::string>& b) {
+    std::vector<std::string> d;
+    for (const auto& [k, v] : a) {
+        auto it = b.find(k);
+        if (it == b.end() || it->second != v)
+            d.push_back(std::to_string(std::get<0>(k)) + "/" + std::to_string(std::get<1>(k)) + "/" +
+                        std::to_string(std::get<2>(k)) + ": '" + v + "' -> " +
+                        (it == b.end() ? std::string("missing") : "'" + it->second + "'"));
+    }
+    if (a.size() != b.size()) d.push_back("sizes " + std::to_string(a.size()) + " / " + std::to_string(b.size()));
+    return d;
+}
+
 class WerteV1 : public testing::Test {
 protected:
     void SetUp() override {
@@ -220,6 +235,16 @@ TEST_F(WerteV1, GroupsReadThenSentLeaveTheModuleUnchanged) {
     ASSERT_EQ(cWerteSenden(192, -1, 0, MasterParamTypes(), MasterParamList()), 0);
     EXPECT_GT(sim_->received().size(), 100u);
     EXPECT_EQ(v1Speicher(*sim_), vorher);
+}
+
+TEST_F(WerteV1, TheModulesOwnSetReadAndSentBackStaysUnchanged) {
+    const auto vorher = v1Speicher(*sim_);
+    ASSERT_GT(vorher.size(), 30u);
+    ASSERT_EQ(cWerteLesen(208, -1, 0, MasterParamTypes(), MasterParamList()), 0);
+    sim_->clearWireLog();
+    ASSERT_EQ(cWerteSenden(192, -1, 0, MasterParamTypes(), MasterParamList()), 0);
+    EXPECT_GT(sim_->received().size(), 100u);
+    EXPECT_THAT(v1Unterschiede(vorher, v1Speicher(*sim_)), testing::IsEmpty());
 }
 
 TEST_F(WerteV1, ALinkThatDiesMidReadLeavesTheSetAndGoesOffLine) {

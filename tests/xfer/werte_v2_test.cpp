@@ -70,6 +70,16 @@ TEST_P(WerteV2, FullReadThenSendOfTheSameSetLeavesTheModuleUnchanged) {
     EXPECT_EQ(cGetKomFlag(), 1);
 }
 
+TEST_P(WerteV2, TheModulesOwnSetReadAndSentBackStaysByteIdentical) {
+    const auto vorher = xfer_test::modulSpeicher(*sim_);
+    ASSERT_GT(vorher.size(), 50u);
+    ASSERT_EQ(cWerteLesen(-1, -1, 0, MasterParamTypes(), MasterParamList()), 0);
+    sim_->clearWireLog();
+    ASSERT_EQ(cWerteSenden(-1, -1, 0, MasterParamTypes(), MasterParamList()), 0);
+    EXPECT_GT(sim_->received().size(), 200u);
+    EXPECT_THAT(xfer_test::unterschiede(vorher, xfer_test::modulSpeicher(*sim_)), testing::IsEmpty());
+}
+
 TEST_P(WerteV2, ASentChangeReachesExactlyItsPlace) {
     modulMitProgrammSatz();
     ASSERT_EQ(cWerteLesen(-1, -1, 0, MasterParamTypes(), MasterParamList()), 0);

@@ -2,6 +2,7 @@
 // A simulated module on a pseudo-terminal with the program on-line to it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -9,6 +10,8 @@
 #include <vector>
 
 #include "catalogue/parinfo.h"
+#include "catalogue/parlimits.h"
+#include "catalogue/parstore.h"
 #include "comm/kommunikation.h"
 #include "comm/qvllibkom.h"
 #include "comm/qvlv2.h"
@@ -38,6 +41,11 @@ inline void verbinde(orva_sim::SimModule& sim, int generation, int kanaele) {
     cSetParamValue(100106, 0, nullptr, 1, 0.0);  // warnings are shown
     vFillMasterParamTypes();
     vInitGruppen(std::to_string(p.cardType));
+    // The device name as the connection test sets it (going off-line sets it again).
+    std::vector<char> name(static_cast<std::size_t>(std::max(1, iGetCharTypeLen(10087))) + 1, '\0');
+    cGetParamDefVal(name.data(), 10087, 0);
+    name.back() = '\0';
+    cSetParamValue(10087, 0, name.data(), 0, 0.0);
     ASSERT_EQ(qvlOpen(0, sim.portPath(), 0), 0);
     qvlSetTimeout(generation == 2 ? 100 : 300, generation == 2 ? 100 : 300);
     vSetKomFlag(1);

@@ -1,0 +1,32 @@
+#pragma once
+// The stored values a read may change, taken before it starts, so that a read
+// that fails or is cancelled can put back what it had already changed. The
+// storage is small, so a copy per read costs little.
+#include <span>
+#include <string>
+#include <vector>
+
+class WerteSchnappschuss {
+public:
+    // Every element of the parameter that a transfer can store at.
+    void merke(int param);
+    void merke(std::span<const int> params);
+    // What a group read can reach: the caller's list, the master list, the
+    // second generation's group tables and the values a read stores beside them.
+    void merkeLeseumfang(std::span<const int> params);
+    // Puts every remembered value back, with the "read from the module" marks
+    // of the factors as they were.
+    void zurueck() const;
+
+private:
+    struct Eintrag {
+        int nr;
+        int idx;
+        std::string text;
+        int i;
+        double d;
+        int faktorBereit;  // -1: not a factor the module keeps
+    };
+    std::vector<int> gesehen_;  // sorted
+    std::vector<Eintrag> eintraege_;
+};

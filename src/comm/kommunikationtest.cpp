@@ -335,9 +335,15 @@ int einLauf(int mode, int showErrors, int offlineHint, int variantChecks, bool& 
     if (cGetInterface() == 1) {
         std::vector<UsbDeviceInfo> liste;
         int anzahl = 0;
-        for (;;) {
+        for (bool neuGelistet = false;; neuGelistet = true) {
             liste.clear();
             if (qvl_SiUsbGetDeviceInfos(liste, anzahl) != 0 || anzahl <= 0) {
+                if (neuGelistet) {
+                    // The bus was listed again from the selection window and is
+                    // empty now: there is no module left to open or probe.
+                    if (showErrors) vKommunikationFehlertext(1, 0);
+                    return kKomTestFehler;
+                }
                 keinGeraet(mode, offlineHint, true);
                 return kKomTestKeinGeraet;
             }

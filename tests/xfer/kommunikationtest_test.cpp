@@ -207,6 +207,27 @@ TEST_F(KomTest, SeveralUsbModulesAskTheUser) {
     EXPECT_EQ(serie, zweites.profile().serialNumber);  // the identity of the module opened
 }
 
+TEST_F(KomTest, ModulesGoneWhenTheUserListsTheBusAgain) {
+    vSetInterface(1);
+    SimModule& erstes = modul(orva_sim::makeProfile(Family::ZT4, 2, 1), true);
+    SimModule& zweites = modul(orva_sim::makeProfile(Family::RLQ, 2, 1), true);
+    int aufrufe = 0;
+    vSetUsbAuswahl([&](std::vector<UsbDeviceInfo>&, int) {
+        ++aufrufe;
+        listed_.clear();  // both modules unplugged while the window was open
+        return -2;        // list again
+    });
+    EXPECT_EQ(cKommunikationTest(1, 1, 0, 1, 0), kKomTestFehler);
+    EXPECT_EQ(aufrufe, 1);
+    const std::string texte = alleTexte();
+    // Over USB the opening error is shown as the general communication error.
+    EXPECT_THAT(texte, testing::HasSubstr("No communication possible with the connected controller card!"));
+    EXPECT_THAT(texte, testing::Not(testing::HasSubstr("No suitable Kelvarin device")));
+    EXPECT_TRUE(erstes.received().empty());
+    EXPECT_TRUE(zweites.received().empty());
+    EXPECT_EQ(qvlGetConnection(), 0);
+}
+
 TEST_F(KomTest, SerialPortFamilyFromTheDeviceTypeAndItsRefusals) {
     vSetInterface(0);
     vSetDevice(5);

@@ -439,12 +439,7 @@ void vonWert(int typ, const QvlV2Wert& w, void* dest, int param) {
 }  // namespace
 
 // The error text for a failed transfer's code, as the transfers report it.
-void vFehlertextNachCode(int r) {
-    if (r == QVLV2_NICHT_BEREIT) vKommunikationFehlertext(4, 0);
-    else if (r == 13) vKommunikationFehlertext(4, 2);
-    else if (r == 1) vKommunikationFehlertext(4, 1);
-    else if (r < 0) vKommunikationFehlertext(3, r);
-}
+void vFehlertextNachCode(int r) { vKommunikationFehlermeldung(r); }
 
 // ---- shared with the connection test and the status transfers ------------------
 

@@ -223,16 +223,16 @@ TEST_P(Leser, CurrentControllerReadOnADeadOrSilentLinkEndsOffLineWithTheValuesKe
     }
 }
 
-TEST_P(Leser, CancelledCurrentControllerReadPutsTheValuesBack) {
-    seitenZuordnen();
-    setzeStromwert(0, 0.25);
-    setzeStromwert(1, 0.5);
+// A reader cancelled once the first values have come from the module, the
+// question answered Yes.
+void abbrechenMitJa(SimModule& sim, const std::function<int()>& lesen) {
+    cSetParamValue(901, 0, nullptr, 0, 0.0);
+    cSetParamValue(902, 0, nullptr, 1, 0.0);
     const auto vorher = xfer_test::programmSpeicher();
-    vMeldungScript({MELDUNG_PRESS_1});  // Yes, break the communication off
+    vMeldungScript({MELDUNG_PRESS_1});
     Bediener bediener;
-    // Cancel once the first value has come from the module.
-    bediener.abbrechenWenn([this] { return sim_->sent().size() > 8; });
-    EXPECT_EQ(iReadStromregParameter(), 2);
+    bediener.abbrechenWenn([&sim] { return sim.sent().size() > 8; });
+    EXPECT_EQ(lesen(), 2);
     EXPECT_EQ(cGetKomFlag(), 0);
     EXPECT_THAT(geaendert(vorher, xfer_test::programmSpeicher()), testing::IsEmpty());
     const auto boxen = vTakeMeldungHistory();
@@ -240,6 +240,18 @@ TEST_P(Leser, CancelledCurrentControllerReadPutsTheValuesBack) {
     EXPECT_NE(boxen[0].text.find("abbrechen?"), std::string::npos);
     EXPECT_NE(boxen[1].text.find("abgebrochen!"), std::string::npos);
     EXPECT_EQ(iGetTransmitStatusPanel(), 0);
+}
+
+TEST_P(Leser, CancelledCurrentControllerReadPutsTheValuesBack) {
+    setzeStromwert(0, 0.25);
+    setzeStromwert(1, 0.5);
+    abbrechenMitJa(*sim_, [] { return iReadStromregParameter(); });
+}
+
+TEST_P(Leser, CancelledValveSpecificReadPutsTheValuesBack) {
+    setzeStromwert(0, 0.25);
+    setzeStromwert(1, 0.5);
+    abbrechenMitJa(*sim_, [] { return static_cast<int>(cReadVentSpezParam(1, 1)); });
 }
 
 TEST_P(Leser, ValveSpecificReadOnADeadLinkKeepsTheValues) {
@@ -418,6 +430,36 @@ TEST(FaktorenLesen, AFailedReadForgetsTheFactorsItHadRead) {
     qvlClose();
     vSetKomFlag(0);
     sim.stop();
+}
+
+TEST(LeseFehlertext, EachCodeOfAFailedReadHasItsText) {
+    vResetOrvadefState();
+    vSetInterface(0);
+    iSetSprache(1);
+    const struct {
+        int code;
+        const char* text;  // nullptr: nothing is shown
+    } faelle[] = {
+        {-99, "Please check the RS232 connection!"},
+        {13, "No communication possible with the connected controller card!"},
+        {1, "Please check or reset\nthe controller card!"},
+        {-2013, "No communication possible with the connected controller card!\n"},
+        {5, nullptr},
+        {0, nullptr},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.code);
+        vTakeMeldungHistory();
+        vFehlertextNachCode(f.code);
+        const auto boxen = vTakeMeldungHistory();
+        if (!f.text) {
+            EXPECT_TRUE(boxen.empty());
+            continue;
+        }
+        ASSERT_EQ(boxen.size(), 1u);
+        EXPECT_EQ(boxen[0].text.rfind(f.text, 0), 0u) << boxen[0].text;
+    }
+    iSetSprache(0);
 }
 
 }  // namespace

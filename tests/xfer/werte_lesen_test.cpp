@@ -232,6 +232,8 @@ void abbrechenMitJa(SimModule& sim, const std::function<int()>& lesen) {
     vMeldungScript({MELDUNG_PRESS_1});
     Bediener bediener;
     bediener.abbrechenWenn([&sim] { return sim.sent().size() > 8; });
+    // Answers come a little late, so the read is still going when Cancel is pressed.
+    sim.injectFault(Fault{FaultKind::Delay, 0, -1, 15});
     EXPECT_EQ(lesen(), 2);
     EXPECT_EQ(cGetKomFlag(), 0);
     EXPECT_THAT(geaendert(vorher, xfer_test::programmSpeicher()), testing::IsEmpty());
@@ -358,6 +360,7 @@ TEST_P(GruppenLesen, ACancelledFullReadPutsBackWhatItHadRead) {
     const bool erste = GetParam() == 1;
     // Cancel once values of the set have come (the first groups are short).
     bediener.abbrechenWenn([this, erste] { return sim_->sent().size() > (erste ? 10u : 0u); });
+    sim_->injectFault(Fault{FaultKind::Delay, 0, -1, erste ? 2 : 15});
     // The first generation's caller shows the progress of the groups.
     if (erste) iShowKanalTransmitStatus(1, "", "", 0, 10, 0);
     EXPECT_EQ(cWerteLesen(erste ? 208 : -1, -1, 0, MasterParamTypes(), MasterParamList()), 2);

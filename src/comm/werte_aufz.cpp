@@ -1,6 +1,7 @@
 #include "comm/werte_aufz.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -109,6 +110,8 @@ int iAufzParUebertragen(int direction) {
                              "Transmettre paramètres d'enregistrement du signal"});
     const AufzVorher vorher(lesen ? params : std::vector<int>{});
     int ergebnis = 0;
+    int triggerFaktor = 0;  // conversion code and factor of 200108 when it was read
+    double triggerFaktorWert = 1.0;
     {
         Fortschritt fortschritt(titel);
         const int kanaele = std::min(kMaxAufzKanaele, iGetAnzSigAufzKanaele());
@@ -125,6 +128,7 @@ int iAufzParUebertragen(int direction) {
                     ergebnis = cSendAutoSingleValue(kAufzKanalParam, 0, &kanal);
                     if (ergebnis == 0)
                         ergebnis = cWerteLesen(leseGruppe, anzahl, leseNr + 1, typen, params);
+                    if (ergebnis == 0 && v2 && k == 0) triggerFaktor = cGetParamFaktor(&triggerFaktorWert, 200108);
                 } else {
                     // The selector goes first so the module files the values
                     // under the right recording channel.
@@ -140,6 +144,17 @@ int iAufzParUebertragen(int direction) {
                      "Voulez-vous interrompre la communication avec l'appareil connectée?"});
                 if (iShowMeldung(2, 1, 0, "", frage, -1) == 2) ergebnis = 2;
             }
+        }
+        // The trigger level counts in the unit of the signal recorded on the
+        // trigger channel. The second generation converts it as it arrives,
+        // with the first channel's values, before the other channels' signals
+        // are known: once they are, the module's value is converted again.
+        double faktorJetzt = 1.0;
+        if (ergebnis == 0 && lesen && v2 && triggerFaktor == 1 && triggerFaktorWert != 0.0 &&
+            cGetParamFaktor(&faktorJetzt, 200108) == 1 && faktorJetzt != triggerFaktorWert) {
+            double d = 0.0;
+            cGetParamValue(200108, 0, nullptr, nullptr, &d);
+            cSetParamValue(200108, 0, nullptr, 0, std::round(d / triggerFaktorWert) * faktorJetzt);
         }
         if (ergebnis == 0 && lesen && !v2) {
             double faktor = 1.0;

@@ -62,11 +62,34 @@ std::uint32_t startNumber(int nr, int t) {
     return static_cast<std::uint32_t>(static_cast<std::int32_t>(ziel));
 }
 
-WireValue wireValueFor(int nr) {
+// The resolution a module of this family and card type reports in one of its
+// factor parameters: the catalogue's default for it. The scaling factors of
+// the two-point scalings are computed from the stored scaling values; a module
+// with its own set answers what that set gives (the catalogue names it).
+double modulFaktor(const Profile& p, int nr) {
+    switch (nr) {
+    case 11528: return p.cardType >= 2 ? 0.01 : 1.5259021893143654e-05;
+    case 11535:
+    case 11547:
+    case 11551:
+    case 11552: return 0.01;
+    default: break;
+    }
+    // The second-generation defaults, whatever generation the program was
+    // last set to (the first generation notes variants of its own).
+    const int generation = cGetQVLV2Flag();
+    vSetQVLV2Flag(1);
+    double d = 1.0;
+    cGetParamDefVal(&d, nr, 0);
+    vSetQVLV2Flag(generation);
+    return d;
+}
+
+WireValue wireValueFor(const Profile& p, int nr) {
     std::string tags;
     vGetParamVersion(tags, nr);
     if (tags.find('f') != std::string::npos)  // a factor the module keeps: an IEEE single
-        return WireValue::u32(std::bit_cast<std::uint32_t>(1.0f));
+        return WireValue::u32(std::bit_cast<std::uint32_t>(static_cast<float>(modulFaktor(p, nr))));
     unsigned char pke = 0;
     int idx = 0, typ = 0, len = 0;
     if (ucGetPKEWert(nr, 1, &idx, &pke, &typ, &len)) {
@@ -146,7 +169,7 @@ void seedFromCatalogue(const Profile& profile, std::map<StoreKey, WireValue>& v2
     FamilieDesModuls familie(profile);
     for (const auto& e : orva::pargruppen::mcTabelleGen2()) {
         if (e.gruppe < 0 || e.pos < 0 || e.pos > 255) continue;
-        WireValue v = wireValueFor(e.nr);
+        WireValue v = wireValueFor(profile, e.nr);
         for (int i = 0; i < instancesOf(profile, e.nr, e.gruppe); ++i)
             v2.try_emplace({e.gruppe, e.pos, i}, v);  // shared positions: the first parameter decides
     }

@@ -139,12 +139,17 @@ protected:
     }
 
     // Puts a value of the current-controller parameter into the module for a
-    // solenoid, in module units; returns it in program units.
+    // solenoid, in module units; returns it in program units. The factor is
+    // that solenoid's own (it follows the solenoid type of the channel that
+    // drives it).
     double setzeStromwert(int magnet, double anteil) {
         double lo = 0.0, hi = 0.0, f = 1.0;
+        const int gemerkt = iGetMagnetIndex();
+        vSetMagnetIndex(magnet);
         cGetParamMinVal(&lo, kStromParam, magnet);
         cGetParamMaxVal(&hi, kStromParam, magnet);
         EXPECT_EQ(cGetParamFaktor(&f, kStromParam), 1);
+        vSetMagnetIndex(gemerkt);
         const long roh = std::lround((lo + (hi - lo) * anteil) / f);
         setzeRoh(magnet, roh);
         return static_cast<double>(roh) * f;
@@ -162,7 +167,7 @@ protected:
             sim_->setV2(gruppe, nr, magnet, v);
         }
     }
-    double gespeichert(int magnet) {
+    static double gespeichert(int magnet) {
         double d = 0.0;
         cGetParamValue(kStromParam, magnet, nullptr, nullptr, &d);
         return d;
@@ -172,21 +177,26 @@ protected:
         cSetParamValue(901, 0, nullptr, 0, 0.0);
         cSetParamValue(902, 0, nullptr, 1, 0.0);
     }
+    // The solenoids of channel 0's two sides that the module has: its
+    // configuration may name only one.
+    static int magneteDerSeiten() { return std::min(2, cGetAnzahlMagnete()); }
 
     std::unique_ptr<SimModule> sim_;
 };
 
 TEST_P(Leser, CurrentControllerReadStoresBothSidesOfTheChannel) {
     seitenZuordnen();
-    const double a = setzeStromwert(0, 0.25);
-    const double b = setzeStromwert(1, 0.5);
-    ASSERT_NE(a, b);
+    const double anteil[] = {0.25, 0.5};
+    double soll[2] = {};
+    for (int m = 0; m < magneteDerSeiten(); ++m) {
+        soll[m] = setzeStromwert(m, anteil[m]);
+        ASSERT_NE(gespeichert(m), soll[m]) << "solenoid " << m;
+    }
     Bediener bediener;
     const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(iReadStromregParameter(), 0);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
-    EXPECT_DOUBLE_EQ(gespeichert(0), a);
-    EXPECT_DOUBLE_EQ(gespeichert(1), b);
+    for (int m = 0; m < magneteDerSeiten(); ++m) EXPECT_DOUBLE_EQ(gespeichert(m), soll[m]) << "solenoid " << m;
     EXPECT_EQ(cGetKomFlag(), 1);
     EXPECT_TRUE(bediener.fortschrittGesehen());
     EXPECT_EQ(iGetTransmitStatusPanel(), 0) << "the progress window is closed";
@@ -274,10 +284,12 @@ TEST_P(Leser, ValveSpecificReadOnADeadLinkKeepsTheValues) {
 }
 
 TEST_P(Leser, ValveSpecificReadTakesTheModulesValues) {
-    const double wert = setzeStromwert(1, 0.75);
-    ASSERT_NE(gespeichert(1), wert);
+    seitenZuordnen();
+    const int magnet = cGetAnzahlMagnete() - 1;  // the module's last solenoid
+    const double wert = setzeStromwert(magnet, 0.75);
+    ASSERT_NE(gespeichert(magnet), wert);
     EXPECT_EQ(cReadVentSpezParam(1, 1), 0);
-    EXPECT_DOUBLE_EQ(gespeichert(1), wert);
+    EXPECT_DOUBLE_EQ(gespeichert(magnet), wert);
     EXPECT_EQ(cGetKomFlag(), 1);
 }
 
@@ -292,7 +304,7 @@ TEST_P(Leser, StatusCounterOnADeadLinkStaysAndIsNotReportedAsARestart) {
 
 INSTANTIATE_TEST_SUITE_P(Module, Leser,
                          testing::Values(Modul{Family::RLQ, 1, 1, 2}, Modul{Family::ZT4, 2, 1, 2},
-                                         Modul{Family::ZT4, 2, 3, 2}),
+                                         Modul{Family::ZT4, 2, 3, 2}, Modul{Family::GN6, 2, 3, 4}),
                          modulName);
 
 }  // namespace

@@ -11,6 +11,9 @@
 
 #include "catalogue/parinfo.h"
 #include "catalogue/parlimits.h"
+#include "catalogue/parscale.h"
+#include "catalogue/parselect.h"
+#include "catalogue/partags.h"
 #include "catalogue/parstore.h"
 #include "comm/kommunikation.h"
 #include "comm/qvllibkom.h"
@@ -23,6 +26,27 @@
 namespace xfer_test {
 
 using Bytes = std::vector<std::uint8_t>;
+
+// The factor parameters of the connected device at their catalogue defaults,
+// element by element (the scaling factors of a channel are computed from the
+// values of that channel).
+inline void setzeStandardFaktoren() {
+    const int kanal = iGetKanalNr();
+    for (int nr : MasterParamList()) {
+        std::string tags;
+        vGetParamVersion(tags, nr);
+        int typ = -1;
+        if (tags.find('f') == std::string::npos || !pvGetParamInfo(&typ, nr, 0) || iGetParamTypeClass(typ) != 2)
+            continue;
+        for (int idx = 0; idx < 8 && pvGetParamInfo(&typ, nr, idx); ++idx) {
+            cSetKanalNr(idx);
+            double d = 0.0;
+            cGetParamDefVal(&d, nr, idx);
+            cSetParamValue(nr, idx, nullptr, 0, d);
+        }
+    }
+    cSetKanalNr(kanal);
+}
 
 inline void verbinde(orva_sim::SimModule& sim, int generation, int kanaele) {
     vResetOrvadefState();
@@ -41,6 +65,11 @@ inline void verbinde(orva_sim::SimModule& sim, int generation, int kanaele) {
     cSetParamValue(100106, 0, nullptr, 1, 0.0);  // warnings are shown
     vFillMasterParamTypes();
     vInitGruppen(std::to_string(p.cardType));
+    // As after the program's identification: the factor parameters hold the
+    // catalogue's defaults for this device, and in the second generation none
+    // of the module's factors is known yet (each is read when first needed).
+    setzeStandardFaktoren();
+    if (generation == 2) vInitFaktStruct(std::to_string(p.cardType).c_str());
     // The device name as the connection test sets it (going off-line sets it again).
     std::vector<char> name(static_cast<std::size_t>(std::max(1, iGetCharTypeLen(10087))) + 1, '\0');
     cGetParamDefVal(name.data(), 10087, 0);

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <chrono>
+#include <cstdint>
 #include <thread>
 
 namespace {
@@ -166,11 +168,15 @@ TEST(SimV2, StoreHoldsEveryPositionOfTheCatalogueMap) {
     // 201 at group 4 position 0, for each channel and no further.
     EXPECT_TRUE(c.sim.v2(4, 0, p.channels - 1).has_value());
     EXPECT_FALSE(c.sim.v2(4, 0, p.channels).has_value());
-    // A factor the module keeps travels as an IEEE single (11521: group 1 position 220).
+    // A factor the module keeps travels as an IEEE single (11521: group 1
+    // position 220), the resolution of an RLQ's solenoid current.
     Bytes r = c.exchange(request(220, 0x10, 1));
     ASSERT_EQ(r.size(), 11u);
     EXPECT_EQ(r[4], 0x20);
-    EXPECT_EQ(Bytes(r.begin() + 6, r.end() - 1), (Bytes{0x00, 0x00, 0x80, 0x3F}));
+    const auto bits = std::bit_cast<std::uint32_t>(static_cast<float>(1534.5 / 32767));
+    EXPECT_EQ(Bytes(r.begin() + 6, r.end() - 1),
+              (Bytes{static_cast<std::uint8_t>(bits), static_cast<std::uint8_t>(bits >> 8),
+                     static_cast<std::uint8_t>(bits >> 16), static_cast<std::uint8_t>(bits >> 24)}));
     // The direct values share group 5 position 200: one per solenoid.
     EXPECT_TRUE(c.sim.v2(5, 200, p.solenoids - 1).has_value());
     // A whole-group read of group 4 answers every setting position of the channel.

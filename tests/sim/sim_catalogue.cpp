@@ -63,24 +63,29 @@ std::uint32_t startNumber(int nr, int t) {
 }
 
 // The resolution a module of this family and card type reports in one of its
-// factor parameters: the catalogue's default for it. The scaling factors of
-// the two-point scalings are computed from the stored scaling values; a module
-// with its own set answers what that set gives (the catalogue names it).
+// factor parameters, in the module's units: the catalogue's default divided
+// by the parameter's own factor where it has one (the scaling factors count
+// in steps of the displayed unit). The scaling factors are computed from the
+// stored scaling values; a module with its own set answers what that set
+// gives, one unit of the channel's display unit per step on controller cards.
 double modulFaktor(const Profile& p, int nr) {
+    const bool regler = p.cardType >= 2;
     switch (nr) {
-    case 11528: return p.cardType >= 2 ? 0.01 : 1.5259021893143654e-05;
+    case 11528: return regler ? 1.0 : 1.5259021893143654e-05;
     case 11535:
     case 11547:
-    case 11551:
-    case 11552: return 0.01;
+    case 11552: return 1.0;
+    case 11551: return regler ? 1.0 : 0.1;
     default: break;
     }
-    // The second-generation defaults, whatever generation the program was
-    // last set to (the first generation notes variants of its own).
+    // The second-generation values, whatever generation the program was last
+    // set to (the first generation notes variants of its own).
     const int generation = cGetQVLV2Flag();
     vSetQVLV2Flag(1);
     double d = 1.0;
     cGetParamDefVal(&d, nr, 0);
+    double f = 1.0;
+    if (cGetParamFaktor(&f, nr) == 1 && f != 0.0) d /= f;
     vSetQVLV2Flag(generation);
     return d;
 }

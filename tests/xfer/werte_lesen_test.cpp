@@ -10,6 +10,8 @@
 
 #include <QtTest/QTest>
 
+#include <algorithm>
+#include <bit>
 #include <chrono>
 #include <cmath>
 #include <functional>
@@ -18,8 +20,10 @@
 #include "catalogue/parfactor.h"
 #include "catalogue/parlimits.h"
 #include "catalogue/parscale.h"
+#include "catalogue/partags.h"
 #include "catalogue/partest.h"
 #include "comm/daten.h"
+#include "comm/qvlv2.h"
 #include "resources/meldung_uir.h"
 #include "ui/ui.h"
 #include "ui/ui_qt.h"
@@ -476,5 +480,81 @@ TEST(LeseFehlertext, EachCodeOfAFailedReadHasItsText) {
     }
     iSetSprache(0);
 }
+
+}  // namespace
+
+namespace {
+
+// After a read of the whole set the program holds the module's own factors,
+// whether the module is read value by value or group by group (its factors
+// travel as IEEE singles in both), and each of them counts as known.
+struct FaktorFall {
+    Family family;
+    int cardType;
+    int kanaele;
+    bool gruppenLesen;
+};
+
+class FaktorenNachLesen : public testing::TestWithParam<FaktorFall> {
+protected:
+    void TearDown() override { vSetQVLv2GrpLesenFlag(0); }
+};
+
+TEST_P(FaktorenNachLesen, EveryFactorOfTheModuleIsStoredAsTheModuleReportsIt) {
+    const FaktorFall fall = GetParam();
+    SimModule sim(orva_sim::makeProfile(fall.family, 2, fall.cardType));
+    ASSERT_TRUE(sim.start());
+    xfer_test::verbinde(sim, 2, fall.kanaele);
+    vSetQVLv2GrpLesenFlag(fall.gruppenLesen ? 1 : 0);
+    // The module's factors, each ten times the program's default for it.
+    struct Faktor {
+        int nr;
+        double modul;
+    };
+    std::vector<Faktor> faktoren;
+    for (int nr : MasterParamList()) {
+        std::string tags;
+        vGetParamVersion(tags, nr);
+        int gruppe = 0;
+        const int pnu = iGetParamGruppeMC(&gruppe, nr);
+        if (tags.find('f') == std::string::npos || !bParamAufKarte(nr, vGetOKByte()) || pnu < 0) continue;
+        auto wire = sim.v2(gruppe, pnu, 0);
+        ASSERT_TRUE(wire.has_value()) << nr;
+        const float modul = std::bit_cast<float>(wire->number) * 10.0f;
+        wire->number = std::bit_cast<std::uint32_t>(modul);
+        sim.setV2(gruppe, pnu, 0, *wire);
+        faktoren.push_back({nr, modul});
+    }
+    ASSERT_GT(faktoren.size(), 10u);
+    ASSERT_EQ(cWerteLesen(-1, -1, 0, MasterParamTypes(), MasterParamList()), 0);
+    for (const Faktor& f : faktoren) {
+        SCOPED_TRACE(f.nr);
+        // What the read took counts as known; what it left is read when asked for.
+        const unsigned char bereit = ucGetFaktorReady(f.nr, 0);
+        const bool inListe = ucSetFaktorReady(f.nr, 0, bereit) == 0;
+        if (inListe && !bereit) {
+            EXPECT_GE(cGetFaktReady(f.nr, 0, 1), 1);
+        }
+        double gespeichert = 0.0;
+        cGetParamValue(f.nr, 0, nullptr, nullptr, &gespeichert);
+        // A scaling factor counts in steps of the displayed unit; the others
+        // are taken as they come, some kept to nine decimals at most.
+        double eigen = 1.0;
+        const double soll = cGetParamFaktor(&eigen, f.nr) == 1 ? f.modul * eigen : f.modul;
+        EXPECT_NEAR(gespeichert, soll, std::max(std::fabs(soll) * 1e-6, 1e-9));
+    }
+    qvlClose();
+    vSetKomFlag(0);
+    sim.stop();
+}
+
+INSTANTIATE_TEST_SUITE_P(Module, FaktorenNachLesen,
+                         testing::Values(FaktorFall{Family::ZT4, 3, 2, false}, FaktorFall{Family::ZT4, 3, 2, true},
+                                         FaktorFall{Family::GN6, 3, 4, false}, FaktorFall{Family::GN6, 3, 4, true},
+                                         FaktorFall{Family::HX5, 1, 2, true}),
+                         [](const auto& i) {
+                             return "Family" + std::to_string(static_cast<int>(i.param.family)) + "Card" +
+                                    std::to_string(i.param.cardType) + (i.param.gruppenLesen ? "Groups" : "Values");
+                         });
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 
 namespace orva_sim {
@@ -167,6 +168,20 @@ int v1Instances(const Profile& p, int code, int item) {
     }
 }
 
+// A factor as a first-generation module writes it: a decimal number with
+// '.' and no exponent; the integers of the recorder's range as they are.
+std::string v1Faktor(const Profile& p, int nr) {
+    int t = -1;
+    pvGetParamInfo(&t, nr, 0);
+    if (!isDoubleType(t)) return "1";
+    char text[64];
+    std::snprintf(text, sizeof text, "%.12f", modulFaktor(p, nr));
+    std::string s = text;
+    while (s.size() > 1 && s.back() == '0') s.pop_back();
+    if (s.back() == '.') s.pop_back();
+    return s;
+}
+
 }  // namespace
 
 void seedFromCatalogue(const Profile& profile, std::map<StoreKey, WireValue>& v2,
@@ -190,7 +205,7 @@ void seedFromCatalogue(const Profile& profile, std::map<StoreKey, WireValue>& v2
     // of the data command (224, per channel).
     for (const auto& e : orva::pargruppen::pcTabelleGen1()) {
         if (e.pos < 32) continue;
-        if (e.gruppe == 177) v1.try_emplace({177, e.pos, 0}, "1");
+        if (e.gruppe == 177) v1.try_emplace({177, e.pos, 0}, v1Faktor(profile, e.nr));
         if (e.gruppe == 224)
             for (int c = 0; c < profile.channels; ++c) v1.try_emplace({224, e.pos, c}, "0");
     }

@@ -12,6 +12,7 @@
 
 #include "comm/serhand.h"
 #include "comm/status.h"
+#include "catalogue/parfactor.h"
 #include "comm/werte.h"
 #include "xfer/xfer_fixture.h"
 
@@ -195,6 +196,32 @@ TEST_F(WerteV1, ScalingFactorsAreReadChannelByChannelAndTheChannelSelectedAgain)
     sim_->clearWireLog();
     EXPECT_EQ(cReadVariableFaktor(0, -1), 1);
     EXPECT_TRUE(sim_->received().empty());
+}
+
+TEST_F(WerteV1, ScalingFactorTakesTheModulesNumberInItsOwnUnit) {
+    // The module answers for the channel selected on it; each channel gets its own.
+    int gruppe = 0;
+    const int nr = iGetParamGruppePC(&gruppe, 11528);
+    ASSERT_GE(nr, 32);
+    const struct {
+        const char* text;
+        double wert;
+    } faelle[] = {{"0.000015259022", 0.000015259022}, {"0.25", 0.25}, {"3", 3.0}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.text);
+        sim_->setV1(gruppe, nr, 0, f.text);
+        for (int k = 0; k < 2; ++k) cSetParamValue(11528, k, nullptr, 0, -1.0);
+        ASSERT_EQ(cReadVariableFaktor(0, -1), 0);
+        for (int k = 0; k < 2; ++k) {
+            cSetKanalNr(k);
+            double eigen = 1.0;
+            ASSERT_EQ(cGetParamFaktor(&eigen, 11528), 1);
+            double d = 0.0;
+            cGetParamValue(11528, k, nullptr, nullptr, &d);
+            EXPECT_NEAR(d, f.wert * eigen, 1e-12) << "channel " << k;
+        }
+        cSetKanalNr(0);
+    }
 }
 
 TEST_F(WerteV1, CommandsAreSingleEchoedBytes) {

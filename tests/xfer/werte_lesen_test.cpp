@@ -308,7 +308,8 @@ TEST_P(Leser, StatusCounterOnADeadLinkStaysAndIsNotReportedAsARestart) {
 
 INSTANTIATE_TEST_SUITE_P(Module, Leser,
                          testing::Values(Modul{Family::RLQ, 1, 1, 2}, Modul{Family::ZT4, 2, 1, 2},
-                                         Modul{Family::ZT4, 2, 3, 2}, Modul{Family::GN6, 2, 3, 4}),
+                                         Modul{Family::ZT4, 2, 3, 2}, Modul{Family::GN6, 2, 3, 4}, Modul{Family::HX5, 2, 1, 2},
+                                         Modul{Family::BZF, 2, 0, 2}, Modul{Family::QRN, 2, 3, 2}),
                          modulName);
 
 }  // namespace

@@ -132,7 +132,8 @@ TEST_P(WerteV2, StatusPollingReadsEachChannelsStatusWord) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Module, WerteV2,
-                         testing::Values(Modul{Family::ZT4, 0, 2}, Modul{Family::GN6, 3, 4}),
+                         testing::Values(Modul{Family::ZT4, 0, 2}, Modul{Family::GN6, 3, 4}, Modul{Family::RLQ, 2, 2},
+                                         Modul{Family::HX5, 1, 2}, Modul{Family::BZF, 0, 2}),
                          [](const auto& i) { return "Family" + std::to_string(static_cast<int>(i.param.family)) +
                                                     "Card" + std::to_string(i.param.cardType); });
 

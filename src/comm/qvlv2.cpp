@@ -63,30 +63,18 @@ int wertTyp(int parameter, int instance) {
     return typ;
 }
 
-// The storage cell behind a byte block. The module moves these values as
-// blocks of iGetCharTypeLen bytes, but the storage keeps one value cell per
-// index: only the bytes of that cell are read or written, never the memory
-// behind it.
-std::span<char> byteBlockZelle(int parameter, int instance) {
-    int typ = -1;
-    void* p = pvGetParamInfo(&typ, parameter, std::max(0, instance));
-    if (!p) return {};
-    switch (iGetParamTypeClass(typ)) {
-        case 0: return {static_cast<char*>(p), static_cast<std::size_t>(std::max(0, iGetCharTypeLen(parameter)))};
-        case 1: return {static_cast<char*>(p), sizeof(int)};
-        case 2: return {static_cast<char*>(p), sizeof(double)};
-        default: return {};
-    }
-}
-
 // The wire value of a parameter from the storage or the caller's value.
 int wireWertVorbereiten(int parameter, int instance, int typ, const QvlV2Wert* value, QvlV2Wert& wire) {
     if (typ == 14) {
-        const auto zelle = byteBlockZelle(parameter, instance);
+        // A byte block carries one byte per parameter of its row (1103..1116,
+        // 10110..10117): the scaling gathers them from their own cells.
         const int n = iGetCharTypeLen(parameter);
-        if (zelle.empty() || n <= 0) return QVLV2_ERR_KEIN_WERT;
-        wire.text.assign(static_cast<std::size_t>(n), '\0');
-        std::memcpy(wire.text.data(), zelle.data(), std::min(zelle.size(), wire.text.size()));
+        std::string text;
+        int i = 0;
+        double d = 0.0;
+        if (n <= 0 || cGetSkalParamValue(parameter, instance, &text, &i, &d) != 0) return QVLV2_ERR_KEIN_WERT;
+        text.resize(static_cast<std::size_t>(n), '\0');
+        wire.text = std::move(text);
         return 0;
     }
     if (!value) {
@@ -156,11 +144,9 @@ void wertZurueck(int parameter, int typ, const QvlV2Wert& wire, QvlV2Wert& value
 // Stores a received (or sent) value into the parameter storage.
 void wertSpeichern(int parameter, int instance, int typ, const QvlV2Wert& wire, bool roh) {
     if (typ == 14) {
-        const auto zelle = byteBlockZelle(parameter, instance);
-        if (!zelle.empty()) {
-            std::memset(zelle.data(), 0, zelle.size());
-            std::memcpy(zelle.data(), wire.text.data(), std::min(wire.text.size(), zelle.size()));
-        }
+        // Byte i of the block belongs to the i-th parameter of the row; the
+        // scaling spreads it there (a block shorter than the row reads as zeros).
+        cSetSkalParamValue(parameter, instance, sTextBlock(wire.text).c_str(), 0, 0.0);
         return;
     }
     if (roh) {

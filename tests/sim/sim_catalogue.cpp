@@ -10,6 +10,7 @@
 #include "core/format.h"
 #include "core/orvadef.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -102,7 +103,14 @@ WireValue wireValueFor(const Profile& p, int nr) {
         switch (pke >> 4) {
         case 0x2: return WireValue::u16(startNumber(nr, typ));
         case 0x3: return WireValue::u32(startNumber(nr, typ));
-        case 0x5: return WireValue::txt("");
+        case 0x5:
+            // A byte block always has the length the module moves it in; a
+            // new module has every entry of it "not used" (0xFF).
+            if (typ == 14) {
+                const int n = len > 0 ? len : iGetCharTypeLen(nr);
+                return WireValue::txt(std::string(static_cast<std::size_t>(std::max(0, n)), '\xFF'));
+            }
+            return WireValue::txt("");
         case 0xA: return WireValue::u8(startNumber(nr, typ));
         default: break;
         }

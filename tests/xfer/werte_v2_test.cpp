@@ -48,6 +48,10 @@ protected:
     }
     // The module holds a set as the program writes it (the default set).
     void modulMitProgrammSatz() {
+        // The solenoid-active rows start "not used": a byte naming an output
+        // the module lacks would come back as "not used", not as itself.
+        for (int k = 0; k < 8; ++k)
+            for (int p = 1103; p <= 1116; ++p) cSetParamValue(p, k, nullptr, 255, 0.0);
         ASSERT_EQ(cWerteSenden(-1, -1, 0, MasterParamTypes(), MasterParamList()), 0);
     }
     std::unique_ptr<SimModule> sim_;
@@ -133,7 +137,8 @@ TEST_P(WerteV2, StatusPollingReadsEachChannelsStatusWord) {
 
 INSTANTIATE_TEST_SUITE_P(Module, WerteV2,
                          testing::Values(Modul{Family::ZT4, 0, 2}, Modul{Family::GN6, 3, 4}, Modul{Family::RLQ, 2, 2},
-                                         Modul{Family::HX5, 1, 2}, Modul{Family::BZF, 0, 2}),
+                                         Modul{Family::HX5, 1, 2}, Modul{Family::BZF, 0, 2},
+                                         Modul{Family::QRN, 2, 2}),
                          [](const auto& i) { return "Family" + std::to_string(static_cast<int>(i.param.family)) +
                                                     "Card" + std::to_string(i.param.cardType); });
 
@@ -504,6 +509,69 @@ TEST(DirekteAusgaben, SecondGenerationAddressesAndStoresTheElement) {
         qvlClose();
         vSetKomFlag(0);
         sim.stop();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The solenoid-active row 1103..1116 travels as one byte block at the place of
+// 1103: byte i is the value of 1103 + i.
+class MagnetAktivBlock : public testing::Test {
+protected:
+    void SetUp() override {
+        sim_ = std::make_unique<SimModule>(orva_sim::makeProfile(Family::QRN, 2, 2));
+        ASSERT_TRUE(sim_->start());
+        xfer_test::verbinde(*sim_, 2, 2);
+        pnu_ = iGetParamGruppeMC(&gruppe_, 1103);
+        ASSERT_GE(pnu_, 0);
+        laenge_ = static_cast<std::size_t>(cGetAnzahlFunktion());
+        ASSERT_GT(laenge_, 1u);
+    }
+    void TearDown() override {
+        qvlClose();
+        vSetKomFlag(0);
+        sim_->stop();
+    }
+    std::string imModul(int kanal) const {
+        const auto v = sim_->v2(gruppe_, pnu_, kanal);
+        return v ? v->text : std::string("<none>");
+    }
+    std::unique_ptr<SimModule> sim_;
+    int gruppe_ = 0;
+    int pnu_ = -1;
+    std::size_t laenge_ = 0;
+};
+
+TEST_F(MagnetAktivBlock, EveryParameterOfTheRowHasItsOwnByte) {
+    const int kanal = 1;
+    const int anderer = iGetIntParamValue(1103, 0, 0);
+    for (int i = 0; i < 14; ++i) cSetParamValue(1103 + i, kanal, nullptr, i + 1, 0.0);
+    ASSERT_EQ(cSendAutoSingleValue(1103, kanal, nullptr), 0);
+    std::string erwartet;
+    for (std::size_t i = 0; i < laenge_; ++i) erwartet += static_cast<char>(i + 1);
+    EXPECT_EQ(imModul(kanal), erwartet);
+
+    // Read back: each byte lands in its own parameter (negative bytes are kept
+    // as they are, whatever outputs the module has).
+    std::string block;
+    for (std::size_t i = 0; i < laenge_; ++i) block += static_cast<char>(-2 - static_cast<int>(i));
+    sim_->setV2(gruppe_, pnu_, kanal, orva_sim::WireValue::txt(block));
+    ASSERT_EQ(cReadAutoSingleValue(1103, kanal, nullptr), 0);
+    for (std::size_t i = 0; i < laenge_; ++i)
+        EXPECT_EQ(iGetIntParamValue(1103 + static_cast<int>(i), kanal, 0), -2 - static_cast<int>(i)) << 1103 + i;
+    EXPECT_EQ(iGetIntParamValue(1103, 0, 0), anderer) << "another channel's row is untouched";
+}
+
+TEST_F(MagnetAktivBlock, TheWholeSetSendCarriesTheRow) {
+    for (int k = 0; k < 2; ++k)
+        for (int i = 0; i < 14; ++i) cSetParamValue(1103 + i, k, nullptr, 10 * k + i, 0.0);
+    ASSERT_EQ(cWerteSenden(-1, -1, 0, MasterParamTypes(), MasterParamList()), 0);
+    for (int k = 0; k < 2; ++k) {
+        std::string erwartet;
+        for (std::size_t i = 0; i < laenge_; ++i) erwartet += static_cast<char>(10 * k + static_cast<int>(i));
+        EXPECT_EQ(imModul(k), erwartet) << "channel " << k;
     }
 }
 

@@ -126,16 +126,17 @@ TEST_P(Transfer, SingleWriteSendsTheStoredValueWithExactBytes) {
     EXPECT_EQ(iGetIntParamValue(201, 1, 0), 5);
 }
 
-TEST_P(Transfer, ByteBlocksStayInsideTheirStorage) {
-    // 10110 is held in one integer cell but travels as a block of bytes.
-    ASSERT_EQ(cSetParamValue(10110, 0, nullptr, 0x04030201, 0.0), 0);
+TEST_P(Transfer, ByteBlocksCarryOneBytePerParameter) {
+    // The internal signals 10110..10117 travel as one block at the place of
+    // 10110: byte i is the value of 10110 + i.
+    for (int i = 0; i < 8; ++i) ASSERT_EQ(cSetParamValue(10110 + i, 0, nullptr, i + 1, 0.0), 0);
     ASSERT_EQ(iQVLV2Kommunikation(1, 1, 10110, 0, -1, -1, nullptr), 0);
     const Bytes rx = sim_->received();
-    ASSERT_GE(rx.size(), 11u);
-    EXPECT_EQ((Bytes{rx[6], rx[7], rx[8], rx[9]}), (Bytes{1, 2, 3, 4}));
-    cSetParamValue(10110, 0, nullptr, 0, 0.0);
+    ASSERT_EQ(rx.size(), 15u);  // STX LEN ADR PNU PKE IND, 8 bytes, BCC
+    EXPECT_EQ((Bytes(rx.begin() + 6, rx.begin() + 14)), (Bytes{1, 2, 3, 4, 5, 6, 7, 8}));
+    for (int i = 0; i < 8; ++i) cSetParamValue(10110 + i, 0, nullptr, 0, 0.0);
     ASSERT_EQ(iQVLV2Kommunikation(0, 1, 10110, 0, -1, -1, nullptr), 0);
-    EXPECT_EQ(iGetIntParamValue(10110, 0, 0), 0x04030201);
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(iGetIntParamValue(10110 + i, 0, 0), i + 1) << 10110 + i;
 }
 
 TEST_P(Transfer, FailedReadStoresNothingAndEndsWithinTimeouts) {

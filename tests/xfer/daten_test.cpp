@@ -44,12 +44,10 @@ TEST(BitString, DigitsAreBitsFromTheLeft) {
     }
 }
 
-class DatenV1 : public testing::Test {
+class DatenV1 : public xfer_test::Online<> {
 protected:
     void SetUp() override {
-        sim_ = std::make_unique<SimModule>(orva_sim::makeProfile(Family::RLQ, 1, 1));
-        ASSERT_TRUE(sim_->start());
-        xfer_test::verbinde(*sim_, 1, 2);
+        ASSERT_NO_FATAL_FAILURE(online(orva_sim::makeProfile(Family::RLQ, 1, 1), 1, 2));
         tabelle_[0].param[0] = 10016;
         tabelle_[0].type[0] = 2;
         tabelle_[0].group[0] = 40;
@@ -68,12 +66,6 @@ protected:
         sim_->setLiveV1(41, 0, "12.5");
         sim_->setLiveV1(42, 0, "11");
     }
-    void TearDown() override {
-        qvlClose();
-        vSetKomFlag(0);
-        sim_->stop();
-    }
-    std::unique_ptr<SimModule> sim_;
     std::array<AnzWertKanal, 2> tabelle_{};
     int bits_ = -7;
     double wert_ = -7.0;
@@ -176,20 +168,12 @@ TEST_F(DatenV1, ValveSpecificReadOnADeadLinkFailsAndGoesOffLine) {
     EXPECT_EQ(cGetKomFlag(), 0);
 }
 
-class DatenV2 : public testing::Test {
+class DatenV2 : public xfer_test::Online<> {
 protected:
     void SetUp() override {
-        sim_ = std::make_unique<SimModule>(orva_sim::makeProfile(Family::ZT4, 2, 1));
-        ASSERT_TRUE(sim_->start());
-        xfer_test::verbinde(*sim_, 2, 2);
+        ASSERT_NO_FATAL_FAILURE(online(orva_sim::makeProfile(Family::ZT4, 2, 1), 2, 2));
         pnu_ = iGetParamGruppeMC(&gruppe_, kStatusZaehlerParam);
     }
-    void TearDown() override {
-        qvlClose();
-        vSetKomFlag(0);
-        sim_->stop();
-    }
-    std::unique_ptr<SimModule> sim_;
     int gruppe_ = 0;
     int pnu_ = -1;
 };

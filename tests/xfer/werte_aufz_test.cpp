@@ -44,21 +44,12 @@ std::vector<int> ioParameter() {
     return v;
 }
 
-class AufzOnline : public testing::TestWithParam<int> {
+class AufzOnline : public xfer_test::Online<testing::TestWithParam<int>> {
 protected:
     void SetUp() override {
         const int gen = GetParam();
-        sim_ = std::make_unique<SimModule>(orva_sim::makeProfile(gen == 2 ? Family::ZT4 : Family::RLQ, gen, 1));
-        ASSERT_TRUE(sim_->start());
-        xfer_test::verbinde(*sim_, gen, 2);
+        ASSERT_NO_FATAL_FAILURE(online(orva_sim::makeProfile(gen == 2 ? Family::ZT4 : Family::RLQ, gen, 1), gen, 2));
     }
-    void TearDown() override {
-        qvlClose();
-        vSetKomFlag(0);
-        vMeldungScript({});
-        sim_->stop();
-    }
-    std::unique_ptr<SimModule> sim_;
 };
 
 TEST_P(AufzOnline, UnusedChannelGetsItsInputsAndOutputsMarkedInTheModule) {

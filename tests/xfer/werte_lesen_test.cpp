@@ -112,13 +112,11 @@ std::vector<std::string> geaendert(const std::vector<std::string>& a, const std:
     return d;
 }
 
-class Leser : public testing::TestWithParam<Modul> {
+class Leser : public xfer_test::Online<testing::TestWithParam<Modul>> {
 protected:
     void SetUp() override {
         const Modul m = GetParam();
-        sim_ = std::make_unique<SimModule>(orva_sim::makeProfile(m.family, m.generation, m.cardType));
-        ASSERT_TRUE(sim_->start());
-        xfer_test::verbinde(*sim_, m.generation, m.kanaele);
+        ASSERT_NO_FATAL_FAILURE(online(orva_sim::makeProfile(m.family, m.generation, m.cardType), m.generation, m.kanaele));
         iSetSprache(0);  // the texts below are compared in German
         // The program holds the module's own set, as after the start-up read
         // (the first generation answers for the channel selected on the module).
@@ -137,9 +135,7 @@ protected:
     }
     void TearDown() override {
         iShowTransmitStatus(3, nullptr, 0, 1);
-        qvlClose();
-        vSetKomFlag(0);
-        sim_->stop();
+        Online::TearDown();
     }
 
     // Puts a value of the current-controller parameter into the module for a
@@ -185,7 +181,6 @@ protected:
     // configuration may name only one.
     static int magneteDerSeiten() { return std::min(2, cGetAnzahlMagnete()); }
 
-    std::unique_ptr<SimModule> sim_;
 };
 
 TEST_P(Leser, CurrentControllerReadStoresBothSidesOfTheChannel) {
@@ -317,21 +312,13 @@ INSTANTIATE_TEST_SUITE_P(Module, Leser,
 namespace {
 
 // Group reads of the parameter set, one module per generation.
-class GruppenLesen : public testing::TestWithParam<int> {
+class GruppenLesen : public xfer_test::Online<testing::TestWithParam<int>> {
 protected:
     void SetUp() override {
         const int gen = GetParam();
-        sim_ = std::make_unique<SimModule>(orva_sim::makeProfile(gen == 1 ? Family::RLQ : Family::ZT4, gen, 1));
-        ASSERT_TRUE(sim_->start());
-        xfer_test::verbinde(*sim_, gen, 2);
+        ASSERT_NO_FATAL_FAILURE(online(orva_sim::makeProfile(gen == 1 ? Family::RLQ : Family::ZT4, gen, 1), gen, 2));
         cSetKanalNr(0);
     }
-    void TearDown() override {
-        qvlClose();
-        vSetKomFlag(0);
-        sim_->stop();
-    }
-    std::unique_ptr<SimModule> sim_;
 };
 
 TEST_P(GruppenLesen, FieldbusConfigurationIsNotReadHereAndTheLinkStays) {

@@ -18,18 +18,10 @@ using orva_sim::SimModule;
 
 constexpr int kKennungSchreiben = 185;  // identification texts: 10541 .. 10544 at 32 .. 35
 
-class SendenV1 : public testing::Test {
+class SendenV1 : public xfer_test::Online<> {
 protected:
     void SetUp() override {
-        sim_ = std::make_unique<SimModule>(orva_sim::makeProfile(Family::RLQ, 1, 1));
-        ASSERT_TRUE(sim_->start());
-        xfer_test::verbinde(*sim_, 1, 2);
-    }
-    void TearDown() override {
-        qvlClose();
-        vSetKomFlag(0);
-        vMeldungScript({});
-        sim_->stop();
+        ASSERT_NO_FATAL_FAILURE(online(orva_sim::makeProfile(Family::RLQ, 1, 1), 1, 2));
     }
     // The value numbers the program wrote, in order.
     std::vector<int> geschriebeneNummern() const {
@@ -44,7 +36,6 @@ protected:
             }
         return n;
     }
-    std::unique_ptr<SimModule> sim_;
 };
 
 TEST_F(SendenV1, ValuesNeverSentKeepTheirPlaceButStayOffTheWire) {

@@ -53,19 +53,11 @@ std::vector<std::string> v1Unterschiede(const std::map<std::tuple<int, int, int>
     return d;
 }
 
-class WerteV1 : public testing::Test {
+class WerteV1 : public xfer_test::Online<> {
 protected:
     void SetUp() override {
-        sim_ = std::make_unique<SimModule>(orva_sim::makeProfile(Family::RLQ, 1, 1));
-        ASSERT_TRUE(sim_->start());
-        xfer_test::verbinde(*sim_, 1, 2);
+        ASSERT_NO_FATAL_FAILURE(online(orva_sim::makeProfile(Family::RLQ, 1, 1), 1, 2));
     }
-    void TearDown() override {
-        qvlClose();
-        vSetKomFlag(0);
-        sim_->stop();
-    }
-    std::unique_ptr<SimModule> sim_;
 };
 
 TEST_F(WerteV1, SingleIntegerGoesOutAsItsWriteSequence) {

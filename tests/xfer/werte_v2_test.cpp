@@ -34,17 +34,10 @@ struct Modul {
     int kanaele;
 };
 
-class WerteV2 : public testing::TestWithParam<Modul> {
+class WerteV2 : public xfer_test::Online<testing::TestWithParam<Modul>> {
 protected:
     void SetUp() override {
-        sim_ = std::make_unique<SimModule>(orva_sim::makeProfile(GetParam().family, 2, GetParam().cardType));
-        ASSERT_TRUE(sim_->start());
-        xfer_test::verbinde(*sim_, 2, GetParam().kanaele);
-    }
-    void TearDown() override {
-        qvlClose();
-        vSetKomFlag(0);
-        sim_->stop();
+        ASSERT_NO_FATAL_FAILURE(online(orva_sim::makeProfile(GetParam().family, 2, GetParam().cardType), 2, GetParam().kanaele));
     }
     // The module holds a set as the program writes it (the default set).
     void modulMitProgrammSatz() {
@@ -54,7 +47,6 @@ protected:
             for (int p = 1103; p <= 1116; ++p) cSetParamValue(p, k, nullptr, 255, 0.0);
         ASSERT_EQ(cWerteSenden(-1, -1, 0, MasterParamTypes(), MasterParamList()), 0);
     }
-    std::unique_ptr<SimModule> sim_;
 };
 
 TEST_P(WerteV2, FullReadThenSendOfTheSameSetLeavesTheModuleUnchanged) {
@@ -142,20 +134,15 @@ INSTANTIATE_TEST_SUITE_P(Module, WerteV2,
                          [](const auto& i) { return "Family" + std::to_string(static_cast<int>(i.param.family)) +
                                                     "Card" + std::to_string(i.param.cardType); });
 
-class EinzelV2 : public testing::Test {
+class EinzelV2 : public xfer_test::Online<> {
 protected:
     void SetUp() override {
-        sim_ = std::make_unique<SimModule>(orva_sim::makeProfile(Family::ZT4, 2, 1));
-        ASSERT_TRUE(sim_->start());
-        xfer_test::verbinde(*sim_, 2, 2);
+        ASSERT_NO_FATAL_FAILURE(online(orva_sim::makeProfile(Family::ZT4, 2, 1), 2, 2));
     }
     void TearDown() override {
-        qvlClose();
-        vSetKomFlag(0);
         vSetParKomm({});
-        sim_->stop();
+        Online::TearDown();
     }
-    std::unique_ptr<SimModule> sim_;
 };
 
 TEST_F(EinzelV2, SelectionParametersTravelOnlyAsIndexes) {
@@ -392,25 +379,20 @@ std::multiset<std::tuple<int, int, int>> schreibAnfragen(const Bytes& rx) {
     return v;
 }
 
-class SkalierungV2 : public testing::Test {
+class SkalierungV2 : public xfer_test::Online<> {
 protected:
     void SetUp() override {
         // An enhanced card with an SSI sensor input, which brings the SSI resolution 1217.
         auto profil = orva_sim::makeProfile(Family::ZT4, 2, 3);
         profil.configuration[18] = 'S';
-        sim_ = std::make_unique<SimModule>(profil);
-        ASSERT_TRUE(sim_->start());
-        xfer_test::verbinde(*sim_, 2, 2);
+        ASSERT_NO_FATAL_FAILURE(online(profil, 2, 2));
         vSetSensEinAktiv(profil.configuration.c_str());
         cSetParamValue(100003, 0, nullptr, 1, 0.0);  // English
     }
     void TearDown() override {
-        qvlClose();
-        vSetKomFlag(0);
         vSetTransmitStatusPause(0);
-        sim_->stop();
+        Online::TearDown();
     }
-    std::unique_ptr<SimModule> sim_;
 };
 
 TEST_F(SkalierungV2, ScaledValuesAreRoundedToTheirIncrementAndEachSentOnce) {
@@ -518,27 +500,19 @@ namespace {
 
 // The solenoid-active row 1103..1116 travels as one byte block at the place of
 // 1103: byte i is the value of 1103 + i.
-class MagnetAktivBlock : public testing::Test {
+class MagnetAktivBlock : public xfer_test::Online<> {
 protected:
     void SetUp() override {
-        sim_ = std::make_unique<SimModule>(orva_sim::makeProfile(Family::QRN, 2, 2));
-        ASSERT_TRUE(sim_->start());
-        xfer_test::verbinde(*sim_, 2, 2);
+        ASSERT_NO_FATAL_FAILURE(online(orva_sim::makeProfile(Family::QRN, 2, 2), 2, 2));
         pnu_ = iGetParamGruppeMC(&gruppe_, 1103);
         ASSERT_GE(pnu_, 0);
         laenge_ = static_cast<std::size_t>(cGetAnzahlFunktion());
         ASSERT_GT(laenge_, 1u);
     }
-    void TearDown() override {
-        qvlClose();
-        vSetKomFlag(0);
-        sim_->stop();
-    }
     std::string imModul(int kanal) const {
         const auto v = sim_->v2(gruppe_, pnu_, kanal);
         return v ? v->text : std::string("<none>");
     }
-    std::unique_ptr<SimModule> sim_;
     int gruppe_ = 0;
     int pnu_ = -1;
     std::size_t laenge_ = 0;

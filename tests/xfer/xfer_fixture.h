@@ -146,4 +146,24 @@ inline std::vector<std::string> programmSpeicher() {
     return v;
 }
 
+// A test with one simulated module and the program on-line to it. At the end
+// the program is off-line again, scripted answers are dropped and the module
+// is stopped.
+template <class Basis = testing::Test>
+class Online : public Basis {
+protected:
+    void online(orva_sim::Profile p, int generation, int kanaele) {
+        sim_ = std::make_unique<orva_sim::SimModule>(std::move(p));
+        ASSERT_TRUE(sim_->start());
+        verbinde(*sim_, generation, kanaele);
+    }
+    void TearDown() override {
+        qvlClose();
+        vSetKomFlag(0);
+        vMeldungScript({});
+        if (sim_) sim_->stop();
+    }
+    std::unique_ptr<orva_sim::SimModule> sim_;
+};
+
 }  // namespace xfer_test

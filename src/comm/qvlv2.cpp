@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -311,14 +312,20 @@ int iQVLV2Kommunikation(int mode, int address, int parameter, int instance, int 
 
 // ---- group replies -------------------------------------------------------------
 
-int iSetParamVonGruppenLesen(int group, int instance, std::span<const std::uint8_t> items) {
-    const int slot = iGetGruppenIdx(group);
-    const QvlV2Gruppe* g = psGetGruppe(slot);
-    if (!g) return 1;
-    // Decode every item first; only a reply that unpacks completely is stored.
+namespace {
+
+// Where an item of a group reply belongs: the parameter and its value type.
+struct AntwortZiel {
+    int parameter = 0;
+    int typ = 0;
+};
+
+// Decodes every item of a group reply whose PNU `finde` knows and stores the
+// values only when the whole reply unpacks; items of unknown PNU are passed over.
+template <typename Finde>
+int gruppenAntwortSpeichern(int slot, int instance, std::span<const std::uint8_t> items, Finde finde) {
     struct Wert {
-        int parameter;
-        int typ;
+        AntwortZiel ziel;
         QvlV2Wert wert;
     };
     std::vector<Wert> werte;
@@ -326,15 +333,10 @@ int iSetParamVonGruppenLesen(int group, int instance, std::span<const std::uint8
     const int r = iWalkGruppenItems(
         items,
         [&](const QvlV2GruppenItem& item) {
-            const QvlV2GruppenEintrag* e = nullptr;
-            for (int i = 0; i < g->ucAnzahl; ++i)
-                if (g->eintrag[static_cast<std::size_t>(i)].iPnu == item.ucPnu) {
-                    e = &g->eintrag[static_cast<std::size_t>(i)];
-                    break;
-                }
-            if (!e) return 0;
-            Wert w{e->iParamNr, e->iTyp, {}};
-            if (iDecodeGruppenItem(item, e->iTyp, w.wert) != 0) return 1;
+            const std::optional<AntwortZiel> ziel = finde(item.ucPnu);
+            if (!ziel) return 0;
+            Wert w{*ziel, {}};
+            if (iDecodeGruppenItem(item, ziel->typ, w.wert) != 0) return 1;
             werte.push_back(std::move(w));
             return 0;
         },
@@ -343,8 +345,23 @@ int iSetParamVonGruppenLesen(int group, int instance, std::span<const std::uint8
         entpackFehler(slot, instance, bad.ucPnu);
         return 1;
     }
-    for (const auto& w : werte) wertSpeichern(w.parameter, instance, w.typ, w.wert, false);
+    for (const auto& w : werte) wertSpeichern(w.ziel.parameter, instance, w.ziel.typ, w.wert, false);
     return 0;
+}
+
+}  // namespace
+
+int iSetParamVonGruppenLesen(int group, int instance, std::span<const std::uint8_t> items) {
+    const int slot = iGetGruppenIdx(group);
+    const QvlV2Gruppe* g = psGetGruppe(slot);
+    if (!g) return 1;
+    return gruppenAntwortSpeichern(slot, instance, items, [g](int pnu) -> std::optional<AntwortZiel> {
+        for (int i = 0; i < g->ucAnzahl; ++i) {
+            const auto& e = g->eintrag[static_cast<std::size_t>(i)];
+            if (e.iPnu == pnu) return AntwortZiel{e.iParamNr, e.iTyp};
+        }
+        return std::nullopt;
+    });
 }
 
 int iSetDataVonGruppenLesen(int group, int instance, std::span<const std::uint8_t> items, int count) {
@@ -356,36 +373,12 @@ int iSetDataVonGruppenLesen(int group, int instance, std::span<const std::uint8_
         for (const auto& e : psGetOnLineDaten()) liste.push_back({e.param, e.type, e.group, e.position});
     }
     const std::size_t n = count < 0 ? liste.size() : std::min(liste.size(), static_cast<std::size_t>(count));
-    struct Wert {
-        int parameter;
-        int typ;
-        QvlV2Wert wert;
-    };
-    std::vector<Wert> werte;
-    QvlV2GruppenItem bad;
-    const int r = iWalkGruppenItems(
-        items,
-        [&](const QvlV2GruppenItem& item) {
-            const LiveEintrag* e = nullptr;
-            for (std::size_t i = 0; i < n; ++i)
-                if (liste[i].group == group && liste[i].position == item.ucPnu) {
-                    e = &liste[i];
-                    break;
-                }
-            if (!e) return 0;
-            const int typ = wertTyp(e->param, instance);
-            Wert w{e->param, typ, {}};
-            if (iDecodeGruppenItem(item, typ, w.wert) != 0) return 1;
-            werte.push_back(std::move(w));
-            return 0;
-        },
-        &bad);
-    if (r != 0) {
-        entpackFehler(slot, instance, bad.ucPnu);
-        return 1;
-    }
-    for (const auto& w : werte) wertSpeichern(w.parameter, instance, w.typ, w.wert, false);
-    return 0;
+    return gruppenAntwortSpeichern(slot, instance, items, [&](int pnu) -> std::optional<AntwortZiel> {
+        for (std::size_t i = 0; i < n; ++i)
+            if (liste[i].group == group && liste[i].position == pnu)
+                return AntwortZiel{liste[i].param, wertTyp(liste[i].param, instance)};
+        return std::nullopt;
+    });
 }
 
 int cGetFaktReady(int parameter, int instance, int readIfMissing) {

@@ -337,38 +337,45 @@ std::vector<int> gruppenCodes(int code, int count, int first, int basis) {
     return codes;
 }
 
-signed char werteLesenV1(int code, int count, int first, std::span<const int> types, std::span<const int> params) {
-    UiWaitCursorOn cursor;
-    const std::string ok = vGetOKByte();
-    SlotBlock block;
-    const bool automatisch = first == 0;
-    const bool alle = automatisch && count < 0;
-    const auto codes = gruppenCodes(code, count, first, 208);
+// Walks the group codes of a first-generation job. `gruppe` transfers one
+// group and gives 0 to go on, any other result ends the job with it; with all
+// groups the channel progress bar follows and its Cancel ends the job with 2.
+template <typename F>
+signed char gruppenDurchlaufV1(const std::vector<int>& codes, bool alle, F gruppe) {
     const int n = static_cast<int>(codes.size());
     for (int g = 0; g < n; ++g) {
         const int c = codes[static_cast<std::size_t>(g)];
         if (cGetParamGruppeOK(c)) {
-            if (c >= 144 && c <= 148) return 1;  // fieldbus configuration: its own transfer
-            int versuch = 0;
-            for (;;) {
-                const int r = gruppeLesenV1(c, count, first, automatisch, types, params, ok, block.slots);
-                if (r == 0) break;
-                ++versuch;
-                if (versuch >= 2) {
-                    vFehlertextNachCode(r);
-                    vKomAbbruch();
-                    return 1;
-                }
-                if (iFehlerRoutine(0, 1) != 0) {
-                    vKomAbbruch();
-                    return 1;
-                }
-            }
+            const int r = gruppe(c);
+            if (r != 0) return static_cast<signed char>(r);
         }
         if (alle && iShowKanalTransmitStatus(3, nullptr, nullptr, (g + 1) * 100 / std::max(1, n), 0, 0) != 0)
             return 2;
     }
     return 0;
+}
+
+signed char werteLesenV1(int code, int count, int first, std::span<const int> types, std::span<const int> params) {
+    UiWaitCursorOn cursor;
+    const std::string ok = vGetOKByte();
+    SlotBlock block;
+    const bool automatisch = first == 0;
+    return gruppenDurchlaufV1(gruppenCodes(code, count, first, 208), automatisch && count < 0, [&](int c) {
+        if (c >= 144 && c <= 148) return 1;  // fieldbus configuration: its own transfer
+        for (int versuch = 1;; ++versuch) {
+            const int r = gruppeLesenV1(c, count, first, automatisch, types, params, ok, block.slots);
+            if (r == 0) return 0;
+            if (versuch >= 2) {
+                vFehlertextNachCode(r);
+                vKomAbbruch();
+                return 1;
+            }
+            if (iFehlerRoutine(0, 1) != 0) {
+                vKomAbbruch();
+                return 1;
+            }
+        }
+    });
 }
 
 signed char werteSendenV1(int code, int count, int first, std::span<const int> types, std::span<const int> params,
@@ -377,24 +384,14 @@ signed char werteSendenV1(int code, int count, int first, std::span<const int> t
     const std::string ok = vGetOKByte();
     SlotBlock block;
     const bool automatisch = first == 0;
-    const bool alle = automatisch && count < 0;
-    const auto codes = gruppenCodes(code, count, first, 192);
-    const int n = static_cast<int>(codes.size());
-    for (int g = 0; g < n; ++g) {
-        const int c = codes[static_cast<std::size_t>(g)];
-        if (cGetParamGruppeOK(c)) {
-            int versuch = 0;
-            for (;;) {
-                const int r = gruppeSendenV1(c, count, first, automatisch, types, params, laenge, ok, block.slots);
-                if (r == 0) break;
-                if (r == 2) return 2;
-                if (!bNachFehlerWiederholen(versuch, r)) return 1;
-            }
+    return gruppenDurchlaufV1(gruppenCodes(code, count, first, 192), automatisch && count < 0, [&](int c) {
+        int versuch = 0;
+        for (;;) {
+            const int r = gruppeSendenV1(c, count, first, automatisch, types, params, laenge, ok, block.slots);
+            if (r == 0 || r == 2) return r;
+            if (!bNachFehlerWiederholen(versuch, r)) return 1;
         }
-        if (alle && iShowKanalTransmitStatus(3, nullptr, nullptr, (g + 1) * 100 / std::max(1, n), 0, 0) != 0)
-            return 2;
-    }
-    return 0;
+    });
 }
 
 // ---- second generation ---------------------------------------------------------

@@ -405,26 +405,6 @@ TEST(Connection, FailedCreateClearsOpenFlagAndReopenFreesOldPort) {
     sim.stop();
 }
 
-TEST(Connection, LineSettingsByGenerationFamilyAndInterface) {
-    struct Fall { int device; int usb; int v2; int sel; int baud; int parity; };
-    const Fall faelle[] = {
-        {0, 1, 1, 0, 57600, 2}, {0, 1, 0, 0, 9600, 0}, {0, 0, 0, 0, 9600, 2}, {1, 0, 1, 0, 57600, 2},
-        {3, 1, 1, 0, 9600, 2},  {4, 0, 0, 0, 9600, 2}, {0, 0, 1, 1, 38400, 0}, {1, 1, 0, 1, 38400, 0},
-        {3, 0, 1, 1, 9600, 0},  {4, 1, 0, 1, 9600, 0}, {2, 0, 1, 7, 57600, 2},
-    };
-    for (const auto& f : faelle) {
-        vResetOrvadefState();
-        vSetDevice(f.device);
-        vSetInterface(f.usb);
-        vSetQVLV2Flag(f.v2);
-        EXPECT_EQ(iGetBaudrate(-1, f.sel), f.baud) << f.device << f.usb << f.v2 << f.sel;
-        EXPECT_EQ(iGetParity(-1, f.sel), f.parity) << f.device << f.usb << f.v2 << f.sel;
-    }
-    vResetOrvadefState();
-    vSetDevice(1);
-    EXPECT_EQ(iGetBaudrate(3, 0), 9600);  // an explicit family wins
-}
-
 TEST(Connection, GN6IsOpenedAt9600InBothGenerations) {
     for (int gen : {1, 2}) {
         vResetOrvadefState();

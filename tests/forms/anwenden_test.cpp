@@ -18,30 +18,15 @@
 #include "core/orvadef.h"
 #include "mainwin/sendwahl.h"
 #include "resources/auswahl_uir.h"
+#include "common/fenster_hilfen.h"
 #include "ui/ui.h"
 
 namespace {
 
-void press(int panel, int control) { uiPostUserEvent(UiEvent{panel, control, UI_EVENT_COMMIT, 0, 0}); }
+using orva_test::press;
 
-void whenOpen(std::function<void(int)> act) {
-    auto* t = new QTimer;
-    auto ticks = std::make_shared<int>(0);
-    QObject::connect(t, &QTimer::timeout, [t, ticks, act] {
-        if (++*ticks > 400) {
-            t->stop();
-            t->deleteLater();
-            uiSetCloseFlag(true);
-            return;
-        }
-        const int p = iGetApplyPanel();
-        if (p <= 0) return;
-        t->stop();
-        t->deleteLater();
-        act(p);
-    });
-    t->start(5);
-}
+// Runs act once the apply window is open.
+void whenOpen(std::function<void(int)> act) { orva_test::whenOpen(iGetApplyPanel, std::move(act)); }
 
 // A per-channel integer parameter that may be applied to several channels.
 int applicableInt() {

@@ -20,10 +20,13 @@
 #include "mainwin/meld.h"
 #include "resources/auswahl_uir.h"
 #include "sim/pty.h"
+#include "common/fenster_hilfen.h"
 #include "ui/ui.h"
 #include "ui/ui_qt.h"
 
 namespace {
+
+using orva_test::press;
 
 // Runs test steps from the event loop of the window under test: each step
 // waits until its condition holds, then acts. A step list that stalls is
@@ -66,8 +69,6 @@ private:
     bool stalled_ = false;
     QTimer timer_;
 };
-
-void press(int panel, int control) { uiPostUserEvent(UiEvent{panel, control, UI_EVENT_COMMIT, 0, 0}); }
 
 // The radio buttons of the port window, top to bottom.
 std::vector<QAbstractButton*> radios(int panel) {

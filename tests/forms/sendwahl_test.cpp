@@ -13,52 +13,26 @@
 #include "mainwin/meld.h"
 #include "mainwin/sendwahl.h"
 #include "resources/auswahl_uir.h"
+#include "common/fenster_hilfen.h"
 #include "ui/ui.h"
 
 namespace {
 
-void press(int panel, int control) { uiPostUserEvent(UiEvent{panel, control, UI_EVENT_COMMIT, 0, 0}); }
-
-// Runs `act` once the window whose panel `panel` reports is open; the close
-// flag ends a window that never opens, so nothing can hang.
-void whenOpen(std::function<int()> panel, std::function<void(int)> act,
-              std::function<bool()> also = [] { return true; }) {
-    auto* t = new QTimer;
-    auto ticks = std::make_shared<int>(0);
-    QObject::connect(t, &QTimer::timeout, [t, ticks, panel, act, also] {
-        if (++*ticks > 400) {
-            t->stop();
-            t->deleteLater();
-            uiSetCloseFlag(true);
-            return;
-        }
-        const int p = panel();
-        if (p <= 0 || !also()) return;
-        t->stop();
-        t->deleteLater();
-        act(p);
-    });
-    t->start(5);
-}
+using orva_test::press;
+using orva_test::whenOpen;
 
 class SendChoice : public ::testing::Test {
 protected:
     void SetUp() override {
         iSetSprache(1);
         vTakeMeldungHistory();
-        // A window a test fails to end is ended by the close flag.
-        watchdog_.setSingleShot(true);
-        QObject::connect(&watchdog_, &QTimer::timeout, [] { uiSetCloseFlag(true); });
-        watchdog_.start(5000);
     }
     void TearDown() override {
-        watchdog_.stop();
-        uiSetCloseFlag(false);
         vSetParamSendChoice(1);
         vSetLVDTFlag(0);
         iSetSprache(0);
     }
-    QTimer watchdog_;
+    orva_test::WindowWatchdog watchdog_;  // a window a test fails to end is ended
 };
 
 TEST_F(SendChoice, SendOrReadReturnsTheButton) {

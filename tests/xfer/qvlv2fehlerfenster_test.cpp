@@ -17,33 +17,14 @@
 #include "core/orvadef.h"
 #include "mainwin/meld.h"
 #include "resources/qvlv2_uir.h"
+#include "common/fenster_hilfen.h"
 #include "ui/ui.h"
 #include "xfer/xfer_fixture.h"
 
 namespace {
 
-void press(int panel, int control) { uiPostUserEvent(UiEvent{panel, control, UI_EVENT_COMMIT, 0, 0}); }
-
-// Runs act once the panel is open; the close flag ends a window that never
-// opens, so nothing can hang.
-void whenOpen(std::function<int()> panel, std::function<void(int)> act) {
-    auto* t = new QTimer;
-    auto ticks = std::make_shared<int>(0);
-    QObject::connect(t, &QTimer::timeout, [t, ticks, panel, act] {
-        if (++*ticks > 400) {
-            t->stop();
-            t->deleteLater();
-            uiSetCloseFlag(true);
-            return;
-        }
-        const int p = panel();
-        if (p <= 0) return;
-        t->stop();
-        t->deleteLater();
-        act(p);
-    });
-    t->start(5);
-}
+using orva_test::press;
+using orva_test::whenOpen;
 
 std::string text(int panel, int control) {
     std::string s;
@@ -76,20 +57,15 @@ protected:
         iSetSprache(1);
         cSetParamValue(100105, 0, nullptr, 1, 0.0);  // information boxes are shown
         vTakeMeldungHistory();
-        watchdog_.setSingleShot(true);
-        QObject::connect(&watchdog_, &QTimer::timeout, [] { uiSetCloseFlag(true); });
-        watchdog_.start(5000);
     }
     void TearDown() override {
-        watchdog_.stop();
-        uiSetCloseFlag(false);
         vMeldungScript({});
         iSetSprache(0);
     }
     int zeige(int error = 1002) {
         return iShowQVLV2ErrorWindow(error, 201, 1, 7, 3, 0, leseAnfrage(), antwortZweiBytes());
     }
-    QTimer watchdog_;
+    orva_test::WindowWatchdog watchdog_;  // a window a test fails to end is ended
 };
 
 TEST_F(FehlerFenster, CancelAndRepeatGiveTheirResults) {

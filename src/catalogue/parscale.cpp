@@ -143,6 +143,17 @@ void vSetFaktReadyHandler(FaktReadyFn fn) { faktReadyHandler() = fn; }
 
 signed char cGetSkalParamValue(int nr, int index, std::string* text, int* iValue, double* dValue)
 {
+    // A caller may ask for the one output it uses (the text of a byte row,
+    // say); the others land in local cells.
+    std::string textCell;
+    int intCell = 0;
+    double doubleCell = 0.0;
+    if (text == nullptr)
+        text = &textCell;
+    if (iValue == nullptr)
+        iValue = &intCell;
+    if (dValue == nullptr)
+        dValue = &doubleCell;
     const unsigned char r = cGetParamValue(nr, index, text, iValue, dValue);
     if (r != 0)
         return static_cast<signed char>(r);

@@ -71,9 +71,7 @@ int wireWertVorbereiten(int parameter, int instance, int typ, const QvlV2Wert* v
         // 10110..10117): the scaling gathers them from their own cells.
         const int n = iGetCharTypeLen(parameter);
         std::string text;
-        int i = 0;
-        double d = 0.0;
-        if (n <= 0 || cGetSkalParamValue(parameter, instance, &text, &i, &d) != 0) return QVLV2_ERR_KEIN_WERT;
+        if (n <= 0 || cGetSkalParamValue(parameter, instance, &text, nullptr, nullptr) != 0) return QVLV2_ERR_KEIN_WERT;
         text.resize(static_cast<std::size_t>(n), '\0');
         wire.text = std::move(text);
         return 0;

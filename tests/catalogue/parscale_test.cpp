@@ -275,3 +275,21 @@ TEST_F(Scale, MembershipTests)
 }
 
 }  // namespace
+
+TEST_F(Scale, ByteRowsAnswerWithTheTextAloneAsked)
+{
+    // The rows 10110..10117 and 1103..1116 are wanted as text only; the
+    // number outputs the caller leaves out must not make the call fail.
+    vSetQVLV2Flag(0);
+    for (int i = 0; i < 8; ++i)
+        cSetParamValue(10110 + i, 0, nullptr, i % 2, 0.0);
+    std::string t;
+    EXPECT_EQ(cGetSkalParamValue(10110, 0, &t, nullptr, nullptr), 0);
+    EXPECT_EQ(t, "01010101");
+    for (int i = 0; i < 14; ++i)
+        cSetParamValue(1103 + i, 0, nullptr, i + 1, 0.0);
+    t.clear();
+    EXPECT_EQ(cGetSkalParamValue(1103, 0, &t, nullptr, nullptr), 0);
+    ASSERT_EQ(t.size(), 14u);
+    EXPECT_EQ(t[13], 14);
+}

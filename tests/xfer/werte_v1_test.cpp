@@ -134,6 +134,11 @@ TEST_F(WerteV1, SingleValuesWithAStoredFormTravelInTheModulesForm) {
     sim_->setV1(gruppe, nrIntern, 0, "01100001");
     ASSERT_EQ(cReadAutoSingleValue(10110, 0, nullptr), 0);
     for (int i = 0; i < 8; ++i) EXPECT_EQ(iGetIntParamValue(10110 + i, 0, 0), i == 1 || i == 2 || i == 7 ? 1 : 0) << i;
+    // And out again as the eight signals, one character each.
+    cSetParamValue(10113, 0, nullptr, 1, 0.0);
+    sim_->setV1(gruppe, nrIntern, 0, "");
+    ASSERT_EQ(cSendAutoSingleValue(10110, 0, nullptr), 0);
+    EXPECT_EQ(sim_->v1(gruppe, nrIntern, 0).value_or("<none>"), "01110001");
 }
 
 TEST_F(WerteV1, DirectCurrentGoesToItsOwnValueNumberWithoutTouchingTheStorage) {

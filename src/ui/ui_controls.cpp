@@ -1447,45 +1447,46 @@ int uiGetIndex(int panel, int ctl) {
     }
 }
 
-int uiSetItemChecked(int panel, int ctl, int index, bool checked) {
+namespace {
+// The item `index` of a check list, or the error code of a wrong control or index.
+int checkListItem(int panel, int ctl, int index, QListWidgetItem** item) {
     ControlRec* c = nullptr;
     if (int e = lookup(panel, ctl, nullptr, &c); e) return e;
     if (c->kind != UI_CHECK_LIST) return UI_ERR_KIND;
     auto* lw = static_cast<QListWidget*>(c->w.data());
     if (index < 0 || index >= lw->count()) return UI_ERR_ARG;
-    QSignalBlocker b(lw);
-    lw->item(index)->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
+    *item = lw->item(index);
+    return UI_OK;
+}
+}  // namespace
+
+int uiSetItemChecked(int panel, int ctl, int index, bool checked) {
+    QListWidgetItem* item = nullptr;
+    if (int e = checkListItem(panel, ctl, index, &item); e) return e;
+    QSignalBlocker b(item->listWidget());
+    item->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
     return UI_OK;
 }
 
 int uiSetItemTextColor(int panel, int ctl, int index, int rgb) {
-    ControlRec* c = nullptr;
-    if (int e = lookup(panel, ctl, nullptr, &c); e) return e;
-    if (c->kind != UI_CHECK_LIST) return UI_ERR_KIND;
-    auto* lw = static_cast<QListWidget*>(c->w.data());
-    if (index < 0 || index >= lw->count()) return UI_ERR_ARG;
+    QListWidgetItem* item = nullptr;
+    if (int e = checkListItem(panel, ctl, index, &item); e) return e;
     // A colour change must not look like the user ticking the item.
-    QSignalBlocker b(lw);
-    lw->item(index)->setForeground(QColor(QRgb(static_cast<unsigned>(rgb) & 0xFFFFFFu)));
+    QSignalBlocker b(item->listWidget());
+    item->setForeground(QColor(QRgb(static_cast<unsigned>(rgb) & 0xFFFFFFu)));
     return UI_OK;
 }
 
 int uiGetItemTextColor(int panel, int ctl, int index) {
-    ControlRec* c = nullptr;
-    if (int e = lookup(panel, ctl, nullptr, &c); e) return e;
-    if (c->kind != UI_CHECK_LIST) return UI_ERR_KIND;
-    auto* lw = static_cast<QListWidget*>(c->w.data());
-    if (index < 0 || index >= lw->count()) return UI_ERR_ARG;
-    return static_cast<int>(lw->item(index)->foreground().color().rgb() & 0xFFFFFFu);
+    QListWidgetItem* item = nullptr;
+    if (int e = checkListItem(panel, ctl, index, &item); e) return e;
+    return static_cast<int>(item->foreground().color().rgb() & 0xFFFFFFu);
 }
 
 int uiGetItemChecked(int panel, int ctl, int index) {
-    ControlRec* c = nullptr;
-    if (int e = lookup(panel, ctl, nullptr, &c); e) return e;
-    if (c->kind != UI_CHECK_LIST) return UI_ERR_KIND;
-    auto* lw = static_cast<QListWidget*>(c->w.data());
-    if (index < 0 || index >= lw->count()) return UI_ERR_ARG;
-    return lw->item(index)->checkState() == Qt::Checked ? 1 : 0;
+    QListWidgetItem* item = nullptr;
+    if (int e = checkListItem(panel, ctl, index, &item); e) return e;
+    return item->checkState() == Qt::Checked ? 1 : 0;
 }
 
 // ------------------------------------------------------------------- tabs

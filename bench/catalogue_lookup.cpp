@@ -2,7 +2,7 @@
 // looking up the first and the last known number costs the same, and a walk
 // over all numbers costs less per number than a binary search over them (shown
 // beside it for comparison).
-#include "catalogue/parinfo.h"
+#include "catalogue/catalogue.h"
 
 #include <benchmark/benchmark.h>
 

@@ -14,13 +14,13 @@
 #include <memory>
 #include <string>
 
-#include "catalogue/parinfo.h"
-#include "comm/kommunikation.h"
-#include "comm/qvllibkom.h"
-#include "comm/qvlv2.h"
-#include "comm/werte.h"
-#include "core/orvadef.h"
-#include "mainwin/meld.h"
+#include "catalogue/catalogue.h"
+#include "comm/error_routine.h"
+#include "comm/connection.h"
+#include "comm/qvlv2_link.h"
+#include "comm/transfers.h"
+#include "core/device_state.h"
+#include "ui/message_box.h"
 #include "sim/sim_module.h"
 
 namespace {

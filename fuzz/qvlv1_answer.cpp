@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "comm/valueslots.h"
+#include "comm/value_slots.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::size_t pos = 0;

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <span>
 
-#include "comm/qvlv2telegram.h"
+#include "comm/qvlv2_telegram.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 2) return 0;

@@ -1,7 +1,7 @@
 // Module Format: string, date and number routines, rounding and conversion.
 #include "core/format.h"
 
-#include "core/orvadef.h"
+#include "core/device_state.h"
 
 #include <array>
 #include <charconv>

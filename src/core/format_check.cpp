@@ -5,11 +5,11 @@
 #include <cstring>
 #include <string>
 
-#include "catalogue/parinfo.h"
-#include "catalogue/parlimits.h"
+#include "catalogue/catalogue.h"
+#include "catalogue/limits.h"
 #include "core/format.h"
-#include "core/orvadef.h"
-#include "mainwin/meld.h"
+#include "core/device_state.h"
+#include "ui/message_box.h"
 
 namespace {
 

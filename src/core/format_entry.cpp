@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "core/format.h"
-#include "core/orvadef.h"
-#include "mainwin/meld.h"
+#include "core/device_state.h"
+#include "ui/message_box.h"
 #include "ui/ui.h"
 
 namespace {

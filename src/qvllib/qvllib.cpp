@@ -1,7 +1,7 @@
 // Connections, lists and version of our communication library (qvllib.h).
 #include "qvllib/qvllib.h"
 
-#include "qvllib/qvlport.h"
+#include "qvllib/serial_port.h"
 
 #include <libserialport.h>
 

@@ -1,7 +1,7 @@
 // Registry of panels and controls, the event queue and the waiting loops.
 #include "ui/ui_internal.h"
 
-#include "core/orvadef.h"
+#include "core/device_state.h"
 
 #include <QApplication>
 #include <QCloseEvent>

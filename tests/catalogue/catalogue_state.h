@@ -1,6 +1,6 @@
 #pragma once
 // Helpers that put the device state into a wanted shape for catalogue tests.
-#include "core/orvadef.h"
+#include "core/device_state.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 // Parameter names: languages, variants, index rules and state-dependent names.
-#include "catalogue/parinfo.h"
-#include "core/orvadef.h"
+#include "catalogue/catalogue.h"
+#include "core/device_state.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Card-type tags (ParamVersion) and window keys (ParamPanel).
-#include "catalogue/parinfo.h"
-#include "core/orvadef.h"
+#include "catalogue/catalogue.h"
+#include "core/device_state.h"
 #include "catalogue_state.h"
 
 #include <gtest/gtest.h>

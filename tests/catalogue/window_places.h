@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
-#include "catalogue/stateaccess.h"
+#include "catalogue/state_access.h"
 namespace window_places {
 inline char konfigLetter(int pos) {
     const std::string k = sGetKonfigString();

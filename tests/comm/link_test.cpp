@@ -9,12 +9,12 @@
 #include <thread>
 #include <vector>
 
-#include "comm/kommunikation.h"
-#include "comm/qvlv2telegram.h"
-#include "comm/qvllibkom.h"
-#include "comm/qvlv2.h"
-#include "comm/serhand.h"
-#include "core/orvadef.h"
+#include "comm/error_routine.h"
+#include "comm/qvlv2_telegram.h"
+#include "comm/connection.h"
+#include "comm/qvlv2_link.h"
+#include "comm/qvlv1_link.h"
+#include "core/device_state.h"
 #include "sim/pty.h"
 #include "sim/sim_module.h"
 

@@ -5,13 +5,13 @@
 
 #include <string>
 
-#include "catalogue/parinfo.h"
-#include "comm/kommunikation.h"
-#include "comm/qvllibkom.h"
-#include "comm/qvlv2.h"
-#include "comm/serhand.h"
+#include "catalogue/catalogue.h"
+#include "comm/error_routine.h"
+#include "comm/connection.h"
+#include "comm/qvlv2_link.h"
+#include "comm/qvlv1_link.h"
 #include "core/format.h"
-#include "core/orvadef.h"
+#include "core/device_state.h"
 #include "qvllib/qvllib.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <vector>
 
-#include "comm/qvlv2telegram.h"
+#include "comm/qvlv2_telegram.h"
 
 namespace {
 

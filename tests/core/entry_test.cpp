@@ -8,11 +8,11 @@
 #include <cstdint>
 #include <string>
 
-#include "catalogue/parinfo.h"
-#include "catalogue/parlimits.h"
+#include "catalogue/catalogue.h"
+#include "catalogue/limits.h"
 #include "core/format.h"
-#include "core/orvadef.h"
-#include "mainwin/meld.h"
+#include "core/device_state.h"
+#include "ui/message_box.h"
 #include "ui/ui.h"
 
 namespace {

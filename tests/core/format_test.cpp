@@ -9,7 +9,7 @@
 #include <string>
 
 #include "core/format.h"
-#include "core/orvadef.h"
+#include "core/device_state.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "catalogue/zustand_fixture.h"
-#include "catalogue/panelattr.h"
-#include "catalogue/parwindow.h"
+#include "catalogue/state_fixture.h"
+#include "catalogue/window_frames.h"
+#include "catalogue/window_selection.h"
 #include "form_fixture.h"
 
 using namespace forms_test;

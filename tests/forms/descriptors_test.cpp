@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "parwin/descriptors.h"
-#include "parwin/panelformat.h"
+#include "parwin/form_builder.h"
 
 namespace {
 

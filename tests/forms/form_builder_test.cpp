@@ -9,7 +9,7 @@
 #include <string>
 
 #include "form_fixture.h"
-#include "resources/panelformat_uir.h"
+#include "resources/form_pages.h"
 #include "ui/ui_qt.h"
 
 using namespace forms_test;

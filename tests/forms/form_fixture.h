@@ -7,7 +7,7 @@
 #include <string>
 
 #include "parwin/descriptors.h"
-#include "parwin/panelformat.h"
+#include "parwin/form_builder.h"
 #include "ui/ui.h"
 
 namespace forms_test {

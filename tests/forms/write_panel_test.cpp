@@ -6,8 +6,8 @@
 #include <cstring>
 #include <string>
 
-#include "catalogue/parscale.h"
-#include "catalogue/parstore.h"
+#include "catalogue/scaling.h"
+#include "catalogue/value_store.h"
 #include "common/test_env.h"
 #include "form_fixture.h"
 #include "ui/ui_qt.h"

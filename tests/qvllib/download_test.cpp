@@ -1,6 +1,6 @@
 // Firmware download through the library to the simulated module's bootloader.
 #include "common/test_env.h"
-#include "qvllib/qvlhex.h"
+#include "qvllib/hex_file.h"
 #include "qvllib/sim_client.h"
 
 #include <gtest/gtest.h>

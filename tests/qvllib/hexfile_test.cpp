@@ -1,6 +1,6 @@
 // Reading firmware files before a download: nothing faulty may reach the line.
 #include "common/test_env.h"
-#include "qvllib/qvlhex.h"
+#include "qvllib/hex_file.h"
 #include "qvllib/qvllib.h"
 #include "sim/pty.h"
 

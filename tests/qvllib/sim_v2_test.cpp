@@ -1,5 +1,5 @@
 // The simulated module's second-generation side, with hand-made telegrams.
-#include "comm/befehlguard.h"
+#include "comm/command_guards.h"
 #include "qvllib/sim_client.h"
 
 #include <gtest/gtest.h>

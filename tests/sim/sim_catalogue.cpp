@@ -1,14 +1,14 @@
 #include "sim/sim_catalogue.h"
 
-#include "catalogue/parfactor.h"
-#include "catalogue/pargruppen_tab.h"
-#include "catalogue/parlimits.h"
-#include "catalogue/parlisten.h"
-#include "catalogue/parselect.h"
-#include "catalogue/parstore.h"
-#include "catalogue/partags.h"
+#include "catalogue/factors.h"
+#include "catalogue/transfer_group_tables.h"
+#include "catalogue/limits.h"
+#include "catalogue/transfer_lists.h"
+#include "catalogue/selection.h"
+#include "catalogue/value_store.h"
+#include "catalogue/tags.h"
 #include "core/format.h"
-#include "core/orvadef.h"
+#include "core/device_state.h"
 
 #include <algorithm>
 #include <bit>

@@ -2,9 +2,9 @@
 // the module's side of both protocol generations and of the bootloader.
 #include "sim/sim_module.h"
 
-#include "comm/befehlguard.h"
-#include "core/orvadef.h"
-#include "qvllib/qvlhex.h"
+#include "comm/command_guards.h"
+#include "core/device_state.h"
+#include "qvllib/hex_file.h"
 #include "qvllib/qvllib.h"
 #include "sim/pty.h"
 #include "sim/sim_catalogue.h"

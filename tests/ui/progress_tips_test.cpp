@@ -1,9 +1,9 @@
 // Progress windows, control tips and the two software notices.
-#include "catalogue/parselect.h"
-#include "catalogue/parstore.h"
-#include "core/orvadef.h"
-#include "mainwin/meld.h"
-#include "resources/meldung_uir.h"
+#include "catalogue/selection.h"
+#include "catalogue/value_store.h"
+#include "core/device_state.h"
+#include "ui/message_box.h"
+#include "resources/message_panels.h"
 #include "ui/ui.h"
 #include "ui/ui_qt.h"
 

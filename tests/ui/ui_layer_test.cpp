@@ -1,5 +1,5 @@
 // The user-interface layer: ids, events, waiting loops, timers, rendering.
-#include "core/orvadef.h"
+#include "core/device_state.h"
 #include "ui/ui.h"
 #include "ui/ui_qt.h"
 

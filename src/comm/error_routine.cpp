@@ -1,0 +1,171 @@
+#include "comm/error_routine.h"
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "catalogue/catalogue.h"
+#include "catalogue/limits.h"
+#include "comm/connection.h"
+#include "comm/qvlv2_link.h"
+#include "comm/qvlv1_link.h"
+#include "core/device_state.h"
+#include "ui/message_box.h"
+
+namespace {
+
+struct Zustand {
+    int naechsteId = 1;
+    std::vector<std::pair<int, std::function<void()>>> abbruchHandler;
+};
+
+Zustand& zustand() {
+    static Zustand z;
+    return z;
+}
+
+constexpr int kHilfeKommunikation = 90600;
+constexpr int kMeldungFehler = 5;
+constexpr int kKnopfOk = 0;
+constexpr int kKnopfOkHilfe = 4;
+constexpr int kHinweisZeigen = -1;
+constexpr int kHinweisEntfernen = -2;
+
+void warte(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+const SprachText kNichtKommunizieren{"Mit der angeschlossenen Steuerkarte kann nicht kommuniziert werden!",
+                                "No communication possible with the connected controller card!",
+                                "Pas de communication possible avec la carte connectée!"};
+
+}  // namespace
+
+void vKommunikationFehlertext(int kind, int code) {
+    if (cGetInterface() == 1) {
+        kind = 3;
+        code = 0;
+    }
+    std::string text;
+    int knoepfe = kKnopfOk;
+    int hilfe = 0;
+    std::string zusatz;
+    if (code < 0) {
+        vErrorText(zusatz, code);
+        zusatz = "\n" + zusatz;
+    }
+    if (kind == 0) {
+        text = sSprachText({"Nicht spezifierter Kommunikationsfehler", "Unspecified communication error",
+                       "Erreur de communication non-spécifiée"});
+    } else if (kind == 1) {
+        const SprachText oeffnen{"Schnittstelle kann nicht geöffnet werden", "Serial port cannot be opened",
+                            "Le port sériel ne se laisse pas initialiser"};
+        if (code == 0) text = sSprachText(oeffnen);
+        else if (code == 1) text = sSprachText({"Ungültige Schnittstelle!", "Invalid Port Number!", "Port sériel invalable!"});
+        else if (code < 0) text = sSprachText(oeffnen) + zusatz;
+    } else if (kind == 2) {
+        if (code < 0)
+            text = sSprachText({"Schnittstelle kann nicht geschlossen werden", "Serial port cannot be closed",
+                           "Le port sériel ne se laisse pas fermer"}) +
+                   zusatz;
+    } else if (kind == 3) {
+        text = sSprachText(kNichtKommunizieren) + zusatz;
+        knoepfe = kKnopfOkHilfe;
+        hilfe = kHilfeKommunikation;
+    } else if (kind == 4) {
+        if (code == 0)
+            text = sSprachText({"Bitte RS232 Verbindung überprüfen!", "Please check the RS232 connection!",
+                           "Veuillez contrôler la liaison sérielle RS232!"});
+        else if (code == 2)
+            text = sSprachText(kNichtKommunizieren);
+        else
+            text = sSprachText({"Bitte Steuerkarte überprüfen\noder rücksetzen!", "Please check or reset\nthe controller card!",
+                           "Veuillez contrôler ou remettre en service\nla carte digitale!"});
+        knoepfe = kKnopfOkHilfe;
+        hilfe = kHilfeKommunikation;
+    }
+    iShowMeldung(knoepfe, kMeldungFehler, 1, "", text, hilfe);
+}
+
+void vKommunikationFehlermeldung(int code) {
+    if (code == -99) vKommunikationFehlertext(4, 0);
+    else if (code == 13) vKommunikationFehlertext(4, 2);
+    else if (code == 1) vKommunikationFehlertext(4, 1);
+    else if (code < 0) vKommunikationFehlertext(3, code);
+}
+
+void vSchnittstellenFehlermeldung(int state) {
+    if (state == 1) vKommunikationFehlertext(1, 0);
+    else if (state == 0) vKommunikationFehlertext(2, 0);
+}
+
+int iFehlerRoutine(int /*unused*/, int showErrors) {
+    if (cGetQVLV2Flag() == 1) {
+        // Reconnecting alone proves nothing: the module has to answer a real
+        // request before the link counts as working again.
+        qvlReConnect(0);
+        return iQVLV2Pruefen();
+    }
+    std::string fehler;
+    vGetErrorText(fehler, iGetRs232Err());
+    // Appended piece by piece: g++ 12 at -O2 sees a false overlap in the chain
+    // of temporaries that operator+ makes of it (-Wrestrict).
+    std::string titel = " ";
+    titel += sSprachText({"Fehler", "Error", "Erreur"});
+    titel += " '";
+    titel += fehler;
+    titel += "'";
+    iShowMeldung(kHinweisZeigen, 0, 0, titel,
+                 sSprachText({"Bitte warten, die Verbindung\nzur Kelvarin-Elektronik wird geprüft.",
+                         "Please wait, the connection to the\nKelvarin-Electronic is tested.",
+                         "Veuillez patienter, la connexion du\nKelvarin-éléctronique est vérifiée."}),
+                 0);
+    qvlReConnect(0);
+    warte(1000);
+    int r = iSteuerBefehle(kV1Resync, 0);
+    if (r == 0) {
+        warte(1000);
+        std::array<std::uint8_t, 1> status{};
+        r = iReadStatus(kV1Status, status, 1, 32);
+    }
+    iShowMeldung(kHinweisEntfernen, 0, 0, "", "", 0);
+    if (showErrors && r != 0) vKommunikationFehlermeldung(r);
+    return r;
+}
+
+void vKomAbbruch() {
+    qvlClose();
+    vSetKomFlag(0);
+    const int kanaele = cGetAnzAktKanaele();
+    for (int k = 0; k < kanaele; ++k) {
+        vSetStatusByte(1, k, 0);
+        vSetStatusByte(2, k, 0);
+        vSetControlByte(1, k, 0);
+        vSetControlByte(2, k, 0);
+    }
+    // The device name goes back to its default.
+    std::vector<char> name(static_cast<std::size_t>(std::max(1, iGetCharTypeLen(10087))) + 1, '\0');
+    cGetParamDefVal(name.data(), 10087, 0);
+    name.back() = '\0';
+    cSetParamValue(10087, 0, name.data(), 0, 0.0);
+    // Handlers may remove themselves while they run: walk a copy.
+    const auto handler = zustand().abbruchHandler;
+    for (const auto& [id, h] : handler)
+        if (h) h();
+    if (cGetQVLV2Flag() == 1)
+        for (int k = 0; k < kanaele; ++k) cSetParamValue(100102, k, nullptr, 0, 0.0);
+}
+
+int iAddKomAbbruchHandler(std::function<void()> handler) {
+    auto& z = zustand();
+    const int id = z.naechsteId++;
+    z.abbruchHandler.emplace_back(id, std::move(handler));
+    return id;
+}
+
+void vRemoveKomAbbruchHandler(int id) {
+    auto& v = zustand().abbruchHandler;
+    std::erase_if(v, [id](const auto& e) { return e.first == id; });
+}
+

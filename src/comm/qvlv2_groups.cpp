@@ -1,0 +1,178 @@
+#include "comm/qvlv2_link.h"
+
+#include <algorithm>
+
+#include "catalogue/transfer_groups.h"
+#include "catalogue/catalogue.h"
+#include "catalogue/transfer_lists.h"
+#include "catalogue/tags.h"
+#include "comm/connection.h"
+#include "comm/transfers_internal.h"
+#include "core/device_state.h"
+#include "qvllib/qvllib.h"
+
+namespace {
+
+constexpr int kLeseBlock = 64;  // bytes per read call while collecting a reply
+
+struct Zustand {
+    std::array<QvlV2Gruppe, kQvlV2GruppenSlots> gruppen{};
+    QvlV2FehlerFenster fehlerFenster;
+};
+
+Zustand& zustand() {
+    static Zustand z;
+    return z;
+}
+
+// The value type of a parameter (0 text, integer and double codes), -1 unknown.
+int wertTyp(int parameter) {
+    int typ = -1;
+    pvGetParamInfo(&typ, parameter, 0);
+    return typ;
+}
+
+// Reads exactly n bytes in blocks, so a long reply at a slow baud rate is
+// bounded per block by the read time-out, not as a whole.
+int leseGenau(std::uint8_t* ziel, int n) {
+    const int h = qvlGetConnection();
+    while (n > 0) {
+        const int teil = std::min(n, kLeseBlock);
+        const int r = qvl_Conn_Read(h, std::span<std::uint8_t>(ziel, static_cast<std::size_t>(teil)));
+        if (r != teil) return r < 0 ? r : QVL_ERR_READ_TIMEOUT;
+        ziel += teil;
+        n -= teil;
+    }
+    return 0;
+}
+
+}  // namespace
+
+// ---- group tables ------------------------------------------------------------
+
+int iGetGruppenIdx(int group) {
+    if (group == 199 || group == 215) return 7;
+    if (group == 60) return 14;
+    if (group == 61) return 12;
+    int slot;
+    if (group < 50) slot = group;
+    else if (group < 100) slot = group - 34;
+    else slot = group - 81;
+    return slot >= 0 && slot < kQvlV2GruppenSlots ? slot : -1;
+}
+
+int iGetByteIdx(int slot, int pnu) {
+    const QvlV2Gruppe* g = psGetGruppe(slot);
+    if (!g) return 0;
+    for (int i = 0; i < g->ucAnzahl; ++i)
+        if (g->eintrag[static_cast<std::size_t>(i)].iPnu == pnu) return i;
+    return 0;
+}
+
+void vDeleteGruppen() {
+    for (auto& g : zustand().gruppen) {
+        g.iGruppe = -1;
+        g.ucAnzahl = 0;
+        for (auto& e : g.eintrag) e = QvlV2GruppenEintrag{};
+    }
+}
+
+void vInitGruppen(const std::string& versionToken) {
+    vDeleteGruppen();
+    const char bus = static_cast<char>(cGetFeldbus());
+    for (const int parameter : MasterParamList()) {
+        if (!bParamAufKarte(parameter, versionToken)) continue;
+        std::string tags;
+        vGetParamVersion(tags, parameter);
+        const auto hat = [&](char c) { return tags.find(c) != std::string::npos; };
+        const bool dabei = hat('p') || hat('f') || hat('i') || hat('m') || hat('r') || (hat('c') && bus == 'C') ||
+                           (hat('h') && bus == 'B') || (hat('k') && bus == 'D') || (hat('q') && bus == 'E');
+        if (!dabei) continue;
+        int gruppe = 0;
+        const int pnu = iGetParamGruppeMC(&gruppe, parameter);
+        if (pnu < 0 || pnu >= kQvlV2GruppenEintraege || gruppe > 199) continue;
+        const int slot = iGetGruppenIdx(gruppe);
+        if (slot < 0) continue;
+        auto& g = zustand().gruppen[static_cast<std::size_t>(slot)];
+        if (g.ucAnzahl >= kQvlV2SlotMaxEintraege) continue;
+        if (g.iGruppe < 0) g.iGruppe = gruppe;
+        auto& e = g.eintrag[g.ucAnzahl];
+        e.iPnu = pnu;
+        e.iParamNr = parameter;
+        e.iTyp = wertTyp(parameter);
+        e.acZugriff = pcGetParameterWRStatus(parameter);
+        ++g.ucAnzahl;
+    }
+}
+
+const QvlV2Gruppe* psGetGruppe(int slot) {
+    if (slot < 0 || slot >= kQvlV2GruppenSlots) return nullptr;
+    return &zustand().gruppen[static_cast<std::size_t>(slot)];
+}
+
+std::string pcGetGruppenName(int slot) {
+    switch (slot) {
+        case 1: return sSprachText({"Geräte Parameter", "Device parameter", "Paramètres de l'appareil"});
+        case 4: return sSprachText({"Kanal Parameter", "Channel parameter", "Paramètre de canal"});
+        case 5: return sSprachText({"Magnet Parameter", "Solenoid parameter", "Paramètre de bobine"});
+        case 6: return sSprachText({"Regler Parameter", "Controller parameter", "Paramètre de régulateur"});
+        case 7: return sSprachText({"Temperatur Parameter", "Temperature parameter", "Paramètre de température"});
+        case 8: return sSprachText({"Displacement Parameter", "Displacement parameter", "Paramètre de déplacement"});
+        case 9: return sSprachText({"LVDT Parameter", "LVDT parameter", "Paramètre de LVDT"});
+        case 10: return sSprachText({"NX3AB Parameter", "NX3AB parameter", "Paramètre de NX3AB"});
+        case 13:
+            return sSprachText({"Straddle Carrier Parameter", "Straddle Carrier parameter", "Paramètre de Straddle Carrier"});
+        case 16: return sSprachText({"Status Parameter", "Status parameter", "Paramètre d'état"});
+        case 17: return sSprachText({"Info Parameter", "Info parameter", "Paramètre d'info"});
+        case 19:
+            return sSprachText({"Signalaufzeichnungs Parameter", "Signal recording parameter",
+                           "Paramètre d'enregistrement de signal"});
+        case 20: return sSprachText({"Feldbus Parameter", "Fieldbus parameter", "Paramètre de bus de terrain"});
+        case 21: return sSprachText({"Feldbus Info", "Fieldbus info", "Info de bus de terrain"});
+        case 22: return sSprachText({"Sollwert Parameter", "Command parameter", "Paramètre de consigne"});
+        case 24: return sSprachText({"Allgemeine Parameter", "General parameter", "Paramètre générale"});
+        default: return "";
+    }
+}
+
+// ---- error window ------------------------------------------------------------
+
+void vSetQVLV2FehlerFenster(QvlV2FehlerFenster window) { zustand().fehlerFenster = std::move(window); }
+
+int iShowQVLV2Error(int error, int parameter, int instance, int pnu, int ind, int direction,
+                    const QvlV2Telegram& sent, const QvlV2Telegram& received) {
+    const auto& f = zustand().fehlerFenster;
+    if (!f) return 0;
+    return f(error, parameter, instance, pnu, ind, direction, sent, received);
+}
+
+// ---- transport ---------------------------------------------------------------
+
+int iTransmitTelegram(const QvlV2Telegram& request, QvlV2Telegram& reply, int& replyLength) {
+    replyLength = 0;
+    vClearTelegram(reply);
+    if (request.iLaenge <= 0 || request.iLaenge > static_cast<int>(kQvlV2TelegramSize)) return QVL_ERR_WRITE;
+    qvlFlushInput();
+    const int w = iSendBuffer(std::span<const std::uint8_t>(request.aucByte.data(),
+                                                             static_cast<std::size_t>(request.iLaenge)));
+    if (w != request.iLaenge) return w < 0 ? w : QVL_ERR_WRITE_TIMEOUT;
+    // Hunt the start of the reply; a line that only brings noise is a failure,
+    // not an endless wait.
+    for (std::size_t verworfen = 0;; ++verworfen) {
+        const int b = iReadByte();
+        if (b < 0) return b;
+        if (b == kQvlV2Stx) break;
+        if (verworfen >= kQvlV2TelegramSize) return QVL_ERR_READ;
+    }
+    reply.aucByte[0] = kQvlV2Stx;
+    int r = leseGenau(reply.aucByte.data() + 1, 2);
+    if (r != 0) return r;
+    const int l = iTelegramLaenge(reply.aucByte[1], reply.aucByte[2]);
+    if (l < 5) return QVL_ERR_READ;
+    r = leseGenau(reply.aucByte.data() + 3, l - 1);
+    if (r != 0) return r;
+    reply.iLaenge = l + 2;
+    replyLength = l - 1;
+    return 0;
+}
+

@@ -1,0 +1,84 @@
+#include "comm/read_snapshot.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "catalogue/catalogue.h"
+#include "catalogue/transfer_groups.h"
+#include "catalogue/transfer_sizes.h"
+#include "catalogue/scaling.h"
+#include "catalogue/selection.h"
+#include "catalogue/tags.h"
+#include "comm/qvlv2_link.h"
+
+namespace {
+
+// A transfer stores at most one element per channel, solenoid, controller or
+// recording channel of an indexed value, and the elements of its size for a
+// plain one.
+int elementGrenze(int param, int typ) {
+    if (iGetParamArray(param) != kArrayNone) return 64;
+    const int groesse = iGetParamSize(typ, param);
+    return std::max(8, groesse / 4);
+}
+
+bool hatModulFaktor(int param) {
+    std::string tags;
+    vGetParamVersion(tags, param);
+    return tags.find('f') != std::string::npos;
+}
+
+}  // namespace
+
+void WerteSchnappschuss::merke(int param) {
+    const auto it = std::lower_bound(gesehen_.begin(), gesehen_.end(), param);
+    if (it != gesehen_.end() && *it == param) return;
+    gesehen_.insert(it, param);
+    int typ = -1;
+    if (!pvGetParamInfo(&typ, param, 0)) return;
+    const bool faktor = hatModulFaktor(param);
+    const int grenze = elementGrenze(param, typ);
+    for (int idx = 0; idx < grenze; ++idx) {
+        if (!pvGetParamInfo(&typ, param, idx)) break;
+        Eintrag e{param, idx, {}, 0, 0.0, faktor ? ucGetFaktorReady(param, idx) : -1};
+        cGetParamValue(param, idx, &e.text, &e.i, &e.d);
+        eintraege_.push_back(std::move(e));
+    }
+}
+
+void WerteSchnappschuss::merke(std::span<const int> params) {
+    for (int p : params) merke(p);
+}
+
+void WerteSchnappschuss::merkeLeseumfang(std::span<const int> params) {
+    // Only values a read can store: the others (the device name, which going
+    // off-line resets) must keep what happens to them meanwhile.
+    auto lesbar = [](int p) {
+        int gruppe = 0;
+        return iGetParamGruppePC(&gruppe, p) >= 0;
+    };
+    for (int p : params)
+        if (lesbar(p)) merke(p);
+    for (int p : MasterParamList())
+        if (lesbar(p)) merke(p);
+    for (int slot = 0; slot < kQvlV2GruppenSlots; ++slot) {
+        const QvlV2Gruppe* g = psGetGruppe(slot);
+        if (!g) continue;
+        for (int i = 0; i < g->ucAnzahl; ++i) merke(g->eintrag[static_cast<std::size_t>(i)].iParamNr);
+    }
+    for (int p : {101, 102, 103, 10110, 10541, 10542, 10543, 10544, 200102, 200103, 200104, 200108}) merke(p);
+}
+
+void WerteSchnappschuss::zurueck() const {
+    for (const auto& e : eintraege_) {
+        // Only what changed is written: writing a value can have effects of its own.
+        std::string text;
+        int i = 0;
+        double d = 0.0;
+        cGetParamValue(e.nr, e.idx, &text, &i, &d);
+        const bool gleich = text == e.text && i == e.i && (d == e.d || (std::isnan(d) && std::isnan(e.d)));
+        if (!gleich) cSetParamValue(e.nr, e.idx, e.text.c_str(), e.i, e.d);
+        // A factor put back is no longer the module's current one unless it was before.
+        if (e.faktorBereit >= 0) ucSetFaktorReady(e.nr, e.idx, static_cast<unsigned char>(e.faktorBereit));
+    }
+}

@@ -1,0 +1,247 @@
+// Serial ports on termios and poll (see serial_port.h).
+#include "qvllib/serial_port.h"
+
+#include "qvllib/qvllib.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <thread>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/file.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace qvlport {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+int remainingMs(Clock::time_point deadline) {
+    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    return left < 0 ? 0 : static_cast<int>(left);
+}
+
+// A pseudo-terminal carries whole bytes: recent kernels keep it at 8 bits
+// without parity and refuse a request that changes nothing but the framing.
+// Such a refusal is no failure of the line when everything else took effect.
+bool ptyKeptItsFraming(int fd, const termios& wanted) {
+    if (errno != EINVAL) return false;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISCHR(st.st_mode)) return false;
+    unsigned maj = major(st.st_rdev);
+    if (maj < 136 || maj > 143) return false;  // Unix98 pseudo-terminal slaves
+    termios now{};
+    if (::tcgetattr(fd, &now) != 0) return false;
+    const tcflag_t framing = CSIZE | PARENB | PARODD;
+    return ::cfgetospeed(&now) == ::cfgetospeed(&wanted) &&
+           (now.c_cflag & ~framing) == (wanted.c_cflag & ~framing);
+}
+
+}  // namespace
+
+bool baudToSpeed(int baudRate, unsigned& speed) {
+    switch (baudRate) {
+    case 1200: speed = B1200; return true;
+    case 2400: speed = B2400; return true;
+    case 4800: speed = B4800; return true;
+    case 9600: speed = B9600; return true;
+    case 19200: speed = B19200; return true;
+    case 38400: speed = B38400; return true;
+    case 57600: speed = B57600; return true;
+    case 115200: speed = B115200; return true;
+    case 230400: speed = B230400; return true;
+    default: return false;
+    }
+}
+
+Port::~Port() { close(); }
+
+int Port::open(const std::string& path) {
+    close();
+    if (path.empty()) return QVL_ERR_NOT_FOUND;
+    // The lock on the open file keeps out every other connection, of this
+    // process or another one (a lock belongs to the open file, not to the
+    // process); the tty's exclusive mode keeps out programs that lock nothing.
+    int fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    int rc = QVL_OK;
+    if (fd < 0) {
+        rc = (errno == ENOENT || errno == ENODEV || errno == ENXIO) ? QVL_ERR_NOT_FOUND
+             : (errno == EBUSY || errno == EACCES || errno == EPERM) ? QVL_ERR_IN_USE
+                                                                    : QVL_ERR_CONNECT;
+    } else if (!::isatty(fd)) {
+        rc = QVL_ERR_NOT_FOUND;
+    } else if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        rc = QVL_ERR_IN_USE;
+    } else {
+        ::ioctl(fd, TIOCEXCL);
+    }
+    if (rc != QVL_OK) {
+        if (fd >= 0) ::close(fd);
+        return rc;
+    }
+    fd_ = fd;
+    path_ = path;
+    rc = applySettings();
+    if (rc != QVL_OK) close();
+    return rc;
+}
+
+void Port::close() {
+    if (fd_ >= 0) {
+        // Leave the tty open to others again: the exclusive mode would otherwise
+        // outlive us while the other side keeps the line open.
+        ::ioctl(fd_, TIOCNXCL);
+        ::close(fd_);
+        fd_ = -1;
+    }
+}
+
+int Port::reopen() {
+    if (path_.empty()) return QVL_ERR_CONNECT;
+    std::string path = path_;
+    close();
+    return open(path);
+}
+
+int Port::applySettings() {
+    if (fd_ < 0) return QVL_ERR_CONNECT;
+    unsigned speed = 0;
+    if (!baudToSpeed(baud_, speed)) return QVL_ERR_CONNECT;
+    termios tio{};
+    if (::tcgetattr(fd_, &tio) != 0) return QVL_ERR_CONNECT2;
+    ::cfmakeraw(&tio);
+    tio.c_cflag |= CLOCAL | CREAD;
+    tio.c_cflag &= ~static_cast<tcflag_t>(CSIZE | PARENB | PARODD | CSTOPB | CRTSCTS);
+    switch (dataBits_) {
+    case 5: tio.c_cflag |= CS5; break;
+    case 6: tio.c_cflag |= CS6; break;
+    case 7: tio.c_cflag |= CS7; break;
+    default: tio.c_cflag |= CS8; break;
+    }
+    if (parity_ == 1) tio.c_cflag |= PARENB | PARODD;
+    if (parity_ == 2) tio.c_cflag |= PARENB;
+    if (stopBits_ == 2) tio.c_cflag |= CSTOPB;
+    tio.c_iflag &= ~static_cast<tcflag_t>(IXON | IXOFF | IXANY | INPCK);
+    tio.c_cc[VMIN] = 0;
+    tio.c_cc[VTIME] = 0;
+    ::cfsetispeed(&tio, speed);
+    ::cfsetospeed(&tio, speed);
+    if (::tcsetattr(fd_, TCSANOW, &tio) != 0 && !ptyKeptItsFraming(fd_, tio)) return QVL_ERR_CONNECT;
+    if (flags_ & 1) {
+        int lines = TIOCM_DTR | TIOCM_RTS;
+        ::ioctl(fd_, TIOCMBIS, &lines);  // a pseudo-terminal has no modem lines
+    }
+    ::tcflush(fd_, TCIFLUSH);
+    return QVL_OK;
+}
+
+int Port::configure(int baudRate, int parity, int dataBits, int stopBits) {
+    unsigned speed = 0;
+    if (!baudToSpeed(baudRate, speed) || parity < 0 || parity > 2 || dataBits < 5 || dataBits > 8 ||
+        (stopBits != 1 && stopBits != 2))
+        return QVL_ERR_CONNECT;
+    baud_ = baudRate;
+    parity_ = parity;
+    dataBits_ = dataBits;
+    stopBits_ = stopBits;
+    return applySettings();
+}
+
+int Port::setFlags(int flags) {
+    flags_ = flags;
+    return fd_ < 0 ? QVL_ERR_CONNECT : applySettings();
+}
+
+std::chrono::microseconds Port::lineTime(std::size_t chars) const {
+    // Start bit, data bits, parity bit, stop bits.
+    long bits = 1 + dataBits_ + (parity_ ? 1 : 0) + stopBits_;
+    return std::chrono::microseconds(static_cast<long long>(chars) * bits * 1'000'000 / std::max(baud_, 1));
+}
+
+void Port::setTimeouts(int readMs, int writeMs) {
+    readMs_ = std::max(readMs, 1);
+    writeMs_ = std::max(writeMs, 1);
+}
+
+int Port::write(std::span<const std::uint8_t> bytes) {
+    if (fd_ < 0) return QVL_ERR_WRITE;
+    auto deadline = Clock::now() + std::chrono::milliseconds(writeMs_) + lineTime(bytes.size());
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t n = ::write(fd_, bytes.data() + done, bytes.size() - done);
+        if (n > 0) {
+            done += static_cast<std::size_t>(n);
+            continue;
+        }
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK) return QVL_ERR_WRITE;
+        int left = remainingMs(deadline);
+        if (left <= 0) return QVL_ERR_WRITE_TIMEOUT;
+        pollfd p{fd_, POLLOUT, 0};
+        int r = ::poll(&p, 1, left);
+        if (r < 0 && errno != EINTR) return QVL_ERR_WRITE;
+        if (r > 0 && (p.revents & (POLLERR | POLLHUP | POLLNVAL)) && !(p.revents & POLLOUT))
+            return QVL_ERR_WRITE;
+    }
+    // The write is done when the bytes have left: a read time-out that follows
+    // then starts when the request is on the line, not while it still waits in
+    // the driver. A driver that cannot tell is taken at its word.
+    for (;;) {
+        int queued = 0;
+        if (::ioctl(fd_, TIOCOUTQ, &queued) != 0 || queued <= 0) break;
+        if (Clock::now() >= deadline) return QVL_ERR_WRITE_TIMEOUT;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return static_cast<int>(done);
+}
+
+int Port::read(std::span<std::uint8_t> buffer) {
+    if (fd_ < 0) return QVL_ERR_READ;
+    auto deadline = Clock::now() + std::chrono::milliseconds(readMs_) + lineTime(buffer.size());
+    std::size_t done = 0;
+    while (done < buffer.size()) {
+        ssize_t n = ::read(fd_, buffer.data() + done, buffer.size() - done);
+        if (n > 0) {
+            done += static_cast<std::size_t>(n);
+            continue;
+        }
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK) return QVL_ERR_READ;
+        int left = remainingMs(deadline);
+        if (left <= 0) return QVL_ERR_READ_TIMEOUT;
+        pollfd p{fd_, POLLIN, 0};
+        int r = ::poll(&p, 1, left);
+        if (r < 0 && errno != EINTR) return QVL_ERR_READ;
+        if (r > 0 && (p.revents & (POLLERR | POLLHUP | POLLNVAL))) {
+            // The line is gone (the device was unplugged, the other side of a
+            // pseudo-terminal closed). A raw tty reads 0 bytes both when
+            // nothing is there and after a hang-up, so take what is left and fail.
+            ssize_t last = ::read(fd_, buffer.data() + done, buffer.size() - done);
+            if (last <= 0) return QVL_ERR_READ;
+            done += static_cast<std::size_t>(last);
+        }
+    }
+    return static_cast<int>(done);
+}
+
+int Port::flushInput() {
+    if (fd_ < 0) return QVL_ERR_READ;
+    ::tcflush(fd_, TCIFLUSH);
+    return QVL_OK;
+}
+
+bool portInUse(const std::string& path) {
+    int fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return errno == EBUSY;
+    bool busy = ::flock(fd, LOCK_EX | LOCK_NB) != 0;
+    ::close(fd);
+    return busy;
+}
+
+}  // namespace qvlport

@@ -1,0 +1,330 @@
+// Help files, about box and the maker's web page.
+#include "ui/help.h"
+
+#include "catalogue/selection.h"
+#include "catalogue/value_store.h"
+#include "core/device_state.h"
+#include "ui/message_box.h"
+#include "resources/about_panels.h"
+#include "ui/ui.h"
+
+#include <array>
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+// The maker's particulars shown in the about box and the web page opened.
+// They are settings of this program; the values stand for the maker's own.
+constexpr const char* kMakerCompany = "Kelvarin AG";
+const SprachText kMakerTagLine = {{"Elektronik für Hydraulik", "Electronics for hydraulics",
+                                   "Électronique pour l'hydraulique"}};
+constexpr const char* kMakerAddress =
+    "Industriestrasse 1\nCH-0000 Musterstadt\ninfo@kelvarin.example\nwww.kelvarin.example";
+constexpr const char* kMakerRights = "© Kelvarin AG. All rights reserved.";
+constexpr const char* kMakerWebPage = "https://www.kelvarin.example/";
+
+const SprachText kBeschreibung = {{
+    "Diese Parametriersoftware dient der Parametrierung und Diagnose\nvon Elektronikgeräten der der Firma "
+    "Kelvarin AG. Die Software\nbietet eine Bedienoberfläche, über welche mittels Tastatur oder Maus alle\n"
+    "Einstellungen leicht vorgenommen werden können. Die Kommunikation zur\ndigitalen Kelvarin-Elektronik "
+    "erfolgt über eine USB-Schnittstelle\n\nFür weitere Informationen kontaktieren Sie bitte ihre lokale "
+    "Kelvarin\nVertretung oder direkt die Kelvarin AG unter folgender Adresse:",
+    "This parameterisation software serves for the parameterising and diagnosing\nof Electronic devices of "
+    "the Kelvarin company. The software\nprovides a user interface, through which by means of a keyboard or a "
+    "mouse\nall adjustments and settings can easily be carried out. The communication\nwith the digital card "
+    "takes place through a USB-Interface.\n\nFor more information, please contact the local Kelvarin "
+    "distributor\nor direct the company Kelvarin AG with the following address:",
+    "Ce programme de paramétrage permet le paramétrage et le diagnostic\ndes apparails Eléctronique de marque "
+    "Kelvarin AG.\nLe programme offre un interface utilisateur permettant d'effectuer tous\nles réglages au "
+    "moyen du clavier ou de la souris. La communication avec\nla carte digitale s'effectue par l'interface "
+    "USB.\n\nPour de plus amples informations, veuillez contacter votre agent local\nKelvarin ou directement "
+    "la maison Kelvarin AG à l'adresse suivante:",
+}};
+
+const SprachText kTitelMitteilung = {{" ORVA Mitteilung", " ORVA Message", " ORVA Information"}};
+const SprachText kDateiA = {{"Die Datei\n", "Unable to open file\n", "Le fichier\n"}};
+const SprachText kDateiB = {{"\nkonnte nicht gefunden werden!\nInstallieren Sie bitte die ORVA-Software neu.",
+                             "\nPlease reinstall the ORVA software.",
+                             "\nne se laisse pas charger!\nVeuillez s.v.p. reinstaller le logiciel ORVA."}};
+const SprachText kKeinInternet = {{"Es konnte keine Verbindung zum Internet hergestellt werden!",
+                                   "No connection to the internet is possible!",
+                                   "Pas connection avec l'internet possible!"}};
+
+std::array<std::string, kHelpSlots> g_slots;
+std::string g_lastPath;
+int g_lastContext = 0;
+int g_infoPanel = 0;
+
+std::string sProgramFolder() {
+    const char* p = pcGetProgrammPfad();
+    if (p && *p) {
+        std::string s = p;
+        while (s.size() > 1 && s.back() == '/') s.pop_back();
+        return s;
+    }
+    return uiGetProgramFolder();
+}
+
+// A file of the help folder in the language's edition (German or English).
+struct Names {
+    const char* de;
+    const char* en;
+};
+
+const char* pick(const Names& n, bool german) { return german ? n.de : n.en; }
+
+Names fieldbusNames(char family, char bus) {
+    // family: 'Z' ZT4, 'R' RLQ, 'H' HX5, 'G' GN6/BZF
+    switch (family) {
+    case 'Z':
+        switch (bus) {
+        case 'B': return {"ZT4_Profibus_Protokoll_d.chm", "ZT4_Profibus_protocol_e.chm"};
+        case 'C': return {"ZT4_CANopen_Protokoll_d.chm", "ZT4_CANopen_protocol_e.chm"};
+        case 'D': return {"ZT4_J1939_Protokoll_d.chm", "ZT4_J1939_protocol_e.chm"};
+        case 'E': return {"ZT4_HART_Protokoll_d.chm", "ZT4_HART_protocol_e.chm"};
+        default: return {nullptr, nullptr};
+        }
+    case 'R':
+        switch (bus) {
+        case 'B': return {"RLQ_Profibus_Protokoll_d.chm", "RLQ_Profibus_protocol_e.chm"};
+        case 'C': return {"RLQ_CANopen_Protokoll_d.chm", "RLQ_CANopen_protocol_e.chm"};
+        case 'D': return {"RLQ_J1939_Protokoll_d.chm", "RLQ_J1939_protocol_e.chm"};
+        default: return {nullptr, nullptr};
+        }
+    case 'H':
+        switch (bus) {
+        case 'C': return {"HX5_CANopen_Protokoll_d.chm", "HX5_CANopen_protocol_e.chm"};
+        case 'D': return {"HX5_J1939_Protokoll_d.chm", "HX5_J1939_protocol_e.chm"};
+        default: return {nullptr, nullptr};
+        }
+    default:
+        if (bus == 'C') return {"GN6_CANopen_Protokoll_d.chm", "GN6_CANopen_protocol_e.chm"};
+        return {nullptr, nullptr};
+    }
+}
+
+void vOpen(int slot, int context) {
+    g_lastPath = g_slots[static_cast<size_t>(slot)];
+    g_lastContext = context;
+    uiOpenWithSystemViewer(g_lastPath);
+}
+
+// Opens the slot's file at a context after making sure it exists.
+void vOpenChecked(int slot, int context) {
+    if (iCheckHelpFile(slot) != 1) return;
+    vOpen(slot, context);
+}
+
+void vPlaceText(int panel, int ctl, const std::string& text) { uiSetText(panel, ctl, text); }
+
+}  // namespace
+
+void vInitHelpFile() {
+    const bool german = iGetSprache() == 0;
+    int family = iGetDevice();
+    if (family < 1 || family > 5) family = 0;
+    const int card = iGetKartentyp();
+    const char bus = static_cast<char>(cGetFeldbus());
+    const std::string folder = sProgramFolder();
+    const std::string help = folder + "/helpfiles/Kelvarin/";
+
+    std::array<std::string, kHelpSlots> s{};
+    auto set = [&](int slot, const char* name) { s[static_cast<size_t>(slot)] = name ? help + name : std::string(); };
+    auto setN = [&](int slot, const Names& n) { set(slot, pick(n, german)); };
+
+    switch (family) {
+    case 0:
+        setN(0, card == 2 || card == 3
+                    ? Names{"ZT4_Betriebsanleitung_Reglermodul_d.chm", "ZT4_OperatingInstructions_controller_e.chm"}
+                    : Names{"ZT4_Betriebsanleitung_Verstaerkermodul_d.chm", "ZT4_OperatingInstructions_amplifire_e.chm"});
+        setN(2, fieldbusNames('Z', bus));
+        setN(1, {"ZT4_Einstellanleitung_Reglermodul_d.chm", "ZT4_Instruction_controller_e.chm"});
+        setN(3, {"ZT4_Unterschiede_NX3-ZT4_d.chm", "ZT4_Differences_NX3-ZT4_e.chm"});
+        setN(5, {"Anwendungs_Beispiele_Profibus_d.chm", "Application_Examples_Profibus_e.chm"});
+        break;
+    case 1: {
+        const bool alone = cGetStandalone() != 0;
+        if (card == 2) {
+            setN(0, alone ? Names{"RLQ_Standalone_Betriebsanleitung_Reglermodul_d.chm",
+                                  "RLQ_Standalone_OperatingInstructions_controller_e.chm"}
+                          : Names{"RLQ_Betriebsanleitung_Reglermodul_d.chm", "RLQ_OperatingInstructions_controller_e.chm"});
+        } else {
+            setN(0, alone ? Names{"RLQ_Standalone_Betriebsanleitung_Verstaerkermodul_d.chm",
+                                  "RLQ_Standalone_OperatingInstructions_amplifire_e.chm"}
+                          : Names{"RLQ_Betriebsanleitung_Verstaerkermodul_d.chm", "RLQ_OperatingInstructions_amplifire_e.chm"});
+        }
+        setN(2, fieldbusNames('R', bus));
+        setN(1, {"RLQ_Einstellanleitung_d.chm", "RLQ_Instruction_controller_e.chm"});
+        setN(5, {"Anwendungs_Beispiele_Profibus_d.chm", "Application_Examples_Profibus_e.chm"});
+        set(8, cGetLPHFlag() ? "ORVA_LPH2_e.chm" : nullptr);
+        break;
+    }
+    case 2:
+        setN(0, card == 2 || card == 3
+                    ? Names{"HX5_Betriebsanleitung_Reglermodul_d.chm", "HX5_OperatingInstructions_controller_e.chm"}
+                    : Names{"HX5_Betriebsanleitung_Verstaerkermodul_d.chm", "HX5_OperatingInstructions_amplifire_e.chm"});
+        setN(2, fieldbusNames('H', bus));
+        setN(1, {"HX5_Einstellanleitung_Reglermodul_d.chm", "HX5_Instruction_controller_e.chm"});
+        setN(4, {"HX5_Unterschiede_QVLv1_QVLv2_d.chm", "HX5_Differences_QVLv1_QVLv2_e.chm"});
+        break;
+    case 3:
+    case 4:
+        setN(0, family == 3 ? Names{"GN6_Betriebsanleitung_Verstaerkermodul_d.chm", "GN6_OperatingInstructions_amplifire_e.chm"}
+                            : Names{"BZF_Betriebsanleitung_Verstaerkermodul_d.chm", "BZF_OperatingInstructions_amplifire_e.chm"});
+        setN(2, fieldbusNames('G', bus));
+        setN(1, {"GN6_Einstellanleitung_d.chm", "GN6_Instruction_controller_e.chm"});
+        break;
+    case 5:
+        set(0, "HX5_OperatingInstructions_controller_e.chm");
+        set(2, "HX5_CANopen_protocol_e.chm");
+        s[7] = folder + "/" +
+               (ucGetQRNAnzRaeder() == 6 ? "QRN_Straddle_Carrier_6wheel_Instruction_e.chm"
+                                         : "QRN_Straddle_Carrier_8wheel_Instruction_e.chm");
+        break;
+    }
+    if (family != 5) setN(6, {"Anwendungs_Beispiele_d.chm", "Application_Examples_e.chm"});
+    g_slots = s;
+}
+
+std::string sGetHelpFile(int slot) {
+    if (slot < 0 || slot >= kHelpSlots) return {};
+    return g_slots[static_cast<size_t>(slot)];
+}
+
+int iCheckHelpFile(int slot) {
+    if (slot < 1 || slot > 8) slot = 0;
+    const std::string& path = g_slots[static_cast<size_t>(slot)];
+    std::error_code ec;
+    if (!path.empty() && std::filesystem::is_regular_file(path, ec)) return 1;
+    const std::string text = std::string(pcSprachText(kDateiA)) + "\"" + path + "\"" + pcSprachText(kDateiB);
+    iShowMeldung(0, 3, 1, pcSprachText(kTitelMitteilung), text, 0);
+    return 0;
+}
+
+int iShowHelp(int, int, int event, const int* helpNr, int data1, int data2) {
+    if (event == 1) {
+        if (!helpNr) return 0;
+        const int n = *helpNr;
+        int slot = 0;
+        if (n == 5310 || n == 5320 || n == 5330 || n == 5340 || n == 5350 || n == 5360) slot = 7;
+        else if (n == 26010 || n == 26020 || n == 26030 || n == 26040) slot = 8;
+        vOpenChecked(slot, n);
+    } else if (event == -1) {
+        switch (data1) {
+        case 2: vOpenChecked(0, data2); break;
+        case 3: {
+            const int ch = iGetKanalNr();
+            const int function = iGetIntParamValue(201, ch, 0);
+            int context = 0;
+            switch (function) {
+            case 1:
+            case 3:
+            case 6: context = cGetAnzMagnetTreiber(ch) == 2 ? 6000 : 3000; break;
+            case 4: context = 4000; break;
+            case 7: context = 7000; break;
+            case 9: context = 9000; break;
+            case -5: context = 15000; break;
+            case -6: context = 16000; break;
+            case -7: context = 17000; break;
+            case -8: context = 18000; break;
+            default: break;
+            }
+            if (context) vOpenChecked(1, context);
+            break;
+        }
+        case 4:
+        case 5:
+        case 6:
+        case 7:
+        case 8: vOpenChecked(data1 - 2, 0); break;
+        case 9: vOpenChecked(7, data2 != 0 ? data2 : 0); break;
+        default: vOpenChecked(0, -1); break;
+        }
+    } else if (event == -2) {
+        if (data1 == 8) vOpenChecked(6, data2);
+    }
+    return 0;
+}
+
+int iShowHelpNumber(int helpNr) { return iShowHelp(0, 0, 1, &helpNr, 0, 0); }
+
+std::string sGetLastHelpPath() { return g_lastPath; }
+int iGetLastHelpContext() { return g_lastContext; }
+
+void vShowORVAInfo(int mode, const std::string& program, const std::string& swVersion, const std::string& fwVersion) {
+    if (mode == 2) {
+        // Only the box itself goes; a pop-up of someone else stays.
+        if (g_infoPanel && uiPanelExists(g_infoPanel)) {
+            uiRemovePopup(g_infoPanel);
+            uiDiscardPanel(g_infoPanel);
+        }
+        g_infoPanel = 0;
+        return;
+    }
+    if (mode != 0 && mode != 1) return;
+    if (g_infoPanel) vShowORVAInfo(2, {}, {}, {});
+    // The splash comes before the user settings are read: it speaks English.
+    const int lang = mode == 0 ? 1 : iGetSprache();
+    auto tr = [lang](const SprachText& t) { return std::string(t.apcText[lang] ? t.apcText[lang] : ""); };
+
+    if (mode == 1) uiSetWaitCursor(true);
+    const int p = iLoadHilfePanel(0, P_INFO);
+    if (p <= 0) {
+        if (mode == 1) uiSetWaitCursor(false);
+        return;
+    }
+    g_infoPanel = p;
+    uiSetPanelTitle(p, " Info");
+    uiSetPictureFile(p, P_INFO_PICTURE, uiGetProgramFolder() + "/icons/orva.png");
+    vPlaceText(p, P_INFO_TEXT1, program);
+    uiSetFontSize(p, P_INFO_TEXT1, 16);
+    uiSetBold(p, P_INFO_TEXT1, true);
+    vPlaceText(p, P_INFO_TEXT2, tr(kBeschreibung));
+    vPlaceText(p, P_INFO_TEXT3a, kMakerCompany);
+    vPlaceText(p, P_INFO_TEXT3b, tr(kMakerTagLine));
+    vPlaceText(p, P_INFO_TEXT3c, kMakerAddress);
+    vPlaceText(p, P_INFO_TEXT4, "Software Version ");
+    vPlaceText(p, P_INFO_TEXT5, swVersion);
+    vPlaceText(p, P_INFO_TEXT6, "Firmware Version ");
+    vPlaceText(p, P_INFO_TEXT7, fwVersion);
+    vPlaceText(p, P_INFO_TEXT8, kMakerRights);
+
+    if (mode == 0) {
+        int h = 0;
+        uiGetGeometry(p, P_INFO_TEXT2, nullptr, nullptr, &h, nullptr);
+        uiSetVisible(p, P_INFO_TEXT2, false);
+        for (int c : {P_INFO_TEXT3a, P_INFO_TEXT3b, P_INFO_TEXT3c, P_INFO_TEXT8}) {
+            int top = 0;
+            uiGetGeometry(p, c, &top, nullptr, nullptr, nullptr);
+            uiSetGeometry(p, c, top - h, -1, -1, -1);
+        }
+        int ph = 0;
+        uiGetPanelGeometry(p, nullptr, nullptr, &ph, nullptr);
+        uiSetPanelGeometry(p, -1, -1, ph - h, -1);
+        uiCentrePanel(p);
+        uiInstallPopup(p);
+        uiProcessSystemEvents();
+        return;
+    }
+    uiCentrePanel(p);
+    uiInstallPopup(p);
+    // Closing the box (its close box or a click on it) takes it away.
+    uiSetPanelCallback(p, [](const UiEvent& e) {
+        if (e.kind == UI_EVENT_CLOSE || e.kind == UI_EVENT_LEFT_CLICK) {
+            vShowORVAInfo(2, {}, {}, {});
+            return 1;
+        }
+        return 0;
+    });
+    uiSetWaitCursor(false);
+}
+
+int iGetInfoPanel() { return uiPanelExists(g_infoPanel) ? g_infoPanel : 0; }
+
+void vLinkKVRWeb() {
+    if (uiOpenWithSystemViewer(kMakerWebPage) == 1) return;
+    iShowMeldung(0, 3, 0, "", pcSprachText(kKeinInternet), 0);
+}
+
+const char* pcGetMakerWebPage() { return kMakerWebPage; }

@@ -1,0 +1,191 @@
+// Progress windows: one bar for a whole job, two bars for step and percent.
+#include "catalogue/value_store.h"
+#include "core/device_state.h"
+#include "ui/message_box.h"
+#include "ui/dialogs_internal.h"
+#include "resources/message_panels.h"
+#include "ui/text1252.h"
+#include "ui/ui.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+constexpr int kParamModulName = 10087;
+constexpr size_t kMaxNameChars = 50;
+constexpr size_t kCutNameChars = 47;
+
+const SprachText kTitel = {{" ORVA Mitteilung", " ORVA Message", " ORVA Information"}};
+const SprachText kAbbrechen = {{"__Abbrechen", "__Cancel", "__Annuler"}};
+const SprachText kVerbinden = {{"Verbinden mit:\n", "Connect to:\n", "Connecter avec:\n"}};
+
+int g_status = 0;       // one-bar window
+int g_kanal = 0;        // two-bar window
+bool g_kanalOpen = false;
+int g_kanalMax = 0;
+int g_pauseMs = 500;
+
+}  // namespace
+
+namespace {
+
+// The connected module's name, never more than 50 characters of it.
+std::string sModulName() {
+    std::string raw;
+    cGetParamValue(kParamModulName, 0, &raw, nullptr, nullptr);
+    // A text value ends at its terminator.
+    raw = raw.substr(0, raw.find('\0'));
+    if (raw.size() > kMaxNameChars) raw = raw.substr(0, kCutNameChars) + "...";
+    return sFrom1252(raw);
+}
+
+// The wait cursor is off while a progress window is up; a closing call puts
+// it back when it was on at its start.
+bool bCursorOff() {
+    const bool on = uiGetWaitCursor();
+    if (on) uiSetWaitCursor(false);
+    return on;
+}
+
+void vPause() {
+    if (g_pauseMs > 0) uiDelay(g_pauseMs);
+}
+
+int iLoad(int resPanel, int cancel) {
+    const int p = iLoadMeldungPanel(0, resPanel);
+    if (p <= 0) return 0;
+    uiSetPanelTitle(p, pcSprachText(kTitel));
+    uiSetCaption(p, cancel, pcSprachText(kAbbrechen));
+    uiSetDimmed(p, cancel, false);
+    uiCentrePanel(p);
+    return p;
+}
+
+// One look at the event queue: 1 when Cancel of the window was pressed. Any
+// other user event is taken and ignored.
+int iPollCancel(int panel, int cancel) {
+    UiEvent ev;
+    if (!uiPollEvent(&ev)) return 0;
+    return ev.panel == panel && ev.kind == UI_EVENT_COMMIT && ev.control == cancel ? 1 : 0;
+}
+
+void vCentreLabel(int panel, int bar, const std::string& text) {
+    uiSetCaption(panel, bar, text);
+    int top = 0, left = 0, width = 0;
+    uiGetGeometry(panel, bar, &top, &left, nullptr, &width);
+    const int tw = uiGetTextWidth(panel, bar, text);
+    uiSetLabelPosition(panel, bar, top - uiGetTextHeight(panel, bar) - 2, left + (width - tw) / 2);
+}
+
+void vSetBar(int panel, int bar, int value) {
+    double mn = 0, mx = 100;
+    uiGetRange(panel, bar, &mn, &mx);
+    uiSetInt(panel, bar, std::clamp(value, static_cast<int>(mn), static_cast<int>(mx)));
+}
+
+}  // namespace
+
+void vSetTransmitStatusPause(int ms) { g_pauseMs = std::max(0, ms); }
+int iGetTransmitStatusPanel() { return uiPanelExists(g_status) ? g_status : 0; }
+int iGetKanalTransmitStatusPanel() { return g_kanalOpen && uiPanelExists(g_kanal) ? g_kanal : 0; }
+
+int iShowTransmitStatus(int mode, const char* text, int percent, int noPause) {
+    const bool cursorWasOn = bCursorOff();
+    switch (mode) {
+    case 1:
+        if (uiPanelExists(g_status)) uiDiscardPanel(g_status);
+        g_status = iLoad(P_STATUS, P_STATUS_ABBR);
+        if (!g_status) return 0;
+        uiSetRange(g_status, P_STATUS_PROZENT, 0, 100);
+        uiSetInt(g_status, P_STATUS_PROZENT, 0);
+        vCentreLabel(g_status, P_STATUS_PROZENT, text ? text : "");
+        uiInstallPopup(g_status);
+        uiSetActiveControl(g_status, P_STATUS_ABBR);
+        uiProcessSystemEvents();
+        return 0;
+    case 2:
+        if (!uiPanelExists(g_status)) return 0;
+        if (iPollCancel(g_status, P_STATUS_ABBR)) return 1;
+        vSetBar(g_status, P_STATUS_PROZENT, percent);
+        return 0;
+    case 3:
+        if (uiPanelExists(g_status)) {
+            if (noPause == 0) {
+                uiSetInt(g_status, P_STATUS_PROZENT, 100);
+                vPause();
+            }
+            uiRemovePopup(g_status);
+            uiDiscardPanel(g_status);
+        }
+        g_status = 0;
+        if (cursorWasOn) uiSetWaitCursor(true);
+        return 0;
+    default:
+        return 0;
+    }
+}
+
+int iShowKanalTransmitStatus(int mode, const char* label, const char* subText, int percent, int step, int noPause) {
+    const bool cursorWasOn = bCursorOff();
+    auto relabel = [&](bool newMax) {
+        if (label) vCentreLabel(g_kanal, P_STAT_KAN_KANAL, label);
+        if (newMax) {
+            g_kanalMax = std::max(0, step);
+            uiSetRange(g_kanal, P_STAT_KAN_KANAL, 0, g_kanalMax);
+            uiSetRange(g_kanal, P_STAT_KAN_PROZENT, 0, 100);
+            uiSetDimmed(g_kanal, P_STAT_KAN_ABBR, false);
+        }
+        if (subText) uiSetText(g_kanal, P_STAT_KAN_TEXTMSG_2, subText);
+    };
+    switch (mode) {
+    case 1:
+        if (uiPanelExists(g_kanal)) uiDiscardPanel(g_kanal);
+        g_kanal = iLoad(P_STAT_KAN, P_STAT_KAN_ABBR);
+        if (!g_kanal) return 0;
+        uiSetInt(g_kanal, P_STAT_KAN_KANAL, 0);
+        uiSetInt(g_kanal, P_STAT_KAN_PROZENT, 0);
+        uiSetText(g_kanal, P_STAT_KAN_TEXTMSG_1, std::string(pcSprachText(kVerbinden)) + sModulName());
+        step = std::abs(step);
+        relabel(true);
+        uiInstallPopup(g_kanal);
+        uiSetActiveControl(g_kanal, P_STAT_KAN_ABBR);
+        g_kanalOpen = true;
+        uiProcessSystemEvents();
+        return 0;
+    case 5:
+        if (!iGetKanalTransmitStatusPanel()) return 0;
+        relabel(true);
+        return 0;
+    case 6:
+        if (!iGetKanalTransmitStatusPanel()) return 0;
+        relabel(false);
+        return 0;
+    case 2:
+        if (!iGetKanalTransmitStatusPanel()) return 0;
+        if (iPollCancel(g_kanal, P_STAT_KAN_ABBR)) return 1;
+        vSetBar(g_kanal, P_STAT_KAN_KANAL, step);
+        return 0;
+    case 3:
+        if (!iGetKanalTransmitStatusPanel()) return 0;
+        if (iPollCancel(g_kanal, P_STAT_KAN_ABBR)) return 1;
+        vSetBar(g_kanal, P_STAT_KAN_PROZENT, percent);
+        return 0;
+    case 4:
+        if (uiPanelExists(g_kanal)) {
+            if (noPause == 0) {
+                uiSetInt(g_kanal, P_STAT_KAN_KANAL, g_kanalMax);
+                uiSetInt(g_kanal, P_STAT_KAN_PROZENT, 100);
+                vPause();
+            }
+            uiRemovePopup(g_kanal);
+            uiDiscardPanel(g_kanal);
+        }
+        g_kanal = 0;
+        g_kanalOpen = false;
+        if (cursorWasOn) uiSetWaitCursor(true);
+        return 0;
+    default:
+        return 0;
+    }
+}

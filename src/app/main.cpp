@@ -1,9 +1,9 @@
 // ORVA entry point. For now the program shows its start-up splash and then its
 // main window; the start-up sequence with command line, settings, connection
 // and main panel comes with the application core.
+#include "app/lower_floor_hooks.h"
 #include "catalogue/value_store.h"
 #include "comm/qvlv2_error_window.h"
-#include "comm/transfers.h"
 #include "mainwin/port_selection.h"
 #include "core/device_state.h"
 #include "core/version.h"
@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
     const std::string folder = uiGetProgramFolder();
     if (folder.empty()) return -1;
     vSetProgrammPfad(folder.c_str());
-    vWerteKommVerbinden();
+    vConnectLowerFloors();
     vQVLV2FehlerFensterAnmelden();
     vRegisterGeraeteAuswahl();
 

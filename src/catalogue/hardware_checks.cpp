@@ -9,6 +9,7 @@
 
 #include <cstring>
 #include <utility>
+#include "catalogue/state_params.h"
 
 namespace {
 

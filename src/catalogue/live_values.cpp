@@ -5,7 +5,8 @@
 
 #include "catalogue/visibility.h"
 #include "catalogue/state_access.h"
-#include "parwin/descriptors.h"
+#include "catalogue/form_descriptors.h"
+#include "catalogue/state_params.h"
 
 namespace {
 

@@ -1,7 +1,5 @@
 #include "catalogue/module_requests.h"
 
-#include "comm/error_routine.h"
-
 #include <utility>
 
 namespace {
@@ -38,6 +36,4 @@ void vParKommAbbruch()
 {
     if (g_komm.komAbbruch)
         g_komm.komAbbruch();
-    else
-        vKomAbbruch();
 }

@@ -3,10 +3,10 @@
 // re-reading the variable factors and abandoning the connection.
 //
 // The checks call these through one table of functions so that the
-// communication layer can be wired in at start-up (vSetParKomm) and tests can
-// record the calls. An empty komAbbruch ends the connection through the
-// communication layer (vKomAbbruch); a transfer that is not wired reports a
-// failure (result kParKommNichtVerbunden), so nothing is ever taken for sent.
+// communication layer can be wired in at start-up (vSetParKomm, done by
+// vWerteKommVerbinden) and tests can record the calls. A transfer that is not
+// wired reports a failure (result kParKommNichtVerbunden), so nothing is ever
+// taken for sent; without a wired komAbbruch there is no connection to end.
 #pragma once
 
 #include <functional>

@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "catalogue/state_services.h"
+#include "catalogue/state_params.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 
 #include "catalogue/state_services.h"
 #include "catalogue/factors.h"
+#include "catalogue/state_params.h"
 
 namespace {
 

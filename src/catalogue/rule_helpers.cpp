@@ -2,6 +2,7 @@
 
 #include "catalogue/state_services.h"
 #include "catalogue/factors.h"
+#include "catalogue/state_params.h"
 
 namespace parrules {
 

@@ -12,7 +12,6 @@
 #include "catalogue/limits.h"
 #include "catalogue/rule_helpers.h"
 #include "catalogue/recording_signals.h"
-#include "comm/qvlv2_link.h"
 
 namespace {
 
@@ -58,7 +57,10 @@ int faktReady(int n, int index)
 {
     if (FaktReadyFn fn = faktReadyHandler())
         return fn(n, index, 1);
-    return cGetFaktReady(n, index, 1);
+    // Without the communication wired in nothing can be read: known or not.
+    if (iGetParamArray(n) == kArrayNone)
+        index = 0;
+    return ucGetFaktorReady(n, index) ? 1 : 0;
 }
 
 // Restores every selection a conversion may switch (channel, controller,

@@ -4,6 +4,7 @@
 #include "catalogue/tag_rules.h"
 
 #include "core/device_state.h"
+#include "catalogue/state_params.h"
 
 namespace partags_detail {
 

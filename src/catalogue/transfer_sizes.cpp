@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <span>
+#include "catalogue/state_params.h"
 
 namespace {
 

@@ -1,7 +1,6 @@
 #include "catalogue/usb_identity.h"
 
 #include "catalogue/value_store.h"
-#include "comm/connection.h"
 #include "core/device_state.h"
 
 #include <cstdio>

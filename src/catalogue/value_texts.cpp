@@ -9,6 +9,7 @@
 #include "catalogue/state_services.h"
 #include "catalogue/value_text_tables.h"
 #include "catalogue/recording_signals.h"
+#include "catalogue/state_params.h"
 
 namespace {
 

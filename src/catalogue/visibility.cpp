@@ -1,6 +1,7 @@
 #include "catalogue/visibility.h"
 
 #include "catalogue/state_access.h"
+#include "catalogue/state_params.h"
 
 namespace {
 

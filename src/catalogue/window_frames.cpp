@@ -5,6 +5,7 @@
 
 #include "catalogue/window_frame_tables.h"
 #include "catalogue/state_access.h"
+#include "catalogue/state_params.h"
 
 namespace {
 

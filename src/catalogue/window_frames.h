@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "parwin/descriptors.h"
+#include "catalogue/form_descriptors.h"
 
 // Fills the frame of the window with that key (case-sensitive, exactly one
 // character). count is read only by key "H" (the controls of its selection

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "parwin/descriptors.h"
+#include "catalogue/form_descriptors.h"
 
 // Walks the master parameter list from position `first` and makes a descriptor
 // at the next free index (starting at `first`, too) for every value whose

@@ -152,15 +152,6 @@ int iReadBuffer(std::span<std::uint8_t> buffer, int& errorWord, int terminator, 
     }
 }
 
-void vGetUSBDLLVersion(std::string& text) {
-    std::uint32_t a = 0, b = 0;
-    if (qvl_SiUsbGetLibVersion(a, b) != 0) {
-        text = "No DLL available";
-        return;
-    }
-    text = vTransformVersionToString(static_cast<int>(a), static_cast<int>(b));
-}
-
 int iGetRs232Err() { return verbindung().rs232Err; }
 void vSetRs232Err(int value) { verbindung().rs232Err = value; }
 

@@ -49,9 +49,6 @@ int iSendBuffer(std::span<const std::uint8_t> bytes);
 // accepted; the library's code when a read fails.
 int iReadBuffer(std::span<std::uint8_t> buffer, int& errorWord, int terminator, int highestIndex);
 
-// The library's version as text ("No DLL available" when unknown).
-void vGetUSBDLLVersion(std::string& text);
-
 // The communication error word Rs232Err shared by the first-generation readers.
 int iGetRs232Err();
 void vSetRs232Err(int value);

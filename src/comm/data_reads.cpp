@@ -25,6 +25,7 @@
 #include "core/device_state.h"
 #include "core/shared_texts.h"
 #include "ui/message_box.h"
+#include "catalogue/state_params.h"
 
 namespace {
 

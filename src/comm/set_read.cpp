@@ -15,8 +15,7 @@
 #include "comm/read_snapshot.h"
 #include "core/device_state.h"
 #include "ui/message_box.h"
-#include "mainwin/check_reports.h"
-#include "mainwin/transfer_choice.h"
+#include "comm/transfer_windows.h"
 
 namespace {
 
@@ -72,7 +71,7 @@ bool bWertPlatz(int param, int& gruppe, int& platz) {
 signed char cReadVentSpezParam(int progress, int noQuestion) {
     const int gemerkt = iGetKanalNr();
     if (noQuestion == 0) {
-        const int antwort = cShowParamSendSelection();
+        const int antwort = iFrageParamSendAuswahl();
         if (antwort != 1) return static_cast<signed char>(antwort);
     }
     if (cGetKomFlag() != 1) return -1;
@@ -158,7 +157,7 @@ int iReadStromregParameter() {
     }
     iShowTransmitStatus(3, nullptr, 0, 1);
     if (r == 0) {
-        if (cTestPar(0, "p", 0, 0) != 0) cShowTestParError(0);
+        if (cTestPar(0, "p", 0, 0) != 0) cZeigeGrenzwertBericht(0);
         return 0;
     }
     vorher.zurueck();

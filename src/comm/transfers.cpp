@@ -26,7 +26,7 @@
 #include "core/device_state.h"
 #include "core/shared_texts.h"
 #include "ui/message_box.h"
-#include "mainwin/check_reports.h"
+#include "comm/transfer_windows.h"
 #include "ui/ui.h"
 
 namespace {
@@ -750,13 +750,13 @@ signed char cReadVariableFaktor(char mode, int channel) {
         for (int p : faktoren()) dFaktorRechnen(p, 1);
     }
     cSetKanalNr(gemerkt);
-    if (mode != 0 && cTestPar(0, "p", 0, 0) != 0 && mode != 2) cShowTestParError(0);
+    if (mode != 0 && cTestPar(0, "p", 0, 0) != 0 && mode != 2) cZeigeGrenzwertBericht(0);
     return 0;
 }
 
 signed char cWriteSkalParameter(int kind, int progress, int test) {
     if (cGetKomFlag() != 1) return -1;
-    if (test != 0 && cTestPar(0, "p", 0, 0) != 0 && test != 2) cShowTestParError(2);
+    if (test != 0 && cTestPar(0, "p", 0, 0) != 0 && test != 2) cZeigeGrenzwertBericht(2);
     if (progress)
         iShowTransmitStatus(1, sSprachText({"Aktualisieren Parameterwerte", "Adapting parameters",
                                            "Adapter valeurs de paramètres"})

@@ -1,7 +1,9 @@
 // Module Orvadef: the global device and program state and the device tables.
 #include "core/device_state.h"
 
-#include "ui/help.h"
+#include "core/help_files.h"
+#include "qvllib/qvllib.h"
+#include "ui/ui.h"
 
 #include <algorithm>
 #include <array>
@@ -66,7 +68,7 @@ struct OrvadefState {
     // run and window flags
     unsigned char cDemo = 0, cKom = 0, cAnalyseDaten = 0, cSpeichern = 0, cDatei = 0;
     unsigned char cSWAktuell = 0, cParamInkon = 0, cTimer = 1, cParamFenster = 0;
-    unsigned char cGeneralClose = 0, cIndividuelleDaten = 0, cTempMessStatMenu = 0;
+    unsigned char cIndividuelleDaten = 0, cTempMessStatMenu = 0;
     unsigned char cLVDTFreigabe = 0;
     signed char cUpdateCheck = 0;
     unsigned char cUpdateAvailable = 0;
@@ -271,7 +273,10 @@ void vSetMainPanelRebuildHandler(std::function<void()> handler) {
     g_mainPanelRebuild = std::move(handler);
 }
 
-void vResetOrvadefState() { g_state = OrvadefState{}; }
+void vResetOrvadefState() {
+    g_state = OrvadefState{};
+    uiSetCloseFlag(false);
+}
 
 // ===================================================== identity and protocol
 void vSetDevice(int i) {
@@ -431,16 +436,13 @@ ORVA_PLAIN_FLAG(vSetEnableJ1939SendKom, cGetEnableJ1939SendKom, cEnableJ1939Send
 
 #undef ORVA_PLAIN_FLAG
 
-namespace {
-void (*g_closeFlagNotifier)() = nullptr;
-}  // namespace
-
+// The program-wide close flag is held by the user-interface layer, whose
+// waiting loops it ends; these are the device state's names for it.
 void vSetGeneralCloseFlag(int v) {
-    vSetPlain(g_state.cGeneralClose, v);
-    if (g_closeFlagNotifier) g_closeFlagNotifier();
+    if (v != 0 && v != 1) return;
+    uiSetCloseFlag(v == 1);
 }
-int cGetGeneralCloseFlag() { return g_state.cGeneralClose; }
-void vSetGeneralCloseFlagNotifier(void (*notify)()) { g_closeFlagNotifier = notify; }
+int cGetGeneralCloseFlag() { return uiGetCloseFlag() ? 1 : 0; }
 
 void vSetTempDeratingFlag(int v) {
     if (v != 0 && v != 1) return;
@@ -574,7 +576,30 @@ const char* pucGetOrvaErrorString(int code) {
     return TEXTE[static_cast<std::size_t>(code)];
 }
 
+// ================================================== language and device texts
+int iGetSprache() { return uiGetLanguage(); }
+
+const char* pcGetKartentypName(int kartentyp) {
+    static constexpr std::array<SprachText, 4> NAMEN = {{
+        {{"Basic Verstärker", "Basic amplifier", "Basic amplificateur"}},
+        {{"Enhanced Verstärker", "Enhanced Amplifier", "Enhanced Amplificateur"}},
+        {{"Basic Regler", "Basic controller", "Basic régulateur"}},
+        {{"Enhanced Regler", "Enhanced controller", "Enhanced régulateur"}},
+    }};
+    std::size_t k = (kartentyp >= 0 && kartentyp <= 3) ? static_cast<std::size_t>(kartentyp) : 0;
+    return pcSprachText(NAMEN[k]);
+}
+
 // ============================================================ small helpers
+void vGetUSBDLLVersion(std::string& text) {
+    std::uint32_t a = 0, b = 0;
+    if (qvl_SiUsbGetLibVersion(a, b) != 0) {
+        text = "No DLL available";
+        return;
+    }
+    text = vTransformVersionToString(static_cast<int>(a), static_cast<int>(b));
+}
+
 std::string vTransformVersionToString(int hi, int lo) {
     auto part = [](unsigned v) { return static_cast<char>(static_cast<unsigned char>(v + '0')); };
     unsigned uhi = static_cast<unsigned>(hi);

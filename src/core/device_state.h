@@ -23,20 +23,10 @@
 #include <functional>
 #include <string>
 
+#include "ui/language.h"
+
 // ---------------------------------------------------------------- shared types
 
-// A user-visible text in German, English and French, chosen by the language
-// index (iGetSprache).
-struct SprachText {
-    const char* apcText[3];
-};
-
-// The text of t in the user's language.
-const char* pcSprachText(const SprachText& t);
-inline std::string sSprachText(const SprachText& t) { return pcSprachText(t); }
-inline std::string sSprachText(const char* de, const char* en, const char* fr) {
-    return pcSprachText(SprachText{{de, en, fr}});
-}
 
 // Per channel the module's two status bytes (low and high byte of its 16-bit
 // status word) and the two control bytes the program writes.
@@ -270,9 +260,6 @@ void vSetParamFensterFlag(int v);
 int cGetParamFensterFlag();
 void vSetGeneralCloseFlag(int v);
 int cGetGeneralCloseFlag();
-// Called after every change of the close flag, so that the user-interface
-// layer can wake the loops waiting on it at once (nullptr: nobody).
-void vSetGeneralCloseFlagNotifier(void (*notify)());
 void vSetIndividuelleDatenFlag(int v);
 int cGetIndividuelleDatenFlag();
 void vSetTempMessStatMenuFlag(int v);
@@ -329,17 +316,15 @@ void vSetOrvaError(int code);
 int iGetOrvaError();
 const char* pucGetOrvaErrorString(int code);
 
-// ------------------------------------------- values kept in the parameter store
-// The language index is the value of parameter 100003; the number of recording
-// channels the value of parameter 11545.
-int iSetSprache(int n);  // 1 and nothing stored when n is outside 0..2, else 0
-int iGetSprache();       // always 0..2
-void vSetAnzAufzKanaele(int n);
-int iGetAnzSigAufzKanaele();
+// The user's language index, always 0..2 (the value of parameter 100003; it is
+// set through iSetSprache of catalogue/state_params.h).
+int iGetSprache();
 
 // -------------------------------------------------------------- small helpers
 // "a.b.c.d" from the upper halves and low bytes of hi and lo, each plus '0'.
 std::string vTransformVersionToString(int hi, int lo);
+// The communication library's version as text ("No DLL available" when unknown).
+void vGetUSBDLLVersion(std::string& text);
 std::string vTransformStringToString(const char* text);
 std::string vTransformIntToString(int n);  // hexadecimal digits
 std::string vGetOKByte();                  // the card type as decimal text
@@ -368,7 +353,6 @@ const char* pcGetFunktionsMatrix();
 int cGetAnzahlRegler();
 int cGetAnzAktRegler();
 int cGetAnzahlOnLineDaten();
-int cGetMaxAnzAnzeigedaten();
 int cGetAnzahlOnLineDigEin();
 int cGetAnzahlOnLineFenster();
 int cGetAnzahlOnLineSchwelle();
@@ -377,11 +361,6 @@ int cGetAnzahlOnLineFehler();
 int cGetAnzahlFunktion();
 int cGetParaGrpAnz();
 int cGetAnzBereiche();
-int cGetAnzahlEingSignale(int sel);
-int iGetEingangsBereich(int param, int sel, int ch);
-int cGetRegFunktVonRegMode();
-int cGetEinheitVonRegMode();
-int cGetAnzMagnetTreiber(int ch);
 int cGetExzentritaetControl();
 
 // The signal-type parameters 501, 1201, 10501, 101201, 111201 (index 0..4).
@@ -425,8 +404,6 @@ int cGetSSIFlag();
 int cGetStartStopFlag();
 int ucGetAnzDigEinAus(int sel);  // 1: digital outputs, other: digital inputs
 int cGetSigBereichVonEingang(int n);
-int cGetSigBereichVonAusgang(int n);
-int cGetAnaAusBereich(int n);
 int cGetAnaAusSigTypAktiv();
 
 // The default string of a family and card type (64 bytes and a closing zero) in

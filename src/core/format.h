@@ -124,12 +124,3 @@ void vSetTempStoreDoubleLookup(std::function<double(int slot, int control)> look
 double dCheckMinMax(int panel, int control, int* result, double limit, int mustBeSmaller, double step,
                     const std::string& name, const std::string& otherName, int allowEqual);
 
-// ------------------------------------------------------- stored-value checks
-// Make the stored value of parameter nr (at valueIndex) respect its minimum,
-// its maximum or its default (read at limitIndex): -1 when the limit or the
-// value cannot be read, 0 when nothing had to change, 1 when the value was
-// adapted (the user is told; the limit is rounded to the parameter's step, the
-// default to its rounding increment). *value receives the value now stored.
-signed char cCheckMinValue(int nr, int limitIndex, int valueIndex, double* value);
-signed char cCheckMaxValue(int nr, int limitIndex, int valueIndex, double* value);
-signed char cCheckDefValue(int nr, int limitIndex, int valueIndex, double* value);

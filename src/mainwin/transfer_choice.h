@@ -3,7 +3,7 @@
 // parameter groups added to a send, and whether the module's valve-specific
 // parameters are overwritten; the apply window.
 
-#include "parwin/descriptors.h"
+#include "catalogue/form_descriptors.h"
 
 // 1: read the parameters from the module, 2: send them to it, 0: Cancel.
 // serviceFlag is the caller's service flag (set once the service password

@@ -1,13 +1,13 @@
 #pragma once
 // The form builder: turns a filled descriptor array and panel descriptor
-// (parwin/descriptors.h) into a window at run time, writes current values into
+// (catalogue/form_descriptors.h) into a window at run time, writes current values into
 // such a form, and removes it again. The layout follows six shared metrics that
 // a window may change before its build and resets when it closes.
 
 #include <string>
 #include <vector>
 
-#include "parwin/descriptors.h"
+#include "catalogue/form_descriptors.h"
 #include "ui/ui.h"
 
 // Control style codes the builder knows.

@@ -1,5 +1,5 @@
 #pragma once
-// Shared between the files of the module Meld.
+// Shared between the files of the shared dialogs.
 #include "ui/message_box.h"
 #include "ui/text1252.h"
 
@@ -7,3 +7,6 @@
 // program-wide close flag (a scripted answer presses OK).
 void vWaitForOk(int panel, int ok);
 void vRecordMeldung(const MeldungInfo& info);
+
+// The sources registered with vSetDialogSources.
+const DialogSources& rDialogSources();

@@ -1,18 +1,21 @@
 #pragma once
-// Module hilfe: the help files of the connected device, the about box (which
-// is also the start-up splash window) and the maker's web page.
+// The help viewer: the help files of the connected device, the about box
+// (which is also the start-up splash window) and the maker's web page.
 //
 // Help files are compiled help the program does not ship: opening one hands
 // the file to the system's viewer for it. A viewer cannot be told a topic, so
 // the context number is kept for the record only (iGetLastHelpContext).
 
+#include <array>
 #include <string>
 
 inline constexpr int kHelpSlots = 9;
 
-// Fills the nine help-file slots for the current family, card type, fieldbus,
-// stand-alone and LPH flags, wheel count and language.
-void vInitHelpFile();
+// The nine help-file slots; the device state fills them (core/help_files.h).
+void vSetHelpFiles(const std::array<std::string, kHelpSlots>& files);
+// The help context of the current channel's function (event -1, document 3);
+// registered by the parameter catalogue when the program starts; 0: none.
+void vSetChannelHelpContextSource(int (*source)());
 // The path held in a slot ("" for an empty slot or another number).
 std::string sGetHelpFile(int slot);
 // 1 when the slot's file exists; otherwise shows the missing-file message and

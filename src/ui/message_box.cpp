@@ -1,8 +1,7 @@
 // The message box.
 #include "ui/message_box.h"
 
-#include "catalogue/value_store.h"
-#include "core/device_state.h"
+#include "ui/language.h"
 #include "ui/help.h"
 #include "ui/dialogs_internal.h"
 #include "resources/message_panels.h"
@@ -18,8 +17,6 @@
 
 namespace {
 
-constexpr int kParamInfoMeldungen = 100105;
-constexpr int kParamWarnungen = 100106;
 constexpr int kMaxLines = 10;
 constexpr int kMaxTitleChars = 49;
 constexpr int kButtonWidth = 90;
@@ -42,11 +39,12 @@ std::vector<MeldungInfo> g_history;
 int g_notice = 0;   // the one notice slot
 bool g_unscriptedWait = false;
 
+DialogSources g_sources;
+
 // The user's switches for information boxes and warnings.
 bool bMuted(int kind) {
-    if (kind == 3) return iGetIntParamValue(kParamInfoMeldungen, 0, 0) == 0;
-    if (kind == 4) return iGetIntParamValue(kParamWarnungen, 0, 0) == 0;
-    return false;
+    if (kind != 3 && kind != 4) return false;
+    return g_sources.kindMuted && g_sources.kindMuted(kind);
 }
 
 const SprachText& rDefaultTitle(int kind) {
@@ -358,6 +356,9 @@ void vRemoveNotice() {
 }
 
 }  // namespace
+
+void vSetDialogSources(const DialogSources& sources) { g_sources = sources; }
+const DialogSources& rDialogSources() { return g_sources; }
 
 int iShowMeldung(int buttons, int kind, int escape, const std::string& title, const std::string& text, int helpNr) {
     if (bMuted(kind)) return 2;

@@ -1,10 +1,21 @@
 #pragma once
-// Module Meld: the one message box of the program, the progress windows, the
-// control tips of the main window and the software-incompatibility notices.
-// No Qt type appears here: logic modules call these directly.
+// The shared dialogs: the one message box of the program, the progress
+// windows, the control tips of the main window and the software-incompatibility
+// notices. No Qt type appears here: logic modules call these directly.
 
 #include <string>
 #include <vector>
+
+// What the dialogs read of the program's data, registered by the parameter
+// catalogue's floor when the program starts: the user's switches that mute
+// information boxes (kind 3) and warnings (kind 4), and the connected module's
+// name (its stored Windows-1252 bytes) that the progress windows show.
+// Unregistered, every box shows and no module name is shown.
+struct DialogSources {
+    bool (*kindMuted)(int kind) = nullptr;
+    std::string (*moduleName)() = nullptr;
+};
+void vSetDialogSources(const DialogSources& sources);
 
 // ---------------------------------------------------------------- message box
 // Kinds (MeldungKind): 0 and 2 plain message (no icon, centred text),
@@ -81,9 +92,6 @@ void vSetTransmitStatusPause(int ms);
 // tip -1 removes the tip; a text (not null) becomes the tip; null with 0..56
 // takes the table entry in the user's language. A dimmed control is left alone.
 void vShowControlTip(int panel, int control, int tip, const char* text);
-// The tip of the control-value block: the channels whose control value is
-// linked to the current channel.
-void vShowStellgroesseInfo(int panel, int control);
 void vShowSWMeldung(const std::string& t1, const std::string& t2, const std::string& t3,
                     const std::string& t4, const std::string& t5);
 void vShowHX5Meldung();

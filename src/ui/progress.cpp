@@ -1,6 +1,5 @@
 // Progress windows: one bar for a whole job, two bars for step and percent.
-#include "catalogue/value_store.h"
-#include "core/device_state.h"
+#include "ui/language.h"
 #include "ui/message_box.h"
 #include "ui/dialogs_internal.h"
 #include "resources/message_panels.h"
@@ -12,7 +11,6 @@
 
 namespace {
 
-constexpr int kParamModulName = 10087;
 constexpr size_t kMaxNameChars = 50;
 constexpr size_t kCutNameChars = 47;
 
@@ -32,8 +30,8 @@ namespace {
 
 // The connected module's name, never more than 50 characters of it.
 std::string sModulName() {
-    std::string raw;
-    cGetParamValue(kParamModulName, 0, &raw, nullptr, nullptr);
+    const auto source = rDialogSources().moduleName;
+    std::string raw = source ? source() : std::string();
     // A text value ends at its terminator.
     raw = raw.substr(0, raw.find('\0'));
     if (raw.size() > kMaxNameChars) raw = raw.substr(0, kCutNameChars) + "...";

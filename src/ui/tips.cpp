@@ -1,8 +1,5 @@
 // Control tips of the main window and the two software notices.
-#include "catalogue/derived_values.h"
-#include "catalogue/selection.h"
-#include "catalogue/value_store.h"
-#include "core/device_state.h"
+#include "ui/language.h"
 #include "ui/message_box.h"
 #include "ui/dialogs_internal.h"
 #include "resources/message_panels.h"
@@ -80,10 +77,7 @@ static_assert(kTips.size() == 57, "one tip per number 0..56");
 
 constexpr int kTipDelayText = 50;
 constexpr int kTipDelayTable = 200;
-constexpr int kParamKanalName = 301;
 
-const SprachText kStellHeading = {{" Stellgrösse wird verwendet in: \n", " Control value is used in: \n",
-                                   " Valeur de contrôle est utilisé dans: \n"}};
 const SprachText kSWTitel = {{"Software Inkompatibilität", "Software Incompatibility", "Incompatibilité de logiciels"}};
 const SprachText kHX5Text = {{
     "Die angeschlossene HX5 Elektronik kommuniziert über das schnelle\nÜbertragungsprotokoll QVLv2. Die "
@@ -142,20 +136,6 @@ void vShowControlTip(int panel, int control, int tip, const char* text) {
         return;
     }
     if (tip >= 0 && tip < kTipCount) uiSetToolTip(panel, control, pcSprachText(kTips[static_cast<size_t>(tip)]), kTipDelayTable);
-}
-
-void vShowStellgroesseInfo(int panel, int control) {
-    std::vector<int> linked;
-    std::string tip;
-    if (iGetLinkedStellgroesse(iGetKanalNr(), &linked) && !linked.empty()) {
-        tip = pcSprachText(kStellHeading);
-        for (size_t i = 0; i < linked.size() && i < 8; ++i) {
-            std::string name;
-            cGetParamValue(kParamKanalName, linked[i], &name, nullptr, nullptr);
-            tip += "\n " + sFrom1252(name.substr(0, name.find('\0')));
-        }
-    }
-    uiSetToolTip(panel, control, tip, kTipDelayText);
 }
 
 void vShowSWMeldung(const std::string& t1, const std::string& t2, const std::string& t3, const std::string& t4,

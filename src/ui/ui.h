@@ -415,10 +415,9 @@ void uiFlushUserEvents();
 // Puts an event into the user-event queue as if the user had caused it.
 void uiPostUserEvent(const UiEvent& ev);
 
-// The program-wide close flag (the same flag as the core's
-// vSetGeneralCloseFlag / cGetGeneralCloseFlag): set, it ends every wait. Set
-// here it wakes the waits at once; set through the core they notice it within
-// a tenth of a second.
+// The program-wide close flag (the core's vSetGeneralCloseFlag /
+// cGetGeneralCloseFlag are other names for it): set, it wakes and ends every
+// wait at once.
 void uiSetCloseFlag(bool on);
 bool uiGetCloseFlag();
 

@@ -1,7 +1,6 @@
 // Registry of panels and controls, the event queue and the waiting loops.
 #include "ui/ui_internal.h"
 
-#include "core/device_state.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -152,18 +151,17 @@ void wakeWaits() {
     if (!g_loops.empty()) g_loops.back()->quit();
 }
 
-// The close flag is the core's; whoever sets it, every waiting loop wakes and
+// The program-wide close flag; whoever sets it, every waiting loop wakes and
 // looks at it again.
+bool g_closeFlag = false;
+
 void wakeAllWaits() {
-    if (!cGetGeneralCloseFlag()) return;
+    if (!g_closeFlag) return;
     for (QEventLoop* l : g_loops) l->quit();
 }
 
-void watchCloseFlag() { vSetGeneralCloseFlagNotifier(&wakeAllWaits); }
-
 void waitUntil(const std::function<bool()>& done) {
-    while (qApp && !done() && !cGetGeneralCloseFlag()) {
-        watchCloseFlag();
+    while (qApp && !done() && !g_closeFlag) {
         QEventLoop loop;
         // A wake-up now and then looks at done() again (no busy wait).
         QTimer t;
@@ -529,7 +527,6 @@ int uiWaitEvent(UiEvent* ev) {
             *ev = UiEvent{};
             return 0;
         }
-        watchCloseFlag();
         QEventLoop loop;
         g_loops.push_back(&loop);
         loop.exec();
@@ -542,7 +539,6 @@ int uiPollEvent(UiEvent* ev, int maxWaitMs) {
     if (!ev) ev = &dummy;
     if (qApp && !uiGetCloseFlag() && g_queue.empty()) QCoreApplication::processEvents();
     if (qApp && !uiGetCloseFlag() && g_queue.empty() && maxWaitMs > 0) {
-        watchCloseFlag();
         QEventLoop loop;
         QTimer t;
         t.setSingleShot(true);
@@ -579,11 +575,11 @@ void uiPostUserEvent(const UiEvent& ev) {
 // The one program-wide close flag is the core's; setting it here also wakes
 // every waiting loop at once.
 void uiSetCloseFlag(bool on) {
-    watchCloseFlag();
-    vSetGeneralCloseFlag(on ? 1 : 0);
+    g_closeFlag = on;
+    wakeAllWaits();
 }
 
-bool uiGetCloseFlag() { return cGetGeneralCloseFlag() != 0; }
+bool uiGetCloseFlag() { return g_closeFlag; }
 
 void uiSuspendTimerCallbacks() { g_timersSuspended = true; }
 void uiResumeTimerCallbacks() { g_timersSuspended = false; }

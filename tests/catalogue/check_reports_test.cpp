@@ -9,6 +9,7 @@
 
 #include <string>
 #include <vector>
+#include "catalogue/state_params.h"
 
 namespace {
 

@@ -446,11 +446,13 @@ TEST_F(ParTest, UnwiredTransfersAreNeverTakenForSent)
     EXPECT_EQ(iParKommCanBus(0), kParKommNichtVerbunden);
     EXPECT_EQ(iParKommVariableFaktoren(0, 0), kParKommNichtVerbunden);
 
-    // without a wired abort the communication layer's own one leaves on-line operation
+    // without a wired abort the catalogue has no connection to end (the
+    // communication layer wires its own when the program starts)
     vSetParKomm({});
     vSetKomFlag(1);
     vParKommAbbruch();
-    EXPECT_EQ(cGetKomFlag(), 0);
+    EXPECT_EQ(cGetKomFlag(), 1);
+    vSetKomFlag(0);
 }
 
 TEST_F(ParTest, FirstGenerationModeZeroSelectsEachChannelOnTheModule)

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 #include <vector>
+#include "catalogue/state_params.h"
 
 using namespace zustandtest;
 

@@ -11,6 +11,7 @@
 
 #include "catalogue/catalogue.h"
 #include "core/device_state.h"
+#include "catalogue/state_params.h"
 
 namespace zustandtest {
 

@@ -3,6 +3,7 @@
 #include "device_fixture.h"
 
 #include <gtest/gtest.h>
+#include "catalogue/state_params.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 #include <vector>
+#include "catalogue/state_params.h"
 
 using namespace zustandtest;
 

@@ -8,6 +8,7 @@
 
 #include "core/device_state.h"
 #include "ui/help.h"
+#include "catalogue/state_params.h"
 
 namespace {
 

@@ -14,6 +14,8 @@
 #include "core/device_state.h"
 #include "ui/message_box.h"
 #include "ui/ui.h"
+#include "catalogue/state_params.h"
+#include "catalogue/limit_checks.h"
 
 namespace {
 

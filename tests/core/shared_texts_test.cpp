@@ -6,6 +6,7 @@
 #include "core/duration.h"
 #include "core/device_state.h"
 #include "core/shared_texts.h"
+#include "catalogue/state_params.h"
 
 namespace {
 

@@ -20,6 +20,7 @@
 #include "resources/selection_panels.h"
 #include "common/window_helpers.h"
 #include "ui/ui.h"
+#include "catalogue/state_params.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Allocation, copy and reset of the form descriptors; the layout metrics.
 #include <gtest/gtest.h>
 
-#include "parwin/descriptors.h"
+#include "catalogue/form_descriptors.h"
 #include "parwin/form_builder.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "parwin/descriptors.h"
+#include "catalogue/form_descriptors.h"
 #include "parwin/form_builder.h"
 #include "ui/ui.h"
 

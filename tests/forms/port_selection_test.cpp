@@ -23,6 +23,7 @@
 #include "common/window_helpers.h"
 #include "ui/ui.h"
 #include "ui/ui_qt.h"
+#include "catalogue/state_params.h"
 
 namespace {
 

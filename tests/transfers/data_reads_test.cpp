@@ -14,6 +14,7 @@
 #include "comm/data_reads.h"
 #include "comm/qvlv1_link.h"
 #include "transfers/transfer_fixture.h"
+#include "catalogue/state_params.h"
 
 namespace {
 

@@ -20,6 +20,7 @@
 #include "common/window_helpers.h"
 #include "ui/ui.h"
 #include "transfers/transfer_fixture.h"
+#include "catalogue/state_params.h"
 
 namespace {
 

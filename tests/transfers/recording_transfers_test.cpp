@@ -23,6 +23,7 @@
 // Qt last: its keyword macros must not reach the program's own headers.
 #include <QTest>
 #include <QTimer>
+#include "catalogue/state_params.h"
 
 namespace {
 

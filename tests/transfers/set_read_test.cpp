@@ -28,6 +28,7 @@
 #include "ui/ui.h"
 #include "ui/ui_qt.h"
 #include "transfers/transfer_fixture.h"
+#include "catalogue/state_params.h"
 
 namespace {
 

@@ -15,6 +15,8 @@
 #include <fstream>
 
 #include "common/test_env.h"
+#include "catalogue/state_params.h"
+#include "core/help_files.h"
 
 namespace {
 

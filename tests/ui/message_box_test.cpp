@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "common/test_env.h"
+#include "catalogue/state_params.h"
 
 namespace {
 

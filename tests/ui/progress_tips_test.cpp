@@ -12,6 +12,8 @@
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
+#include "catalogue/state_params.h"
+#include "mainwin/control_value_tip.h"
 
 namespace {
 

@@ -3,13 +3,23 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "catalogue/catalogue.h"
 #include "core/device_state.h"
+#include "catalogue/state_params.h"
 
 namespace {
 
-void setInt(int nr, int index, int v) { ASSERT_EQ(cSetParamValue(nr, index, nullptr, v, 0.0), 0) << nr; }
+// Every value a test writes, with what it held before; the fixture puts them
+// back so that tests of other suites in this program find the store as it was.
+std::vector<std::tuple<int, int, int>> g_written;
+
+void setInt(int nr, int index, int v) {
+    g_written.emplace_back(nr, index, iGetIntParamValue(nr, index, 0));
+    ASSERT_EQ(cSetParamValue(nr, index, nullptr, v, 0.0), 0) << nr;
+}
 
 class OrvadefParam : public ::testing::Test {
 protected:
@@ -19,6 +29,9 @@ protected:
         ASSERT_EQ(iSetSprache(0), 0);
     }
     void TearDown() override {
+        for (auto it = g_written.rbegin(); it != g_written.rend(); ++it)
+            cSetParamValue(std::get<0>(*it), std::get<1>(*it), nullptr, std::get<2>(*it), 0.0);
+        g_written.clear();
         iSetSprache(0);
         cSetKanalNr(merkKanal);
         vResetOrvadefState();

@@ -1,4 +1,4 @@
-#include "parwin/descriptors.h"
+#include "catalogue/form_descriptors.h"
 
 #include <algorithm>
 

@@ -1,11 +1,14 @@
-// Module Orvadef, the part that reads values of the parameter store: the
+// The parts of the device state that are values of the parameter store: the
 // language index (100003), the number of recording channels (11545), the
 // signal types, controller mode and mode of operation of a channel.
 #include <array>
 #include <string>
 
+#include "catalogue/state_params.h"
+
 #include "catalogue/catalogue.h"
 #include "core/device_state.h"
+#include "ui/language.h"
 
 namespace {
 
@@ -14,6 +17,9 @@ constexpr int PARAM_AUFZ_KANAELE = 11545;
 constexpr int PARAM_ANAAUS_SIGTYP = 2007;
 constexpr int PARAM_REGLERMODUS = 201;
 constexpr int PARAM_BETRIEBSART = 801;
+constexpr int PARAM_INFO_MELDUNGEN = 100105;
+constexpr int PARAM_WARNUNGEN = 100106;
+constexpr int PARAM_MODUL_NAME = 10087;
 // The largest language index (German, English, French).
 constexpr int MAX_SPRACHE = 2;
 
@@ -27,11 +33,6 @@ int iRegFunktVonMode(int mode) {
 
 }  // namespace
 
-const char* pcSprachText(const SprachText& t) {
-    const char* text = t.apcText[iGetSprache()];
-    return text ? text : "";
-}
-
 int iSetSprache(int n) {
     // A negative index is refused too: every three-language lookup needs 0..2.
     if (n < 0 || n > MAX_SPRACHE) return 1;
@@ -39,24 +40,10 @@ int iSetSprache(int n) {
     return 0;
 }
 
-int iGetSprache() {
-    int n = iGetIntParamValue(PARAM_SPRACHE, 0, 0);
-    return (n >= 0 && n <= MAX_SPRACHE) ? n : 0;
-}
+int iSpracheImSpeicher() { return iGetIntParamValue(PARAM_SPRACHE, 0, 0); }
 
 void vSetAnzAufzKanaele(int n) { cSetParamValue(PARAM_AUFZ_KANAELE, 0, nullptr, n, 0.0); }
 int iGetAnzSigAufzKanaele() { return iGetIntParamValue(PARAM_AUFZ_KANAELE, 0, 0); }
-
-const char* pcGetKartentypName(int kartentyp) {
-    static constexpr std::array<SprachText, 4> NAMEN = {{
-        {{"Basic Verstärker", "Basic amplifier", "Basic amplificateur"}},
-        {{"Enhanced Verstärker", "Enhanced Amplifier", "Enhanced Amplificateur"}},
-        {{"Basic Regler", "Basic controller", "Basic régulateur"}},
-        {{"Enhanced Regler", "Enhanced controller", "Enhanced régulateur"}},
-    }};
-    std::size_t k = (kartentyp >= 0 && kartentyp <= 3) ? static_cast<std::size_t>(kartentyp) : 0;
-    return pcSprachText(NAMEN[k]);
-}
 
 int cGetMaxAnzAnzeigedaten() {
     int n = cGetAnzahlOnLineDaten();
@@ -145,4 +132,33 @@ int cGetAnaAusBereich(int) {
         return iGetIntParamValue(PARAM_ANAAUS_SIGTYP, iGetKanalNr(), 0) == 1 ? 1 : 0;
     // Only the pure current output 'I' counts; 'B' offers both.
     return (cGetAnaAusIAktiv(0) && !cGetAnaAusUAktiv(0)) ? 1 : 0;
+}
+
+bool bMeldungsArtStumm(int kind) {
+    if (kind == 3) return iGetIntParamValue(PARAM_INFO_MELDUNGEN, 0, 0) == 0;
+    if (kind == 4) return iGetIntParamValue(PARAM_WARNUNGEN, 0, 0) == 0;
+    return false;
+}
+
+std::string sModulNameImSpeicher() {
+    std::string raw;
+    cGetParamValue(PARAM_MODUL_NAME, 0, &raw, nullptr, nullptr);
+    return raw.substr(0, raw.find('\0'));
+}
+
+int iHilfeKontextKanalFunktion() {
+    const int ch = iGetKanalNr();
+    switch (iGetIntParamValue(PARAM_REGLERMODUS, ch, 0)) {
+    case 1:
+    case 3:
+    case 6: return cGetAnzMagnetTreiber(ch) == 2 ? 6000 : 3000;
+    case 4: return 4000;
+    case 7: return 7000;
+    case 9: return 9000;
+    case -5: return 15000;
+    case -6: return 16000;
+    case -7: return 17000;
+    case -8: return 18000;
+    default: return 0;
+    }
 }

@@ -1,5 +1,6 @@
-// Module Format: making a stored parameter respect its minimum, maximum or
-// default value.
+// Making a stored parameter respect its minimum, maximum or default value.
+#include "catalogue/limit_checks.h"
+
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -7,8 +8,8 @@
 
 #include "catalogue/catalogue.h"
 #include "catalogue/limits.h"
-#include "core/format.h"
 #include "core/device_state.h"
+#include "core/format.h"
 #include "ui/message_box.h"
 
 namespace {

@@ -1,0 +1,35 @@
+#pragma once
+// The parts of the device state that are values of the parameter store: the
+// language index (100003), the number of recording channels (11545), and what
+// follows from a channel's signal types, controller mode (201) and mode of
+// operation (801).
+
+#include <string>
+
+// 1 and nothing stored when n is outside 0..2, else 0. iGetSprache (core)
+// reads it back through the user-interface layer's language source.
+int iSetSprache(int n);
+// The stored language index as it is (the source the program registers with
+// uiSetLanguageSource).
+int iSpracheImSpeicher();
+
+void vSetAnzAufzKanaele(int n);
+int iGetAnzSigAufzKanaele();
+
+int cGetMaxAnzAnzeigedaten();
+int cGetAnzahlEingSignale(int sel);
+int iGetEingangsBereich(int param, int sel, int ch);
+int cGetRegFunktVonRegMode();
+int cGetEinheitVonRegMode();
+int cGetAnzMagnetTreiber(int ch);
+int cGetSigBereichVonAusgang(int n);  // from the configuration string (10544)
+int cGetAnaAusBereich(int n);
+
+// What the shared dialogs read of the store (registered at start, see
+// app/lower_floor_hooks.h): whether the user muted information boxes (kind 3,
+// parameter 100105) or warnings (kind 4, parameter 100106); the connected
+// module's name (parameter 10087, its bytes up to the terminator); the help
+// context of the current channel's function (parameter 201), 0 for none.
+bool bMeldungsArtStumm(int kind);
+std::string sModulNameImSpeicher();
+int iHilfeKontextKanalFunktion();

@@ -36,7 +36,7 @@ sTestParError eintrag(int nr, const char* name, int kanal, int magnet, int regle
     return e;
 }
 
-class Bericht : public ::testing::Test {
+class CheckReport : public ::testing::Test {
 protected:
     void SetUp() override { iSetSprache(0); }
     void TearDown() override
@@ -47,7 +47,7 @@ protected:
     }
 };
 
-TEST_F(Bericht, LimitReportRowsNameTheirElement)
+TEST_F(CheckReport, LimitReportRowsNameTheirElement)
 {
     const std::vector<sTestParError> fehler = {
         eintrag(401, "Freigabe", 1, -1, -1, false),
@@ -81,7 +81,7 @@ TEST_F(Bericht, LimitReportRowsNameTheirElement)
     EXPECT_FALSE(uiPanelExists(b.panel));
 }
 
-TEST_F(Bericht, LimitReportInEnglish)
+TEST_F(CheckReport, LimitReportInEnglish)
 {
     iSetSprache(1);
     const BerichtPanel b = sBaueGrenzwertBericht({eintrag(401, "Enable", 0, -1, -1, false)});
@@ -93,7 +93,7 @@ TEST_F(Bericht, LimitReportInEnglish)
     EXPECT_FALSE(uiPanelExists(b.panel));
 }
 
-TEST_F(Bericht, AnalogInputReportFillsItsRows)
+TEST_F(CheckReport, AnalogInputReportFillsItsRows)
 {
     std::vector<AnaEinBefund> befunde(12, AnaEinBefund{"Sollwert (Kanal1)", "Strom", "Eingang 1", "nicht benutzt"});
     befunde[11].name = "Istwert 2 (Kanal8)";
@@ -116,7 +116,7 @@ TEST_F(Bericht, AnalogInputReportFillsItsRows)
     EXPECT_FALSE(uiPanelExists(b.panel));
 }
 
-TEST_F(Bericht, ReportWithTheQuestionAnsweredNo)
+TEST_F(CheckReport, ReportWithTheQuestionAnsweredNo)
 {
     // A finding in the list, the report confirmed, the question answered No.
     geraettest::grundzustand();

@@ -1,3 +1,4 @@
+#include "core/help_files.h"
 #include "app/menu_commands.h"
 
 #include "app/menus.h"

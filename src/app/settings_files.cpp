@@ -1,4 +1,5 @@
 // Reading and writing konfig.kon and indivDaten.kon.
+#include "catalogue/state_params.h"
 #include "app/settings_files.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+#include "catalogue/state_params.h"
 #include "mainwin/file_menu_dialogs.h"
 
 #include <algorithm>

@@ -8,7 +8,7 @@
 // slot outside 0..9, or a text longer than 29 characters (that text is not
 // saved, and a later restore leaves its value alone).
 
-#include "parwin/descriptors.h"
+#include "catalogue/form_descriptors.h"
 
 inline constexpr int kTempZeilen = 100;
 inline constexpr int kTempSlots = 10;       // slots that keep a control id

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/state_params.h"
 #include "app/settings_files.h"
 #include "catalogue/value_store.h"
 #include "core/device_state.h"

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/state_params.h"
 #include "app/menu_commands.h"
 #include "shell/shell_fixture.h"
 

@@ -3,6 +3,7 @@
 // the tests of this folder.
 #include <gtest/gtest.h>
 
+#include "catalogue/state_params.h"
 #include "app/menus.h"
 #include "app/shell.h"
 #include "app/toolbar.h"

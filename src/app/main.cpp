@@ -4,6 +4,8 @@
 #include "catalogue/value_store.h"
 #include "comm/qvlv2_error_window.h"
 #include "comm/transfers.h"
+#include "mainwin/live_values_display.h"
+#include "mainwin/main_panel.h"
 #include "mainwin/port_selection.h"
 #include "core/device_state.h"
 #include "core/version.h"
@@ -33,14 +35,12 @@ int main(int argc, char** argv) {
     vShowORVAInfo(0, kProgramName, pcGetProgramVersion(), "");
     uiDelay(kSplashMs);
 
-    const int mainPanel = uiNewPanel(0, kProgramName, -1, -1, 600, 900);
+    // The main panel with one page per channel; dialogs take it as their
+    // parent. The connected module's name (a Windows-1252 text) shows in its title.
+    const int mainPanel = iInitMainPanel(0, 0);
     if (mainPanel <= 0) return -1;
-    // Dialogs take the main window as their parent; the connected module's name
-    // (a Windows-1252 text) shows in the main window's title.
-    vSetMainPanelHandle(mainPanel);
     vSetTaskBarTextHandler([mainPanel](const std::string& text) { uiSetPanelTitle(mainPanel, sFrom1252(text)); });
     vShowORVAInfo(2, "", "", "");
-    uiDisplayPanel(mainPanel);
     uiResumeTimerCallbacks();
 
     // Runs until the main window is closed (or the close flag is set).
@@ -48,6 +48,7 @@ int main(int argc, char** argv) {
     while (uiWaitEvent(&ev)) {
         if (ev.panel == mainPanel && ev.kind == UI_EVENT_CLOSE) break;
     }
+    vDeleteOnLineDaten();
     uiDiscardPanel(mainPanel);
     return 0;
 }

@@ -1,6 +1,7 @@
 // ORVA entry point. For now the program shows its start-up splash and then its
 // main window; the start-up sequence with command line, settings, connection
 // and main panel comes with the application core.
+#include "app/shell.h"
 #include "catalogue/value_store.h"
 #include "comm/qvlv2_error_window.h"
 #include "comm/transfers.h"
@@ -39,6 +40,7 @@ int main(int argc, char** argv) {
     // parent. The connected module's name (a Windows-1252 text) shows in its title.
     const int mainPanel = iInitMainPanel(0, 0);
     if (mainPanel <= 0) return -1;
+    vInitMainWindowShell(mainPanel);
     vSetTaskBarTextHandler([mainPanel](const std::string& text) { uiSetPanelTitle(mainPanel, sFrom1252(text)); });
     vShowORVAInfo(2, "", "", "");
     uiResumeTimerCallbacks();

@@ -4,12 +4,12 @@
 #include "app/batch_download.h"
 #include "app/command_line.h"
 #include "app/settings_files.h"
+#include "app/shell.h"
 #include "app/start_roads.h"
 #include "catalogue/value_store.h"
 #include "comm/qvlv2_error_window.h"
 #include "comm/transfers.h"
 #include "mainwin/port_selection.h"
-#include "parwin/form_builder.h"
 #include "core/device_state.h"
 #include "core/version.h"
 #include "ui/help.h"
@@ -39,7 +39,7 @@ int iInteraktiv() {
     if (mainPanel <= 0) return -1;
     // Dialogs take the main window as their parent; the connected module's name
     // (a Windows-1252 text) shows in the main window's title.
-    vSetMainPanelHandle(mainPanel);
+    vInitMainWindowShell(mainPanel);
     vSetTaskBarTextHandler([mainPanel](const std::string& text) { uiSetPanelTitle(mainPanel, sFrom1252(text)); });
     vShowORVAInfo(2, "", "", "");
     uiDisplayPanel(mainPanel);

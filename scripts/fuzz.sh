@@ -14,5 +14,10 @@ for f in "$build"/bin/fuzz_*; do
   name="$(basename "$f")"
   if [ $# -gt 0 ] && [ "${name#fuzz_}" != "$1" ]; then continue; fi
   echo "== $name ($seconds s)"
-  "$f" -max_total_time="$seconds" -print_final_stats=1
+  # The seeds in fuzz/corpus/<target>/ start a working corpus in the build folder.
+  work="$build/corpus/${name#fuzz_}"
+  mkdir -p "$work"
+  seeds="$here/fuzz/corpus/${name#fuzz_}"
+  if [ -d "$seeds" ]; then cp -n "$seeds"/* "$work"/ 2>/dev/null || true; fi
+  "$f" -max_total_time="$seconds" -print_final_stats=1 "$work"
 done

@@ -1,4 +1,5 @@
 // The block states and the input/output marking of a channel page.
+#include "catalogue/state_params.h"
 #include "mainwin/block_states.h"
 
 #include <algorithm>

@@ -1,6 +1,7 @@
 // The main panel's build: the layout by the kind of module, one page per
 // channel, the window geometry, the tab colours, the error frame and the two
 // flags that steer the next refresh.
+#include "core/help_files.h"
 #include "mainwin/main_panel.h"
 
 #include <algorithm>

@@ -5,6 +5,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "catalogue/state_params.h"
 #include "catalogue/selection.h"
 #include "catalogue/value_store.h"
 #include "comm/recording_transfers.h"

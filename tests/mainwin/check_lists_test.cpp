@@ -1,5 +1,6 @@
 // The assignment lists: doubles across functions and channels, the dialog that
 // confirms or refuses a double, and the marking on the main panel.
+#include "catalogue/state_params.h"
 #include "panel_fixture.h"
 
 #include "mainwin/allocation_list.h"

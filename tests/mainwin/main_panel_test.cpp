@@ -1,5 +1,6 @@
 // The main panel for a table of modules: which layout, blocks, names and
 // enable pictures show, and how the refresh follows the parameter set.
+#include "catalogue/state_params.h"
 #include "panel_fixture.h"
 
 #include <cctype>

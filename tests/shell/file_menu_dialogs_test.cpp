@@ -1,6 +1,7 @@
 // The File menu's dialogs: data-set information, language and program settings.
 #include <string>
 
+#include "catalogue/state_params.h"
 #include "app/menu_commands.h"
 #include "catalogue/value_store.h"
 #include "common/window_helpers.h"

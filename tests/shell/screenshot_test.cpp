@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "catalogue/state_params.h"
 #include "shell/shell_fixture.h"
 
 namespace {

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "catalogue/state_params.h"
 #include "common/test_env.h"
 #include "common/window_helpers.h"
 #include "catalogue/value_store.h"

@@ -1,6 +1,7 @@
 // ORVA entry point. For now the program shows its start-up splash and then its
 // main window; the start-up sequence with command line, settings, connection
 // and main panel comes with the application core.
+#include "app/shell.h"
 #include "catalogue/value_store.h"
 #include "comm/qvlv2_error_window.h"
 #include "comm/transfers.h"
@@ -37,7 +38,7 @@ int main(int argc, char** argv) {
     if (mainPanel <= 0) return -1;
     // Dialogs take the main window as their parent; the connected module's name
     // (a Windows-1252 text) shows in the main window's title.
-    vSetMainPanelHandle(mainPanel);
+    vInitMainWindowShell(mainPanel);
     vSetTaskBarTextHandler([mainPanel](const std::string& text) { uiSetPanelTitle(mainPanel, sFrom1252(text)); });
     vShowORVAInfo(2, "", "", "");
     uiDisplayPanel(mainPanel);

@@ -1142,6 +1142,14 @@ int uiSetMaxEntryLength(int panel, int ctl, int chars) {
     return UI_OK;
 }
 
+int uiSetNoEcho(int panel, int ctl, bool noEcho) {
+    ControlRec* c = nullptr;
+    if (int e = lookup(panel, ctl, nullptr, &c); e) return e;
+    if (c->kind != UI_STRING) return UI_ERR_KIND;
+    static_cast<QLineEdit*>(c->w.data())->setEchoMode(noEcho ? QLineEdit::NoEcho : QLineEdit::Normal);
+    return UI_OK;
+}
+
 int uiSetShowArrows(int panel, int ctl, bool show) {
     ControlRec* c = nullptr;
     if (int e = lookup(panel, ctl, nullptr, &c); e) return e;

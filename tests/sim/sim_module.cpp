@@ -703,12 +703,28 @@ struct SimModule::Impl {
     }
 
     // ---- bootloader ------------------------------------------------------------------
+    std::string familyName() const {
+        static const char* const kNames[] = {"ZT4", "RLQ", "HX5", "GN6", "BZF", "QRN"};
+        const int f = static_cast<int>(profile.family);
+        return f >= 0 && f < 6 ? kNames[f] : "";
+    }
+
     void bootFeed(std::uint8_t b) {
         if (!bootReady) {
             if (b == 0x55) {
                 bootReady = true;
                 emit({Bytes{ACK}, 0, false});
             }
+            return;
+        }
+        if (bootFrame.empty() && b == 0x55) {
+            // A new attempt after a cut download: start over from the first block.
+            {
+                std::lock_guard lock(mutex);
+                image.clear();
+                bootCount = bootSum = 0;
+            }
+            emit({Bytes{ACK}, 0, false});
             return;
         }
         if (bootFrame.empty() && b != 0x44 && b != 0x45) return;
@@ -725,6 +741,11 @@ struct SimModule::Impl {
             Bytes f;
             f.swap(bootFrame);
             bool ok = qvlhex::frameCheck(f.data() + 1, 5 + n) == f.back();
+            std::uint32_t first = 0, last = 0;
+            const std::uint32_t at = le(f, 1, 4);
+            if (qvlhex::memoryOf(familyName(), first, last) &&
+                (at < first || at > last || last - at < static_cast<std::uint32_t>(n - 1)))
+                ok = false;  // outside the module's memory
             {
                 std::lock_guard lock(mutex);
                 if (nakBlocks > 0) {
@@ -822,6 +843,7 @@ struct SimModule::Impl {
             // makes is dropped, so that a damaged length cannot swallow the
             // requests after it.
             if (!v2buf.empty() && Clock::now() - lastByte > std::chrono::milliseconds(200)) v2buf.clear();
+            if (!bootFrame.empty() && Clock::now() - lastByte > std::chrono::milliseconds(200)) bootFrame.clear();
             if (r <= 0 || !(p.revents & POLLIN)) {
                 if (r > 0 && (p.revents & (POLLHUP | POLLERR))) std::this_thread::sleep_for(std::chrono::milliseconds(5));
                 continue;

@@ -49,7 +49,25 @@ protected:
         EXPECT_TRUE(m_.sim->idle());
         EXPECT_EQ(iSteuerBefehle(0xA5), 0);
     }
+    // Sends the enable of the first channel once without a fault and gives
+    // the value to send next and where the text's 0xF1 (the second 0xF1 of
+    // the exchange) stood among the bytes sent; every byte before it was
+    // echoed once.
+    int sauberSenden(int& naechster) {
+        int wert = 0;
+        cGetParamValue(401, 0, nullptr, &wert, nullptr);
+        int neu = wert == 1 ? 0 : 1;
+        EXPECT_EQ(cSendAutoSingleValue(401, 0, &neu), 0);
+        sauber_ = m_.sim->received();
+        auto f1 = std::find(sauber_.begin(), sauber_.end(), 0xF1);
+        if (f1 != sauber_.end()) f1 = std::find(f1 + 1, sauber_.end(), 0xF1);
+        EXPECT_NE(f1, sauber_.end());
+        m_.sim->clearWireLog();
+        naechster = neu == 1 ? 0 : 1;
+        return static_cast<int>(f1 - sauber_.begin());
+    }
     recovery_test::GefundenesModul m_;
+    Bytes sauber_;
 };
 
 TEST_P(ErsteGenerationWiederfinden, AfterGoingOffLineInsideAGroupRead) {
@@ -91,26 +109,15 @@ TEST_P(ErsteGenerationWiederfinden, AfterAFullReadWhoseAnswersStop) {
 }
 
 TEST_P(ErsteGenerationWiederfinden, WhenTheEchoOfTheTextsOpeningByteIsLost) {
-    int wert = 0;
-    cGetParamValue(401, 0, nullptr, &wert, nullptr);
-    int neu = wert == 1 ? 0 : 1;
-    ASSERT_EQ(cSendAutoSingleValue(401, 0, &neu), 0);
-    const Bytes sauber = m_.sim->received();
-    // The text's 0xF1 is the second 0xF1 of the exchange; every byte before
-    // it was echoed once.
-    auto f1 = std::find(sauber.begin(), sauber.end(), 0xF1);
-    ASSERT_NE(f1, sauber.end());
-    f1 = std::find(f1 + 1, sauber.end(), 0xF1);
-    ASSERT_NE(f1, sauber.end());
-    const int echosDavor = static_cast<int>(f1 - sauber.begin());
-
-    m_.sim->clearWireLog();
-    neu = neu == 1 ? 0 : 1;
-    m_.sim->injectFault(Fault{FaultKind::LostEcho, echosDavor, 1});
+    int neu = 0;
+    const int textF1 = sauberSenden(neu);
+    // The module took the 0xF1 and waits for the text: the text goes out
+    // (0xF1 never twice) and its echo tells that it landed.
+    m_.sim->injectFault(Fault{FaultKind::LostEcho, textF1, 1});
     EXPECT_EQ(cSendAutoSingleValue(401, 0, &neu), 0);
     EXPECT_EQ(cGetKomFlag(), 1);
     const Bytes an = m_.sim->received();
-    EXPECT_EQ(std::count(an.begin(), an.end(), 0xF1), std::count(sauber.begin(), sauber.end(), 0xF1));
+    EXPECT_EQ(std::count(an.begin(), an.end(), 0xF1), std::count(sauber_.begin(), sauber_.end(), 0xF1));
     EXPECT_TRUE(m_.sim->idle());
     int gelesen = -1;
     ASSERT_EQ(cReadAutoSingleValue(401, 0, &gelesen), 0);
@@ -118,19 +125,11 @@ TEST_P(ErsteGenerationWiederfinden, WhenTheEchoOfTheTextsOpeningByteIsLost) {
 }
 
 TEST_P(ErsteGenerationWiederfinden, WhenTheTextsOpeningByteNeverArrives) {
-    int wert = 0;
-    cGetParamValue(401, 0, nullptr, &wert, nullptr);
-    int neu = wert == 1 ? 0 : 1;
-    ASSERT_EQ(cSendAutoSingleValue(401, 0, &neu), 0);
-    const Bytes sauber = m_.sim->received();
-    auto f1 = std::find(sauber.begin(), sauber.end(), 0xF1);
-    f1 = std::find(f1 + 1, sauber.end(), 0xF1);
-    ASSERT_NE(f1, sauber.end());
-    m_.sim->clearWireLog();
-    neu = neu == 1 ? 0 : 1;
+    int neu = 0;
+    const int textF1 = sauberSenden(neu);
     // The text's 0xF1 reaches the module as another byte: it still waits in
     // the item and takes none of the text; the value goes out again anew.
-    m_.sim->injectFault(Fault{FaultKind::DamageRequest, static_cast<int>(f1 - sauber.begin()), 1, 0, 0, -1, 0x40});
+    m_.sim->injectFault(Fault{FaultKind::DamageRequest, textF1, 1, 0, 0, -1, 0x40});
     EXPECT_EQ(cSendAutoSingleValue(401, 0, &neu), 0);
     EXPECT_TRUE(m_.sim->idle());
     int gelesen = -1;

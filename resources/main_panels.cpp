@@ -18,7 +18,7 @@ using namespace kp;
 
 namespace {
 
-constexpr int kBlockW = 85;
+constexpr int kBlockW = 74;
 constexpr int kBlockH = 70;
 constexpr int kLiveW = 62;
 constexpr int kLiveH = 20;
@@ -352,7 +352,7 @@ void actualPath(Builder& b, const Columns& c, int layout, bool lphFirst) {
 
 void monitoring(Builder& b, const Columns& c, int layout) {
     const int top = layout == LAYOUT_VERSTAERKER ? 420 : 520;
-    const int left = layout == LAYOUT_VERSTAERKER ? c.rf : c.rp + 120;
+    const int left = layout == LAYOUT_VERSTAERKER ? c.rf : c.rp - 60;
     b.block(FF, top, left, "Monitoring", 60);
     // From the path down to the monitoring.
     b.vline(L4_1, kPathY, layout == LAYOUT_VERSTAERKER ? c.sg - 30 : left + 42, top - kPathY - 10);

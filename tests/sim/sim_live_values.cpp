@@ -56,8 +56,10 @@ LiveValues::LiveValues(const Profile& profile) : start_(std::chrono::steady_cloc
             e.instance = i;
             e.v1 = v1;
             e.kind = kindOf(nr);
-            e.offset = offset / factor;
-            e.amplitude = amplitude / factor;
+            // The first generation sends values in the catalogue's units; the
+            // second in the module's own, which the program scales itself.
+            e.offset = v1 ? offset / factor : offset;
+            e.amplitude = v1 ? amplitude / factor : amplitude;
             e.phase = 0.7 * i + 0.31 * (nr % 17);
             entries_.push_back(e);
         }

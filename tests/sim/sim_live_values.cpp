@@ -46,6 +46,13 @@ LiveValues::LiveValues(const Profile& profile) : start_(std::chrono::steady_cloc
     auto add = [&](int nr, int group, int pos, int instances, bool v1) {
         double factor = 1.0;
         if (cGetParamFaktor(&factor, nr) != 1 || !(factor > 0.0)) factor = 1.0;
+        // A second-generation value scaled by one of the module's factors
+        // travels in the module's units.
+        const int fnr = v1 ? 0 : iGetParamFaktorNr(nr, 0);
+        if (fnr > 0) {
+            const double m = modulFaktor(profile, fnr);
+            if (m > 0.0) factor = m;
+        }
         double offset = 0, amplitude = 0;
         rangeOf(nr, offset, amplitude);
         for (int i = 0; i < instances; ++i) {
@@ -56,10 +63,8 @@ LiveValues::LiveValues(const Profile& profile) : start_(std::chrono::steady_cloc
             e.instance = i;
             e.v1 = v1;
             e.kind = kindOf(nr);
-            // The first generation sends values in the catalogue's units; the
-            // second in the module's own, which the program scales itself.
-            e.offset = v1 ? offset / factor : offset;
-            e.amplitude = v1 ? amplitude / factor : amplitude;
+            e.offset = offset / factor;
+            e.amplitude = amplitude / factor;
             e.phase = 0.7 * i + 0.31 * (nr % 17);
             entries_.push_back(e);
         }

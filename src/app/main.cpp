@@ -41,6 +41,7 @@ int iInteraktiv() {
     // (a Windows-1252 text) shows in the main window's title.
     vInitMainWindowShell(mainPanel);
     vSetTaskBarTextHandler([mainPanel](const std::string& text) { uiSetPanelTitle(mainPanel, sFrom1252(text)); });
+    vBindeHauptfensterGeometrie(mainPanel);
     vShowORVAInfo(2, "", "", "");
     uiDisplayPanel(mainPanel);
     vSetTimerFlag(1);

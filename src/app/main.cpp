@@ -9,6 +9,8 @@
 #include "comm/qvlv2_error_window.h"
 #include "comm/transfers.h"
 #include "mainwin/firmware_download.h"
+#include "mainwin/live_values_display.h"
+#include "mainwin/main_panel.h"
 #include "mainwin/port_selection.h"
 #include "core/device_state.h"
 #include "core/version.h"
@@ -35,10 +37,9 @@ StartDienste startDienste() {
 // The interactive road: the main window until the user closes it.
 int iInteraktiv() {
     uiDelay(kSplashMs);
-    const int mainPanel = uiNewPanel(0, kProgrammName, -1, -1, 600, 900);
+    // The main panel with one page per channel; dialogs take it as their parent.
+    const int mainPanel = iInitMainPanel(0, 0);
     if (mainPanel <= 0) return -1;
-    // Dialogs take the main window as their parent; the connected module's name
-    // (a Windows-1252 text) shows in the main window's title.
     vInitMainWindowShell(mainPanel);
     vSetTaskBarTextHandler([mainPanel](const std::string& text) { uiSetPanelTitle(mainPanel, sFrom1252(text)); });
     vBindeHauptfensterGeometrie(mainPanel);
@@ -52,6 +53,7 @@ int iInteraktiv() {
     while (uiWaitEvent(&ev)) {
         if (ev.panel == mainPanel && ev.kind == UI_EVENT_CLOSE) break;
     }
+    vDeleteOnLineDaten();
     iSaveKonfigFile();
     uiDiscardPanel(mainPanel);
     return 0;

@@ -4,6 +4,7 @@
 #include "core/device_state.h"
 #include "core/version.h"
 #include "mainwin/file_menu_dialogs.h"
+#include "mainwin/firmware_download.h"
 #include "ui/help.h"
 #include "ui/ui.h"
 
@@ -40,7 +41,7 @@ constexpr MenuEintrag kBefehle[] = {
     {18, nullptr},   // vKomKartenUebersicht_cb: iInitGeraeteInfo, then as item 20
     {19, nullptr},   // vKomDatensatzInfo: groups 178 and 181, vInitMCInfo
     {20, nullptr},   // vKomOffLine_cb: iChangeOnOffLine(0, no-window flag)
-    {22, nullptr},   // vKomFirmwareDownload: iInitFirmwareDownload(0)
+    {22, vKomFirmwareDownload_cb},
     {24, nullptr},   // vKonfDigEinAus_cb: vFensterMuster(vInitDigIO)
     {25, nullptr},   // vKonfBinOperationen_cb: vFensterMuster(vInitBinOperationen)
     {26, nullptr},   // vKonfAnaEinFilter_cb: vInitAnaEinFilter
@@ -132,5 +133,12 @@ void vHilfe_cb(int, int item, void*, int) {
 }
 
 void vHilfWeb_cb(int, int, void*, int) { vLinkKVRWeb(); }
+
+// The download ends off-line: the menus follow the on-line state.
+void vKomFirmwareDownload_cb(int, int, void*, int) {
+    const int vorher = cGetKomFlag();
+    iInitFirmwareDownload("");
+    vRefreshMenu(aenderung(vorher));
+}
 
 void vHilfInfo_cb(int, int, void*, int) { vShowORVAInfo(1, "ORVA", pcGetProgramVersion(), "1.0"); }

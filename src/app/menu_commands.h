@@ -22,4 +22,5 @@ void vDatEinstMitteilungen_cb(int menuBar, int item, void* data, int panel);
 void vAnaDatenAnzeigen_cb(int menuBar, int item, void* data, int panel);
 void vHilfe_cb(int menuBar, int item, void* data, int panel);
 void vHilfWeb_cb(int menuBar, int item, void* data, int panel);
+void vKomFirmwareDownload_cb(int menuBar, int item, void* data, int panel);
 void vHilfInfo_cb(int menuBar, int item, void* data, int panel);

@@ -10,6 +10,7 @@
 #include "parwin/form_builder.h"
 #include "qvllib/hex_file.h"
 #include "qvllib/qvllib.h"
+#include "mainwin/service_password.h"
 #include "resources/download_panels.h"
 #include "ui/message_box.h"
 #include "ui/ui.h"
@@ -238,7 +239,9 @@ int iInitFirmwareDownload(const std::string& hexFile) {
     const bool ausMenue = hexFile.empty();
     if (ausMenue && zustand().freigabe == 0) {
         const auto& frage = zustand().passwort;
-        if (!frage || frage() != 1) {
+        const int passt =
+            frage ? frage() : iPasswortEingabe(PASSWORT_SERVICE, PASSWORT_KEINS, 0, iGetSprache()) != 0 ? 1 : 0;
+        if (passt != 1) {
             vKomAbbruch();
             return FW_INIT_FEHLER;
         }

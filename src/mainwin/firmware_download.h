@@ -32,8 +32,8 @@ int iInitFirmwareDownload(const std::string& hexFile);
 int iFirmwareDownload(int showResult, const std::string& hexFile, int language);
 
 // The service password question of the menu entry: returns 1 when the right
-// password was entered. Registered by the password service; while none is
-// registered the menu download is refused.
+// password was entered. By default the service-password dialog asks; tests
+// put their own answer here (nullptr: the dialog again).
 void vSetFirmwarePasswortAbfrage(std::function<int()> ask);
 // The unlocked flag: set once the password was entered in this run.
 int cGetFirmwareDownloadFreigabe();

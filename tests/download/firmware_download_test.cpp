@@ -3,6 +3,8 @@
 // checks refuse with nothing sent, and a download cut midway and started again.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -214,6 +216,25 @@ TEST_F(FirmwareDownload, ACutDownloadIsRepeatedFromTheBootloader) {
         listed_.reset();
         sim_->stop();
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The waiting window as the user sees it during a download; scripts/screenshots.sh
+// sets ORVA_SCREENSHOT_DIR to keep the picture in docs/screenshots.
+TEST_F(FirmwareDownload, ScreenshotOfTheWaitingWindow) {
+    orva_test::WindowWatchdog watchdog;
+    modul(Family::HX5);
+    const char* ziel = std::getenv("ORVA_SCREENSHOT_DIR");
+    const std::string bild = ziel ? std::string(ziel) + "/firmware_download.png" : dir_.file("firmware_download.png");
+    whenOpen(iGetDownloadWartePanel, [&](int p) {
+        uiSavePanelPicture(p, bild);
+        sim_->powerCycle();
+    });
+    EXPECT_EQ(iInitFirmwareDownload(datei("fw.mhx", hexFile(kBase, 64))), FW_INIT_OK);
+    EXPECT_GT(std::filesystem::file_size(bild), 1000u);
 }
 
 }  // namespace

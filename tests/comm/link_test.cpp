@@ -209,7 +209,10 @@ TEST_P(V1Link, InjectedFaultsFailWithinTimeoutsAndLeaveSlots) {
         // the byte puts it out of step, so the call fails and the caller resyncs.
         {"lost echo once", {FaultKind::LostEcho, 1, 1}, 1},
         {"lost echoes", {FaultKind::LostEcho, 0, -1}, 1},
-        {"wrong echo once", {FaultKind::WrongCheck, 0, 1}, 1},
+        // A wrong echo of the command: that exchange is closed and the command
+        // opens a new one.
+        {"wrong echo of the command once", {FaultKind::WrongCheck, 0, 1}, 0},
+        {"wrong echo inside the exchange once", {FaultKind::WrongCheck, 1, 1}, 1},
         {"garbage", {FaultKind::Garbage, 0, -1}, 1},
         {"late replies", {FaultKind::LateReply, 0, -1, 300}, 1},
         {"dies in the value", {FaultKind::DieMidAnswer, 3, 1}, 1},

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "catalogue/state_params.h"
 #include "app/version_check.h"
 #include "catalogue/scaling.h"
 #include "catalogue/transfer_lists.h"

@@ -1,3 +1,4 @@
+#include "catalogue/state_params.h"
 #include "catalogue/hardware_checks.h"
 #include "catalogue/catalogue.h"
 #include "catalogue/module_requests.h"

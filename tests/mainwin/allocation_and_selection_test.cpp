@@ -1,5 +1,6 @@
 // The allocation list (tabs, doubles, sorting by a column) and the function
 // selection with the configuration-string positions it writes.
+#include "catalogue/state_params.h"
 #include "panel_fixture.h"
 
 #include "mainwin/allocation_list.h"

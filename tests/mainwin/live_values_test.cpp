@@ -1,6 +1,7 @@
 // The main panel on-line to the simulated module: live values of the current
 // channel, "---" off-line, the disabled-channel reset on the wire, and the
 // pictures of the three layouts.
+#include "catalogue/state_params.h"
 #include "panel_fixture.h"
 
 #include <cstdlib>

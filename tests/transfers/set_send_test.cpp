@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/state_params.h"
 #include "comm/transfers.h"
 #include "transfers/transfer_fixture.h"
 

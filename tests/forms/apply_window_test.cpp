@@ -124,6 +124,9 @@ TEST_F(ApplyWindow, FailureAndSingleChannel) {
     cGetParamMinVal(&base, nr, 0);
     cSetParamValue(nr, 0, nullptr, base, 0.0);
     cSetParamValue(nr, 1, nullptr, base + 1, 0.0);
+    ParKomm failing;
+    failing.sendAutoSingleValue = [](int, int, const void*) { return kParKommNichtVerbunden; };
+    vSetParKomm(failing);
     ParArray arr(1);
     arr[0].iParamNr = nr;
     arr[0].acName = "p";

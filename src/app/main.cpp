@@ -2,6 +2,11 @@
 // settings, takes the download, off-line or on-line road and, unless the run
 // is a batch run ("noshow"), shows the main window until the user ends it.
 #include "app/batch_download.h"
+#include "app/online_switch.h"
+#include "app/program_exit.h"
+#include "app/program_hooks.h"
+#include "app/startup_read.h"
+#include "app/status_tick.h"
 #include "app/command_line.h"
 #include "app/settings_files.h"
 #include "app/shell.h"
@@ -24,11 +29,14 @@
 namespace {
 constexpr int kSplashMs = 1200;
 constexpr const char* kSplashFirmware = "1.0";
+constexpr double kStatusTakt = 0.5;
 
 // What the roads call, as far as it is built.
 StartDienste startDienste() {
     StartDienste d;
     d.firmwareDownload = iBatchFirmwareDownload;
+    d.orvaInit = [](int mode, int batch) { vORVAInit(mode, batch, 0); };
+    d.changeOnOffLine = [](int mode, int batch) { return iChangeOnOffLine(mode, static_cast<char>(batch)); };
     return d;
 }
 
@@ -43,15 +51,22 @@ int iInteraktiv() {
     vSetTaskBarTextHandler([mainPanel](const std::string& text) { uiSetPanelTitle(mainPanel, sFrom1252(text)); });
     vShowORVAInfo(2, "", "", "");
     uiDisplayPanel(mainPanel);
+    // The status tick every half second; once now from code, without reading.
+    const int timer = uiNewControl(mainPanel, UI_TIMER, "", 0, 0);
+    uiSetTimerInterval(mainPanel, timer, kStatusTakt);
+    uiSetCallback(mainPanel, timer, iGetKartenStatus_cb);
+    vSetStatusTimer(mainPanel, timer);
+    iGetKartenStatus_cb(UiEvent{mainPanel, 0, kStatusVonCode, 0, 0});
     vSetTimerFlag(1);
     uiResumeTimerCallbacks();
+    vSetUpdateCheckFlag(1);
 
-    // Runs until the main window is closed (or the close flag is set).
+    // Runs until the user confirms the exit (which sets the close flag).
     UiEvent ev;
     while (uiWaitEvent(&ev)) {
-        if (ev.panel == mainPanel && ev.kind == UI_EVENT_CLOSE) break;
+        if (ev.panel == mainPanel && ev.kind == UI_EVENT_CLOSE) PanelCallback(ev);
+        if (iGetExitFlag() == 1) break;
     }
-    iSaveKonfigFile();
     uiDiscardPanel(mainPanel);
     return 0;
 }
@@ -76,6 +91,7 @@ int main(int argc, char** argv) {
     vWerteKommVerbinden();
     vQVLV2FehlerFensterAnmelden();
     vRegisterGeraeteAuswahl();
+    vProgrammStrassenAnmelden();
 
     const Kommandozeile k = kParseKommandozeile(std::vector<std::string>(argv + 1, argv + argc));
     vUebernehmeKommandozeile(k);

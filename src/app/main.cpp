@@ -14,6 +14,8 @@
 #include "catalogue/value_store.h"
 #include "comm/qvlv2_error_window.h"
 #include "comm/transfers.h"
+#include "mainwin/live_values_display.h"
+#include "mainwin/main_panel.h"
 #include "mainwin/port_selection.h"
 #include "core/device_state.h"
 #include "core/version.h"
@@ -29,7 +31,6 @@
 namespace {
 constexpr int kSplashMs = 1200;
 constexpr const char* kSplashFirmware = "1.0";
-constexpr double kStatusTakt = 0.5;
 
 // What the roads call, as far as it is built.
 StartDienste startDienste() {
@@ -43,19 +44,13 @@ StartDienste startDienste() {
 // The interactive road: the main window until the user closes it.
 int iInteraktiv() {
     uiDelay(kSplashMs);
-    const int mainPanel = uiNewPanel(0, kProgrammName, -1, -1, 600, 900);
+    // The main panel with one page per channel; dialogs take it as their parent.
+    const int mainPanel = iInitMainPanel(0, 0);
     if (mainPanel <= 0) return -1;
-    // Dialogs take the main window as their parent; the connected module's name
-    // (a Windows-1252 text) shows in the main window's title.
     vInitMainWindowShell(mainPanel);
     vSetTaskBarTextHandler([mainPanel](const std::string& text) { uiSetPanelTitle(mainPanel, sFrom1252(text)); });
     vShowORVAInfo(2, "", "", "");
-    uiDisplayPanel(mainPanel);
-    // The status tick every half second; once now from code, without reading.
-    const int timer = uiNewControl(mainPanel, UI_TIMER, "", 0, 0);
-    uiSetTimerInterval(mainPanel, timer, kStatusTakt);
-    uiSetCallback(mainPanel, timer, iGetKartenStatus_cb);
-    vSetStatusTimer(mainPanel, timer);
+    // The status tick once now from code, without reading; then every half second.
     iGetKartenStatus_cb(UiEvent{mainPanel, 0, kStatusVonCode, 0, 0});
     vSetTimerFlag(1);
     uiResumeTimerCallbacks();

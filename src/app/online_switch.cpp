@@ -22,6 +22,7 @@
 #include "comm/transfers.h"
 #include "core/device_state.h"
 #include "mainwin/check_reports.h"
+#include "mainwin/main_panel.h"
 #include "mainwin/transfer_choice.h"
 #include "ui/help.h"
 #include "ui/message_box.h"

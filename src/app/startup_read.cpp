@@ -21,6 +21,7 @@
 #include "core/device_state.h"
 #include "core/shared_texts.h"
 #include "mainwin/check_reports.h"
+#include "mainwin/main_panel.h"
 #include "parwin/form_builder.h"
 #include "ui/help.h"
 #include "ui/message_box.h"

@@ -16,6 +16,8 @@
 #include "comm/status_words.h"
 #include "core/device_state.h"
 #include "core/version.h"
+#include "parwin/form_builder.h"
+#include "resources/main_panels.h"
 #include "ui/message_box.h"
 
 namespace {
@@ -41,7 +43,6 @@ enum : int {
 };
 
 struct Zustand {
-    int tabFreigabe = 1;
     int timerPanel = 0;
     int timerControl = 0;
     bool panelImAufbau = false;
@@ -228,16 +229,15 @@ int PanelCallback(const UiEvent& ev) {
     return 0;
 }
 
-void vSetTabChangeFreigabe(int allowed) { z().tabFreigabe = allowed; }
-int iGetTabChangeFreigabe() { return z().tabFreigabe; }
-
 void vSetStatusTimer(int panel, int control) {
     z().timerPanel = panel;
     z().timerControl = control;
 }
 
 void vSetStatusTimerEnabled(bool enabled) {
-    if (z().timerPanel > 0) uiSetTimerEnabled(z().timerPanel, z().timerControl, enabled);
+    const bool eigen = z().timerPanel > 0;
+    const int panel = eigen ? z().timerPanel : iGetMainPanelHandle();
+    if (panel > 0) uiSetTimerEnabled(panel, eigen ? z().timerControl : static_cast<int>(MAIN_TIMER), enabled);
 }
 
 void vSetStatusMenuVeraltet() { z().menuStand.fill(-1); }

@@ -18,12 +18,8 @@ int HWEnable(const UiEvent& ev);
 // The main panel's own events: close starts the exit, resize lays it out again.
 int PanelCallback(const UiEvent& ev);
 
-// The channel tab may change the page (1) or not (0).
-void vSetTabChangeFreigabe(int allowed);
-int iGetTabChangeFreigabe();
-
-// The main panel's timer control, registered by the panel when it is built, so
-// that a re-read can stop the ticks while it runs.
+// The main panel's timer control (by default the timer of the loaded main
+// panel), so that a re-read can stop the ticks while it runs.
 void vSetStatusTimer(int panel, int control);
 void vSetStatusTimerEnabled(bool enabled);
 // After a read or send the next tick refreshes the menu whatever it showed.

@@ -289,6 +289,10 @@ int uiTabGetActivePage(int panel, int tab);
 int uiTabSetPageVisible(int panel, int tab, int index, bool visible);
 int uiTabSetPageLabel(int panel, int tab, int index, const std::string& label);
 int uiTabSetPageColor(int panel, int tab, int index, int rgb);
+// Colour of a page's label on the tab bar; uiTabGetLabelColor gives it back (rgb or error).
+int uiTabSetLabelColor(int panel, int tab, int index, int rgb);
+int uiTabGetLabelColor(int panel, int tab, int index);
+bool uiTabGetPageVisible(int panel, int tab, int index);
 
 // Table. Rows and columns count from 1. Cell types: 0 numeric, 1 text.
 enum { UI_CELL_NUMERIC = 0, UI_CELL_TEXT = 1 };

@@ -13,6 +13,7 @@
 #include "common/window_helpers.h"
 #include "mainwin/transfer_choice.h"
 #include "resources/selection_panels.h"
+#include "mainwin/main_panel.h"
 #include "roads/roads_fixture.h"
 
 namespace roads_test {
@@ -106,7 +107,7 @@ TEST_P(OnlineSwitch, SendFromTheMenuProgramsTheModuleFramedByTheControlBits) {
     ASSERT_GE(w.size(), 3u);
     EXPECT_EQ(w.front() & (kSenden | kUebertrag), kSenden | kUebertrag);
     EXPECT_EQ(w.back() & (kSenden | kUebertrag | kFertig), 0);
-    EXPECT_EQ(iGetTabChangeFreigabe(), 1);
+    EXPECT_EQ(cGetTabChangeFreigabe(), 1);
 }
 
 TEST_P(OnlineSwitch, ASetSentFromTheCommandLineArrivesOnTheModule) {

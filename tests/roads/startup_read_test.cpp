@@ -9,6 +9,7 @@
 #include "app/status_tick.h"
 #include "catalogue/limit_test.h"
 #include "catalogue/selection.h"
+#include "mainwin/main_panel.h"
 #include "roads/roads_fixture.h"
 
 namespace roads_test {
@@ -55,7 +56,7 @@ TEST_P(StartupRead, ReadsTheWholeSetWithProgressAndFramesItInTheControlWord) {
     EXPECT_GE(menue, 1);
     EXPECT_EQ(panel, 1);
     EXPECT_EQ(liveWerte, 1);
-    EXPECT_EQ(iGetTabChangeFreigabe(), 1);
+    EXPECT_EQ(cGetTabChangeFreigabe(), 1);
     // Bit 14 for the transfer, bit 15 once it is complete, then both cleared.
     const auto w = log.woerter();
     ASSERT_GE(w.size(), 3u);
@@ -96,7 +97,7 @@ TEST_P(StartupRead, CancelLeavesTheSetItHadGivesBit14BackAndGoesOffLine) {
     EXPECT_TRUE(w.front() & kUebertrag);
     EXPECT_EQ(w.back() & (kUebertrag | kFertig), 0);
     EXPECT_EQ(orva_sim::controlWord(sim, 0) & (kUebertrag | kFertig), 0);
-    EXPECT_EQ(iGetTabChangeFreigabe(), 1);
+    EXPECT_EQ(cGetTabChangeFreigabe(), 1);
 }
 
 TEST_P(StartupRead, NoModuleEndsOffLineWithANewSetAndTheReadError) {
@@ -107,7 +108,7 @@ TEST_P(StartupRead, NoModuleEndsOffLineWithANewSetAndTheReadError) {
     EXPECT_EQ(cGetKomFlag(), 0);
     EXPECT_EQ(qvlGetConnection(), 0);
     EXPECT_EQ(iGetOrvaError(), ORVA_ERR_LESEN);
-    EXPECT_EQ(iGetTabChangeFreigabe(), 1);
+    EXPECT_EQ(cGetTabChangeFreigabe(), 1);
     vMeldungScriptClear();
     texte();
 }

@@ -30,9 +30,6 @@
 namespace {
 
 enum : int {
-    P_KANAL_WAHL = 101,
-    P_MAGNET_WAHL = 102,
-    P_REGLER_WAHL = 103,
     P_REGLER_MODUS = 201,
     P_MAGNETSTROM_FAKTOR = 11528,
     P_REGLER_FAKTOR = 11535,
@@ -77,17 +74,6 @@ signed char sendeGruppe(int code) {
     return cWerteSenden(code, 1, 0, MasterParamTypes(), MasterParamList(), kMasterParamCount);
 }
 
-int waehleKanal(int kanal) {
-    cSetKanalNr(kanal);
-    int wahl = kanal;
-    return cSendAutoSingleValue(P_KANAL_WAHL, 0, &wahl);
-}
-int waehleRegler() { return cSendAutoSingleValue(P_REGLER_WAHL, 0, nullptr); }
-int waehleMagnet(int magnet) {
-    vSetMagnetIndex(magnet);
-    int wahl = magnet;
-    return cSendAutoSingleValue(P_MAGNET_WAHL, 0, &wahl);
-}
 
 // Reads or sends a list of values of one element; the first failure ends it.
 int lese(std::initializer_list<int> nummern, int idx) {
@@ -110,29 +96,17 @@ const SprachText kTypMeldung = {{
     "Reprogrammer n'est pas possible!",
 }};
 
-int busSatz(int richtung) {
-    const auto& h = hooks();
-    const std::function<int(int)>* f = nullptr;
-    switch (cGetFeldbus()) {
-        case 'C': f = &h.canBusParameter; break;
-        case 'B': f = &h.profibusParameter; break;
-        case 'D': f = &h.j1939Parameter; break;
-        case 'E': f = &h.hartParameter; break;
-        default: return 0;
-    }
-    return *f ? (*f)(richtung) : 0;
-}
 
 // The fieldbus parameter sets of a send; J1939 and HART are read back unless
 // their send was asked for.
 int sendeBusSaetze() {
     switch (cGetFeldbus()) {
         case 'D':
-            if (cGetEnableJ1939SendKom() == 1) return busSatz(0);
-            if (const int r = busSatz(2); r != 0) return r;
-            return busSatz(1);
-        case 'E': return busSatz(cGetEnableHARTSendKom() == 1 ? 0 : 1);
-        default: return busSatz(0);
+            if (cGetEnableJ1939SendKom() == 1) return iBusParameterSatz(0);
+            if (const int r = iBusParameterSatz(2); r != 0) return r;
+            return iBusParameterSatz(1);
+        case 'E': return iBusParameterSatz(cGetEnableHARTSendKom() == 1 ? 0 : 1);
+        default: return iBusParameterSatz(0);
     }
 }
 
@@ -262,12 +236,12 @@ int konfigwerteV1(int gemerkt) {
                                        "Charger valeurs de configuration").c_str(), 0, 0);
     int r = 0;
     for (int c = 0; c < kanaele && r == 0; ++c) {
-        r = waehleKanal(c);
-        if (r == 0 && bRegler(c)) r = waehleRegler();
+        r = iWaehleKanal(c);
+        if (r == 0 && bRegler(c)) r = iWaehleRegler();
         if (r == 0) r = konfigwerteV1Kanal(c);
         if (r == 0 && iShowTransmitStatus(2, nullptr, 100 * (c + 1) / kanaele, 0) != 0) r = ROAD_ABBRUCH;
     }
-    if (r == 0) r = waehleKanal(gemerkt);
+    if (r == 0) r = iWaehleKanal(gemerkt);
     iShowTransmitStatus(3, nullptr, 0, r);
     return r;
 }
@@ -285,8 +259,8 @@ int parameterwerteV1() {
         iShowKanalTransmitStatus(5, sSprachText("Kanal", "Channel", "Canal").c_str(), nullptr, 0, kanaele, 0);
     for (int c = 0; c < kanaele && r == 0; ++c) {
         schritt(2, 0, c + 1);
-        if (r == 0) r = waehleKanal(c);
-        if (r == 0 && bRegler(c)) r = waehleRegler();
+        if (r == 0) r = iWaehleKanal(c);
+        if (r == 0 && bRegler(c)) r = iWaehleRegler();
         int prozent = 0;
         for (int g : {GRP_KANAL_1, GRP_KANAL_2, GRP_KANAL_3}) {
             if (r == 0) r = sendeGruppe(g);
@@ -301,7 +275,7 @@ int parameterwerteV1() {
         iShowKanalTransmitStatus(5, sSprachText("Magnet", "Solenoid", "Bobine").c_str(), nullptr, 0, magnete, 0);
     for (int s = 0; s < magnete && r == 0; ++s) {
         schritt(2, 0, s + 1);
-        if (r == 0) r = waehleMagnet(s);
+        if (r == 0) r = iWaehleMagnet(s);
         schritt(3, 50, 0);
         if (r == 0) r = sendeGruppe(GRP_MAGNET);
         schritt(3, 100, 0);
@@ -321,18 +295,18 @@ int sequenzB(bool& busHinweis) {
     grenzwertTest();
     if (r == 0) r = parameterwerteV1();
     if (r == 0) {
-        r = waehleKanal(gemerkt);
+        r = iWaehleKanal(gemerkt);
         if (r == 0) r = cReadAutoSingleValue(P_MAGNETSTROM_FAKTOR, gemerkt, nullptr);
         if (r == 0 && cGetReglerfunktFlag() == 1) {
-            waehleRegler();
+            iWaehleRegler();
             r = cReadAutoSingleValue(P_REGLER_FAKTOR, gemerkt, nullptr);
         }
     }
     if (r == 0 && cGetLPHFlag() == 1) {
         vSetEnableMotorReglerKom(1);
-        r = waehleKanal(0);
+        r = iWaehleKanal(0);
         if (r == 0) r = sendeGruppe(GRP_LPH);
-        if (r == 0) r = waehleKanal(gemerkt);
+        if (r == 0) r = iWaehleKanal(gemerkt);
         vSetEnableMotorReglerKom(0);
     }
     if (r == 0 && cGetSigAufzFlag() == 1) r = iAufzParUebertragen(0);

@@ -5,6 +5,7 @@
 
 #include "app/version_check.h"
 #include "catalogue/config_string_check.h"
+#include "catalogue/selection.h"
 #include "catalogue/value_store.h"
 #include "comm/connection.h"
 #include "comm/status_words.h"
@@ -17,6 +18,9 @@ namespace {
 constexpr int kSteuerBefehl = 170;      // first generation: write control bytes
 constexpr int kSteuerAdresseV1 = 32;    // control byte 1 of channel 0
 constexpr int kIdentitaet[] = {10541, 10542, 10543, 10544};
+constexpr int kKanalWahl = 101;
+constexpr int kMagnetWahl = 102;
+constexpr int kReglerWahl = 103;
 
 }  // namespace
 
@@ -35,6 +39,33 @@ int iSchreibeSteuerwort(int wort, int kanal) {
         vSetControlByte(2, kanal, bytes[1]);
     }
     return r;
+}
+
+int iWaehleKanal(int kanal) {
+    cSetKanalNr(kanal);
+    int wahl = kanal;
+    return cSendAutoSingleValue(kKanalWahl, 0, &wahl);
+}
+
+int iWaehleRegler() { return cSendAutoSingleValue(kReglerWahl, 0, nullptr); }
+
+int iWaehleMagnet(int magnet) {
+    vSetMagnetIndex(magnet);
+    int wahl = magnet;
+    return cSendAutoSingleValue(kMagnetWahl, 0, &wahl);
+}
+
+int iBusParameterSatz(int richtung) {
+    const auto& h = rProgramHooks();
+    const std::function<int(int)>* f = nullptr;
+    switch (cGetFeldbus()) {
+        case 'C': f = &h.canBusParameter; break;
+        case 'B': f = &h.profibusParameter; break;
+        case 'D': f = &h.j1939Parameter; break;
+        case 'E': f = &h.hartParameter; break;
+        default: return 0;
+    }
+    return *f ? (*f)(richtung) : 0;
 }
 
 bool bVerbindungSteht() { return cGetKomFlag() == 1 && iGetQvlOpenFlag() != 0 && qvlGetConnection() != 0; }

@@ -36,6 +36,16 @@ bool bVerbindungSteht();
 // the link still works.
 void vSteuerbitsZurueck(int bits);
 
+// Selecting an element on a first-generation module: the program's index and
+// the module's selection parameter (101 channel, 103 controller, 102 solenoid).
+int iWaehleKanal(int kanal);
+int iWaehleRegler();
+int iWaehleMagnet(int magnet);
+
+// The fieldbus parameter set of the module's fieldbus (0 send, 1 read, 2
+// prepare a read-back); 0 without a fieldbus or while its transfer is not wired.
+int iBusParameterSatz(int richtung);
+
 // Reads the module's identity (10541 to 10544) and runs the version check. A
 // configuration string the hardware test rejects is reported, the data set's
 // string `kopie` is stored again and the flags are decoded from the family's

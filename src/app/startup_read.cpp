@@ -31,9 +31,6 @@ namespace {
 
 // Parameters the read names.
 enum : int {
-    P_KANAL_WAHL = 101,
-    P_MAGNET_WAHL = 102,
-    P_REGLER_WAHL = 103,
     P_REGLER_MODUS = 201,
     P_KENNLINIE = 515,
     P_REGLER_KENNLINIE = 1211,
@@ -89,19 +86,6 @@ signed char leseGruppe(int code, int erster = 0) {
     return cWerteLesen(code, 1, erster, MasterParamTypes(), MasterParamList());
 }
 
-// Selecting an element on a first-generation module: the program's index and
-// the module's selection parameter.
-int waehleKanal(int kanal) {
-    cSetKanalNr(kanal);
-    int wahl = kanal;
-    return cSendAutoSingleValue(P_KANAL_WAHL, 0, &wahl);
-}
-int waehleRegler() { return cSendAutoSingleValue(P_REGLER_WAHL, 0, nullptr); }
-int waehleMagnet(int magnet) {
-    vSetMagnetIndex(magnet);
-    int wahl = magnet;
-    return cSendAutoSingleValue(P_MAGNET_WAHL, 0, &wahl);
-}
 
 double zahlWert(int nr, int idx) {
     int typ = -1;
@@ -119,18 +103,6 @@ void leseProfile() {
     if (hooks().profileUebertragen(0, 1, -1, -1) < 0 && hooks().profilLoeschen) hooks().profilLoeschen();
 }
 
-int busSatz(int richtung) {
-    const auto& h = hooks();
-    const std::function<int(int)>* f = nullptr;
-    switch (cGetFeldbus()) {
-        case 'C': f = &h.canBusParameter; break;
-        case 'B': f = &h.profibusParameter; break;
-        case 'D': f = &h.j1939Parameter; break;
-        case 'E': f = &h.hartParameter; break;
-        default: return 0;
-    }
-    return *f ? (*f)(richtung) : 0;
-}
 
 // The recording parameters the module holds; values out of tolerance are
 // replaced by defaults and may be written back. Declining keeps the set read
@@ -203,7 +175,7 @@ int sequenzA(bool& abbruch, bool& nichtGleich) {
         r = leseGruppe(iGetGruppenNr(GRP_HANDBEDIENUNG));
         if (r == 0 && iGetDevice() == DEVICE_GN6) r = leseGruppe(iGetGruppenNr(GRP_HANDBEDIENUNG));
     }
-    if (r == 0) r = busSatz(1);
+    if (r == 0) r = iBusParameterSatz(1);
     if (r == 0) r = leseAufzeichnung(1, nichtGleich);
     if (r == 0) r = steuerwortFertig();
     abbruch = r == ROAD_ABBRUCH;
@@ -217,8 +189,8 @@ int konfigwerteV1() {
     iShowTransmitStatus(1, pcSprachText(kKonfigwerte), 0, 0);
     int r = 0;
     for (int c = 0; c < kanaele && r == 0; ++c) {
-        r = waehleKanal(c);
-        if (r == 0 && bRegler(c)) r = waehleRegler();
+        r = iWaehleKanal(c);
+        if (r == 0 && bRegler(c)) r = iWaehleRegler();
         if (r == 0) r = cReadAutoSingleValue(P_REGLER_MODUS, c, nullptr);
         if (r == 0 && bRegler(c)) {
             r = cReadAutoSingleValue(P_REGLER_ART, c, nullptr);
@@ -264,8 +236,8 @@ int parameterwerteV1(int gemerkt) {
         iShowKanalTransmitStatus(5, sSprachText("Kanal", "Channel", "Canal").c_str(), nullptr, 0, kanaele, 0);
     for (int c = 0; c < kanaele && r == 0; ++c) {
         schritt(2, 0, c + 1);
-        if (r == 0) r = waehleKanal(c);
-        if (r == 0 && bRegler(c)) r = waehleRegler();
+        if (r == 0) r = iWaehleKanal(c);
+        if (r == 0 && bRegler(c)) r = iWaehleRegler();
         const int gruppen[] = {GRP_KANAL_1, GRP_KANAL_2, GRP_KANAL_3, GRP_REGLER, GRP_TEMPERATUR};
         int prozent = 0;
         for (int g : gruppen) {
@@ -279,16 +251,16 @@ int parameterwerteV1(int gemerkt) {
         iShowKanalTransmitStatus(5, sSprachText("Magnet", "Solenoid", "Bobine").c_str(), nullptr, 0, magnete, 0);
     for (int s = 0; s < magnete && r == 0; ++s) {
         schritt(2, 0, s + 1);
-        if (r == 0) r = waehleMagnet(s);
+        if (r == 0) r = iWaehleMagnet(s);
         schritt(3, 50, 0);
         if (r == 0) r = leseGruppe(GRP_MAGNET);
         schritt(3, 100, 0);
     }
     iShowKanalTransmitStatus(4, nullptr, nullptr, 0, 0, r);
-    if (r == 0) r = waehleKanal(gemerkt);
+    if (r == 0) r = iWaehleKanal(gemerkt);
     if (r == 0) r = cReadAutoSingleValue(P_MAGNETSTROM_FAKTOR, gemerkt, nullptr);
     if (r == 0 && cGetReglerfunktFlag() == 1) {
-        r = waehleRegler();
+        r = iWaehleRegler();
         if (r == 0) r = cReadAutoSingleValue(P_REGLER_FAKTOR, gemerkt, nullptr);
     }
     return r;
@@ -297,7 +269,7 @@ int parameterwerteV1(int gemerkt) {
 int sequenzB(bool& abbruch, bool& nichtGleich) {
     const int gemerkt = iGetKanalNr();
     int r = konfigwerteV1();
-    const int auswahl = waehleKanal(gemerkt);
+    const int auswahl = iWaehleKanal(gemerkt);
     iShowTransmitStatus(3, nullptr, 0, r != 0 ? r : auswahl);
     if (r == 0) r = auswahl;
     if (r == 0 && cTestPar(1, "f", 0, 0) != 0) {
@@ -309,9 +281,9 @@ int sequenzB(bool& abbruch, bool& nichtGleich) {
     if (r == 0) r = parameterwerteV1(gemerkt);
     if (r == 0 && cGetLPHFlag() == 1) {
         vSetEnableMotorReglerKom(1);
-        r = waehleKanal(0);
+        r = iWaehleKanal(0);
         if (r == 0) r = leseGruppe(GRP_LPH);
-        if (r == 0) r = waehleKanal(gemerkt);
+        if (r == 0) r = iWaehleKanal(gemerkt);
         vSetEnableMotorReglerKom(0);
     }
     // Shown as information: with information messages off it counts as Yes.
@@ -334,7 +306,7 @@ int sequenzB(bool& abbruch, bool& nichtGleich) {
         r = leseGruppe(GRP_LVDT);
         vSetEnableLVDTKom(lvdt);
     }
-    if (r == 0) r = busSatz(1);
+    if (r == 0) r = iBusParameterSatz(1);
     if (r == 0) r = leseGruppe(iGetGruppenNr(GRP_INFO), kInfoErsterWert);
     if (r == 0) r = steuerwortFertig();
     abbruch = r == ROAD_ABBRUCH;

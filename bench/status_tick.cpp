@@ -1,5 +1,5 @@
-// One status tick on-line with an 8-channel module (GN6, second generation,
-// and a first-generation module with 8 channels): the program's CPU time per
+// One status tick on-line with an 8-channel module (GN6, second generation):
+// the program's CPU time per
 // tick (the calling thread only, so the simulated module's thread and the wait
 // on the line are left out) and its share of the tick period of 0.5 s. The
 // line is paced at the module's baud rate, as a real one would be.
@@ -80,8 +80,8 @@ void BM_StatusTickOnline(benchmark::State& state) {
     state.counters["cpu_us_per_tick"] = proTick * 1e6;
     state.counters["share_of_period_pct"] = 100.0 * proTick / kPeriodeSekunden;
 }
-// family (3 GN6, 2 HX5), generation
-BENCHMARK(BM_StatusTickOnline)->Args({3, 2})->Args({2, 1})->Unit(benchmark::kMicrosecond)->Iterations(200);
+// family (3 GN6), generation
+BENCHMARK(BM_StatusTickOnline)->Args({3, 2})->Unit(benchmark::kMicrosecond)->Iterations(200);
 
 }  // namespace
 

@@ -1,7 +1,6 @@
 // ORVA entry point: prepares the run, reads the command line and the user's
 // settings, takes the download, off-line or on-line road and, unless the run
 // is a batch run ("noshow"), shows the main window until the user ends it.
-#include "app/batch_download.h"
 #include "app/online_switch.h"
 #include "app/program_exit.h"
 #include "app/program_hooks.h"
@@ -14,6 +13,7 @@
 #include "catalogue/value_store.h"
 #include "comm/qvlv2_error_window.h"
 #include "comm/transfers.h"
+#include "mainwin/firmware_download.h"
 #include "mainwin/live_values_display.h"
 #include "mainwin/main_panel.h"
 #include "mainwin/port_selection.h"
@@ -35,7 +35,7 @@ constexpr const char* kSplashFirmware = "1.0";
 // What the roads call, as far as it is built.
 StartDienste startDienste() {
     StartDienste d;
-    d.firmwareDownload = iBatchFirmwareDownload;
+    d.firmwareDownload = [](const std::string& hexFile) { return iInitFirmwareDownload(hexFile); };
     d.orvaInit = [](int mode, int batch) { vORVAInit(mode, batch, 0); };
     d.changeOnOffLine = [](int mode, int batch) { return iChangeOnOffLine(mode, static_cast<char>(batch)); };
     return d;
@@ -45,11 +45,14 @@ StartDienste startDienste() {
 int iInteraktiv() {
     uiDelay(kSplashMs);
     // The main panel with one page per channel; dialogs take it as their parent.
+    vShellAnmelden();
     const int mainPanel = iInitMainPanel(0, 0);
     if (mainPanel <= 0) return -1;
     vInitMainWindowShell(mainPanel);
     vSetTaskBarTextHandler([mainPanel](const std::string& text) { uiSetPanelTitle(mainPanel, sFrom1252(text)); });
+    vBindeHauptfensterGeometrie(mainPanel);
     vShowORVAInfo(2, "", "", "");
+    uiDisplayPanel(mainPanel);
     // The status tick once now from code, without reading; then every half second.
     iGetKartenStatus_cb(UiEvent{mainPanel, 0, kStatusVonCode, 0, 0});
     vSetTimerFlag(1);

@@ -38,6 +38,7 @@ StartDienste startDienste() {
 int iInteraktiv() {
     uiDelay(kSplashMs);
     // The main panel with one page per channel; dialogs take it as their parent.
+    vShellAnmelden();
     const int mainPanel = iInitMainPanel(0, 0);
     if (mainPanel <= 0) return -1;
     vInitMainWindowShell(mainPanel);

@@ -14,5 +14,13 @@ for f in "$build"/bin/fuzz_*; do
   name="$(basename "$f")"
   if [ $# -gt 0 ] && [ "${name#fuzz_}" != "$1" ]; then continue; fi
   echo "== $name ($seconds s)"
-  "$f" -max_total_time="$seconds" -print_final_stats=1
+  corpus="$here/fuzz/corpus/${name#fuzz_}"
+  if [ -d "$corpus" ]; then
+    # New finds go to a scratch folder; the committed seeds stay as they are.
+    scratch="$build/corpus/${name#fuzz_}"
+    mkdir -p "$scratch"
+    "$f" -max_total_time="$seconds" -print_final_stats=1 "$scratch" "$corpus"
+  else
+    "$f" -max_total_time="$seconds" -print_final_stats=1
+  fi
 done

@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential g++ cmake ninja-build ccache pkg-config
-  qt6-base-dev qt6-base-dev-tools libqt6printsupport6 libqt6network6
+  qt6-base-dev qt6-base-dev-tools libqt6printsupport6 libqt6network6 libqt6svg6
   libqcustomplot-dev libinih-dev libserialport-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev

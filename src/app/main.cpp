@@ -1,46 +1,49 @@
-// ORVA entry point. For now the program shows its start-up splash and then its
-// main window; the start-up sequence with command line, settings, connection
-// and main panel comes with the application core.
+// ORVA entry point: prepares the run, reads the command line and the user's
+// settings, takes the download, off-line or on-line road and, unless the run
+// is a batch run ("noshow"), shows the main window until the user ends it.
+#include "app/batch_download.h"
+#include "app/command_line.h"
+#include "app/settings_files.h"
+#include "app/shell.h"
+#include "app/start_roads.h"
 #include "catalogue/value_store.h"
 #include "comm/qvlv2_error_window.h"
 #include "comm/transfers.h"
+#include "mainwin/live_values_display.h"
+#include "mainwin/main_panel.h"
 #include "mainwin/port_selection.h"
 #include "core/device_state.h"
 #include "core/version.h"
 #include "ui/help.h"
-#include "parwin/form_builder.h"
 #include "ui/text1252.h"
 #include "ui/ui.h"
 
 #include <QApplication>
 
+#include <string>
+#include <vector>
+
 namespace {
-constexpr const char* kProgramName = "ORVA";
 constexpr int kSplashMs = 1200;
-}  // namespace
+constexpr const char* kSplashFirmware = "1.0";
 
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+// What the roads call, as far as it is built.
+StartDienste startDienste() {
+    StartDienste d;
+    d.firmwareDownload = iBatchFirmwareDownload;
+    return d;
+}
 
-    const std::string folder = uiGetProgramFolder();
-    if (folder.empty()) return -1;
-    vSetProgrammPfad(folder.c_str());
-    vWerteKommVerbinden();
-    vQVLV2FehlerFensterAnmelden();
-    vRegisterGeraeteAuswahl();
-
-    uiSuspendTimerCallbacks();
-    vShowORVAInfo(0, kProgramName, pcGetProgramVersion(), "");
+// The interactive road: the main window until the user closes it.
+int iInteraktiv() {
     uiDelay(kSplashMs);
-
-    const int mainPanel = uiNewPanel(0, kProgramName, -1, -1, 600, 900);
+    // The main panel with one page per channel; dialogs take it as their parent.
+    const int mainPanel = iInitMainPanel(0, 0);
     if (mainPanel <= 0) return -1;
-    // Dialogs take the main window as their parent; the connected module's name
-    // (a Windows-1252 text) shows in the main window's title.
-    vSetMainPanelHandle(mainPanel);
+    vInitMainWindowShell(mainPanel);
     vSetTaskBarTextHandler([mainPanel](const std::string& text) { uiSetPanelTitle(mainPanel, sFrom1252(text)); });
     vShowORVAInfo(2, "", "", "");
-    uiDisplayPanel(mainPanel);
+    vSetTimerFlag(1);
     uiResumeTimerCallbacks();
 
     // Runs until the main window is closed (or the close flag is set).
@@ -48,6 +51,43 @@ int main(int argc, char** argv) {
     while (uiWaitEvent(&ev)) {
         if (ev.panel == mainPanel && ev.kind == UI_EVENT_CLOSE) break;
     }
+    vDeleteOnLineDaten();
+    iSaveKonfigFile();
     uiDiscardPanel(mainPanel);
     return 0;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+
+    uiSuspendTimerCallbacks();
+    uiSetWaitCursor(true);
+    vShowORVAInfo(0, kProgrammName, pcGetProgramVersion(), kSplashFirmware);
+    const std::string folder = uiGetProgramFolder();
+    if (folder.empty()) {
+        vShowORVAInfo(2, "", "", "");
+        return -1;
+    }
+    vSetProgrammPfad(folder.c_str());
+    vSetInterface(1);
+    vSetDemoFlag(0);
+    vSetDesiredUSBDevice(NO_DESIRED_USB_DEVICE);
+    vSetDesiredRS232Port(NO_DESIRED_RS232_PORT);
+    vWerteKommVerbinden();
+    vQVLV2FehlerFensterAnmelden();
+    vRegisterGeraeteAuswahl();
+
+    const Kommandozeile k = kParseKommandozeile(std::vector<std::string>(argv + 1, argv + argc));
+    vUebernehmeKommandozeile(k);
+    iLoadKonfigFile();
+
+    const StartErgebnis e = eStartWege(k, startDienste());
+    if (k.download) return e.code;
+    uiSetWaitCursor(false);
+    if (e.beenden) {
+        vShowORVAInfo(2, "", "", "");
+        return e.code;
+    }
+    return iInteraktiv();
 }

@@ -1,5 +1,7 @@
 #include "comm/transfers.h"
 
+#include "comm/info_block.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -453,10 +455,13 @@ bool bGetBefehlParameter(int command, BefehlParameter& out) {
 }
 
 signed char cBefehlSenden(int command, char infoSent) {
-    (void)infoSent;  // the controller info block goes with 164 once its transfer exists
     if (cGetDemoFlag() == 1) return 0;
+    // The module learns from which file, on which date and at which time its
+    // data set came before it stores it.
+    const bool infoVorher = command == kBefehlSpeichern && infoSent == 0;
     if (cGetQVLV2Flag() == 1) {
         if (qvlSetTimeout(4000 * std::max(1, cGetAnzAktKanaele()), 1000) != 0) return 1;
+        if (infoVorher && cGetKomFlag() == 1 && cSendInfoToMCNeu(1) != 0) return 1;
         BefehlParameter b;
         if (bGetBefehlParameter(command, b)) {
             QvlV2Wert w;
@@ -470,6 +475,7 @@ signed char cBefehlSenden(int command, char infoSent) {
     if (cGetKomFlag() != 1) return -1;
     UiWaitCursorOn cursor;
     for (int versuch = 1; versuch <= 2; ++versuch) {
+        if (infoVorher) cSendInfoToMC(0);
         const int r = iSteuerBefehle(command, 0);
         if (r == 0) return 0;
         for (int p : {10541, 10561, 10562, 10563}) cSetParamValue(p, 0, "", 0, 0.0);

@@ -81,21 +81,53 @@ int retryOrFail(Download& d, int rc) {
     return QVL_DOWNLOAD_RUNNING;
 }
 
-}  // namespace
-
-int qvl_Download_HexFile_Init(int& download, int connection, const std::string& hexFile) {
-    download = 0;
+// Reads the file (at most kMaxFileBytes) and checks it for the family.
+int readAndCheck(const std::string& hexFile, const std::string& family, std::vector<qvlhex::Block>& blocks,
+                 qvlhex::Report& report) {
+    report = qvlhex::Report{};
     std::ifstream in(hexFile, std::ios::binary);
-    if (!in) return QVL_ERR_FILE;
+    if (!in) {
+        report.fault = qvlhex::Fault::Format;
+        return QVL_ERR_FILE;
+    }
     std::string text;
     text.reserve(4096);
     char buf[4096];
     while (in.read(buf, sizeof buf) || in.gcount() > 0) {
         text.append(buf, static_cast<std::size_t>(in.gcount()));
-        if (text.size() > qvlhex::kMaxFileBytes) return QVL_ERR_FILE;
+        if (text.size() > qvlhex::kMaxFileBytes) {
+            report.fault = qvlhex::Fault::TooLarge;
+            return QVL_ERR_FILE;
+        }
     }
+    if (qvlhex::check(text, family, blocks, report)) return QVL_OK;
+    switch (report.fault) {
+    case qvlhex::Fault::Address: return QVL_ERR_FILE_ADDRESS;
+    case qvlhex::Fault::Family: return QVL_ERR_FILE_FAMILY;
+    default: return QVL_ERR_FILE;
+    }
+}
+
+}  // namespace
+
+int qvl_Download_HexFile_Check(const std::string& hexFile, const std::string& family, qvlhex::Report* report) {
+    std::vector<qvlhex::Block> blocks;
+    qvlhex::Report r;
+    const int rc = readAndCheck(hexFile, family, blocks, r);
+    if (report) *report = r;
+    return rc;
+}
+
+int qvl_Download_HexFile_Init(int& download, int connection, const std::string& hexFile) {
+    return qvl_Download_HexFile_Init(download, connection, hexFile, std::string());
+}
+
+int qvl_Download_HexFile_Init(int& download, int connection, const std::string& hexFile, const std::string& family) {
+    download = 0;
     auto d = std::make_shared<Download>();
-    if (!qvlhex::parse(text, d->blocks)) return QVL_ERR_FILE;
+    qvlhex::Report report;
+    const int rc = readAndCheck(hexFile, family, d->blocks, report);
+    if (rc != QVL_OK) return rc;
     // The connection must exist; emptying its input sends nothing.
     if (qvl_Conn_FlushInput(connection) != QVL_OK) return QVL_ERR_CONNECT;
     d->connection = connection;

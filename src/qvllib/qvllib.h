@@ -33,6 +33,8 @@ inline constexpr int QVL_ERR_IN_USE = -2017;      // port or module already held
 inline constexpr int QVL_ERR_NOT_FOUND = -2018;   // no such port or module
 inline constexpr int QVL_ERR_NOT_SUPPORTED = -2020;  // operation impossible on this kind of device
 inline constexpr int QVL_ERR_FILE = -2021;        // download: hex file missing or malformed
+inline constexpr int QVL_ERR_FILE_ADDRESS = -2022;  // download: data outside the module's memory
+inline constexpr int QVL_ERR_FILE_FAMILY = -2023;   // download: the file is made for another family
 
 // ---- identity of the modules ---------------------------------------------------
 inline constexpr std::uint16_t QVL_USB_VENDOR_ID = 0x10C4;
@@ -128,6 +130,14 @@ std::string qvlExtraPortsFile();
 // QVL_ERR_FILE and no download. connection is an open handle configured for
 // the download.
 int qvl_Download_HexFile_Init(int& download, int connection, const std::string& hexFile);
+// The same for a module of the named family ("ZT4" ... "QRN"): every data byte
+// must lie in that family's memory (QVL_ERR_FILE_ADDRESS), and a file that
+// names its family (";family=NAME") must name this one (QVL_ERR_FILE_FAMILY).
+int qvl_Download_HexFile_Init(int& download, int connection, const std::string& hexFile, const std::string& family);
+// Only the checks of the Init above, without a connection; report (may be
+// null) tells what is wrong and where (see hex_file.h).
+namespace qvlhex { struct Report; }
+int qvl_Download_HexFile_Check(const std::string& hexFile, const std::string& family, qvlhex::Report* report);
 // One step of the download. Returns QVL_DOWNLOAD_RUNNING while the download
 // goes on, 0 when it finished, else a code. state: 0 waiting for the module to
 // be switched off and on, 1 transfer begun, 2 to 100 progress in percent.

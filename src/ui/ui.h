@@ -172,6 +172,10 @@ int uiRemovePopup(int panel);                  // panel 0: the top-most pop-up
 int uiTopPopup();                              // the top-most pop-up or 0
 bool uiPanelExists(int panel);
 int uiSetPanelCallback(int panel, UiCallback cb);
+// A key combination on the whole panel (wherever the focus is) goes to the
+// panel's callback as UI_EVENT_KEY with data1 = key, data2 = modifiers
+// (Qt's key and modifier codes).
+int uiSetPanelKey(int panel, int key, int modifiers);
 int uiSetPanelTitle(int panel, const std::string& title);
 std::string uiGetPanelTitle(int panel);
 int uiSetPanelGeometry(int panel, int top, int left, int height, int width); // -1 keeps
@@ -243,6 +247,8 @@ int uiGetPrecision(int panel, int control);
 int uiGetIncrement(int panel, int control, double* step);
 bool uiGetNumericDouble(int panel, int control);
 int uiSetMaxEntryLength(int panel, int control, int chars);     // string, text box
+// A string control that shows nothing of what is typed (password entry).
+int uiSetNoEcho(int panel, int control, bool noEcho);
 int uiSetShowArrows(int panel, int control, bool show);        // numeric
 int uiSetFrameVisible(int panel, int control, bool visible);    // text message, string
 // Text messages size themselves to their text unless switched off.
@@ -283,6 +289,10 @@ int uiTabGetActivePage(int panel, int tab);
 int uiTabSetPageVisible(int panel, int tab, int index, bool visible);
 int uiTabSetPageLabel(int panel, int tab, int index, const std::string& label);
 int uiTabSetPageColor(int panel, int tab, int index, int rgb);
+// Colour of a page's label on the tab bar; uiTabGetLabelColor gives it back (rgb or error).
+int uiTabSetLabelColor(int panel, int tab, int index, int rgb);
+int uiTabGetLabelColor(int panel, int tab, int index);
+bool uiTabGetPageVisible(int panel, int tab, int index);
 
 // Table. Rows and columns count from 1. Cell types: 0 numeric, 1 text.
 enum { UI_CELL_NUMERIC = 0, UI_CELL_TEXT = 1 };
@@ -377,6 +387,9 @@ bool uiGetMenuItemDimmed(int menuBar, int item);
 int uiSetMenuItemChecked(int menuBar, int item, bool checked);
 int uiSetMenuItemVisible(int menuBar, int item, bool visible);
 bool uiMenuItemExists(int menuBar, int item);
+// An icon beside an item ("" none); whether an item is checked.
+int uiSetMenuItemIcon(int menuBar, int item, const std::string& iconFile);
+bool uiGetMenuItemChecked(int menuBar, int item);
 // Shows menu `menu` of the bar at (top, left) of the panel and waits for the
 // choice; returns the chosen item id, 0 when nothing was chosen.
 int uiRunPopupMenu(int menuBar, int menu, int panel, int top, int left);
@@ -398,6 +411,12 @@ int uiToolbarCount(int toolbar);
 int uiToolbarSetActive(int toolbar, int position, bool active);  // inactive = not shown
 int uiToolbarSetDimmed(int toolbar, int position, bool dimmed);
 int uiToolbarSetVisible(int toolbar, bool visible);
+// What a position shows (tests): active (shown), dimmed, its tip and icon file.
+bool uiToolbarGetActive(int toolbar, int position);
+bool uiToolbarGetDimmed(int toolbar, int position);
+std::string uiToolbarGetToolTip(int toolbar, int position);
+std::string uiToolbarGetIcon(int toolbar, int position);
+bool uiToolbarIsSeparator(int toolbar, int position);
 
 // ---------------------------------------------------------------- event loops
 // Blocking: waits for the next user event of any panel. Returns 1 with ev

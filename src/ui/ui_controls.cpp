@@ -23,6 +23,7 @@
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QTabWidget>
+#include <QTabBar>
 #include <QTimer>
 
 #include <algorithm>
@@ -1142,6 +1143,14 @@ int uiSetMaxEntryLength(int panel, int ctl, int chars) {
     return UI_OK;
 }
 
+int uiSetNoEcho(int panel, int ctl, bool noEcho) {
+    ControlRec* c = nullptr;
+    if (int e = lookup(panel, ctl, nullptr, &c); e) return e;
+    if (c->kind != UI_STRING) return UI_ERR_KIND;
+    static_cast<QLineEdit*>(c->w.data())->setEchoMode(noEcho ? QLineEdit::NoEcho : QLineEdit::Normal);
+    return UI_OK;
+}
+
 int uiSetShowArrows(int panel, int ctl, bool show) {
     ControlRec* c = nullptr;
     if (int e = lookup(panel, ctl, nullptr, &c); e) return e;
@@ -1578,6 +1587,31 @@ int uiTabSetPageLabel(int panel, int ctl, int index, const std::string& label) {
     if (index < 0 || index >= tw->count()) return UI_ERR_ARG;
     tw->setTabText(index, qs(uiAcceleratorCaption(label)));
     return UI_OK;
+}
+
+int uiTabSetLabelColor(int panel, int ctl, int index, int rgb) {
+    int err = 0;
+    QTabWidget* tw = tabOf(panel, ctl, &err);
+    if (!tw) return err;
+    if (index < 0 || index >= tw->count()) return UI_ERR_ARG;
+    tw->tabBar()->setTabTextColor(index, QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF));
+    return UI_OK;
+}
+
+int uiTabGetLabelColor(int panel, int ctl, int index) {
+    int err = 0;
+    QTabWidget* tw = tabOf(panel, ctl, &err);
+    if (!tw) return err;
+    if (index < 0 || index >= tw->count()) return UI_ERR_ARG;
+    const QColor c = tw->tabBar()->tabTextColor(index);
+    return (c.red() << 16) | (c.green() << 8) | c.blue();
+}
+
+bool uiTabGetPageVisible(int panel, int ctl, int index) {
+    int err = 0;
+    QTabWidget* tw = tabOf(panel, ctl, &err);
+    if (!tw || index < 0 || index >= tw->count()) return false;
+    return tw->isTabVisible(index);
 }
 
 int uiTabSetPageColor(int panel, int ctl, int index, int rgb) {

@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -363,6 +364,17 @@ int uiSetPanelCallback(int id, UiCallback cb) {
     PanelRec* p = panel(id);
     if (!p) return UI_ERR_PANEL;
     p->cb = std::move(cb);
+    return UI_OK;
+}
+
+int uiSetPanelKey(int id, int key, int modifiers) {
+    PanelRec* p = panel(id);
+    if (!p) return UI_ERR_PANEL;
+    auto* sc = new QShortcut(QKeySequence(QKeyCombination(Qt::KeyboardModifiers(modifiers), Qt::Key(key))), p->w);
+    sc->setContext(Qt::WindowShortcut);
+    QObject::connect(sc, &QShortcut::activated, sc, [id, key, modifiers]() {
+        dispatch(UiEvent{id, 0, UI_EVENT_KEY, key, modifiers});
+    });
     return UI_OK;
 }
 

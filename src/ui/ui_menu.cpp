@@ -254,6 +254,19 @@ int uiSetMenuItemVisible(int barId, int item, bool visible) {
 
 bool uiMenuItemExists(int barId, int item) { return entry(barId, item) != nullptr; }
 
+int uiSetMenuItemIcon(int barId, int item, const std::string& iconFile) {
+    MenuEntry* e = entry(barId, item);
+    if (!e || !e->action) return UI_ERR_MENU;
+    e->action->setIcon(iconFile.empty() ? QIcon() : QIcon(qs(iconFile)));
+    e->action->setProperty("orvaIcon", qs(iconFile));
+    return UI_OK;
+}
+
+bool uiGetMenuItemChecked(int barId, int item) {
+    MenuEntry* e = entry(barId, item);
+    return e && e->action && e->action->isChecked();
+}
+
 int uiTriggerMenuItem(int barId, int item) {
     MenuEntry* e = entry(barId, item);
     if (!e || e->menu) return UI_ERR_MENU;
@@ -342,6 +355,7 @@ int uiToolbarInsertButton(int id, int position, const std::string& iconFile, con
     if (!t) return UI_ERR_TOOLBAR;
     auto* a = new QAction(QIcon(qs(iconFile)), qs(toolTip), t->bar);
     a->setToolTip(qs(toolTip));
+    a->setProperty("orvaIcon", qs(iconFile));
     if (menuBar && item) {
         QObject::connect(a, &QAction::triggered, a, [menuBar, item]() { uiTriggerMenuItem(menuBar, item); });
     }
@@ -396,4 +410,37 @@ int uiToolbarSetVisible(int id, bool visible) {
     if (!t) return UI_ERR_TOOLBAR;
     t->bar->setVisible(visible);
     return UI_OK;
+}
+
+namespace {
+QAction* toolbarAction(int id, int position) {
+    ToolbarRec* t = toolbar(id);
+    if (!t || position < 1 || position > static_cast<int>(t->items.size())) return nullptr;
+    return t->items[static_cast<size_t>(position - 1)].data();
+}
+}  // namespace
+
+bool uiToolbarGetActive(int id, int position) {
+    QAction* a = toolbarAction(id, position);
+    return a && a->isVisible();
+}
+
+bool uiToolbarGetDimmed(int id, int position) {
+    QAction* a = toolbarAction(id, position);
+    return a && !a->isEnabled();
+}
+
+std::string uiToolbarGetToolTip(int id, int position) {
+    QAction* a = toolbarAction(id, position);
+    return a && !a->isSeparator() ? ss(a->toolTip()) : std::string();
+}
+
+std::string uiToolbarGetIcon(int id, int position) {
+    QAction* a = toolbarAction(id, position);
+    return a ? ss(a->property("orvaIcon").toString()) : std::string();
+}
+
+bool uiToolbarIsSeparator(int id, int position) {
+    QAction* a = toolbarAction(id, position);
+    return a && a->isSeparator();
 }

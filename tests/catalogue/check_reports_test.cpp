@@ -35,7 +35,7 @@ sTestParError eintrag(int nr, const char* name, int kanal, int magnet, int regle
     return e;
 }
 
-class Bericht : public ::testing::Test {
+class CheckReport : public ::testing::Test {
 protected:
     void SetUp() override { iSetSprache(0); }
     void TearDown() override
@@ -46,7 +46,7 @@ protected:
     }
 };
 
-TEST_F(Bericht, LimitReportRowsNameTheirElement)
+TEST_F(CheckReport, LimitReportRowsNameTheirElement)
 {
     const std::vector<sTestParError> fehler = {
         eintrag(401, "Freigabe", 1, -1, -1, false),
@@ -80,7 +80,7 @@ TEST_F(Bericht, LimitReportRowsNameTheirElement)
     EXPECT_FALSE(uiPanelExists(b.panel));
 }
 
-TEST_F(Bericht, LimitReportInEnglish)
+TEST_F(CheckReport, LimitReportInEnglish)
 {
     iSetSprache(1);
     const BerichtPanel b = sBaueGrenzwertBericht({eintrag(401, "Enable", 0, -1, -1, false)});
@@ -92,7 +92,7 @@ TEST_F(Bericht, LimitReportInEnglish)
     EXPECT_FALSE(uiPanelExists(b.panel));
 }
 
-TEST_F(Bericht, AnalogInputReportFillsItsRows)
+TEST_F(CheckReport, AnalogInputReportFillsItsRows)
 {
     std::vector<AnaEinBefund> befunde(12, AnaEinBefund{"Sollwert (Kanal1)", "Strom", "Eingang 1", "nicht benutzt"});
     befunde[11].name = "Istwert 2 (Kanal8)";
@@ -115,7 +115,7 @@ TEST_F(Bericht, AnalogInputReportFillsItsRows)
     EXPECT_FALSE(uiPanelExists(b.panel));
 }
 
-TEST_F(Bericht, ReportWithTheQuestionAnsweredNo)
+TEST_F(CheckReport, ReportWithTheQuestionAnsweredNo)
 {
     // A finding in the list, the report confirmed, the question answered No.
     geraettest::grundzustand();

@@ -20,7 +20,7 @@ std::string gut(std::size_t laenge)
 
 int pruefe(std::string s) { return cTestHardwareKonfigByte(s); }
 
-TEST(HwKonfig, EveryDefaultStringPasses)
+TEST(ConfigStringCheck, EveryDefaultStringPasses)
 {
     for (int familie = 0; familie < ANZ_DEVICES; ++familie)
         for (int karte = 0; karte < 4; ++karte) {
@@ -30,7 +30,7 @@ TEST(HwKonfig, EveryDefaultStringPasses)
         }
 }
 
-TEST(HwKonfig, AcceptedLengths)
+TEST(ConfigStringCheck, AcceptedLengths)
 {
     for (std::size_t n : {30u, 38u, 64u})
         EXPECT_EQ(pruefe(gut(n)), 0) << n;
@@ -38,7 +38,7 @@ TEST(HwKonfig, AcceptedLengths)
         EXPECT_EQ(pruefe(gut(n)), -1) << n;
 }
 
-TEST(HwKonfig, CharactersPerPosition)
+TEST(ConfigStringCheck, CharactersPerPosition)
 {
     struct Fall {
         std::size_t pos;
@@ -60,7 +60,7 @@ TEST(HwKonfig, CharactersPerPosition)
     }
 }
 
-TEST(HwKonfig, ShortStringsAreTestedOnlyUpToTheirLength)
+TEST(ConfigStringCheck, ShortStringsAreTestedOnlyUpToTheirLength)
 {
     // A 30-character string: positions 30 and 31 are not part of it.
     EXPECT_EQ(pruefe(gut(30)), 0);
@@ -70,7 +70,7 @@ TEST(HwKonfig, ShortStringsAreTestedOnlyUpToTheirLength)
     EXPECT_EQ(pruefe(s.substr(0, 30)), 0);
 }
 
-TEST(HwKonfig, ThirtyNineCharactersAreCutToThirtyEight)
+TEST(ConfigStringCheck, ThirtyNineCharactersAreCutToThirtyEight)
 {
     std::string s = gut(39);
     s[38] = '?';
@@ -93,7 +93,7 @@ TEST(HwKonfig, ThirtyNineCharactersAreCutToThirtyEight)
     EXPECT_EQ(kurz, gut(37));
 }
 
-TEST(HwKonfig, LengthEndsAtTheFirstZeroByte)
+TEST(ConfigStringCheck, LengthEndsAtTheFirstZeroByte)
 {
     std::string s = gut(64);
     s[30] = '\0';

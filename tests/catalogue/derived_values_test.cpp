@@ -8,7 +8,7 @@
 
 namespace {
 
-class Link : public ::testing::Test {
+class DerivedValues : public ::testing::Test {
 protected:
     void SetUp() override { clear(); }
     void TearDown() override { clear(); }
@@ -23,7 +23,7 @@ protected:
     }
 };
 
-TEST_F(Link, ChannelsFedByAChannel)
+TEST_F(DerivedValues, ChannelsFedByAChannel)
 {
     vSetAnzFreiKanaele(7);
     cSetParamValue(805, 2, nullptr, 1, 0.0);
@@ -49,7 +49,7 @@ TEST_F(Link, ChannelsFedByAChannel)
     EXPECT_EQ(iGetLinkedStellgroesse(4, nullptr), 0);
 }
 
-TEST_F(Link, DefaultCobIds)
+TEST_F(DerivedValues, DefaultCobIds)
 {
     cSetParamValue(10583, 0, nullptr, 5, 0.0);
     const int invalid = static_cast<int>(0x80000000u);
@@ -71,7 +71,7 @@ TEST_F(Link, DefaultCobIds)
     EXPECT_EQ(iGetDefaultCobId(30015, 1), 0x17F);
 }
 
-TEST_F(Link, Hx5ReleaseFlagHoldsOneByte)
+TEST_F(DerivedValues, Hx5ReleaseFlagHoldsOneByte)
 {
     EXPECT_EQ(cGetHX5AAParamFrei(), 0);
     vSetHX5AAParamFrei(1);

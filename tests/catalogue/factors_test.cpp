@@ -16,7 +16,7 @@ struct FacCase {
     int factorParam;
 };
 
-class FactorTable : public Cat2Test, public ::testing::WithParamInterface<FacCase> {};
+class FactorTable : public CatalogueValues, public ::testing::WithParamInterface<FacCase> {};
 
 TEST_P(FactorTable, CodeFactorDecimalsAndFactorParameter)
 {

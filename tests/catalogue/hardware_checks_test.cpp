@@ -52,7 +52,7 @@ void setzeEingaenge(const std::string& analog, const std::string& digital)
     vSetDigEinAktiv(k.c_str());
 }
 
-class HwTest : public ::testing::Test {
+class HardwareChecks : public ::testing::Test {
 protected:
     std::vector<std::string> gesendet;
     int infoVorher = 0;
@@ -101,7 +101,7 @@ bool aufDefaults()
            dWert(918) == dDefault(918);
 }
 
-TEST_F(HwTest, SolenoidCurrentLimitsOfAOneSolenoidFourThreeWayValve)
+TEST_F(HardwareChecks, SolenoidCurrentLimitsOfAOneSolenoidFourThreeWayValve)
 {
     // not such a valve: nothing to check whatever the values
     setzeStroeme(400, 300, 200, 100);
@@ -144,7 +144,7 @@ TEST_F(HwTest, SolenoidCurrentLimitsOfAOneSolenoidFourThreeWayValve)
     }
 }
 
-TEST_F(HwTest, UsedDigitalInputMustCarryASignal)
+TEST_F(HardwareChecks, UsedDigitalInputMustCarryASignal)
 {
     cSetKanalNr(1);
     setzeEingaenge("UUUU", "DDFX");
@@ -188,7 +188,7 @@ TEST_F(HwTest, UsedDigitalInputMustCarryASignal)
     EXPECT_EQ(iWert(503, 0), kanal0) << "channel 0 untouched";
 }
 
-TEST_F(HwTest, AnalogInputsAgainstSignalTypes)
+TEST_F(HardwareChecks, AnalogInputsAgainstSignalTypes)
 {
     setzeEingaenge("MBIU", "DDDD");
     vSetAnzFreiKanaele(1);
@@ -228,7 +228,7 @@ TEST_F(HwTest, AnalogInputsAgainstSignalTypes)
     EXPECT_EQ(psPruefeAnaEinSigTyp().size(), 1u);
 }
 
-TEST_F(HwTest, FeedbackChecksOnlyOnClosedLoopControllerChannels)
+TEST_F(HardwareChecks, FeedbackChecksOnlyOnClosedLoopControllerChannels)
 {
     setzeEingaenge("MMMM", "DDDD");
     geraettest::setzeKarte(2);

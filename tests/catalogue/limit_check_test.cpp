@@ -83,7 +83,7 @@ std::string liste()
 // A controller card with CANopen, two channels and two solenoid outputs, on the second protocol generation, its set cleaned by a
 // first test so that only the values a test spoils are outside their limits.
 // Channel 0 drives solenoids 0 (side A) and 1 (side B), channel 1 none.
-class ParTest : public ::testing::Test {
+class LimitCheck : public ::testing::Test {
 protected:
     KommProtokoll komm;
 
@@ -130,7 +130,7 @@ protected:
     }
 };
 
-TEST_F(ParTest, CleanSetLeavesTheListEmptyAndTheReportSilent)
+TEST_F(LimitCheck, CleanSetLeavesTheListEmptyAndTheReportSilent)
 {
     EXPECT_EQ(cTestPar(2, "p", 0, 0), 0);
     EXPECT_EQ(iGetTestParErrorAnzahl(), 0);
@@ -142,7 +142,7 @@ TEST_F(ParTest, CleanSetLeavesTheListEmptyAndTheReportSilent)
     EXPECT_EQ(komm.aufrufe, (std::vector<std::string>{"sel 101=0"}));
 }
 
-TEST_F(ParTest, ValueAboveItsMaximumIsResetToItsDefault)
+TEST_F(LimitCheck, ValueAboveItsMaximumIsResetToItsDefault)
 {
     cSetParamValue(401, 0, nullptr, 1, 0.0);
     cSetParamValue(401, 1, nullptr, 5, 0.0);
@@ -163,7 +163,7 @@ TEST_F(ParTest, ValueAboveItsMaximumIsResetToItsDefault)
     EXPECT_EQ(intWert(401, 0), 1) << "the other channel is untouched";
 }
 
-TEST_F(ParTest, DoublesAreComparedAtTheirPrintedDigits)
+TEST_F(LimitCheck, DoublesAreComparedAtTheirPrintedDigits)
 {
     // 911 is printed with two decimals: what lies beyond them is no violation.
     ASSERT_EQ(cGetKommaKillParam(911), 2);
@@ -181,7 +181,7 @@ TEST_F(ParTest, DoublesAreComparedAtTheirPrintedDigits)
     EXPECT_EQ(cTestPar(2, "p", 0, 911), 1) << "below its minimum";
 }
 
-TEST_F(ParTest, FindingsOfEveryIndexKind)
+TEST_F(LimitCheck, FindingsOfEveryIndexKind)
 {
     cSetParamValue(401, 1, nullptr, 5, 0.0);
     cSetParamValue(204, 0, nullptr, -3, 0.0);
@@ -232,7 +232,7 @@ TEST_F(ParTest, FindingsOfEveryIndexKind)
     cSetPdoNr(1);
 }
 
-TEST_F(ParTest, SelectionIndicesComeBackWhateverTheTestChanged)
+TEST_F(LimitCheck, SelectionIndicesComeBackWhateverTheTestChanged)
 {
     cSetKanalNr(1);
     cSetParamValue(103, 0, nullptr, 0, 0.0);
@@ -251,7 +251,7 @@ TEST_F(ParTest, SelectionIndicesComeBackWhateverTheTestChanged)
     }
 }
 
-TEST_F(ParTest, NumberAndGroupArgumentsNarrowTheTest)
+TEST_F(LimitCheck, NumberAndGroupArgumentsNarrowTheTest)
 {
     cSetParamValue(401, 0, nullptr, 7, 0.0);
     cSetParamValue(401, 1, nullptr, 7, 0.0);
@@ -278,7 +278,7 @@ TEST_F(ParTest, NumberAndGroupArgumentsNarrowTheTest)
     EXPECT_EQ(psGetTestParErrors()[0].nr, 204);
 }
 
-TEST_F(ParTest, ProtectedValuesAreOnlyNoted)
+TEST_F(LimitCheck, ProtectedValuesAreOnlyNoted)
 {
     vSetLVDTFlag(1);
     cSetParamValue(906, 0, nullptr, 0, -5.0);
@@ -310,7 +310,7 @@ TEST_F(ParTest, ProtectedValuesAreOnlyNoted)
 
 // The exact order of the write-back: per entry its selection, then its value;
 // the note for a protected entry; command 164; the channel selection at the end.
-TEST_F(ParTest, WriteBackOrder)
+TEST_F(LimitCheck, WriteBackOrder)
 {
     cSetKanalNr(1);
     cSetParamValue(401, 1, nullptr, 5, 0.0);
@@ -364,7 +364,7 @@ TEST_F(ParTest, WriteBackOrder)
     EXPECT_EQ(iGetPdoNr(), 1) << "the PDO selected for the write-back is given back";
 }
 
-TEST_F(ParTest, FailedChannelSelectionStopsTheWriteBack)
+TEST_F(LimitCheck, FailedChannelSelectionStopsTheWriteBack)
 {
     cSetParamValue(204, 1, nullptr, -3, 0.0);
     cSetParamValue(401, 0, nullptr, 5, 0.0);
@@ -382,7 +382,7 @@ TEST_F(ParTest, FailedChannelSelectionStopsTheWriteBack)
     EXPECT_EQ(iGetKanalNr(), 0);
 }
 
-TEST_F(ParTest, QuestionAndInterruption)
+TEST_F(LimitCheck, QuestionAndInterruption)
 {
     cSetParamValue(401, 0, nullptr, 5, 0.0);
     cSetParamValue(401, 1, nullptr, 5, 0.0);
@@ -426,7 +426,7 @@ TEST_F(ParTest, QuestionAndInterruption)
     EXPECT_EQ(komm.aufrufe.back(), "abbruch");
 }
 
-TEST_F(ParTest, UnwiredTransfersAreNeverTakenForSent)
+TEST_F(LimitCheck, UnwiredTransfersAreNeverTakenForSent)
 {
     cSetParamValue(401, 1, nullptr, 5, 0.0);
     cTestPar(2, "p", 0, 401);
@@ -453,7 +453,7 @@ TEST_F(ParTest, UnwiredTransfersAreNeverTakenForSent)
     EXPECT_EQ(cGetKomFlag(), 0);
 }
 
-TEST_F(ParTest, FirstGenerationModeZeroSelectsEachChannelOnTheModule)
+TEST_F(LimitCheck, FirstGenerationModeZeroSelectsEachChannelOnTheModule)
 {
     vSetQVLV2Flag(0);
     vSetKomFlag(1);

@@ -19,7 +19,7 @@ struct DefCase {
     double expected;
 };
 
-class DefaultNotes : public Cat2Test, public ::testing::WithParamInterface<DefCase> {};
+class DefaultNotes : public CatalogueValues, public ::testing::WithParamInterface<DefCase> {};
 
 TEST_P(DefaultNotes, ValueUnderOneChangedSelection)
 {
@@ -186,7 +186,7 @@ std::vector<DefCase> defaultNotes()
 
 INSTANTIATE_TEST_SUITE_P(Notes, DefaultNotes, ::testing::ValuesIn(defaultNotes()));
 
-TEST_F(Cat2Test, DefaultLookupReturnsZeroAndLeavesUnknownOutputAlone)
+TEST_F(CatalogueValues, DefaultLookupReturnsZeroAndLeavesUnknownOutputAlone)
 {
     double d = 42.0;
     EXPECT_EQ(cGetParamDefVal(&d, 12345, 0), 0);
@@ -194,7 +194,7 @@ TEST_F(Cat2Test, DefaultLookupReturnsZeroAndLeavesUnknownOutputAlone)
     EXPECT_EQ(cGetParamDefVal(&d, 140, 0), 0);
 }
 
-TEST_F(Cat2Test, TextDefaults)
+TEST_F(CatalogueValues, TextDefaults)
 {
     char buf[64] = "unchanged";
     setInt(100003, 1);
@@ -217,7 +217,7 @@ TEST_F(Cat2Test, TextDefaults)
     EXPECT_STREQ(buf, "noname");
 }
 
-TEST_F(Cat2Test, DefaultFromStoredReferenceMinimum)
+TEST_F(CatalogueValues, DefaultFromStoredReferenceMinimum)
 {
     setDbl(514, -2.5);
     EXPECT_DOUBLE_EQ(defD(605), 0.0);
@@ -228,7 +228,7 @@ TEST_F(Cat2Test, DefaultFromStoredReferenceMinimum)
     EXPECT_DOUBLE_EQ(defD(605), 0.0);
 }
 
-TEST_F(Cat2Test, ThresholdDefaultCopiesTheSelectedValue)
+TEST_F(CatalogueValues, ThresholdDefaultCopiesTheSelectedValue)
 {
     setInt(1411, 2, 3);
     setDbl(508, 4.5, 3);
@@ -238,7 +238,7 @@ TEST_F(Cat2Test, ThresholdDefaultCopiesTheSelectedValue)
     EXPECT_DOUBLE_EQ(defD(1413, 8), -12345.0);
 }
 
-TEST_F(Cat2Test, OperatingModeDefaultResetsTheChannelsMinima)
+TEST_F(CatalogueValues, OperatingModeDefaultResetsTheChannelsMinima)
 {
     setInt(501, 3);
     for (int p : {508, 10507, 514})
@@ -257,7 +257,7 @@ TEST_F(Cat2Test, OperatingModeDefaultResetsTheChannelsMinima)
     EXPECT_DOUBLE_EQ(v, 77.0);
 }
 
-TEST_F(Cat2Test, DoubleDefaultsAreCutInTheFirstGenerationOnly)
+TEST_F(CatalogueValues, DoubleDefaultsAreCutInTheFirstGenerationOnly)
 {
     EXPECT_DOUBLE_EQ(defD(10905), 0.003906250);  // 15.75/4032 = 0.00390625
     EXPECT_DOUBLE_EQ(defD(11522), 0.000000596);
@@ -267,7 +267,7 @@ TEST_F(Cat2Test, DoubleDefaultsAreCutInTheFirstGenerationOnly)
 
 // ------------------------------------------------------------------ limits
 
-TEST_F(Cat2Test, ChainedLimitsAtTheIndex)
+TEST_F(CatalogueValues, ChainedLimitsAtTheIndex)
 {
     setDbl(920, 12, 3);
     setDbl(922, 140, 3);
@@ -277,7 +277,7 @@ TEST_F(Cat2Test, ChainedLimitsAtTheIndex)
     EXPECT_DOUBLE_EQ(maxD(921, 3), 55.0);
 }
 
-TEST_F(Cat2Test, RangeKindThreePullsIntoTheDeviceRange)
+TEST_F(CatalogueValues, RangeKindThreePullsIntoTheDeviceRange)
 {
     vSetDevice(3);
     setDbl(11535, 1.0);
@@ -297,7 +297,7 @@ struct RangeCase {
     double expected;
 };
 
-class RangeKinds : public Cat2Test, public ::testing::WithParamInterface<RangeCase> {};
+class RangeKinds : public CatalogueValues, public ::testing::WithParamInterface<RangeCase> {};
 
 TEST_P(RangeKinds, Limit)
 {
@@ -332,7 +332,7 @@ INSTANTIATE_TEST_SUITE_P(
         RangeCase{"1502 minimum", 1502, true, nullptr, -1.79769e+308},
         RangeCase{"1501 reset guard", 1501, false, nullptr, 4294967295.0}));
 
-TEST_F(Cat2Test, OneByteAndTextLimits)
+TEST_F(CatalogueValues, OneByteAndTextLimits)
 {
     unsigned char b[2] = {7, 7};
     EXPECT_EQ(cGetParamMinVal(b, 1003, 0), 1);
@@ -347,7 +347,7 @@ TEST_F(Cat2Test, OneByteAndTextLimits)
     EXPECT_EQ(cGetParamMinVal(&d, 302, 0), 0);
 }
 
-TEST_F(Cat2Test, FullUnsignedRangeLimits)
+TEST_F(CatalogueValues, FullUnsignedRangeLimits)
 {
     for (int nr : {30012, 30015, 30018, 30021}) {
         EXPECT_EQ(maxI(nr), -1) << nr;  // all 32 bits set
@@ -370,7 +370,7 @@ struct StepCase {
     double step;
 };
 
-class Steps : public Cat2Test, public ::testing::WithParamInterface<StepCase> {};
+class Steps : public CatalogueValues, public ::testing::WithParamInterface<StepCase> {};
 
 TEST_P(Steps, Step)
 {
@@ -400,7 +400,7 @@ INSTANTIATE_TEST_SUITE_P(
         StepCase{"second-generation factor parameter", 11526, [] { vSetQVLV2Flag(1); }, 5, 1.0},
         StepCase{"unknown number", 12345, nullptr, 0, 1.0}));
 
-TEST_F(Cat2Test, TinyFactorIsRaisedByDecadesToTheShownDecimals)
+TEST_F(CatalogueValues, TinyFactorIsRaisedByDecadesToTheShownDecimals)
 {
     setDbl(11540, 1e-7);
     double s = 0;
@@ -409,7 +409,7 @@ TEST_F(Cat2Test, TinyFactorIsRaisedByDecadesToTheShownDecimals)
     EXPECT_NEAR(s, 0.001, 1e-15);
 }
 
-TEST_F(Cat2Test, RoundingIncrement)
+TEST_F(CatalogueValues, RoundingIncrement)
 {
     double r = -1;
     EXPECT_EQ(cGetParamRunden(&r, 909), 2);

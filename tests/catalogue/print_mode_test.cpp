@@ -12,7 +12,7 @@ struct PrintCase {
     unsigned char mode;
 };
 
-class PrintMode : public Cat2Test, public ::testing::WithParamInterface<PrintCase> {};
+class PrintMode : public CatalogueValues, public ::testing::WithParamInterface<PrintCase> {};
 
 TEST_P(PrintMode, Mode)
 {
@@ -45,14 +45,14 @@ INSTANTIATE_TEST_SUITE_P(
         PrintCase{1505, [] { vSetTempSensorFlag(1); }, 1}, PrintCase{1520, nullptr, 0},
         PrintCase{1705, [] { vSetHandbetriebFlag(1); }, 1}));
 
-class ListValue : public Cat2Test {
+class ListValue : public CatalogueValues {
 protected:
     void TearDown() override
     {
         vSetSeqAktivAusgangHandler(nullptr);
         for (int nr : {202, 401, 402, 403, 404, 516, 517, 903, 904, 1701, 1702, 1203, 210030})
             zero(nr);
-        Cat2Test::TearDown();
+        CatalogueValues::TearDown();
     }
 };
 
@@ -119,7 +119,7 @@ TEST_F(ListValue, ProfileSequenceOutput)
     EXPECT_EQ(iGetListenValue(190, 2, 4, 0), -1);
 }
 
-TEST_F(Cat2Test, CutDigitsAndMultipleChannels)
+TEST_F(CatalogueValues, CutDigitsAndMultipleChannels)
 {
     EXPECT_EQ(cGetKommaKillParam(508), 4);
     EXPECT_EQ(cGetKommaKillParam(101918), 4);

@@ -21,9 +21,9 @@ std::string withIO(const std::string& inputs, const std::string& outputs)
     return k;
 }
 
-class Rec : public Cat2Test {};
+class RecordingSignals : public CatalogueValues {};
 
-TEST_F(Rec, RecordsAndBounds)
+TEST_F(RecordingSignals, RecordsAndBounds)
 {
     int p = 0;
     EXPECT_EQ(iGetAufzsignalEintrag(&p, 0, 243), 0);
@@ -45,7 +45,7 @@ struct AvailCase {
     int expected;
 };
 
-class Availability : public Rec, public ::testing::WithParamInterface<AvailCase> {};
+class Availability : public RecordingSignals, public ::testing::WithParamInterface<AvailCase> {};
 
 TEST_P(Availability, PerCardType)
 {
@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
                       AvailCase{196, 2, 1}, AvailCase{202, 2, 0}, AvailCase{202, 3, 1},
                       AvailCase{203, 3, 0}));
 
-TEST_F(Rec, EnablingFollowsTheConnectedDevice)
+TEST_F(RecordingSignals, EnablingFollowsTheConnectedDevice)
 {
     int p = 0;
     vSetDevice(2);
@@ -99,7 +99,7 @@ TEST_F(Rec, EnablingFollowsTheConnectedDevice)
         EXPECT_EQ(iGetAufzsignalEintrag(&p, card, 180), 0);
 }
 
-TEST_F(Rec, DigitalInputsAndOutputs)
+TEST_F(RecordingSignals, DigitalInputsAndOutputs)
 {
     const std::string k = withIO("DXD", "D");
     vSetDigEinAktiv(k.c_str());
@@ -117,7 +117,7 @@ TEST_F(Rec, DigitalInputsAndOutputs)
     EXPECT_EQ(iGetAufzPar(85, 2), 3);
 }
 
-TEST_F(Rec, SelectionTexts)
+TEST_F(RecordingSignals, SelectionTexts)
 {
     const std::string k = withIO("DD", "DD");
     vSetDigEinAktiv(k.c_str());
@@ -141,7 +141,7 @@ TEST_F(Rec, SelectionTexts)
     EXPECT_STREQ(text, " ");
 }
 
-TEST_F(Rec, Fields)
+TEST_F(RecordingSignals, Fields)
 {
     EXPECT_EQ(iGetAufzPar(5, 5), 2);
     EXPECT_EQ(iGetAufzPar(14, 5), 0);
@@ -162,7 +162,7 @@ TEST_F(Rec, Fields)
     EXPECT_EQ(iGetAufzPar(111, 4), 2);
 }
 
-TEST_F(Rec, TypesFilledForChannelsAndControllers)
+TEST_F(RecordingSignals, TypesFilledForChannelsAndControllers)
 {
     EXPECT_EQ(iGetAufzPar(4, 0), 0);
     vSetAnzFreiKanaele(1);
@@ -176,7 +176,7 @@ TEST_F(Rec, TypesFilledForChannelsAndControllers)
     EXPECT_EQ(iGetAufzPar(28, 0), 10);
 }
 
-TEST_F(Rec, TypeTexts)
+TEST_F(RecordingSignals, TypeTexts)
 {
     EXPECT_STREQ(pcGetSigAuswahlText(14), "Ausg Regler");
     vSetStellgroesse2Flag(1);
@@ -196,7 +196,7 @@ TEST_F(Rec, TypeTexts)
     EXPECT_STREQ(pcGetSigAuswahlText(-1), "");
 }
 
-TEST_F(Rec, SignalCodes)
+TEST_F(RecordingSignals, SignalCodes)
 {
     EXPECT_EQ(iTransformAufzTyp(243, 1), -2);
     EXPECT_EQ(iTransformAufzTyp(11, 1), 4);
@@ -212,7 +212,7 @@ TEST_F(Rec, SignalCodes)
     EXPECT_EQ(iTransformAufzTyp(29, 1), 18 + 256 * 2);
 }
 
-TEST_F(Rec, ResolutionAndOffsetOfTheLvdtSignals)
+TEST_F(RecordingSignals, ResolutionAndOffsetOfTheLvdtSignals)
 {
     setInt(200103, 161, 0);
     EXPECT_EQ(dGetFaktTransAufl(0), 1.0);
@@ -228,7 +228,7 @@ TEST_F(Rec, ResolutionAndOffsetOfTheLvdtSignals)
     iActiveSigAufzKanalNr(0, 0);
 }
 
-TEST_F(Rec, ScaleFactorsOfTheRecordingChannels)
+TEST_F(RecordingSignals, ScaleFactorsOfTheRecordingChannels)
 {
     vSetTempSensorFlag(1);
     setDbl(11532, 0.25);

@@ -8,13 +8,13 @@ using namespace werttest;
 
 namespace {
 
-class Scale : public Cat2Test {
+class Scale : public CatalogueValues {
 protected:
     void TearDown() override
     {
         vSetFaktReadyHandler(nullptr);
         vDeleteFaktStruct();
-        Cat2Test::TearDown();
+        CatalogueValues::TearDown();
     }
     static double stored(int nr, int idx = 0)
     {

@@ -12,7 +12,7 @@ namespace {
 
 constexpr int kHighestNumber = 300000;
 
-TEST_F(Cat2Test, FactorLookupsHoldExactlyTheTableRows)
+TEST_F(CatalogueValues, FactorLookupsHoldExactlyTheTableRows)
 {
     const std::set<int> rows(parrules::kFactorRows.begin(), parrules::kFactorRows.end());
     ASSERT_EQ(rows.size(), 311u);
@@ -28,7 +28,7 @@ TEST_F(Cat2Test, FactorLookupsHoldExactlyTheTableRows)
     EXPECT_EQ(held, rows);
 }
 
-TEST_F(Cat2Test, FactorParametersHaveNoFactorOfTheirOwn)
+TEST_F(CatalogueValues, FactorParametersHaveNoFactorOfTheirOwn)
 {
     ASSERT_EQ(parrules::kFactorParams.size(), 33u);
     for (int nr : parrules::kFactorParams) {
@@ -38,7 +38,7 @@ TEST_F(Cat2Test, FactorParametersHaveNoFactorOfTheirOwn)
     }
 }
 
-TEST_F(Cat2Test, LimitLookupsHoldExactlyTheTableRows)
+TEST_F(CatalogueValues, LimitLookupsHoldExactlyTheTableRows)
 {
     std::set<int> rows;
     for (const auto& [first, last] : parrules::kLimitRows)

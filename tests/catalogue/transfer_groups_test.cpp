@@ -63,13 +63,13 @@ Ort pc(int nr)
     return {g, p};
 }
 
-class ParGruppen : public ::testing::Test {
+class TransferGroups : public ::testing::Test {
 protected:
     void SetUp() override { setze({}); }
     void TearDown() override { setze({}); }
 };
 
-TEST_F(ParGruppen, TablesHoldTheStatedCountsInAscendingOrder)
+TEST_F(TransferGroups, TablesHoldTheStatedCountsInAscendingOrder)
 {
     EXPECT_EQ(mcTabelleGen1().size(), 386u);
     EXPECT_EQ(mcTabelleGen2().size(), 615u);
@@ -82,7 +82,7 @@ TEST_F(ParGruppen, TablesHoldTheStatedCountsInAscendingOrder)
 }
 
 // Base state, all flags clear, no fieldbus.
-TEST_F(ParGruppen, BaseStateEntriesOfBothGenerations)
+TEST_F(TransferGroups, BaseStateEntriesOfBothGenerations)
 {
     struct Fall {
         int nr;
@@ -117,7 +117,7 @@ TEST_F(ParGruppen, BaseStateEntriesOfBothGenerations)
     }
 }
 
-TEST_F(ParGruppen, ReadMapOfTheFirstGeneration)
+TEST_F(TransferGroups, ReadMapOfTheFirstGeneration)
 {
     struct Fall {
         int nr;
@@ -136,7 +136,7 @@ TEST_F(ParGruppen, ReadMapOfTheFirstGeneration)
 
 // Every write entry that has a read command reads under the same item with the
 // paired read code; 130 and 176 are write-only.
-TEST_F(ParGruppen, EveryWriteEntryReadsUnderItsPairedReadCode)
+TEST_F(TransferGroups, EveryWriteEntryReadsUnderItsPairedReadCode)
 {
     auto lesecode = [](int w) {
         switch (w) {
@@ -167,7 +167,7 @@ TEST_F(ParGruppen, EveryWriteEntryReadsUnderItsPairedReadCode)
             }
 }
 
-TEST_F(ParGruppen, MinusOneHasAnEntryOnlyInTheFirstGenerationReadMap)
+TEST_F(TransferGroups, MinusOneHasAnEntryOnlyInTheFirstGenerationReadMap)
 {
     EXPECT_EQ(pc(-1), (Ort{224, 70}));
     EXPECT_EQ(mc(-1), (Ort{0, -1}));
@@ -177,7 +177,7 @@ TEST_F(ParGruppen, MinusOneHasAnEntryOnlyInTheFirstGenerationReadMap)
     EXPECT_EQ(mc(-1), (Ort{0, -1}));
 }
 
-TEST_F(ParGruppen, FirstGenerationVariantsOfTheDigitalOutputsAndReferences)
+TEST_F(TransferGroups, FirstGenerationVariantsOfTheDigitalOutputsAndReferences)
 {
     struct Fall {
         Geraet g;
@@ -214,7 +214,7 @@ TEST_F(ParGruppen, FirstGenerationVariantsOfTheDigitalOutputsAndReferences)
     }
 }
 
-TEST_F(ParGruppen, SecondGenerationVariantsOfLiveValuesAndBusAddress)
+TEST_F(TransferGroups, SecondGenerationVariantsOfLiveValuesAndBusAddress)
 {
     struct Fall {
         Geraet g;
@@ -252,7 +252,7 @@ TEST_F(ParGruppen, SecondGenerationVariantsOfLiveValuesAndBusAddress)
     EXPECT_EQ(mc(10009), mc(10024));
 }
 
-TEST_F(ParGruppen, SharedPositions)
+TEST_F(TransferGroups, SharedPositions)
 {
     setze({.qvlv2 = true});
     for (int nr = 20001; nr <= 20016; ++nr)
@@ -276,13 +276,13 @@ TEST_F(ParGruppen, SharedPositions)
     EXPECT_EQ(mc(30024), (Ort{0, -1}));
 }
 
-TEST_F(ParGruppen, MissingGroupOutputIsTolerated)
+TEST_F(TransferGroups, MissingGroupOutputIsTolerated)
 {
     EXPECT_EQ(iGetParamGruppeMC(nullptr, 101), 32);
     EXPECT_EQ(iGetParamGruppePC(nullptr, 101), 32);
 }
 
-TEST_F(ParGruppen, GroupNumberOfACommandCode)
+TEST_F(TransferGroups, GroupNumberOfACommandCode)
 {
     struct Fall {
         int code;

@@ -14,7 +14,7 @@ namespace {
 using geraettest::grundzustand;
 using geraettest::setzeKarte;
 
-class ParListen : public ::testing::Test {
+class TransferLists : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -41,7 +41,7 @@ std::vector<int> nummern(const std::vector<DatenEintrag>& liste)
     return n;
 }
 
-TEST_F(ParListen, AnalysisListPerFamilyInSecondGeneration)
+TEST_F(TransferLists, AnalysisListPerFamilyInSecondGeneration)
 {
     struct Fall {
         int familie;
@@ -74,7 +74,7 @@ TEST_F(ParListen, AnalysisListPerFamilyInSecondGeneration)
     EXPECT_EQ(psGetAnalyseDaten().front().pos, 200);
 }
 
-TEST_F(ParListen, AnalysisListLeavesOutWhatTheGenerationCannotTransfer)
+TEST_F(TransferLists, AnalysisListLeavesOutWhatTheGenerationCannotTransfer)
 {
     vSetDevice(DEVICE_HX5);
     setzeKarte(2);
@@ -94,7 +94,7 @@ TEST_F(ParListen, AnalysisListLeavesOutWhatTheGenerationCannotTransfer)
     EXPECT_EQ(iGetAnalyseDatenAnzahl(), 0);
 }
 
-TEST_F(ParListen, SteeringControllerListCarriesTheValueTypes)
+TEST_F(TransferLists, SteeringControllerListCarriesTheValueTypes)
 {
     vSetDevice(DEVICE_QRN);
     setzeKarte(0);
@@ -138,7 +138,7 @@ Pke pke(int nr, int schreiben, int index)
     return r;
 }
 
-TEST_F(ParListen, WriteRequestCodesFollowTheDeviceNumberWidth)
+TEST_F(TransferLists, WriteRequestCodesFollowTheDeviceNumberWidth)
 {
     struct Fall {
         int familie;
@@ -178,7 +178,7 @@ TEST_F(ParListen, WriteRequestCodesFollowTheDeviceNumberWidth)
     }
 }
 
-TEST_F(ParListen, RulesByFamilyFallBackToTheValueType)
+TEST_F(TransferLists, RulesByFamilyFallBackToTheValueType)
 {
     // 206 is a double: outside RLQ/GN6/BZF its size follows the type rule:
     // 4 bytes with width above 15 bits.
@@ -189,7 +189,7 @@ TEST_F(ParListen, RulesByFamilyFallBackToTheValueType)
     EXPECT_EQ(pke(206, 1, 0).pke, 0x30);
 }
 
-TEST_F(ParListen, FunctionTextsAndReads)
+TEST_F(TransferLists, FunctionTextsAndReads)
 {
     vSetQVLV2Flag(1);
     vSetDevice(DEVICE_ZT4);
@@ -208,7 +208,7 @@ TEST_F(ParListen, FunctionTextsAndReads)
     }
 }
 
-TEST_F(ParListen, ElementIndexFromTheIndexKind)
+TEST_F(TransferLists, ElementIndexFromTheIndexKind)
 {
     vSetQVLV2Flag(1);
     vSetDevice(DEVICE_ZT4);
@@ -239,7 +239,7 @@ TEST_F(ParListen, ElementIndexFromTheIndexKind)
     EXPECT_EQ(r.index, 0);
 }
 
-TEST_F(ParListen, NumbersWithoutStorageFormNoRequest)
+TEST_F(TransferLists, NumbersWithoutStorageFormNoRequest)
 {
     vSetQVLV2Flag(1);
     for (int nr : {10101, 0, 999, -1}) {
@@ -253,7 +253,7 @@ TEST_F(ParListen, NumbersWithoutStorageFormNoRequest)
     EXPECT_EQ(ucGetPKEWert(10544, 1, nullptr, nullptr, nullptr, nullptr), 1);
 }
 
-TEST_F(ParListen, AccessStrings)
+TEST_F(TransferLists, AccessStrings)
 {
     struct Fall {
         int nr;

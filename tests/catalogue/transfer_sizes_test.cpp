@@ -9,7 +9,7 @@ namespace {
 using geraettest::grundzustand;
 using geraettest::setzeKarte;
 
-class GruppenGroesse : public ::testing::Test {
+class GroupSizes : public ::testing::Test {
 protected:
     void SetUp() override { grundzustand(); }
     void TearDown() override { grundzustand(); }
@@ -30,7 +30,7 @@ Groesse groesse(int code)
     return {ok, n};
 }
 
-TEST_F(GruppenGroesse, CommandSizesPerCardType)
+TEST_F(GroupSizes, CommandSizesPerCardType)
 {
     struct Fall {
         int code;
@@ -59,7 +59,7 @@ TEST_F(GruppenGroesse, CommandSizesPerCardType)
     }
 }
 
-TEST_F(GruppenGroesse, UnknownCodesAndTheSecondGenerationGiveNothing)
+TEST_F(GroupSizes, UnknownCodesAndTheSecondGenerationGiveNothing)
 {
     for (int code : {0, 127, 131, 203, 205, 206, 207, 219, 221, 223, 225, -1})
         EXPECT_EQ(groesse(code), (Groesse{0, 0})) << code;
@@ -71,7 +71,7 @@ TEST_F(GruppenGroesse, UnknownCodesAndTheSecondGenerationGiveNothing)
     EXPECT_EQ(cGetParamGruppeSize(nullptr, 128), 1);
 }
 
-TEST_F(GruppenGroesse, SizesThatFollowFlagsAndFieldbus)
+TEST_F(GroupSizes, SizesThatFollowFlagsAndFieldbus)
 {
     vSetSignalLimitFlag(1);
     EXPECT_EQ(groesse(196).n, 118);
@@ -100,7 +100,7 @@ TEST_F(GruppenGroesse, SizesThatFollowFlagsAndFieldbus)
     }
 }
 
-TEST_F(GruppenGroesse, SecondGenerationGroupTest)
+TEST_F(GroupSizes, SecondGenerationGroupTest)
 {
     vSetQVLV2Flag(1);
     for (int g : {0, 2, 3, 10, 12, 14})
@@ -147,7 +147,7 @@ TEST_F(GruppenGroesse, SecondGenerationGroupTest)
     }
 }
 
-TEST_F(GruppenGroesse, FirstGenerationGroupTest)
+TEST_F(GroupSizes, FirstGenerationGroupTest)
 {
     // controller command only for channels that carry a controller
     setzeKarte(2);
@@ -184,7 +184,7 @@ TEST_F(GruppenGroesse, FirstGenerationGroupTest)
         EXPECT_EQ(cGetParamGruppeOK(code), 1) << code;
 }
 
-TEST_F(GruppenGroesse, SendTestAndItsCompanion)
+TEST_F(GroupSizes, SendTestAndItsCompanion)
 {
     for (int nr : {1088, 10541, 10544, 10545, 10546, 10547, 10548, 10549, 10800})
         EXPECT_EQ(cGetParamSendGrpOK(nr), 0) << nr;
@@ -221,7 +221,7 @@ TEST_F(GruppenGroesse, SendTestAndItsCompanion)
         EXPECT_EQ(cGetLVDTParameter(nr), 0) << nr;
 }
 
-TEST_F(GruppenGroesse, ValueSizes)
+TEST_F(GroupSizes, ValueSizes)
 {
     struct Fall {
         int typ;
@@ -240,7 +240,7 @@ TEST_F(GruppenGroesse, ValueSizes)
         EXPECT_EQ(iGetParamSize(f.typ, f.nr), f.bytes) << "type " << f.typ << " nr " << f.nr;
 }
 
-TEST_F(GruppenGroesse, RecordingArraysScaleWithTheRecordingChannels)
+TEST_F(GroupSizes, RecordingArraysScaleWithTheRecordingChannels)
 {
     vSetAnzAufzKanaele(6);
     EXPECT_EQ(iGetParamSize(15, 200103), 24);

@@ -97,7 +97,7 @@ private:
     std::vector<Saved> saved_;
 };
 
-class Cat2Test : public ::testing::Test {
+class CatalogueValues : public ::testing::Test {
 protected:
     void TearDown() override
     {

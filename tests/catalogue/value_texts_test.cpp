@@ -19,7 +19,7 @@ std::string text(int nr, int value, int channel = 0, int bracket = 0)
 
 void language(int l) { setInt(100003, l); }
 
-class Texts : public Cat2Test {};
+class Texts : public CatalogueValues {};
 
 TEST_F(Texts, UnitTableRows)
 {

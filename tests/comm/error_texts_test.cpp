@@ -22,7 +22,7 @@ struct BoxFall {
     int set;
 };
 
-TEST(CommMeldung, ErrorBoxesByKindAndCode) {
+TEST(CommMessages, ErrorBoxesByKindAndCode) {
     vResetOrvadefState();
     sprache(1);
     const BoxFall faelle[] = {
@@ -56,7 +56,7 @@ TEST(CommMeldung, ErrorBoxesByKindAndCode) {
     sprache(0);
 }
 
-TEST(CommMeldung, ErrorMessageMapping) {
+TEST(CommMessages, ErrorMessageMapping) {
     vResetOrvadefState();
     vSetInterface(0);
     sprache(1);
@@ -81,7 +81,7 @@ TEST(CommMeldung, ErrorMessageMapping) {
     sprache(0);
 }
 
-TEST(CommMeldung, ErrorRoutineWithoutModuleShowsNoticeThenError) {
+TEST(CommMessages, ErrorRoutineWithoutModuleShowsNoticeThenError) {
     vResetOrvadefState();
     vSetQVLV2Flag(0);
     vSetInterface(0);

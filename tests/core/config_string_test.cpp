@@ -11,7 +11,7 @@
 
 namespace {
 
-class Konfig : public ::testing::Test {
+class ConfigString : public ::testing::Test {
 protected:
     void SetUp() override { vResetOrvadefState(); }
     void TearDown() override { vResetOrvadefState(); }
@@ -35,7 +35,7 @@ struct DefRow {
     std::string expected;
 };
 
-TEST_F(Konfig, DefaultStringsByteForByte) {
+TEST_F(ConfigString, DefaultStringsByteForByte) {
     const std::vector<DefRow> rows = {
         {0, 0, build("MIXXDDXXUUXXXXXXDDXX0A", {3, 23, 44, 0, 99, 34}, "XXXXXXXXXX", {101, 0, 0, 7})},
         {0, 1, build("MIMIDDDDUUXXXXXXDDXX1A", {3, 23, 44, 0, 99, 42}, "XXUUUDDDMX", {101, 0, 0, 7})},
@@ -72,7 +72,7 @@ TEST_F(Konfig, DefaultStringsByteForByte) {
     }
 }
 
-TEST_F(Konfig, RLQDefaultFollowsLVDTFlag) {
+TEST_F(ConfigString, RLQDefaultFollowsLVDTFlag) {
     EXPECT_EQ(static_cast<unsigned char>(pucGetDefKonfigByte(1, 2)[27]), '0' + 32);
     vSetLVDTFlag(1);
     EXPECT_EQ(static_cast<unsigned char>(pucGetDefKonfigByte(1, 2)[27]), '0' + 36);
@@ -80,7 +80,7 @@ TEST_F(Konfig, RLQDefaultFollowsLVDTFlag) {
     EXPECT_EQ(static_cast<unsigned char>(pucGetDefKonfigByte(0, 0)[27]), '0' + 34);
 }
 
-TEST_F(Konfig, CardTypeFieldbusAndBytesAbove0x7F) {
+TEST_F(ConfigString, CardTypeFieldbusAndBytesAbove0x7F) {
     const char* k = pucGetDefKonfigByte(0, 3);
     vSetKartentyp(k);
     vSetFeldbus(k);
@@ -95,7 +95,7 @@ TEST_F(Konfig, CardTypeFieldbusAndBytesAbove0x7F) {
     EXPECT_EQ(iGetKartentyp(), 0);
 }
 
-TEST_F(Konfig, FeatureBits) {
+TEST_F(ConfigString, FeatureBits) {
     std::string k(64, '0');
     struct Case { unsigned char c; int set; };
     const Case cases[] = {
@@ -117,7 +117,7 @@ TEST_F(Konfig, FeatureBits) {
     EXPECT_EQ(iGetKonfigFeatures(k.c_str(), -1), 0x50);
 }
 
-TEST_F(Konfig, AnalogInputsAndBipolarCurrent) {
+TEST_F(ConfigString, AnalogInputsAndBipolarCurrent) {
     vSetAnaEinAktiv("MKXX");
     EXPECT_EQ(cGetBipolarStromEingFlag(), 1);
     EXPECT_EQ(cGetAnaEinAktiv(-1), 2);
@@ -143,7 +143,7 @@ TEST_F(Konfig, AnalogInputsAndBipolarCurrent) {
     }
 }
 
-TEST_F(Konfig, AnalogOutput) {
+TEST_F(ConfigString, AnalogOutput) {
     std::string k(64, 'X');
     struct Case { char c; int aktiv, u, i, sigTypRlq; };
     const Case cases[] = {{'I', 1, 0, 1, 0}, {'M', 1, 1, 0, 0}, {'U', 1, 1, 0, 0}, {'B', 1, 1, 1, 1}, {'X', 0, 0, 0, 0}};
@@ -162,7 +162,7 @@ TEST_F(Konfig, AnalogOutput) {
     }
 }
 
-TEST_F(Konfig, DigitalInputsBothTables) {
+TEST_F(ConfigString, DigitalInputsBothTables) {
     std::string k(64, 'X');
     k.replace(4, 4, "DFPU");
     k.replace(30, 4, "XDXU");
@@ -179,7 +179,7 @@ TEST_F(Konfig, DigitalInputsBothTables) {
     EXPECT_EQ(ucGetAnzDigEinAus(-1), 6);
 }
 
-TEST_F(Konfig, DigitalOutputsByFamily) {
+TEST_F(ConfigString, DigitalOutputsByFamily) {
     std::string k(64, 'X');
     k[16] = 'D';
     k[17] = 'D';
@@ -210,7 +210,7 @@ TEST_F(Konfig, DigitalOutputsByFamily) {
     EXPECT_EQ(ucGetAnzDigEinAus(1), 5);
 }
 
-TEST_F(Konfig, SolenoidsAndSensors) {
+TEST_F(ConfigString, SolenoidsAndSensors) {
     std::string k(64, 'X');
     vSetAnzahlMagnete(k.c_str());
     EXPECT_EQ(cGetAnzahlMagnete(), 1);
@@ -248,7 +248,7 @@ TEST_F(Konfig, SolenoidsAndSensors) {
     }
 }
 
-TEST_F(Konfig, ShortStringsReadZeroBehindTheirEnd) {
+TEST_F(ConfigString, ShortStringsReadZeroBehindTheirEnd) {
     // Decoders handed a short string never read past its end.
     const char kurz[] = "MI";
     vSetAnaEinAktiv(kurz);
@@ -265,7 +265,7 @@ TEST_F(Konfig, ShortStringsReadZeroBehindTheirEnd) {
     EXPECT_EQ(cGetFeldbus(), 0);
 }
 
-TEST_F(Konfig, SupplyVoltageFlags) {
+TEST_F(ConfigString, SupplyVoltageFlags) {
     std::string k(64, '0');
     k[25] = static_cast<char>('0' + 5);  // bits 0 and 2
     struct Case { int family; int first, second; };

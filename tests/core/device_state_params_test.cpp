@@ -11,7 +11,7 @@ namespace {
 
 void setInt(int nr, int index, int v) { ASSERT_EQ(cSetParamValue(nr, index, nullptr, v, 0.0), 0) << nr; }
 
-class OrvadefParam : public ::testing::Test {
+class DeviceStateParams : public ::testing::Test {
 protected:
     void SetUp() override {
         vResetOrvadefState();
@@ -26,7 +26,7 @@ protected:
     int merkKanal = 0;
 };
 
-TEST_F(OrvadefParam, LanguageIsParameter100003) {
+TEST_F(DeviceStateParams, LanguageIsParameter100003) {
     EXPECT_EQ(iSetSprache(2), 0);
     EXPECT_EQ(iGetSprache(), 2);
     EXPECT_EQ(iGetIntParamValue(100003, 0, 0), 2);
@@ -38,7 +38,7 @@ TEST_F(OrvadefParam, LanguageIsParameter100003) {
     EXPECT_EQ(iGetSprache(), 0);
 }
 
-TEST_F(OrvadefParam, TextsInTheUsersLanguage) {
+TEST_F(DeviceStateParams, TextsInTheUsersLanguage) {
     const SprachText t = {{"Ja", "Yes", "Oui"}};
     const char* expect[] = {"Ja", "Yes", "Oui"};
     const char* names[] = {"Enhanced Regler", "Enhanced controller", "Enhanced régulateur"};
@@ -54,13 +54,13 @@ TEST_F(OrvadefParam, TextsInTheUsersLanguage) {
     EXPECT_STREQ(pcGetKartentypName(1), "Enhanced Amplifier");
 }
 
-TEST_F(OrvadefParam, RecordingChannelsAreParameter11545) {
+TEST_F(DeviceStateParams, RecordingChannelsAreParameter11545) {
     vSetAnzAufzKanaele(4);
     EXPECT_EQ(iGetAnzSigAufzKanaele(), 4);
     EXPECT_EQ(iGetIntParamValue(11545, 0, 0), 4);
 }
 
-TEST_F(OrvadefParam, InputSignalsBySignalType) {
+TEST_F(DeviceStateParams, InputSignalsBySignalType) {
     ASSERT_EQ(cSetKanalNr(1), 0);
     struct Case { int wert; int signale; };
     for (Case c : {Case{1, 4}, Case{2, 8}, Case{4, 8}, Case{5, 2}, Case{7, 2}, Case{8, 4}, Case{-3, 4}, Case{0, 4}}) {
@@ -72,7 +72,7 @@ TEST_F(OrvadefParam, InputSignalsBySignalType) {
     EXPECT_EQ(cGetAnzahlEingSignale(9), 2);
 }
 
-TEST_F(OrvadefParam, InputRangeFollowsTheParameter) {
+TEST_F(DeviceStateParams, InputRangeFollowsTheParameter) {
     const int ch = 2;
     setInt(501, ch, 1);
     setInt(1201, ch, 2);
@@ -90,7 +90,7 @@ TEST_F(OrvadefParam, InputRangeFollowsTheParameter) {
     EXPECT_EQ(iGetEingangsBereich(10028, 0, ch), 0);
 }
 
-TEST_F(OrvadefParam, ClosedLoopControllerModes) {
+TEST_F(DeviceStateParams, ClosedLoopControllerModes) {
     ASSERT_EQ(cSetKanalNr(0), 0);
     setInt(201, 0, 7);
     EXPECT_EQ(cGetRegFunktVonRegMode(), 0);  // not a controller card
@@ -107,7 +107,7 @@ TEST_F(OrvadefParam, ClosedLoopControllerModes) {
     }
 }
 
-TEST_F(OrvadefParam, SolenoidDriversKeepTheCurrentChannel) {
+TEST_F(DeviceStateParams, SolenoidDriversKeepTheCurrentChannel) {
     ASSERT_EQ(cSetKanalNr(3), 0);
     struct Case { int regler; int frei; int mode; int betriebsart; int treiber; };
     const Case cases[] = {
@@ -131,7 +131,7 @@ TEST_F(OrvadefParam, SolenoidDriversKeepTheCurrentChannel) {
     }
 }
 
-TEST_F(OrvadefParam, DisplayValuesBeyondTheControllers) {
+TEST_F(DeviceStateParams, DisplayValuesBeyondTheControllers) {
     vSetFeldbus("XXXXXXXXXXXXXXXXXXXX2A");
     vSetKartentyp("XXXXXXXXXXXXXXXXXXXX2A");
     const int alle = cGetAnzahlOnLineDaten();
@@ -146,7 +146,7 @@ TEST_F(OrvadefParam, DisplayValuesBeyondTheControllers) {
     EXPECT_EQ(cGetMaxAnzAnzeigedaten(), cGetAnzahlOnLineDaten());
 }
 
-TEST_F(OrvadefParam, AnalogOutputRange) {
+TEST_F(DeviceStateParams, AnalogOutputRange) {
     std::string k(64, 'X');
     k[36] = 'I';
     k[37] = 'B';

@@ -11,7 +11,7 @@
 
 namespace {
 
-class Orvadef : public ::testing::Test {
+class DeviceState : public ::testing::Test {
 protected:
     void SetUp() override { vResetOrvadefState(); }
     void TearDown() override {
@@ -110,7 +110,7 @@ const std::vector<PlainFlag>& plainFlags() {
     return flags;
 }
 
-TEST_F(Orvadef, PlainFlagsStoreOnlyZeroAndOne) {
+TEST_F(DeviceState, PlainFlagsStoreOnlyZeroAndOne) {
     for (const auto& f : plainFlags()) {
         SCOPED_TRACE(f.name);
         f.set(1);
@@ -126,7 +126,7 @@ TEST_F(Orvadef, PlainFlagsStoreOnlyZeroAndOne) {
     }
 }
 
-TEST_F(Orvadef, StartValues) {
+TEST_F(DeviceState, StartValues) {
     EXPECT_EQ(cGetDefinedQVLFlag(), 1);
     EXPECT_EQ(cGetTimerFlag(), 1);
     EXPECT_EQ(cGetDemoFlag(), 0);
@@ -139,7 +139,7 @@ TEST_F(Orvadef, StartValues) {
     EXPECT_EQ(cGetDesiredRS232PortFlag(), 0);
 }
 
-TEST_F(Orvadef, FlagsWithTheirOwnRules) {
+TEST_F(DeviceState, FlagsWithTheirOwnRules) {
     // Controller-function flag takes 0 to 2; 1 and 2 store 1.
     vSetReglerfunktFlag(2);
     EXPECT_EQ(cGetReglerfunktFlag(), 1);
@@ -165,7 +165,7 @@ TEST_F(Orvadef, FlagsWithTheirOwnRules) {
     EXPECT_EQ(cGetUpdateAvailableFlag(), 2);
 }
 
-TEST_F(Orvadef, DependentFlags) {
+TEST_F(DeviceState, DependentFlags) {
     // Derating only with a temperature sensor; out-of-rule values keep the old one.
     vSetTempDeratingFlag(1);
     EXPECT_EQ(cGetTempDeratingFlag(), 0);
@@ -194,7 +194,7 @@ TEST_F(Orvadef, DependentFlags) {
     EXPECT_EQ(cGetSignalLimitEnhSigTypFlag(), 0);
 }
 
-TEST_F(Orvadef, IndividualSolenoidEnable) {
+TEST_F(DeviceState, IndividualSolenoidEnable) {
     vSetMagEinzelFreigabeFlag(1);
     EXPECT_EQ(cGetMagEinzelFreigabeFlag(), 1);
     vSetMagEinzelFreigabeFlag(0);
@@ -211,7 +211,7 @@ TEST_F(Orvadef, IndividualSolenoidEnable) {
     EXPECT_EQ(cGetMagEinzelFreigabeFlag(), 1);
 }
 
-TEST_F(Orvadef, GettersFixedAtZero) {
+TEST_F(DeviceState, GettersFixedAtZero) {
     vSetExzentritaetFlag(1);
     vSetDruckGeschwFlag(1);
     vSetPresMonitoringFlag(1);
@@ -226,7 +226,7 @@ TEST_F(Orvadef, GettersFixedAtZero) {
     EXPECT_EQ(cGetSonderTyp(), 0);
 }
 
-TEST_F(Orvadef, AnalyseDatenFollowsOnLine) {
+TEST_F(DeviceState, AnalyseDatenFollowsOnLine) {
     vSetAnalyseDatenFlag();
     EXPECT_EQ(cGetAnalyseDatenFlag(), 0);
     vSetKomFlag(1);
@@ -236,7 +236,7 @@ TEST_F(Orvadef, AnalyseDatenFollowsOnLine) {
     EXPECT_EQ(cGetAnalyseDatenFlag(), 0);
 }
 
-TEST_F(Orvadef, DeviceFamilyGuardAndHelpFileReload) {
+TEST_F(DeviceState, DeviceFamilyGuardAndHelpFileReload) {
     iSetSprache(0);
     vSetDevice(DEVICE_HX5);
     EXPECT_EQ(iGetDevice(), DEVICE_HX5);
@@ -255,7 +255,7 @@ TEST_F(Orvadef, DeviceFamilyGuardAndHelpFileReload) {
     iSetSprache(0);
 }
 
-TEST_F(Orvadef, IntSigRebuildsMainPanelOnlyOnChange) {
+TEST_F(DeviceState, IntSigRebuildsMainPanelOnlyOnChange) {
     int rebuilds = 0;
     vSetMainPanelRebuildHandler([&] { ++rebuilds; });
     vSetIntSigFlag(0);
@@ -268,7 +268,7 @@ TEST_F(Orvadef, IntSigRebuildsMainPanelOnlyOnChange) {
     EXPECT_EQ(rebuilds, 2);
 }
 
-TEST_F(Orvadef, PerChannelBytesGuardChannelAndSelector) {
+TEST_F(DeviceState, PerChannelBytesGuardChannelAndSelector) {
     vSetAnzAktKanaele(2);
     vSetStatusByte(1, 1, 39);
     vSetStatusByte(2, 1, 0x80);
@@ -295,7 +295,7 @@ TEST_F(Orvadef, PerChannelBytesGuardChannelAndSelector) {
     EXPECT_EQ(cGetFreigabeFlag(-3), 0);
 }
 
-TEST_F(Orvadef, CountsStoredWithoutCheck) {
+TEST_F(DeviceState, CountsStoredWithoutCheck) {
     vSetAnzAktKanaele(4);
     EXPECT_EQ(cGetAnzAktKanaele(), 4);
     EXPECT_EQ(cGetAnzParamKanaele(), 4);
@@ -305,7 +305,7 @@ TEST_F(Orvadef, CountsStoredWithoutCheck) {
     EXPECT_EQ(cGetAnzFreiKanaele(), -1);
 }
 
-TEST_F(Orvadef, QRNWheelCount) {
+TEST_F(DeviceState, QRNWheelCount) {
     struct Case { int v; int raeder; };
     for (Case c : {Case{6, 2}, Case{4, 4}, Case{2, 6}, Case{0, 8}, Case{7, 2}, Case{1, 8}}) {
         vSetQRNAnzRaeder(c.v);
@@ -314,7 +314,7 @@ TEST_F(Orvadef, QRNWheelCount) {
     }
 }
 
-TEST_F(Orvadef, TextsAndWantedConnection) {
+TEST_F(DeviceState, TextsAndWantedConnection) {
     vSetDesiredUSBDevice("NO DESIRED USB DEVICE");
     EXPECT_EQ(cGetDesiredUSBDeviceFlag(), 0);
     vSetDesiredUSBDevice("KVR123");
@@ -341,7 +341,7 @@ TEST_F(Orvadef, TextsAndWantedConnection) {
     EXPECT_GE(std::strlen(pcGetParaPfad()), 260u);
 }
 
-TEST_F(Orvadef, ErrorCodeTexts) {
+TEST_F(DeviceState, ErrorCodeTexts) {
     vSetOrvaError(42);
     EXPECT_EQ(iGetOrvaError(), 42);
     EXPECT_STREQ(pucGetOrvaErrorString(0), " 0:  Kein Fehler vorhanden");
@@ -351,7 +351,7 @@ TEST_F(Orvadef, ErrorCodeTexts) {
     EXPECT_STREQ(pucGetOrvaErrorString(-1), "Unbekannter Fehler");
 }
 
-TEST_F(Orvadef, TransformHelpers) {
+TEST_F(DeviceState, TransformHelpers) {
     EXPECT_EQ(vTransformVersionToString(65539, 2), "1.3.0.2");
     EXPECT_EQ(vTransformVersionToString((2 << 16) | 9, (1 << 16) | 7), "2.9.1.7");
     EXPECT_EQ(vTransformIntToString(255), "ff");
@@ -364,7 +364,7 @@ TEST_F(Orvadef, TransformHelpers) {
 
 // ------------------------------------------------------------ device tables
 
-TEST_F(Orvadef, FamilyTable) {
+TEST_F(DeviceState, FamilyTable) {
     struct Row {
         int family;
         const char* name;
@@ -398,7 +398,7 @@ TEST_F(Orvadef, FamilyTable) {
     EXPECT_STREQ(pcGetFunktionsMatrix(), "1111");
 }
 
-TEST_F(Orvadef, FamilyIndexOutsideTableMeansCurrentFamily) {
+TEST_F(DeviceState, FamilyIndexOutsideTableMeansCurrentFamily) {
     vSetDevice(DEVICE_HX5);
     EXPECT_STREQ(pcGetDeviceName(6), "No Device");
     EXPECT_STREQ(pcGetDeviceName(-1), "HX5");
@@ -411,7 +411,7 @@ TEST_F(Orvadef, FamilyIndexOutsideTableMeansCurrentFamily) {
     EXPECT_STREQ(pcGetDefDeviceSWVersion(2, 0, 9), "1.4.0.4");
 }
 
-TEST_F(Orvadef, EDSVariantsFollowStateFlags) {
+TEST_F(DeviceState, EDSVariantsFollowStateFlags) {
     vSetZT4ACTyp(1);
     EXPECT_STREQ(pcGetEDSFile(DEVICE_ZT4), "KVRZT4AC.eds");
     EXPECT_STREQ(pcGetEDSPath(DEVICE_ZT4), "EDS/ZT4AC_CANopen_eds");
@@ -421,7 +421,7 @@ TEST_F(Orvadef, EDSVariantsFollowStateFlags) {
     EXPECT_STREQ(pcGetEDSPath(DEVICE_RLQ), "EDS");
 }
 
-TEST_F(Orvadef, NumberRanges) {
+TEST_F(DeviceState, NumberRanges) {
     struct Case { int family; int highRes; int mn, mx, bits; };
     const Case cases[] = {
         {0, 0, -16777216, 16777215, 24}, {5, 0, -16777216, 16777215, 24},
@@ -440,7 +440,7 @@ TEST_F(Orvadef, NumberRanges) {
     }
 }
 
-TEST_F(Orvadef, SoftwareVersions) {
+TEST_F(DeviceState, SoftwareVersions) {
     struct Case { int family, karte, variante; const char* text; };
     const Case cases[] = {
         {0, 0, 0, "1.3.1.5"}, {0, 3, 0, "1.3.1.8"}, {0, 2, 1, "1.0"},  {0, 1, 2, "1.3.0.0"},
@@ -454,7 +454,7 @@ TEST_F(Orvadef, SoftwareVersions) {
             << c.family << "/" << c.karte << "/" << c.variante;
 }
 
-TEST_F(Orvadef, VersionComparisonByNumericFields) {
+TEST_F(DeviceState, VersionComparisonByNumericFields) {
     struct Case { const char* a; const char* b; int felder; int sign; };
     const Case cases[] = {
         {"1.10.0.0", "1.3.9.9", 0, 1},  {"1.3.9.9", "1.10.0.0", 0, -1}, {"1.3.0.5", "1.3.0.5", 0, 0},
@@ -473,7 +473,7 @@ TEST_F(Orvadef, VersionComparisonByNumericFields) {
     EXPECT_LE(iVersionVergleich(pcGetDefDeviceSWVersion(2, 0, 2), "1.4.0.4", 0), 0);
 }
 
-TEST_F(Orvadef, ControllerCounts) {
+TEST_F(DeviceState, ControllerCounts) {
     struct Case { int karte; int frei; int aktiv; int regler; int aktRegler; int fenster; };
     const Case cases[] = {
         {0, 0, 4, 0, 2, 0}, {1, 1, 4, 0, 4, 0}, {2, 0, 4, 2, 2, 3}, {2, 1, 4, 4, 4, 3},
@@ -490,7 +490,7 @@ TEST_F(Orvadef, ControllerCounts) {
     }
 }
 
-TEST_F(Orvadef, FixedCounts) {
+TEST_F(DeviceState, FixedCounts) {
     EXPECT_EQ(cGetAnzahlOnLineDigEin(), 22);
     EXPECT_EQ(cGetAnzahlOnLineSchwelle(), 2);
     EXPECT_EQ(cGetParaGrpAnz(), 10);
@@ -505,7 +505,7 @@ TEST_F(Orvadef, FixedCounts) {
     EXPECT_EQ(cGetAnzahlOnLineFehler(), 12);
 }
 
-TEST_F(Orvadef, FunctionCount) {
+TEST_F(DeviceState, FunctionCount) {
     EXPECT_EQ(cGetAnzahlFunktion(), 10);
     vSetSignalLimitFlag(1);
     EXPECT_EQ(cGetAnzahlFunktion(), 12);
@@ -515,7 +515,7 @@ TEST_F(Orvadef, FunctionCount) {
     EXPECT_EQ(cGetAnzahlFunktion(), 14);
 }
 
-TEST_F(Orvadef, OnLineValueCount) {
+TEST_F(DeviceState, OnLineValueCount) {
     // Amplifier, fieldbus 'A', every flag clear, no analog output.
     vSetFeldbus("XXXXXXXXXXXXXXXXXXXX0A");
     vSetKartentyp("XXXXXXXXXXXXXXXXXXXX0A");

@@ -207,7 +207,7 @@ TEST_F(Entry, CrossCheckOfTwoControls) {
     }
 }
 
-TEST(ParamEingabe, CommitNotesPanelAndControl) {
+TEST(ParameterEntry, CommitNotesPanelAndControl) {
     int data[3] = {0, 0, 0};
     EXPECT_EQ(iParamEingabe_cb(UiEvent{4, 7, UI_EVENT_VALUE_CHANGED, 0, 0}, data), 0);
     EXPECT_EQ(data[0], 0);

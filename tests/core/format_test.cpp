@@ -254,13 +254,13 @@ TEST(Format, KillKomma) {
     EXPECT_DOUBLE_EQ(r[0], 0.3);
 }
 
-class FaktorRechnen : public ::testing::Test {
+class FactorArithmetic : public ::testing::Test {
 protected:
     void SetUp() override { vResetOrvadefState(); }
     void TearDown() override { vResetOrvadefState(); }
 };
 
-TEST_F(FaktorRechnen, DitherSecondGeneration) {
+TEST_F(FactorArithmetic, DitherSecondGeneration) {
     vSetQVLV2Flag(1);
     std::string text = "unchanged";
     struct Case { double in; int k; int dir; double out; };
@@ -280,7 +280,7 @@ TEST_F(FaktorRechnen, DitherSecondGeneration) {
     EXPECT_EQ(text, "unchanged");
 }
 
-TEST_F(FaktorRechnen, DitherFirstGeneration) {
+TEST_F(FactorArithmetic, DitherFirstGeneration) {
     std::string text;
     double v = 100;
     vFaktorRechnen(text, &v, 2, 4, 0);
@@ -290,7 +290,7 @@ TEST_F(FaktorRechnen, DitherFirstGeneration) {
     EXPECT_DOUBLE_EQ(v, 50);
 }
 
-TEST_F(FaktorRechnen, Offset) {
+TEST_F(FactorArithmetic, Offset) {
     std::string text;
     double v = 10.5;
     vFaktorRechnen(text, &v, 3, 100, 0);
@@ -306,7 +306,7 @@ TEST_F(FaktorRechnen, Offset) {
     EXPECT_DOUBLE_EQ(v, 10.5);
 }
 
-TEST_F(FaktorRechnen, ScaleFactorCodes) {
+TEST_F(FactorArithmetic, ScaleFactorCodes) {
     vSetQVLV2Flag(1);
     std::string text;
     struct Case { int code; int dir; double in; double out; };
@@ -322,7 +322,7 @@ TEST_F(FaktorRechnen, ScaleFactorCodes) {
     }
 }
 
-TEST_F(FaktorRechnen, PlainFirstGenerationText) {
+TEST_F(FactorArithmetic, PlainFirstGenerationText) {
     std::string text;
     double v = 2.50;
     vFaktorRechnen(text, &v, 0, 0, 0);

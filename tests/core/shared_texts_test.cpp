@@ -9,12 +9,12 @@
 
 namespace {
 
-class Textallg : public ::testing::Test {
+class SharedTexts : public ::testing::Test {
 protected:
     void TearDown() override { iSetSprache(0); }
 };
 
-TEST_F(Textallg, ErrorTextByKindAndCode) {
+TEST_F(SharedTexts, ErrorTextByKindAndCode) {
     struct Case { int kind; int code; int sprache; const char* text; };
     const Case cases[] = {
         {0, 1, 1, "The communication to the connected\nKelvarin-Electronic is not possible!\nThe OFF-Line mode is active."},
@@ -37,7 +37,7 @@ TEST_F(Textallg, ErrorTextByKindAndCode) {
     }
 }
 
-TEST_F(Textallg, NoTextLeavesTheBufferAlone) {
+TEST_F(SharedTexts, NoTextLeavesTheBufferAlone) {
     struct Case { int kind; int code; };
     for (Case c : {Case{0, 6}, Case{0, 0}, Case{0, 9}, Case{0, -1}, Case{2, 0}, Case{2, 3}, Case{3, 1}, Case{-1, 1}}) {
         std::string text = "old";
@@ -46,7 +46,7 @@ TEST_F(Textallg, NoTextLeavesTheBufferAlone) {
     }
 }
 
-TEST_F(Textallg, SharedTextsFollowTheLanguage) {
+TEST_F(SharedTexts, SharedTextsFollowTheLanguage) {
     iSetSprache(2);
     EXPECT_STREQ(pcSprachText(TXT_HILFE), "A__ide");
     EXPECT_STREQ(pcSprachText(TXT_UEBERTRAGUNGSFEHLER), "Erreur de transmission!\nRépéter le processus?");

@@ -9,7 +9,7 @@
 
 namespace {
 
-TEST(ShowKom, LineOfBytes) {
+TEST(WireNotice, LineOfBytes) {
     const unsigned char send[] = {0x02, 0x1A, 0x85};
     EXPECT_EQ(sShowKomZeile(send, 3, 1), "Send: 21affffff85");
     const unsigned char read[] = {0x00, 0x7F, 0x80, 0xFF};
@@ -18,7 +18,7 @@ TEST(ShowKom, LineOfBytes) {
     EXPECT_EQ(sShowKomZeile(nullptr, 5, 2), "Send: ");
 }
 
-TEST(ShowKom, WindowCollectsOneLinePerTelegram) {
+TEST(WireNotice, WindowCollectsOneLinePerTelegram) {
     const unsigned char a[] = {0x02, 0x1A, 0x85};
     const unsigned char b[] = {0x10};
     EXPECT_LT(iUpdateShow(a, 3, 1), 0);  // nothing open

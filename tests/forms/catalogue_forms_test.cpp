@@ -30,7 +30,7 @@ int kindOfStyle(const sParArray& d) {
     }
 }
 
-class CatalogueForms : public FormTest {
+class CatalogueForms : public FormBuilder {
 protected:
     // Fills and builds the window of the key; returns the descriptor count.
     int build(const std::string& key, const std::string& category) {

@@ -24,7 +24,7 @@ int labelWidth(std::initializer_list<std::string> names) {
 
 // A two-column group of three numerics: two rows, cells one cell width apart,
 // the box and the window sized from the metrics.
-TEST_F(FormTest, TwoColumnGroupOfThreeNumerics) {
+TEST_F(FormBuilder, TwoColumnGroupOfThreeNumerics) {
     int v[3] = {1, 2, 3};
     arr_ = {desc(100, "Alpha", 0, 2, &v[0]), desc(100, "Beta long label", 1, 2, &v[1]),
             desc(100, "Gamma", 2, 2, &v[2])};
@@ -56,7 +56,7 @@ TEST_F(FormTest, TwoColumnGroupOfThreeNumerics) {
 
 // The box of a group: framed decoration at (20, 10), height rows x pitch + 30,
 // the caption 7 above it; the next box 20 below.
-TEST_F(FormTest, GroupFramesAndCaptions) {
+TEST_F(FormBuilder, GroupFramesAndCaptions) {
     arr_ = {desc(100, "a", 0), desc(100, "b", 1), desc(100, "c", 2), desc(100, "d", 3)};
     pnl_ = frame("Groups", 2);
     pnl_.aiGruppeAnzCtrl[0][0] = 3;
@@ -94,7 +94,7 @@ TEST_F(FormTest, GroupFramesAndCaptions) {
 }
 
 // Every style gives its control kind at its place relative to the cell.
-TEST_F(FormTest, ControlPerStyle) {
+TEST_F(FormBuilder, ControlPerStyle) {
     iSetPanelValue(PANEL_VALUE_UNIT_GAP, 8);
     struct Case {
         int style;
@@ -141,7 +141,7 @@ TEST_F(FormTest, ControlPerStyle) {
 
 // The label of a numeric stands at the cell's x, vertically centred on it; the
 // unit text at top + 2 right of the control (or of the box for check boxes).
-TEST_F(FormTest, LabelsAndUnitTexts) {
+TEST_F(FormBuilder, LabelsAndUnitTexts) {
     double x = 1.5;
     int y = 1;
     arr_ = {desc(100, "Pressure", 0, 3, &x), desc(225, "Enable", 1, 2, &y), desc(301, "Mode", 2, 2, &y),
@@ -187,7 +187,7 @@ TEST_F(FormTest, LabelsAndUnitTexts) {
 }
 
 // The label width is the widest line of a two-line label plus the margin.
-TEST_F(FormTest, LabelWidthOfTwoLineLabel) {
+TEST_F(FormBuilder, LabelWidthOfTwoLineLabel) {
     const int w1 = uiGetDialogTextWidth("Kanal");
     const int w2 = uiGetDialogTextWidth("Freigabe");
     EXPECT_EQ(iGetCtrlNameLen("Kanal\nFreigabe", 0, 0), std::max(w1, w2) + 30);
@@ -199,7 +199,7 @@ TEST_F(FormTest, LabelWidthOfTwoLineLabel) {
 
 // A hidden value holder ("j") takes its cell but shows nothing; an invisible
 // descriptor takes no cell.
-TEST_F(FormTest, HiddenHolderTakesCellInvisibleTakesNone) {
+TEST_F(FormBuilder, HiddenHolderTakesCellInvisibleTakesNone) {
     arr_ = {desc(100, "First", 0), desc(100, "Holder", 1), desc(100, "Gone", 2), desc(100, "Last", 3)};
     arr_[1].acVersion = "pj";
     arr_[2].iVisible = 0;
@@ -216,7 +216,7 @@ TEST_F(FormTest, HiddenHolderTakesCellInvisibleTakesNone) {
 
 // Help, Cancel and OK from the right edge, 100 apart, 39 above the bottom,
 // with F1 and Esc; no captions, no buttons and a 4-pixel minimum box.
-TEST_F(FormTest, ButtonsFromTheRight) {
+TEST_F(FormBuilder, ButtonsFromTheRight) {
     arr_ = {desc(100, "x", 0)};
     pnl_ = frame("Buttons");
     pnl_.aiGruppeAnzCtrl[0][0] = 1;
@@ -268,7 +268,7 @@ TEST_F(FormTest, ButtonsFromTheRight) {
 
 // Tab pages: built pages labelled from the descriptor, controls of sheet s on
 // page s, the window 134 higher than the tallest sheet; a ready-made page.
-TEST_F(FormTest, TabPagesBuiltAndReadyMade) {
+TEST_F(FormBuilder, TabPagesBuiltAndReadyMade) {
     arr_ = {desc(100, "on one", 0, 2, nullptr, 1), desc(100, "on two", 1, 2, nullptr, 2),
             desc(100, "on two b", 2, 2, nullptr, 2)};
     pnl_ = frame("Tabs");
@@ -309,7 +309,7 @@ TEST_F(FormTest, TabPagesBuiltAndReadyMade) {
 
 // A ring slide: 22 x items - 17 high, item texts 22 apart from 25 below the
 // row; its group's metrics stay changed until they are reset.
-TEST_F(FormTest, RingSlideGroup) {
+TEST_F(FormBuilder, RingSlideGroup) {
     int v = 2;
     arr_ = {desc(304, "Mode", 0, 2, &v)};
     arr_[0].iAnzAuswahl = 4;
@@ -340,7 +340,7 @@ TEST_F(FormTest, RingSlideGroup) {
 }
 
 // Descriptor sets beyond the records' limits are refused whole.
-TEST_F(FormTest, LimitsAreRefused) {
+TEST_F(FormBuilder, LimitsAreRefused) {
     struct Case {
         const char* what;
         int expect;
@@ -383,7 +383,7 @@ TEST_F(FormTest, LimitsAreRefused) {
 
 // Order keys outside 0 .. n-1 leave their descriptor unplaced and reported;
 // the others keep their order.
-TEST_F(FormTest, OrderKeyOutsideIsNotPlaced) {
+TEST_F(FormBuilder, OrderKeyOutsideIsNotPlaced) {
     arr_ = {desc(100, "b", 1), desc(100, "far", 7), desc(100, "a", 0), desc(100, "neg", -1)};
     pnl_ = frame("Keys");
     pnl_.aiGruppeAnzCtrl[0][0] = 4;
@@ -399,7 +399,7 @@ TEST_F(FormTest, OrderKeyOutsideIsNotPlaced) {
 
 // An ordinary window is displayed, not installed as pop-up; the form is
 // removed and its descriptors reset by vDestroyPanel.
-TEST_F(FormTest, ModelessAndDestroy) {
+TEST_F(FormBuilder, ModelessAndDestroy) {
     arr_ = {desc(100, "x", 0)};
     pnl_ = frame("Modeless");
     pnl_.aiGruppeAnzCtrl[0][0] = 1;
@@ -417,7 +417,7 @@ TEST_F(FormTest, ModelessAndDestroy) {
 }
 
 // The parent setting: a form is built inside the panel set as parent.
-TEST_F(FormTest, ParentPanel) {
+TEST_F(FormBuilder, ParentPanel) {
     const int main = uiNewPanel(0, "main", 0, 0, 400, 600);
     vSetMainPanelHandle(main);
     SetParentPanel(-1);
@@ -435,7 +435,7 @@ TEST_F(FormTest, ParentPanel) {
 
 // The callbacks: kvrSetActivePanel remembers the clicked panel, the pair is
 // handed out and replaced, a tab change activates the new page.
-TEST_F(FormTest, ActivePanelCallbacks) {
+TEST_F(FormBuilder, ActivePanelCallbacks) {
     const int p = uiNewPanel(0, "p", 0, 0, 100, 100);
     uiDisplayPanel(p);
     const int c = uiNewControl(p, UI_NUMERIC, "", 10, 10);

@@ -46,7 +46,7 @@ inline Geo panelGeo(int panel) {
     return g;
 }
 
-class FormTest : public ::testing::Test {
+class FormBuilder : public ::testing::Test {
 protected:
     void SetUp() override { iSetPanelValue(-1, -1); SetParentPanel(0); }
     void TearDown() override {

@@ -79,7 +79,7 @@ std::vector<QAbstractButton*> radios(int panel) {
     return out;
 }
 
-class SelectionTest : public ::testing::Test {
+class PortSelection : public ::testing::Test {
 protected:
     void SetUp() override {
         iSetSprache(1);
@@ -110,7 +110,7 @@ TEST(Rs232Label, CutAtFortyOneCharacters) {
 
 // A pseudo-terminal added by the setting appears in the library's port list
 // and in the window; the user's click and OK return its index.
-TEST_F(SelectionTest, PortFromTheSettingIsListedAndChosen) {
+TEST_F(PortSelection, PortFromTheSettingIsListedAndChosen) {
     orva_sim::Pty pty;
     ASSERT_TRUE(pty.ok());
     ::setenv("ORVA_PORTS", (pty.path() + " Test bench").c_str(), 1);
@@ -140,7 +140,7 @@ TEST_F(SelectionTest, PortFromTheSettingIsListedAndChosen) {
 
 // The wanted port is found whatever its letter case; without a match the
 // first port is chosen; Cancel gives -1; more than 20 ports show 20.
-TEST_F(SelectionTest, PortWindowChoiceCancelAndLimit) {
+TEST_F(PortSelection, PortWindowChoiceCancelAndLimit) {
     std::vector<SerialPortInfo> list;
     for (int i = 0; i < 25; ++i) list.push_back({"/dev/ttyX" + std::to_string(i), "port " + std::to_string(i)});
     list[2].portName = "COM3";
@@ -200,7 +200,7 @@ std::vector<int> ticked(int panel) {
 }
 
 // Start choice, OK and Cancel in the selection mode.
-TEST_F(SelectionTest, UsbSelectionStartChoiceAndResult) {
+TEST_F(PortSelection, UsbSelectionStartChoiceAndResult) {
     struct Case {
         std::initializer_list<bool> inUse;
         int clickLine;  // -1 none
@@ -253,7 +253,7 @@ TEST_F(SelectionTest, UsbSelectionStartChoiceAndResult) {
 // The overview: "Activate On Line" returns the module, sets the wanted
 // device and the answer; on-line, a double click does nothing; Refresh
 // releases the list and asks for a new one.
-TEST_F(SelectionTest, UsbOverviewOnlineDoubleClickAndRefresh) {
+TEST_F(PortSelection, UsbOverviewOnlineDoubleClickAndRefresh) {
     auto list = modules({false, false});
     int online = 0;
     {
@@ -300,7 +300,7 @@ TEST_F(SelectionTest, UsbOverviewOnlineDoubleClickAndRefresh) {
 
 // A module added by the setting with the maker's ids is listed by the library
 // and shown in the window with its name, serial number and status.
-TEST_F(SelectionTest, UsbModuleFromTheSettingIsListed) {
+TEST_F(PortSelection, UsbModuleFromTheSettingIsListed) {
     orva_sim::Pty pty;
     ASSERT_TRUE(pty.ok());
     ::setenv("ORVA_PORTS", (pty.path() + " 10C4:833F SIM4711 Bench").c_str(), 1);
@@ -338,7 +338,7 @@ TEST_F(SelectionTest, UsbModuleFromTheSettingIsListed) {
 // Renaming: the name window (form key 'r') takes the new name; the link
 // cannot store it, so the library's error is shown and the window stays with
 // the old name.
-TEST_F(SelectionTest, RenameRefusedByTheLinkKeepsTheWindow) {
+TEST_F(PortSelection, RenameRefusedByTheLinkKeepsTheWindow) {
     auto list = modules({false});
     vMeldungScript({MELDUNG_PRESS_1});
     std::string heading;
@@ -381,7 +381,7 @@ TEST_F(SelectionTest, RenameRefusedByTheLinkKeepsTheWindow) {
 }
 
 // The identity window (form key 'R') shows the chosen record's texts.
-TEST_F(SelectionTest, InfoWindowShowsTheIdentity) {
+TEST_F(PortSelection, InfoWindowShowsTheIdentity) {
     auto list = modules({false});
     list[0].serialNumber = "SN-INFO-42";
     std::vector<std::string> texts;

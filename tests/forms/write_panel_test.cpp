@@ -16,7 +16,7 @@ using namespace forms_test;
 
 namespace {
 
-class WritePanel : public FormTest {
+class WritePanel : public FormBuilder {
 protected:
     // One numeric per descriptor in a single column (rings for those with items).
     void build(int n) {

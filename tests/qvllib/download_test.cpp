@@ -1,4 +1,5 @@
 // Firmware download through the library to the simulated module's bootloader.
+#include "common/hex_file_maker.h"
 #include "common/test_env.h"
 #include "qvllib/hex_file.h"
 #include "qvllib/sim_client.h"
@@ -13,33 +14,7 @@ namespace {
 using orva_sim::Family;
 using orva_test::SimClient;
 
-// A hex file of n data bytes from address base on, 16 per record.
-std::string hexFile(std::uint32_t base, int n) {
-    std::string text;
-    char buf[64];
-    auto record = [&](int len, int addr, int kind, const std::uint8_t* data) {
-        std::uint8_t sum = static_cast<std::uint8_t>(len + (addr >> 8) + (addr & 0xFF) + kind);
-        std::snprintf(buf, sizeof buf, ":%02X%04X%02X", len, addr & 0xFFFF, kind);
-        text += buf;
-        for (int i = 0; i < len; ++i) {
-            std::snprintf(buf, sizeof buf, "%02X", data[i]);
-            text += buf;
-            sum = static_cast<std::uint8_t>(sum + data[i]);
-        }
-        std::snprintf(buf, sizeof buf, "%02X\n", static_cast<std::uint8_t>(-sum));
-        text += buf;
-    };
-    std::uint8_t hi[2] = {static_cast<std::uint8_t>(base >> 24), static_cast<std::uint8_t>(base >> 16)};
-    record(2, 0, 4, hi);
-    for (int off = 0; off < n; off += 16) {
-        std::uint8_t d[16];
-        int len = std::min(16, n - off);
-        for (int i = 0; i < len; ++i) d[i] = static_cast<std::uint8_t>((off + i) * 7);
-        record(len, static_cast<int>((base & 0xFFFF) + off), 0, d);
-    }
-    record(0, 0, 1, nullptr);
-    return text;
-}
+using orva_test::hexFile;
 
 struct DownloadBench {
     orva_test::TempDir dir;

@@ -69,6 +69,65 @@ TEST(QvlHexFile, FaultyFilesAreRefused) {
     }
 }
 
+TEST(QvlHexFile, FaultsAreNamedWithTheirLine) {
+    using qvlhex::Fault;
+    struct Case {
+        const char* text;
+        Fault fault;
+        int line;
+    };
+    const Case cases[] = {
+        {":10000000000102030405060708090A0B0C0D0E0F78\n:0400100010111213A7\n:00000001FF\n", Fault::Checksum, 2},
+        {":10000000000102030405060708090A0B0C0D0E0F78\n:0400100010111213A6\n", Fault::Truncated, 2},
+        {":10000000000102030405060708090A0B0C0D0E0F78\n:04001000101112", Fault::Truncated, 2},
+        {":10000000000102030405060708090A0B0C0D0E0F78\n:04001000101112\n:00000001FF\n", Fault::Format, 2},
+        {";family=ZT4\n;family=RLQ\n:0400100010111213A6\n:00000001FF\n", Fault::Format, 2},
+        {";family=ZT4\n:00000001FF\n", Fault::NoData, 0},
+    };
+    for (const Case& c : cases) {
+        std::vector<qvlhex::Block> blocks;
+        qvlhex::Report r;
+        EXPECT_FALSE(qvlhex::parse(c.text, blocks, r)) << c.text;
+        EXPECT_EQ(r.fault, c.fault) << c.text;
+        EXPECT_EQ(r.line, c.line) << c.text;
+    }
+}
+
+TEST(QvlHexFile, TheModuleChecksTakeTheFamilyAndItsMemory) {
+    using qvlhex::Fault;
+    const std::string named = std::string(";family=GN6\n") + kGood;  // data at 0x00010000..0x00010013
+    const std::string high =  // one byte at 0x00040000, just past the GN6 memory
+        ":020000040004F6\n:0100000055AA\n:00000001FF\n";
+    struct Case {
+        std::string text;
+        const char* family;
+        Fault fault;
+    };
+    const Case cases[] = {
+        {named, "GN6", Fault::None},
+        {named, "BZF", Fault::Family},
+        {kGood, "BZF", Fault::None},  // a file that names no family fits every one
+        {high, "GN6", Fault::Address},
+        {high, "ZT4", Fault::None},
+        {high, "", Fault::None},      // no module named: the transport's own checks only
+        {kGood, "XYZ", Fault::Address},
+    };
+    for (const Case& c : cases) {
+        std::vector<qvlhex::Block> blocks;
+        qvlhex::Report r;
+        EXPECT_EQ(qvlhex::check(c.text, c.family, blocks, r), c.fault == Fault::None) << c.family;
+        EXPECT_EQ(r.fault, c.fault) << c.family << "\n" << c.text;
+        EXPECT_EQ(blocks.empty(), c.fault != Fault::None);
+    }
+    std::vector<qvlhex::Block> blocks;
+    qvlhex::Report r;
+    ASSERT_TRUE(qvlhex::check(named, "GN6", blocks, r));
+    EXPECT_EQ(r.family, "GN6");
+    EXPECT_EQ(r.bytes, 20u);
+    EXPECT_EQ(r.lowest, 0x00010000u);
+    EXPECT_EQ(r.highest, 0x00010013u);
+}
+
 TEST(QvlDownload, FaultyFileIsRefusedBeforeAnythingIsSent) {
     orva_sim::Pty pty;
     int h = 0;

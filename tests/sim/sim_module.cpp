@@ -8,6 +8,7 @@
 #include "qvllib/qvllib.h"
 #include "sim/pty.h"
 #include "sim/sim_catalogue.h"
+#include "sim/sim_live_values.h"
 
 #include <algorithm>
 #include <atomic>
@@ -178,6 +179,7 @@ struct SimModule::Impl {
     std::deque<Fault> faults;
     bool isDead = false;
     std::vector<WireEvent> log;
+    std::unique_ptr<LiveValues> live;  // the values the display reads find moving
 
     // First-generation parser state (thread only).
     enum class V1State { Idle, Group, Item, Selected, Answered, WriteText, StatusRead, ControlAddr, ControlValue, Data, Diag };
@@ -272,6 +274,7 @@ struct SimModule::Impl {
         seedFromCatalogue(profile, v2store, v1store);
         v2saved = v2factory = v2store;
         v1saved = v1factory = v1store;
+        live = std::make_unique<LiveValues>(profile);
     }
 
     void logByte(bool fromProgram, std::uint8_t b) {
@@ -424,6 +427,10 @@ struct SimModule::Impl {
                 v1state = V1State::ControlAddr;
                 echo(b);
             } else if (b == V1_DATA) {
+                {
+                    std::lock_guard lock(mutex);
+                    if (live) live->apply(v2store, v1store);
+                }
                 v1state = V1State::Data;
                 echo(b);
             } else if (b == V1_DIAG) {
@@ -601,13 +608,14 @@ struct SimModule::Impl {
                    std::optional<int>& command) {
         const int addr = profile.address;
         if (inst >= channelOf(group)) return v2Error(req, 203);
+        if (live && (kind == 0x90 || kind == 0x10) && pnu >= 200) live->apply(v2store, v1store);
         if (kind == 0x90) {  // whole group: positions below 200 (and 255) or, for PNU 200, from 200 on
             Bytes items;
             for (const auto& [key, value] : v2store) {
                 auto [g, p, i] = key;
                 if (g != group || i != inst) continue;
-                bool live = p >= 200 && p != 255;
-                if (live != (pnu == 200)) continue;
+                bool livePos = p >= 200 && p != 255;
+                if (livePos != (pnu == 200)) continue;
                 Bytes v = value.bytes();
                 if (value.kind == WireValue::Kind::Text && v.size() > 127) v.resize(127);
                 if (items.size() + 2 + v.size() > V2_MAX_DATA) break;
@@ -679,12 +687,28 @@ struct SimModule::Impl {
     }
 
     // ---- bootloader ------------------------------------------------------------------
+    std::string familyName() const {
+        static const char* const kNames[] = {"ZT4", "RLQ", "HX5", "GN6", "BZF", "QRN"};
+        const int f = static_cast<int>(profile.family);
+        return f >= 0 && f < 6 ? kNames[f] : "";
+    }
+
     void bootFeed(std::uint8_t b) {
         if (!bootReady) {
             if (b == 0x55) {
                 bootReady = true;
                 emit({Bytes{ACK}, 0, false});
             }
+            return;
+        }
+        if (bootFrame.empty() && b == 0x55) {
+            // A new attempt after a cut download: start over from the first block.
+            {
+                std::lock_guard lock(mutex);
+                image.clear();
+                bootCount = bootSum = 0;
+            }
+            emit({Bytes{ACK}, 0, false});
             return;
         }
         if (bootFrame.empty() && b != 0x44 && b != 0x45) return;
@@ -701,6 +725,11 @@ struct SimModule::Impl {
             Bytes f;
             f.swap(bootFrame);
             bool ok = qvlhex::frameCheck(f.data() + 1, 5 + n) == f.back();
+            std::uint32_t first = 0, last = 0;
+            const std::uint32_t at = le(f, 1, 4);
+            if (qvlhex::memoryOf(familyName(), first, last) &&
+                (at < first || at > last || last - at < static_cast<std::uint32_t>(n - 1)))
+                ok = false;  // outside the module's memory
             {
                 std::lock_guard lock(mutex);
                 if (nakBlocks > 0) {
@@ -775,6 +804,7 @@ struct SimModule::Impl {
             // makes is dropped, so that a damaged length cannot swallow the
             // requests after it.
             if (!v2buf.empty() && Clock::now() - lastByte > std::chrono::milliseconds(200)) v2buf.clear();
+            if (!bootFrame.empty() && Clock::now() - lastByte > std::chrono::milliseconds(200)) bootFrame.clear();
             if (r <= 0 || !(p.revents & POLLIN)) {
                 if (r > 0 && (p.revents & (POLLHUP | POLLERR))) std::this_thread::sleep_for(std::chrono::milliseconds(5));
                 continue;
@@ -830,6 +860,7 @@ Profile SimModule::profile() const {
 void SimModule::setV2(int group, int pnu, int instance, WireValue value) {
     std::lock_guard lock(d_->mutex);
     d_->v2store[{group, pnu, instance}] = std::move(value);
+    if (d_->live) d_->live->pin({group, pnu, instance}, false);  // a value a test sets stays put
 }
 
 std::optional<WireValue> SimModule::v2(int group, int pnu, int instance) const {
@@ -842,6 +873,12 @@ std::optional<WireValue> SimModule::v2(int group, int pnu, int instance) const {
 void SimModule::setV1(int writeCode, int item, int instance, const std::string& text) {
     std::lock_guard lock(d_->mutex);
     d_->v1store[{writeCode, item, instance}] = text;
+    if (d_->live) d_->live->pin({writeCode, item, instance}, true);
+}
+
+void SimModule::setLiveValuesMoving(bool moving) {
+    std::lock_guard lock(d_->mutex);
+    if (d_->live) d_->live->setMoving(moving);
 }
 
 std::optional<std::string> SimModule::v1(int writeCode, int item, int instance) const {

@@ -112,6 +112,9 @@ public:
     std::optional<std::string> v1(int writeCode, int item, int instance) const;
     // First-generation live values (data command 0xE0), by item and channel.
     void setLiveV1(int item, int channel, const std::string& text);
+    // The live values move with time while the program reads them (values a
+    // test sets itself stay put); off, they keep what they hold.
+    void setLiveValuesMoving(bool moving);
     // First-generation status bytes by address, and the control bytes written.
     void setStatusByte(int address, std::uint8_t value);
     std::map<int, std::uint8_t> controlBytes() const;

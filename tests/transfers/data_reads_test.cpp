@@ -44,7 +44,7 @@ TEST(BitString, DigitsAreBitsFromTheLeft) {
     }
 }
 
-class DatenV1 : public xfer_test::Online<> {
+class DataReadsV1 : public xfer_test::Online<> {
 protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(online(orva_sim::makeProfile(Family::RLQ, 1, 1), 1, 2));
@@ -72,7 +72,7 @@ protected:
     int fehler_ = -7;
 };
 
-TEST_F(DatenV1, LiveValuesAskByCodeAndLandInTheTable) {
+TEST_F(DataReadsV1, LiveValuesAskByCodeAndLandInTheTable) {
     ASSERT_GE(cGetMaxAnzAnzeigedaten(), 3);
     cSetKanalNr(0);
     ASSERT_EQ(cAnzeigeDatenLesen(tabelle_), 0);
@@ -83,7 +83,7 @@ TEST_F(DatenV1, LiveValuesAskByCodeAndLandInTheTable) {
     EXPECT_EQ(cGetKomFlag(), 1);
 }
 
-TEST_F(DatenV1, LiveValuesOfALinkThatDiesAreNotTakenAndTheProgramGoesOffLine) {
+TEST_F(DataReadsV1, LiveValuesOfALinkThatDiesAreNotTakenAndTheProgramGoesOffLine) {
     cSetKanalNr(0);
     sim_->injectFault(Fault{FaultKind::DieMidAnswer, 2, 1});
     EXPECT_EQ(cAnzeigeDatenLesen(tabelle_), 1);
@@ -95,7 +95,7 @@ TEST_F(DatenV1, LiveValuesOfALinkThatDiesAreNotTakenAndTheProgramGoesOffLine) {
     EXPECT_NE(boxen.back().text.find("OFF-Line"), std::string::npos);
 }
 
-TEST_F(DatenV1, NothingIsReadOffLineAndThatIsNoSuccess) {
+TEST_F(DataReadsV1, NothingIsReadOffLineAndThatIsNoSuccess) {
     vSetKomFlag(0);
     cSetKanalNr(0);
     const std::array<int, 1> liste{10016}, typen{2};
@@ -109,7 +109,7 @@ TEST_F(DatenV1, NothingIsReadOffLineAndThatIsNoSuccess) {
     EXPECT_TRUE(vTakeMeldungHistory().empty());
 }
 
-TEST_F(DatenV1, ACountBeyondTheSlotsIsRefusedBeforeAnythingIsAsked) {
+TEST_F(DataReadsV1, ACountBeyondTheSlotsIsRefusedBeforeAnythingIsAsked) {
     const std::array<int, 1> liste{10016}, typen{2};
     EXPECT_EQ(cDatenEinlesen(4, 32, 200, kDatenBefehl, liste, typen, vGetOKByte()), 1);
     EXPECT_EQ(cDatenEinlesen(4, 20, 1, kDatenBefehl, liste, typen, vGetOKByte()), 1);
@@ -117,7 +117,7 @@ TEST_F(DatenV1, ACountBeyondTheSlotsIsRefusedBeforeAnythingIsAsked) {
     EXPECT_TRUE(sim_->received().empty());
 }
 
-TEST_F(DatenV1, DataBlockReadsTheListedItemsAndStoresTheBitString) {
+TEST_F(DataReadsV1, DataBlockReadsTheListedItemsAndStoresTheBitString) {
     int gruppe = 0;
     const int item = iGetParamGruppePC(&gruppe, 10016);
     ASSERT_GT(item, 0);
@@ -128,7 +128,7 @@ TEST_F(DatenV1, DataBlockReadsTheListedItemsAndStoresTheBitString) {
     EXPECT_EQ(sim_->received(), (Bytes{0xE0, static_cast<std::uint8_t>(item), 0xF2}));
 }
 
-TEST_F(DatenV1, AReadFailingAgainAfterTheErrorRoutineRunsItOnceMoreBeforeTheQuestion) {
+TEST_F(DataReadsV1, AReadFailingAgainAfterTheErrorRoutineRunsItOnceMoreBeforeTheQuestion) {
     // The answers the error routine takes from the module.
     sim_->clearWireLog();
     ASSERT_EQ(iFehlerRoutine(0, 0), 0);
@@ -146,7 +146,7 @@ TEST_F(DatenV1, AReadFailingAgainAfterTheErrorRoutineRunsItOnceMoreBeforeTheQues
     EXPECT_EQ(cGetKomFlag(), 0);
 }
 
-TEST_F(DatenV1, ValveSpecificReadWalksTheChannelsAndReselectsTheCurrentOne) {
+TEST_F(DataReadsV1, ValveSpecificReadWalksTheChannelsAndReselectsTheCurrentOne) {
     cSetKanalNr(1);
     ASSERT_EQ(cReadVentSpezParam(0, 1), 0);
     EXPECT_EQ(iGetKanalNr(), 1);
@@ -160,7 +160,7 @@ TEST_F(DatenV1, ValveSpecificReadWalksTheChannelsAndReselectsTheCurrentOne) {
     EXPECT_EQ(Bytes(r.end() - static_cast<std::ptrdiff_t>(ende.size()), r.end()), ende);
 }
 
-TEST_F(DatenV1, ValveSpecificReadOnADeadLinkFailsAndGoesOffLine) {
+TEST_F(DataReadsV1, ValveSpecificReadOnADeadLinkFailsAndGoesOffLine) {
     sim_->injectFault(Fault{FaultKind::DieMidAnswer, 3, 1});
     const signed char r = cReadVentSpezParam(0, 1);
     EXPECT_NE(r, 0);
@@ -168,7 +168,7 @@ TEST_F(DatenV1, ValveSpecificReadOnADeadLinkFailsAndGoesOffLine) {
     EXPECT_EQ(cGetKomFlag(), 0);
 }
 
-class DatenV2 : public xfer_test::Online<> {
+class DataReadsV2 : public xfer_test::Online<> {
 protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(online(orva_sim::makeProfile(Family::ZT4, 2, 1), 2, 2));
@@ -178,7 +178,7 @@ protected:
     int pnu_ = -1;
 };
 
-TEST_F(DatenV2, OnlyAJumpOfTheCounterIsReported) {
+TEST_F(DataReadsV2, OnlyAJumpOfTheCounterIsReported) {
     ASSERT_GE(pnu_, 0);
     const struct {
         int alt;
@@ -196,7 +196,7 @@ TEST_F(DatenV2, OnlyAJumpOfTheCounterIsReported) {
     }
 }
 
-TEST_F(DatenV2, LiveAndDataReadsOfADeadModuleReportFailure) {
+TEST_F(DataReadsV2, LiveAndDataReadsOfADeadModuleReportFailure) {
     vInitOnLineDatenStruct(vGetOKByte());
     ASSERT_GT(iGetOnLineDatenAnzahl(), 0);
     sim_->injectFault(Fault{FaultKind::DieMidAnswer, 0, 1});

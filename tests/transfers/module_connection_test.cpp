@@ -32,7 +32,7 @@ using orva_sim::ListedPort;
 using orva_sim::Profile;
 using orva_sim::SimModule;
 
-class KomTest : public testing::Test {
+class ModuleConnection : public testing::Test {
 protected:
     void SetUp() override {
         vResetOrvadefState();
@@ -68,7 +68,7 @@ protected:
     std::vector<std::unique_ptr<ListedPort>> listed_;
 };
 
-TEST_F(KomTest, DemoModeConnectsWithoutAModule) {
+TEST_F(ModuleConnection, DemoModeConnectsWithoutAModule) {
     for (int f : {0, 1, 3}) {
         vSetDevice(f);
         vSetDemoFlag(1);
@@ -89,7 +89,7 @@ struct UsbFall {
     const char* text; // a box that must have been shown, or ""
 };
 
-TEST_F(KomTest, OneUsbModuleByFamilyAndGeneration) {
+TEST_F(ModuleConnection, OneUsbModuleByFamilyAndGeneration) {
     const UsbFall faelle[] = {
         {"ZT4 second generation", Family::ZT4, 2, kKomTestVerbunden, 1, 1, ""},
         {"HX5 second generation", Family::HX5, 2, kKomTestVerbunden, 1, 1, ""},
@@ -118,7 +118,7 @@ TEST_F(KomTest, OneUsbModuleByFamilyAndGeneration) {
     }
 }
 
-TEST_F(KomTest, NX3WindowNamesTheLowestSupportedVersion) {
+TEST_F(ModuleConnection, NX3WindowNamesTheLowestSupportedVersion) {
     vSetInterface(1);
     modul(orva_sim::makeProfile(Family::ZT4, 1, 1), true);
     EXPECT_EQ(cKommunikationTest(1, 0, 0, 0, 0), kKomTestAbgelehnt);
@@ -129,7 +129,7 @@ TEST_F(KomTest, NX3WindowNamesTheLowestSupportedVersion) {
     EXPECT_THAT(texte, testing::HasSubstr("Please install the newest ORVA RLQ/NX3 Software ("));
 }
 
-TEST_F(KomTest, SharedProductIdDecidedByTheDeviceType) {
+TEST_F(ModuleConnection, SharedProductIdDecidedByTheDeviceType) {
     struct Fall {
         Family modul;
         const char* geraetetyp;  // "" keeps the module's own
@@ -152,7 +152,7 @@ TEST_F(KomTest, SharedProductIdDecidedByTheDeviceType) {
     }
 }
 
-TEST_F(KomTest, NoUsbModuleGivesFourWithItsMessages) {
+TEST_F(ModuleConnection, NoUsbModuleGivesFourWithItsMessages) {
     vSetInterface(1);
     EXPECT_EQ(cKommunikationTest(1, 1, 0, 1, 1), kKomTestKeinGeraet);
     const auto boxen = vTakeMeldungHistory();
@@ -167,7 +167,7 @@ TEST_F(KomTest, NoUsbModuleGivesFourWithItsMessages) {
     EXPECT_THAT(zweite[0].text, testing::Not(testing::HasSubstr("switched on")));
 }
 
-TEST_F(KomTest, WantedUsbModuleNotOnTheBusIsReportedWithoutProbing) {
+TEST_F(ModuleConnection, WantedUsbModuleNotOnTheBusIsReportedWithoutProbing) {
     vSetInterface(1);
     vSetDevice(5);
     SimModule& sim = modul(orva_sim::makeProfile(Family::ZT4, 2, 1), true);
@@ -183,7 +183,7 @@ TEST_F(KomTest, WantedUsbModuleNotOnTheBusIsReportedWithoutProbing) {
     EXPECT_EQ(cGetDesiredUSBDeviceFlag(), 0);
 }
 
-TEST_F(KomTest, SeveralUsbModulesAskTheUser) {
+TEST_F(ModuleConnection, SeveralUsbModulesAskTheUser) {
     vSetInterface(1);
     modul(orva_sim::makeProfile(Family::ZT4, 2, 1), true);
     SimModule& zweites = modul(orva_sim::makeProfile(Family::RLQ, 2, 1), true);
@@ -207,7 +207,7 @@ TEST_F(KomTest, SeveralUsbModulesAskTheUser) {
     EXPECT_EQ(serie, zweites.profile().serialNumber);  // the identity of the module opened
 }
 
-TEST_F(KomTest, ModulesGoneWhenTheUserListsTheBusAgain) {
+TEST_F(ModuleConnection, ModulesGoneWhenTheUserListsTheBusAgain) {
     vSetInterface(1);
     SimModule& erstes = modul(orva_sim::makeProfile(Family::ZT4, 2, 1), true);
     SimModule& zweites = modul(orva_sim::makeProfile(Family::RLQ, 2, 1), true);
@@ -228,7 +228,7 @@ TEST_F(KomTest, ModulesGoneWhenTheUserListsTheBusAgain) {
     EXPECT_EQ(qvlGetConnection(), 0);
 }
 
-TEST_F(KomTest, SerialPortFamilyFromTheDeviceTypeAndItsRefusals) {
+TEST_F(ModuleConnection, SerialPortFamilyFromTheDeviceTypeAndItsRefusals) {
     vSetInterface(0);
     vSetDevice(5);
     SimModule& sim = modul(orva_sim::makeProfile(Family::ZT4, 2, 1), false);
@@ -274,7 +274,7 @@ TEST_F(KomTest, SerialPortFamilyFromTheDeviceTypeAndItsRefusals) {
     EXPECT_THAT(alleTexte(), testing::HasSubstr("The RS232 interface selected with the argument 'COM' is not present!"));
 }
 
-TEST_F(KomTest, RlqNeedingItsOwnProgramIsRefused) {
+TEST_F(ModuleConnection, RlqNeedingItsOwnProgramIsRefused) {
     vSetInterface(1);
     Profile p = orva_sim::makeProfile(Family::RLQ, 2, 1);
     p.configuration[24] = '1';
@@ -284,7 +284,7 @@ TEST_F(KomTest, RlqNeedingItsOwnProgramIsRefused) {
     EXPECT_EQ(qvlGetConnection(), 0);
 }
 
-TEST_F(KomTest, AModuleHeldByAnotherProgramGivesFourWithoutProbing) {
+TEST_F(ModuleConnection, AModuleHeldByAnotherProgramGivesFourWithoutProbing) {
     vSetInterface(1);
     SimModule& sim = modul(orva_sim::makeProfile(Family::ZT4, 2, 1), true);
     const int fremd = ::open(sim.portPath().c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
@@ -313,7 +313,7 @@ std::size_t anfragen(const std::vector<std::uint8_t>& rx) {
     return n;
 }
 
-TEST_F(KomTest, AfterACommunicationErrorTheUserMayRepeatTheProbe) {
+TEST_F(ModuleConnection, AfterACommunicationErrorTheUserMayRepeatTheProbe) {
     vSetInterface(0);
     vSetDevice(5);  // a family without a generation fallback
     SimModule& sim = modul(orva_sim::makeProfile(Family::QRN, 2, 1), false);
@@ -350,7 +350,7 @@ TEST_F(KomTest, AfterACommunicationErrorTheUserMayRepeatTheProbe) {
     EXPECT_EQ(qvlGetConnection(), 0);
 }
 
-TEST_F(KomTest, AFailureOverOneInterfaceTriesTheOtherOnce) {
+TEST_F(ModuleConnection, AFailureOverOneInterfaceTriesTheOtherOnce) {
     // Several ports and the choice cancelled: the USB module is found instead.
     vSetInterface(0);
     modul(orva_sim::makeProfile(Family::ZT4, 2, 1), false);
@@ -373,7 +373,7 @@ TEST_F(KomTest, AFailureOverOneInterfaceTriesTheOtherOnce) {
     EXPECT_EQ(cGetInterface(), 0);
 }
 
-TEST_F(KomTest, AcVariantIsNotedAndTheStoredDeviceTypeKept) {
+TEST_F(ModuleConnection, AcVariantIsNotedAndTheStoredDeviceTypeKept) {
     struct Fall {
         Family familie;
         const char* geraetetyp;
@@ -401,7 +401,7 @@ TEST_F(KomTest, AcVariantIsNotedAndTheStoredDeviceTypeKept) {
     }
 }
 
-TEST(KomTestHilfen, FamilyNameIsMatchedAsAWholeWord) {
+TEST(ModuleConnectionHelpers, FamilyNameIsMatchedAsAWholeWord) {
     vResetOrvadefState();
     struct Fall {
         const char* text;
@@ -419,7 +419,7 @@ TEST(KomTestHilfen, FamilyNameIsMatchedAsAWholeWord) {
     EXPECT_EQ(iGetDeviceFromPID(0x1234), -1);
 }
 
-TEST(KomTestHilfen, VersionsCompareFieldByFieldAsNumbers) {
+TEST(ModuleConnectionHelpers, VersionsCompareFieldByFieldAsNumbers) {
     struct Fall {
         const char* a;
         const char* b;

@@ -53,14 +53,14 @@ std::vector<std::string> v1Unterschiede(const std::map<std::tuple<int, int, int>
     return d;
 }
 
-class WerteV1 : public xfer_test::Online<> {
+class TransfersV1 : public xfer_test::Online<> {
 protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(online(orva_sim::makeProfile(Family::RLQ, 1, 1), 1, 2));
     }
 };
 
-TEST_F(WerteV1, SingleIntegerGoesOutAsItsWriteSequence) {
+TEST_F(TransfersV1, SingleIntegerGoesOutAsItsWriteSequence) {
     int gruppe = 0;
     const int nr = iGetParamGruppeMC(&gruppe, 201);
     ASSERT_GE(nr, 32);
@@ -74,7 +74,7 @@ TEST_F(WerteV1, SingleIntegerGoesOutAsItsWriteSequence) {
     EXPECT_EQ(iGetIntParamValue(201, 0, 0), 3);
 }
 
-TEST_F(WerteV1, DoubleIsSentAsItsRoundedMultipleOfTheFactor) {
+TEST_F(TransfersV1, DoubleIsSentAsItsRoundedMultipleOfTheFactor) {
     int param = 0;
     double faktor = 0.0;
     for (int p : MasterParamList()) {
@@ -104,7 +104,7 @@ TEST_F(WerteV1, DoubleIsSentAsItsRoundedMultipleOfTheFactor) {
     EXPECT_EQ(sim_->received(), erwartet);
 }
 
-TEST_F(WerteV1, SingleValuesWithAStoredFormTravelInTheModulesForm) {
+TEST_F(TransfersV1, SingleValuesWithAStoredFormTravelInTheModulesForm) {
     // A recorded signal is held as its row of the signal table and travels as
     // its code; the internal signals travel as one text of eight digits.
     int row = 0;
@@ -141,7 +141,7 @@ TEST_F(WerteV1, SingleValuesWithAStoredFormTravelInTheModulesForm) {
     EXPECT_EQ(sim_->v1(gruppe, nrIntern, 0).value_or("<none>"), "01110001");
 }
 
-TEST_F(WerteV1, DirectCurrentGoesToItsOwnValueNumberWithoutTouchingTheStorage) {
+TEST_F(TransfersV1, DirectCurrentGoesToItsOwnValueNumberWithoutTouchingTheStorage) {
     using Schreiber = void (*)(int, int);
     for (auto [schreibe, param] : {std::pair<Schreiber, int>{vWriteDirectCurrent, 20003},
                                    std::pair<Schreiber, int>{vWriteDirectCurrent, 20016}}) {
@@ -159,7 +159,7 @@ TEST_F(WerteV1, DirectCurrentGoesToItsOwnValueNumberWithoutTouchingTheStorage) {
     }
 }
 
-TEST_F(WerteV1, SingleReadWithTheErrorHandlingOffFailsQuietly) {
+TEST_F(TransfersV1, SingleReadWithTheErrorHandlingOffFailsQuietly) {
     sim_->injectFault(Fault{FaultKind::Silence, 0, -1});
     vSetFehlerHandling(0);
     int wert = -5;
@@ -171,7 +171,7 @@ TEST_F(WerteV1, SingleReadWithTheErrorHandlingOffFailsQuietly) {
     EXPECT_FALSE(sim_->received().empty());
 }
 
-TEST_F(WerteV1, ScalingFactorsAreReadChannelByChannelAndTheChannelSelectedAgain) {
+TEST_F(TransfersV1, ScalingFactorsAreReadChannelByChannelAndTheChannelSelectedAgain) {
     int gruppe = 0;
     const int nr101 = iGetParamGruppeMC(&gruppe, 101);
     ASSERT_GE(nr101, 32);
@@ -195,7 +195,7 @@ TEST_F(WerteV1, ScalingFactorsAreReadChannelByChannelAndTheChannelSelectedAgain)
     EXPECT_TRUE(sim_->received().empty());
 }
 
-TEST_F(WerteV1, ScalingFactorTakesTheModulesNumberInItsOwnUnit) {
+TEST_F(TransfersV1, ScalingFactorTakesTheModulesNumberInItsOwnUnit) {
     // The module answers for the channel selected on it; each channel gets its own.
     int gruppe = 0;
     const int nr = iGetParamGruppePC(&gruppe, 11528);
@@ -221,7 +221,7 @@ TEST_F(WerteV1, ScalingFactorTakesTheModulesNumberInItsOwnUnit) {
     }
 }
 
-TEST_F(WerteV1, CommandsAreSingleEchoedBytes) {
+TEST_F(TransfersV1, CommandsAreSingleEchoedBytes) {
     for (int befehl : {164, 165, 166, 169, 171}) {
         SCOPED_TRACE(befehl);
         sim_->clearWireLog();
@@ -246,7 +246,7 @@ TEST_F(WerteV1, CommandsAreSingleEchoedBytes) {
     EXPECT_TRUE(sim_->received().empty());
 }
 
-TEST_F(WerteV1, GroupsReadThenSentLeaveTheModuleUnchanged) {
+TEST_F(TransfersV1, GroupsReadThenSentLeaveTheModuleUnchanged) {
     ASSERT_EQ(cWerteSenden(192, -1, 0, MasterParamTypes(), MasterParamList()), 0);
     const auto vorher = v1Speicher(*sim_);
     ASSERT_GT(vorher.size(), 30u);
@@ -261,7 +261,7 @@ TEST_F(WerteV1, GroupsReadThenSentLeaveTheModuleUnchanged) {
     EXPECT_EQ(v1Speicher(*sim_), vorher);
 }
 
-TEST_F(WerteV1, TheModulesOwnSetReadAndSentBackStaysUnchanged) {
+TEST_F(TransfersV1, TheModulesOwnSetReadAndSentBackStaysUnchanged) {
     const auto vorher = v1Speicher(*sim_);
     ASSERT_GT(vorher.size(), 30u);
     ASSERT_EQ(cWerteLesen(208, -1, 0, MasterParamTypes(), MasterParamList()), 0);
@@ -271,7 +271,7 @@ TEST_F(WerteV1, TheModulesOwnSetReadAndSentBackStaysUnchanged) {
     EXPECT_THAT(v1Unterschiede(vorher, v1Speicher(*sim_)), testing::IsEmpty());
 }
 
-TEST_F(WerteV1, ALinkThatDiesMidReadLeavesTheSetAndGoesOffLine) {
+TEST_F(TransfersV1, ALinkThatDiesMidReadLeavesTheSetAndGoesOffLine) {
     const auto vorher = xfer_test::programmSpeicher();
     sim_->injectFault(Fault{FaultKind::DieMidAnswer, 40, 1});
     EXPECT_EQ(cWerteLesen(208, -1, 0, MasterParamTypes(), MasterParamList()), 1);
@@ -284,7 +284,7 @@ TEST_F(WerteV1, ALinkThatDiesMidReadLeavesTheSetAndGoesOffLine) {
     EXPECT_THAT(boxen.back().text, testing::StartsWith("Mit der angeschlossenen Steuerkarte kann nicht kommuniziert werden!"));
 }
 
-TEST_F(WerteV1, StatusBytesOfEachChannel) {
+TEST_F(TransfersV1, StatusBytesOfEachChannel) {
     for (int k = 0; k < 2; ++k) {
         SCOPED_TRACE(k);
         sim_->setStatusByte(32 + 2 * k, static_cast<std::uint8_t>(0x10 + k));
@@ -296,7 +296,7 @@ TEST_F(WerteV1, StatusBytesOfEachChannel) {
     }
 }
 
-TEST(DiagnoseV1, CodesUpToTheEndMarkWithinTheListAndTheArray) {
+TEST(DiagnosisV1, CodesUpToTheEndMarkWithinTheListAndTheArray) {
     struct Fall {
         std::vector<std::uint8_t> modul;  // pending codes (the module ends with 251)
         std::size_t platz;

@@ -20,7 +20,7 @@ QvlV2Telegram telegramm(std::vector<std::uint8_t> bytes) {
     return t;
 }
 
-class Fehlerfenster : public testing::Test {
+class QvlV2ErrorDetail : public testing::Test {
 protected:
     void SetUp() override {
         vResetOrvadefState();
@@ -30,14 +30,14 @@ protected:
     }
 };
 
-TEST_F(Fehlerfenster, ErrorTexts) {
+TEST_F(QvlV2ErrorDetail, ErrorTexts) {
     EXPECT_EQ(sQVLV2FehlerText(1002), "Error number: 1002\n\nData exceeds limit");
     EXPECT_EQ(sQVLV2FehlerText(-99), "Error number: -99\n\nDevice not ready");
     EXPECT_EQ(sQVLV2FehlerText(4711), "");
     EXPECT_EQ(sQVLV2FehlerText(-2013), "Timeout while reading");  // the library's text, no number line
 }
 
-TEST_F(Fehlerfenster, DetailShowsBothTelegramsWithTheirCheckBytes) {
+TEST_F(QvlV2ErrorDetail, DetailShowsBothTelegramsWithTheirCheckBytes) {
     // A read request without data, and a reply with two data bytes.
     const auto sent = telegramm({0x02, 0x05, 0x01, 0x0A, 0x10, 0x04, 0x18});
     const auto received = telegramm({0x02, 0x07, 0x01, 0x0A, 0x10, 0x04, 0x34, 0x12, 0x99});
@@ -56,7 +56,7 @@ TEST_F(Fehlerfenster, DetailShowsBothTelegramsWithTheirCheckBytes) {
     EXPECT_THAT(l, testing::HasSubstr("Send (ORVA =>)"));
 }
 
-TEST_F(Fehlerfenster, SavingAppendsAndAFailureIsReported) {
+TEST_F(QvlV2ErrorDetail, SavingAppendsAndAFailureIsReported) {
     orva_test::TempDir dir;
     const std::string pfad = dir.file("detail.err");
     ASSERT_TRUE(bQVLV2FehlerDetailSpeichern(pfad, "first\n"));

@@ -51,7 +51,7 @@ QvlV2Telegram antwortZweiBytes() {
     return t;
 }
 
-class FehlerFenster : public testing::Test {
+class QvlV2ErrorWindow : public testing::Test {
 protected:
     void SetUp() override {
         iSetSprache(1);
@@ -68,7 +68,7 @@ protected:
     orva_test::WindowWatchdog watchdog_;  // a window a test fails to end is ended
 };
 
-TEST_F(FehlerFenster, CancelAndRepeatGiveTheirResults) {
+TEST_F(QvlV2ErrorWindow, CancelAndRepeatGiveTheirResults) {
     whenOpen(iGetQVLV2ErrorPanel, [](int p) {
         EXPECT_EQ(text(p, QVLV2_ERR_TEXTMSG), "Error number: 1002\n\nData exceeds limit");
         EXPECT_EQ(uiGetActiveControl(p), QVLV2_ERR_ABBR_TASTE);
@@ -82,7 +82,7 @@ TEST_F(FehlerFenster, CancelAndRepeatGiveTheirResults) {
     EXPECT_FALSE(uiGetCloseFlag());
 }
 
-TEST_F(FehlerFenster, LibraryErrorShowsItsTextWithoutNumber) {
+TEST_F(QvlV2ErrorWindow, LibraryErrorShowsItsTextWithoutNumber) {
     whenOpen(iGetQVLV2ErrorPanel, [](int p) {
         const std::string t = text(p, QVLV2_ERR_TEXTMSG);
         EXPECT_EQ(t.find("Error number"), std::string::npos);
@@ -92,7 +92,7 @@ TEST_F(FehlerFenster, LibraryErrorShowsItsTextWithoutNumber) {
     EXPECT_EQ(zeige(-2013), 0);
 }
 
-TEST_F(FehlerFenster, DetailShowsBothTelegramsFieldByField) {
+TEST_F(QvlV2ErrorWindow, DetailShowsBothTelegramsFieldByField) {
     whenOpen(iGetQVLV2ErrorPanel, [](int p) {
         whenOpen(iGetQVLV2DetailPanel, [p](int d) {
             EXPECT_EQ(text(d, ERR_DETAIL_WERT_1), "1002");
@@ -118,7 +118,7 @@ TEST_F(FehlerFenster, DetailShowsBothTelegramsFieldByField) {
 
 // Saving: a cancelled choice fails with the message, a new file gets the
 // detail, an existing file is appended to only after Yes.
-TEST_F(FehlerFenster, SavingAppendsToTheChosenFileAfterAsking) {
+TEST_F(QvlV2ErrorWindow, SavingAppendsToTheChosenFileAfterAsking) {
     orva_test::TempDir dir;
     const std::string datei = dir.file("fehler.err");
     struct Schritt {
@@ -167,7 +167,7 @@ TEST_F(FehlerFenster, SavingAppendsToTheChosenFileAfterAsking) {
 
 // A value the module refuses: the window names the module's error; Repeat
 // sends the value again, Cancel gives up on it.
-TEST_F(FehlerFenster, AValueTheModuleRefusesOpensTheWindow) {
+TEST_F(QvlV2ErrorWindow, AValueTheModuleRefusesOpensTheWindow) {
     orva_sim::SimModule sim(orva_sim::makeProfile(orva_sim::Family::ZT4, 2, 1));
     ASSERT_TRUE(sim.start());
     xfer_test::verbinde(sim, 2, 2);

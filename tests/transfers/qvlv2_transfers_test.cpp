@@ -34,7 +34,7 @@ struct Modul {
     int kanaele;
 };
 
-class WerteV2 : public xfer_test::Online<testing::TestWithParam<Modul>> {
+class TransfersV2 : public xfer_test::Online<testing::TestWithParam<Modul>> {
 protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(online(orva_sim::makeProfile(GetParam().family, 2, GetParam().cardType), 2, GetParam().kanaele));
@@ -49,7 +49,7 @@ protected:
     }
 };
 
-TEST_P(WerteV2, FullReadThenSendOfTheSameSetLeavesTheModuleUnchanged) {
+TEST_P(TransfersV2, FullReadThenSendOfTheSameSetLeavesTheModuleUnchanged) {
     // Change the program's storage before reading the module's set back.
     modulMitProgrammSatz();
     for (int p : MasterParamList()) {
@@ -66,7 +66,7 @@ TEST_P(WerteV2, FullReadThenSendOfTheSameSetLeavesTheModuleUnchanged) {
     EXPECT_EQ(cGetKomFlag(), 1);
 }
 
-TEST_P(WerteV2, TheModulesOwnSetReadAndSentBackStaysByteIdentical) {
+TEST_P(TransfersV2, TheModulesOwnSetReadAndSentBackStaysByteIdentical) {
     const auto vorher = xfer_test::modulSpeicher(*sim_);
     ASSERT_GT(vorher.size(), 50u);
     ASSERT_EQ(cWerteLesen(-1, -1, 0, MasterParamTypes(), MasterParamList()), 0);
@@ -76,7 +76,7 @@ TEST_P(WerteV2, TheModulesOwnSetReadAndSentBackStaysByteIdentical) {
     EXPECT_THAT(xfer_test::unterschiede(vorher, xfer_test::modulSpeicher(*sim_)), testing::IsEmpty());
 }
 
-TEST_P(WerteV2, ASentChangeReachesExactlyItsPlace) {
+TEST_P(TransfersV2, ASentChangeReachesExactlyItsPlace) {
     modulMitProgrammSatz();
     ASSERT_EQ(cWerteLesen(-1, -1, 0, MasterParamTypes(), MasterParamList()), 0);
     int gruppe = 0;
@@ -94,7 +94,7 @@ TEST_P(WerteV2, ASentChangeReachesExactlyItsPlace) {
     EXPECT_THAT(xfer_test::unterschiede(vorher, nachher), testing::IsEmpty());
 }
 
-TEST_P(WerteV2, ALinkThatDiesMidReadLeavesTheSetAndGoesOffLine) {
+TEST_P(TransfersV2, ALinkThatDiesMidReadLeavesTheSetAndGoesOffLine) {
     const auto vorher = xfer_test::programmSpeicher();
     sim_->injectFault(Fault{FaultKind::DieMidAnswer, 25, 1});
     EXPECT_EQ(cWerteLesen(-1, -1, 0, MasterParamTypes(), MasterParamList()), 1);
@@ -109,7 +109,7 @@ TEST_P(WerteV2, ALinkThatDiesMidReadLeavesTheSetAndGoesOffLine) {
     EXPECT_TRUE(sim_->received().empty());
 }
 
-TEST_P(WerteV2, StatusPollingReadsEachChannelsStatusWord) {
+TEST_P(TransfersV2, StatusPollingReadsEachChannelsStatusWord) {
     for (int k = 0; k < GetParam().kanaele; ++k) {
         SCOPED_TRACE(k);
         sim_->setV2(4, 200, k, WireValue::u16(0x1200u + static_cast<unsigned>(k)));
@@ -127,14 +127,14 @@ TEST_P(WerteV2, StatusPollingReadsEachChannelsStatusWord) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Module, WerteV2,
+INSTANTIATE_TEST_SUITE_P(Module, TransfersV2,
                          testing::Values(Modul{Family::ZT4, 0, 2}, Modul{Family::GN6, 3, 4}, Modul{Family::RLQ, 2, 2},
                                          Modul{Family::HX5, 1, 2}, Modul{Family::BZF, 0, 2},
                                          Modul{Family::QRN, 2, 2}),
                          [](const auto& i) { return "Family" + std::to_string(static_cast<int>(i.param.family)) +
                                                     "Card" + std::to_string(i.param.cardType); });
 
-class EinzelV2 : public xfer_test::Online<> {
+class SingleValuesV2 : public xfer_test::Online<> {
 protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(online(orva_sim::makeProfile(Family::ZT4, 2, 1), 2, 2));
@@ -145,7 +145,7 @@ protected:
     }
 };
 
-TEST_F(EinzelV2, SelectionParametersTravelOnlyAsIndexes) {
+TEST_F(SingleValuesV2, SelectionParametersTravelOnlyAsIndexes) {
     for (int p : {101, 102, 103}) {
         int v = 1;
         EXPECT_EQ(cSendAutoSingleValue(p, 0, &v), 0);
@@ -154,7 +154,7 @@ TEST_F(EinzelV2, SelectionParametersTravelOnlyAsIndexes) {
     EXPECT_TRUE(sim_->received().empty());
 }
 
-TEST_F(EinzelV2, SingleValueGoesOutAsOneExactTelegram) {
+TEST_F(SingleValuesV2, SingleValueGoesOutAsOneExactTelegram) {
     int gruppe = 0;
     const int pnu = iGetParamGruppeMC(&gruppe, 201);
     int wert = 3;
@@ -176,7 +176,7 @@ TEST_F(EinzelV2, SingleValueGoesOutAsOneExactTelegram) {
     EXPECT_EQ(iGetIntParamValue(201, 1, 0), 3);
 }
 
-TEST_F(EinzelV2, ARecordedSignalGivenByTheCallerTravelsAsItsCode) {
+TEST_F(SingleValuesV2, ARecordedSignalGivenByTheCallerTravelsAsItsCode) {
     int row = 0;
     while (row < 243 && iTransformAufzTyp(row, 1) == row) ++row;
     ASSERT_LT(row, 243);
@@ -196,7 +196,7 @@ TEST_F(EinzelV2, ARecordedSignalGivenByTheCallerTravelsAsItsCode) {
     EXPECT_EQ(wert, row);
 }
 
-TEST_F(EinzelV2, DoublesAreRoundedToTheirStepWithinTheLimits) {
+TEST_F(SingleValuesV2, DoublesAreRoundedToTheirStepWithinTheLimits) {
     // A writable double with a plain factor, found in the catalogue.
     int param = 0;
     double faktor = 0.0, lo = 0.0, hi = 0.0;
@@ -241,7 +241,7 @@ struct BefehlFall {
     unsigned wert;
 };
 
-TEST_F(EinzelV2, CommandsWriteTheirParameterWithTheGuardWords) {
+TEST_F(SingleValuesV2, CommandsWriteTheirParameterWithTheGuardWords) {
     const BefehlFall faelle[] = {
         {164, 1, 0},
         {165, 0, 0},
@@ -288,7 +288,7 @@ TEST_F(EinzelV2, CommandsWriteTheirParameterWithTheGuardWords) {
     EXPECT_EQ(t2, 500);
 }
 
-TEST_F(EinzelV2, LimitTestWriteBackUsesTheRealTransfers) {
+TEST_F(SingleValuesV2, LimitTestWriteBackUsesTheRealTransfers) {
     vWerteKommVerbinden();
     int wert = 2;
     EXPECT_EQ(iParKommSendeWert(201, 0, &wert), 0);
@@ -300,7 +300,7 @@ TEST_F(EinzelV2, LimitTestWriteBackUsesTheRealTransfers) {
     EXPECT_EQ(sim_->commandsDone(), std::vector<int>{165});
 }
 
-TEST_F(EinzelV2, ControlWordGoesToItsOwnParameterNeverToTheStatusWord) {
+TEST_F(SingleValuesV2, ControlWordGoesToItsOwnParameterNeverToTheStatusWord) {
     sim_->setV2(4, 200, 1, WireValue::u16(0x0002));
     std::array<std::uint8_t, 2> puffer{};
     ASSERT_EQ(iStatusHandling(1, 0, 2, puffer, 0, 1, 1), 0);
@@ -326,7 +326,7 @@ TEST_F(EinzelV2, ControlWordGoesToItsOwnParameterNeverToTheStatusWord) {
     EXPECT_EQ(iGetIntParamValue(kStatusWortParam, 1, 0), 1);
 }
 
-TEST_F(EinzelV2, DiagnosisCodesStayInsideTheirArray) {
+TEST_F(SingleValuesV2, DiagnosisCodesStayInsideTheirArray) {
     int gruppe = 0;
     const int pnu = iGetParamGruppeMC(&gruppe, kDiagTextParam);
     ASSERT_GE(pnu, 0);
@@ -340,7 +340,7 @@ TEST_F(EinzelV2, DiagnosisCodesStayInsideTheirArray) {
     EXPECT_EQ(gross[7], kDiagEnde);
 }
 
-TEST(Steuerwort, ValueByMode) {
+TEST(ControlWord, ValueByMode) {
     struct Fall {
         int mode, bits, wert;
     };
@@ -379,7 +379,7 @@ std::multiset<std::tuple<int, int, int>> schreibAnfragen(const Bytes& rx) {
     return v;
 }
 
-class SkalierungV2 : public xfer_test::Online<> {
+class ScalingV2 : public xfer_test::Online<> {
 protected:
     void SetUp() override {
         // An enhanced card with an SSI sensor input, which brings the SSI resolution 1217.
@@ -395,7 +395,7 @@ protected:
     }
 };
 
-TEST_F(SkalierungV2, ScaledValuesAreRoundedToTheirIncrementAndEachSentOnce) {
+TEST_F(ScalingV2, ScaledValuesAreRoundedToTheirIncrementAndEachSentOnce) {
     // 1217 is rounded to 0.001, finer than its factor would round it.
     std::string tags;
     vGetParamVersion(tags, 1217);
@@ -436,7 +436,7 @@ TEST_F(SkalierungV2, ScaledValuesAreRoundedToTheirIncrementAndEachSentOnce) {
     EXPECT_EQ(static_cast<int>(sim_->v2(g, pnu, 0)->number), static_cast<int>(std::lround(gerundet / faktor)));
 }
 
-TEST_F(SkalierungV2, OffLineNothingAndCancelAbortsTheCommunication) {
+TEST_F(ScalingV2, OffLineNothingAndCancelAbortsTheCommunication) {
     vSetKomFlag(0);
     EXPECT_EQ(cWriteSkalParameter(2, 1, 0), -1);
     EXPECT_TRUE(sim_->received().empty());
@@ -456,7 +456,7 @@ TEST_F(SkalierungV2, OffLineNothingAndCancelAbortsTheCommunication) {
     EXPECT_EQ(boxen[1].text, "Communication was stopped!\nThe Kelvarin-Electronic is probably programmed incorrectly!");
 }
 
-TEST_F(EinzelV2, FactorsOfTheSecondGenerationAreMarkedUnknownWithoutATelegram) {
+TEST_F(SingleValuesV2, FactorsOfTheSecondGenerationAreMarkedUnknownWithoutATelegram) {
     cSetKanalNr(1);
     for (int k = 0; k < 2; ++k) ucSetFaktorReady(11528, k, 1);
     EXPECT_EQ(cReadVariableFaktor(0, -1), 0);
@@ -472,7 +472,7 @@ struct DirektFall {
     int index;  // the element the second generation addresses
 };
 
-TEST(DirekteAusgaben, SecondGenerationAddressesAndStoresTheElement) {
+TEST(DirectOutputs, SecondGenerationAddressesAndStoresTheElement) {
     const DirektFall faelle[] = {
         {"current of solenoid 3", vWriteDirectCurrent, 20003, 2},
         {"analog output 2", vWriteDirectAnaAus, 20102, 1},
@@ -500,7 +500,7 @@ namespace {
 
 // The solenoid-active row 1103..1116 travels as one byte block at the place of
 // 1103: byte i is the value of 1103 + i.
-class MagnetAktivBlock : public xfer_test::Online<> {
+class SolenoidActiveRow : public xfer_test::Online<> {
 protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(online(orva_sim::makeProfile(Family::QRN, 2, 2), 2, 2));
@@ -518,7 +518,7 @@ protected:
     std::size_t laenge_ = 0;
 };
 
-TEST_F(MagnetAktivBlock, EveryParameterOfTheRowHasItsOwnByte) {
+TEST_F(SolenoidActiveRow, EveryParameterOfTheRowHasItsOwnByte) {
     const int kanal = 1;
     const int anderer = iGetIntParamValue(1103, 0, 0);
     for (int i = 0; i < 14; ++i) cSetParamValue(1103 + i, kanal, nullptr, i + 1, 0.0);
@@ -538,7 +538,7 @@ TEST_F(MagnetAktivBlock, EveryParameterOfTheRowHasItsOwnByte) {
     EXPECT_EQ(iGetIntParamValue(1103, 0, 0), anderer) << "another channel's row is untouched";
 }
 
-TEST_F(MagnetAktivBlock, TheWholeSetSendCarriesTheRow) {
+TEST_F(SolenoidActiveRow, TheWholeSetSendCarriesTheRow) {
     for (int k = 0; k < 2; ++k)
         for (int i = 0; i < 14; ++i) cSetParamValue(1103 + i, k, nullptr, 10 * k + i, 0.0);
     ASSERT_EQ(cWerteSenden(-1, -1, 0, MasterParamTypes(), MasterParamList()), 0);

@@ -44,7 +44,7 @@ std::vector<int> ioParameter() {
     return v;
 }
 
-class AufzOnline : public xfer_test::Online<testing::TestWithParam<int>> {
+class RecordingOnline : public xfer_test::Online<testing::TestWithParam<int>> {
 protected:
     void SetUp() override {
         const int gen = GetParam();
@@ -52,7 +52,7 @@ protected:
     }
 };
 
-TEST_P(AufzOnline, UnusedChannelGetsItsInputsAndOutputsMarkedInTheModule) {
+TEST_P(RecordingOnline, UnusedChannelGetsItsInputsAndOutputsMarkedInTheModule) {
     const auto io = ioParameter();
     ASSERT_FALSE(io.empty());
     ASSERT_EQ(cSendNotUsedIO(1), 0);
@@ -76,7 +76,7 @@ TEST_P(AufzOnline, UnusedChannelGetsItsInputsAndOutputsMarkedInTheModule) {
     EXPECT_GT(geprueft, 0);
 }
 
-TEST_P(AufzOnline, LastChannelsOperatingModeIsResetInTheModule) {
+TEST_P(RecordingOnline, LastChannelsOperatingModeIsResetInTheModule) {
     int gruppe = 0;
     const int nr = iGetParamGruppeMC(&gruppe, 801);
     ASSERT_GE(nr, 0);
@@ -110,7 +110,7 @@ TEST_P(AufzOnline, LastChannelsOperatingModeIsResetInTheModule) {
     EXPECT_EQ(cGetKomFlag(), 1);
 }
 
-TEST_P(AufzOnline, SignalWithoutModuleCodeIsRefusedAndNothingIsSentForIt) {
+TEST_P(RecordingOnline, SignalWithoutModuleCodeIsRefusedAndNothingIsSentForIt) {
     ASSERT_EQ(iTransformAufzTyp(243, 1), -2);
     cSetParamValue(200103, 0, nullptr, 243, 0.0);
     ASSERT_EQ(iGetIntParamValue(200103, 0, 0), 243);
@@ -128,10 +128,10 @@ TEST_P(AufzOnline, SignalWithoutModuleCodeIsRefusedAndNothingIsSentForIt) {
 
 // The recording parameters of a module with signal recording, set for
 // several recording channels, travel to the module and back.
-class AufzRundreise : public AufzOnline {
+class RecordingRoundTrip : public RecordingOnline {
 protected:
     void SetUp() override {
-        AufzOnline::SetUp();
+        RecordingOnline::SetUp();
         vSetSigAufzFlag(1);
         vInitGruppen(vGetOKByte());
         cSetParamValue(11545, 0, nullptr, kKanaele, 0.0);
@@ -139,7 +139,7 @@ protected:
     }
     void TearDown() override {
         vSetSigAufzFlag(0);
-        AufzOnline::TearDown();
+        RecordingOnline::TearDown();
     }
 
     // A value on the factor grid inside the limits (and within what a
@@ -170,7 +170,7 @@ protected:
     static constexpr int kKanaele = 3;
 };
 
-TEST_P(AufzRundreise, ValuesPerRecordingChannelReachTheModuleAndComeBack) {
+TEST_P(RecordingRoundTrip, ValuesPerRecordingChannelReachTheModuleAndComeBack) {
     // Rows with distinct module codes for the recorded signal of each channel.
     std::vector<int> zeilen;
     for (int row = 1; row < 243 && static_cast<int>(zeilen.size()) < kKanaele; ++row) {
@@ -225,7 +225,7 @@ TEST_P(AufzRundreise, ValuesPerRecordingChannelReachTheModuleAndComeBack) {
     EXPECT_TRUE(vTakeMeldungHistory().empty());
 }
 
-TEST_P(AufzRundreise, ReadTakesTheModulesValuesPerRecordingChannel) {
+TEST_P(RecordingRoundTrip, ReadTakesTheModulesValuesPerRecordingChannel) {
     // The trigger level 200108 counts in the unit of the trigger channel's
     // signal: a signal whose factor is not 1 for channel 0, others after it.
     cSetParamValue(200107, 0, nullptr, 0, 0.0);
@@ -263,7 +263,7 @@ TEST_P(AufzRundreise, ReadTakesTheModulesValuesPerRecordingChannel) {
     EXPECT_DOUBLE_EQ(d, 7 * f) << "factor " << f;
 }
 
-TEST_P(AufzRundreise, SignalWithoutModuleCodeIsLeftOutOfTheRecordingTransfer) {
+TEST_P(RecordingRoundTrip, SignalWithoutModuleCodeIsLeftOutOfTheRecordingTransfer) {
     const int ohneCode = 243;
     ASSERT_EQ(iTransformAufzTyp(ohneCode, 1), -2);
     const int mitCode = 5;
@@ -286,7 +286,7 @@ TEST_P(AufzRundreise, SignalWithoutModuleCodeIsLeftOutOfTheRecordingTransfer) {
 
 // A single send of the recorded signal gives the module the signal's code,
 // whether the value comes from the storage or from the caller.
-TEST_P(AufzRundreise, SingleSendOfTheRecordedSignalSendsItsCode) {
+TEST_P(RecordingRoundTrip, SingleSendOfTheRecordedSignalSendsItsCode) {
     struct Fall {
         bool eigenerWert;
         int zeile;
@@ -305,7 +305,7 @@ TEST_P(AufzRundreise, SingleSendOfTheRecordedSignalSendsItsCode) {
 
 // Cancel in the progress window asks first: Yes ends the transfer with 2 after
 // the recording channel in hand, No lets it finish.
-TEST_P(AufzRundreise, CancelAsksAndYesStopsAfterTheCurrentChannel) {
+TEST_P(RecordingRoundTrip, CancelAsksAndYesStopsAfterTheCurrentChannel) {
     const int zeile = 5;
     for (const auto& [antwort, ergebnis] : {std::pair{MELDUNG_PRESS_1, 2}, std::pair{MELDUNG_PRESS_2, 0}}) {
         for (int k = 0; k < kKanaele; ++k) {
@@ -332,7 +332,7 @@ TEST_P(AufzRundreise, CancelAsksAndYesStopsAfterTheCurrentChannel) {
 
 // A read that is cancelled, or that fails, leaves the recording values as
 // they were, also those of the channels already read.
-TEST_P(AufzRundreise, ReadThatDoesNotFinishKeepsTheProgramsValues) {
+TEST_P(RecordingRoundTrip, ReadThatDoesNotFinishKeepsTheProgramsValues) {
     for (int k = 0; k < kKanaele; ++k) {
         cSetParamValue(200103, k, nullptr, 5, 0.0);
         const int code = iTransformAufzTyp(9, 1);
@@ -362,7 +362,7 @@ TEST_P(AufzRundreise, ReadThatDoesNotFinishKeepsTheProgramsValues) {
 
 // The time offset of a recording channel reaches the module in the same form
 // whether it goes alone or with its group, and comes back unchanged.
-TEST_P(AufzRundreise, OffsetTravelsAloneAsWithItsGroup) {
+TEST_P(RecordingRoundTrip, OffsetTravelsAloneAsWithItsGroup) {
     cSetParamValue(200102, 0, nullptr, 0, 0.0);
     const double wert = gitterWert(200104, 0, 3);
     cSetParamValue(200104, 0, nullptr, 0, wert);
@@ -382,14 +382,14 @@ TEST_P(AufzRundreise, OffsetTravelsAloneAsWithItsGroup) {
     EXPECT_NEAR(d, wert, 1e-9);
 }
 
-INSTANTIATE_TEST_SUITE_P(Generation, AufzRundreise, testing::Values(1, 2),
+INSTANTIATE_TEST_SUITE_P(Generation, RecordingRoundTrip, testing::Values(1, 2),
                          [](const auto& i) { return "Gen" + std::to_string(i.param); });
 
-INSTANTIATE_TEST_SUITE_P(Generation, AufzOnline, testing::Values(1, 2),
+INSTANTIATE_TEST_SUITE_P(Generation, RecordingOnline, testing::Values(1, 2),
                          [](const auto& i) { return "Gen" + std::to_string(i.param); });
 
 // The operating-mode reset of the last channel, off-line.
-class BetriebsartLetzterKanal : public testing::Test {
+class LastChannelOperatingMode : public testing::Test {
 protected:
     void SetUp() override {
         vResetOrvadefState();
@@ -408,7 +408,7 @@ protected:
 // The recording parameters carry no card-type digit: the transfers take them
 // exactly when the module has signal recording; every other parameter keeps
 // its card-type test.
-TEST_F(BetriebsartLetzterKanal, RecordingParametersExistWithSignalRecordingOnly) {
+TEST_F(LastChannelOperatingMode, RecordingParametersExistWithSignalRecordingOnly) {
     const std::string ok = vGetOKByte();
     ASSERT_FALSE(ok.empty());
     int fremd = 0, eigen = 0;  // a parameter of another card type, one of this
@@ -458,7 +458,7 @@ TEST_F(BetriebsartLetzterKanal, RecordingParametersExistWithSignalRecordingOnly)
     vDeleteGruppen();
 }
 
-TEST_F(BetriebsartLetzterKanal, AnswerWithoutSendChangesNothing) {
+TEST_F(LastChannelOperatingMode, AnswerWithoutSendChangesNothing) {
     for (int k = 0; k < 2; ++k) cSetParamValue(801, k, nullptr, 1, 0.0);
     struct Fall {
         int kanal;
@@ -480,7 +480,7 @@ TEST_F(BetriebsartLetzterKanal, AnswerWithoutSendChangesNothing) {
     }
 }
 
-TEST_F(BetriebsartLetzterKanal, ResetOffLineChangesTheStorageOnly) {
+TEST_F(LastChannelOperatingMode, ResetOffLineChangesTheStorageOnly) {
     cSetParamValue(801, 1, nullptr, 1, 0.0);
     cSetKanalNr(0);
     EXPECT_EQ(cSendBALastChannel(1, 1), -2);
@@ -490,7 +490,7 @@ TEST_F(BetriebsartLetzterKanal, ResetOffLineChangesTheStorageOnly) {
     EXPECT_EQ(cSendBALastChannel(1, 1), 1);
 }
 
-TEST_F(BetriebsartLetzterKanal, RecordingTransferEndsAtTheFirstFailureAndClearsItsFlag) {
+TEST_F(LastChannelOperatingMode, RecordingTransferEndsAtTheFirstFailureAndClearsItsFlag) {
     cSetParamValue(11545, 0, nullptr, 3, 0.0);  // three recording channels
     cSetParamValue(200102, 0, nullptr, 5, 0.0);
     EXPECT_EQ(iAufzParUebertragen(0), -1);  // off-line: the send's own result
@@ -498,7 +498,7 @@ TEST_F(BetriebsartLetzterKanal, RecordingTransferEndsAtTheFirstFailureAndClearsI
     EXPECT_EQ(cGetEnableSigAufzKom(), 0);
 }
 
-TEST_F(BetriebsartLetzterKanal, NotUsedIoOffLineMarksOnlyThatChannel) {
+TEST_F(LastChannelOperatingMode, NotUsedIoOffLineMarksOnlyThatChannel) {
     const auto io = ioParameter();
     ASSERT_FALSE(io.empty());
     for (int p : io) cSetParamValue(p, 0, nullptr, 3, 0.0);

@@ -112,7 +112,7 @@ std::vector<std::string> geaendert(const std::vector<std::string>& a, const std:
     return d;
 }
 
-class Leser : public xfer_test::Online<testing::TestWithParam<Modul>> {
+class SetReader : public xfer_test::Online<testing::TestWithParam<Modul>> {
 protected:
     void SetUp() override {
         const Modul m = GetParam();
@@ -183,7 +183,7 @@ protected:
 
 };
 
-TEST_P(Leser, CurrentControllerReadStoresBothSidesOfTheChannel) {
+TEST_P(SetReader, CurrentControllerReadStoresBothSidesOfTheChannel) {
     seitenZuordnen();
     const double anteil[] = {0.25, 0.5};
     double soll[2] = {};
@@ -203,7 +203,7 @@ TEST_P(Leser, CurrentControllerReadStoresBothSidesOfTheChannel) {
     EXPECT_EQ(bediener.berichte(), psGetTestParErrors().empty() ? 0 : 1);
 }
 
-TEST_P(Leser, CurrentControllerReadOnADeadOrSilentLinkEndsOffLineWithTheValuesKept) {
+TEST_P(SetReader, CurrentControllerReadOnADeadOrSilentLinkEndsOffLineWithTheValuesKept) {
     const Fault fehler[] = {
         Fault{FaultKind::DieMidAnswer, 1, 1},
         Fault{FaultKind::Silence, 1, -1},
@@ -253,19 +253,19 @@ void abbrechenMitJa(SimModule& sim, const std::function<int()>& lesen) {
     EXPECT_EQ(iGetTransmitStatusPanel(), 0);
 }
 
-TEST_P(Leser, CancelledCurrentControllerReadPutsTheValuesBack) {
+TEST_P(SetReader, CancelledCurrentControllerReadPutsTheValuesBack) {
     setzeStromwert(0, 0.25);
     setzeStromwert(1, 0.5);
     abbrechenMitJa(*sim_, [] { return iReadStromregParameter(); });
 }
 
-TEST_P(Leser, CancelledValveSpecificReadPutsTheValuesBack) {
+TEST_P(SetReader, CancelledValveSpecificReadPutsTheValuesBack) {
     setzeStromwert(0, 0.25);
     setzeStromwert(1, 0.5);
     abbrechenMitJa(*sim_, [] { return static_cast<int>(cReadVentSpezParam(1, 1)); });
 }
 
-TEST_P(Leser, ValveSpecificReadOnADeadLinkKeepsTheValues) {
+TEST_P(SetReader, ValveSpecificReadOnADeadLinkKeepsTheValues) {
     const auto vorher = xfer_test::programmSpeicher();
     // Values the module would deliver, different from the program's.
     setzeStromwert(0, 0.75);
@@ -282,7 +282,7 @@ TEST_P(Leser, ValveSpecificReadOnADeadLinkKeepsTheValues) {
     EXPECT_EQ(iGetTransmitStatusPanel(), 0);
 }
 
-TEST_P(Leser, ValveSpecificReadTakesTheModulesValues) {
+TEST_P(SetReader, ValveSpecificReadTakesTheModulesValues) {
     seitenZuordnen();
     const int magnet = cGetAnzahlMagnete() - 1;  // the module's last solenoid
     const double wert = setzeStromwert(magnet, 0.75);
@@ -292,7 +292,7 @@ TEST_P(Leser, ValveSpecificReadTakesTheModulesValues) {
     EXPECT_EQ(cGetKomFlag(), 1);
 }
 
-TEST_P(Leser, StatusCounterOnADeadLinkStaysAndIsNotReportedAsARestart) {
+TEST_P(SetReader, StatusCounterOnADeadLinkStaysAndIsNotReportedAsARestart) {
     if (cSetParamValue(kStatusZaehlerParam, 0, nullptr, 41, 0.0) != 0)
         GTEST_SKIP() << "the first generation keeps no status counter";
     sim_->injectFault(Fault{FaultKind::Silence, 0, -1});
@@ -301,7 +301,7 @@ TEST_P(Leser, StatusCounterOnADeadLinkStaysAndIsNotReportedAsARestart) {
     for (const auto& box : vTakeMeldungHistory()) EXPECT_EQ(box.text.find("neu gestartet"), std::string::npos);
 }
 
-INSTANTIATE_TEST_SUITE_P(Module, Leser,
+INSTANTIATE_TEST_SUITE_P(Module, SetReader,
                          testing::Values(Modul{Family::RLQ, 1, 1, 2}, Modul{Family::ZT4, 2, 1, 2},
                                          Modul{Family::ZT4, 2, 3, 2}, Modul{Family::GN6, 2, 3, 4}, Modul{Family::HX5, 2, 1, 2},
                                          Modul{Family::BZF, 2, 0, 2}, Modul{Family::QRN, 2, 3, 2}),
@@ -312,7 +312,7 @@ INSTANTIATE_TEST_SUITE_P(Module, Leser,
 namespace {
 
 // Group reads of the parameter set, one module per generation.
-class GruppenLesen : public xfer_test::Online<testing::TestWithParam<int>> {
+class GroupReads : public xfer_test::Online<testing::TestWithParam<int>> {
 protected:
     void SetUp() override {
         const int gen = GetParam();
@@ -321,7 +321,7 @@ protected:
     }
 };
 
-TEST_P(GruppenLesen, FieldbusConfigurationIsNotReadHereAndTheLinkStays) {
+TEST_P(GroupReads, FieldbusConfigurationIsNotReadHereAndTheLinkStays) {
     for (int code = 144; code <= 148; ++code) {
         SCOPED_TRACE(code);
         EXPECT_EQ(cWerteLesen(code, 1, 0, MasterParamTypes(), MasterParamList()), 1);
@@ -330,7 +330,7 @@ TEST_P(GruppenLesen, FieldbusConfigurationIsNotReadHereAndTheLinkStays) {
     }
 }
 
-TEST_P(GruppenLesen, AValueOfAnotherCardTypeKeepsItsStoredValue) {
+TEST_P(GroupReads, AValueOfAnotherCardTypeKeepsItsStoredValue) {
     // A value of the channel group that this card type does not have.
     const int code = GetParam() == 1 ? 212 : 4;
     int param = 0, nr = -1, gruppe = 0;
@@ -354,7 +354,7 @@ TEST_P(GruppenLesen, AValueOfAnotherCardTypeKeepsItsStoredValue) {
     EXPECT_EQ(iGetIntParamValue(param, 0, 0), 7) << param;
 }
 
-TEST_P(GruppenLesen, ACancelledFullReadPutsBackWhatItHadRead) {
+TEST_P(GroupReads, ACancelledFullReadPutsBackWhatItHadRead) {
     for (int p : MasterParamList()) {
         int typ = -1;
         if (p > 103 && pvGetParamInfo(&typ, p, 0) && iGetParamTypeClass(typ) == 1) cSetParamValue(p, 0, nullptr, 77, 0.0);
@@ -373,9 +373,9 @@ TEST_P(GruppenLesen, ACancelledFullReadPutsBackWhatItHadRead) {
     EXPECT_THAT(geaendert(vorher, xfer_test::programmSpeicher()), testing::IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Generation, GruppenLesen, testing::Values(1, 2));
+INSTANTIATE_TEST_SUITE_P(Generation, GroupReads, testing::Values(1, 2));
 
-TEST(KonfigurationLesen, AShortStringKeepsTheLengthItsGenerationGives) {
+TEST(ConfigurationRead, AShortStringKeepsTheLengthItsGenerationGives) {
     SimModule sim(orva_sim::makeProfile(Family::RLQ, 1, 1));
     ASSERT_TRUE(sim.start());
     xfer_test::verbinde(sim, 1, 2);
@@ -406,7 +406,7 @@ TEST(KonfigurationLesen, AShortStringKeepsTheLengthItsGenerationGives) {
     sim.stop();
 }
 
-TEST(FaktorenLesen, AFailedReadForgetsTheFactorsItHadRead) {
+TEST(FactorReads, AFailedReadForgetsTheFactorsItHadRead) {
     SimModule sim(orva_sim::makeProfile(Family::ZT4, 2, 1));
     ASSERT_TRUE(sim.start());
     xfer_test::verbinde(sim, 2, 2);
@@ -439,7 +439,7 @@ TEST(FaktorenLesen, AFailedReadForgetsTheFactorsItHadRead) {
     sim.stop();
 }
 
-TEST(LeseFehlertext, EachCodeOfAFailedReadHasItsText) {
+TEST(ReadErrorText, EachCodeOfAFailedReadHasItsText) {
     vResetOrvadefState();
     vSetInterface(0);
     iSetSprache(1);
@@ -483,12 +483,12 @@ struct FaktorFall {
     bool gruppenLesen;
 };
 
-class FaktorenNachLesen : public testing::TestWithParam<FaktorFall> {
+class FactorsAsReported : public testing::TestWithParam<FaktorFall> {
 protected:
     void TearDown() override { vSetQVLv2GrpLesenFlag(0); }
 };
 
-TEST_P(FaktorenNachLesen, EveryFactorOfTheModuleIsStoredAsTheModuleReportsIt) {
+TEST_P(FactorsAsReported, EveryFactorOfTheModuleIsStoredAsTheModuleReportsIt) {
     const FaktorFall fall = GetParam();
     SimModule sim(orva_sim::makeProfile(fall.family, 2, fall.cardType));
     ASSERT_TRUE(sim.start());
@@ -536,7 +536,7 @@ TEST_P(FaktorenNachLesen, EveryFactorOfTheModuleIsStoredAsTheModuleReportsIt) {
     sim.stop();
 }
 
-INSTANTIATE_TEST_SUITE_P(Module, FaktorenNachLesen,
+INSTANTIATE_TEST_SUITE_P(Module, FactorsAsReported,
                          testing::Values(FaktorFall{Family::ZT4, 3, 2, false}, FaktorFall{Family::ZT4, 3, 2, true},
                                          FaktorFall{Family::GN6, 3, 4, false}, FaktorFall{Family::GN6, 3, 4, true},
                                          FaktorFall{Family::HX5, 1, 2, true}),

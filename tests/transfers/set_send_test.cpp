@@ -18,7 +18,7 @@ using orva_sim::SimModule;
 
 constexpr int kKennungSchreiben = 185;  // identification texts: 10541 .. 10544 at 32 .. 35
 
-class SendenV1 : public xfer_test::Online<> {
+class SetSendV1 : public xfer_test::Online<> {
 protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(online(orva_sim::makeProfile(Family::RLQ, 1, 1), 1, 2));
@@ -38,7 +38,7 @@ protected:
     }
 };
 
-TEST_F(SendenV1, ValuesNeverSentKeepTheirPlaceButStayOffTheWire) {
+TEST_F(SetSendV1, ValuesNeverSentKeepTheirPlaceButStayOffTheWire) {
     const auto kennung = sim_->v1(kKennungSchreiben, 32, 0);
     const auto konfig = sim_->v1(kKennungSchreiben, 35, 0);
     ASSERT_TRUE(kennung && konfig);
@@ -55,7 +55,7 @@ TEST_F(SendenV1, ValuesNeverSentKeepTheirPlaceButStayOffTheWire) {
     EXPECT_EQ(sim_->v1(kKennungSchreiben, 34, 0), "9.8");
 }
 
-TEST_F(SendenV1, AGroupIsWrittenWhenTheListHasAnyOfItsValues) {
+TEST_F(SetSendV1, AGroupIsWrittenWhenTheListHasAnyOfItsValues) {
     cSetParamValue(10543, 0, "6.5", 0, 0.0);
     struct Fall {
         std::vector<int> params;
@@ -88,7 +88,7 @@ TEST_F(SendenV1, AGroupIsWrittenWhenTheListHasAnyOfItsValues) {
 // A write that fails once is repeated after the error routine brought the link
 // back; when the link stays dead the user is asked, and No ends the send
 // off-line with 1.
-TEST_F(SendenV1, FailedGroupIsRepeatedOnceThenTheUserDecides) {
+TEST_F(SetSendV1, FailedGroupIsRepeatedOnceThenTheUserDecides) {
     cSetParamValue(10543, 0, "7.7", 0, 0.0);
     sim_->injectFault(Fault{FaultKind::Silence, 0, 1});
     EXPECT_EQ(cWerteSenden(kKennungSchreiben, 1, 0, MasterParamTypes(), MasterParamList()), 0);

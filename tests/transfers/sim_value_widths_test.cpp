@@ -53,7 +53,7 @@ std::string kindName(WireValue::Kind k) {
     }
 }
 
-TEST(SimBreiten, EveryGroupValueHasTheWidthTheProgramWrites) {
+TEST(SimValueWidths, EveryGroupValueHasTheWidthTheProgramWrites) {
     // Build each module after another module's state was left behind, so a
     // width taken from the program's current state would show.
     const Family familien[] = {Family::ZT4, Family::RLQ, Family::HX5, Family::GN6, Family::BZF, Family::QRN};

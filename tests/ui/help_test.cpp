@@ -26,7 +26,7 @@ std::string konfig(char card, char bus) {
     return k;
 }
 
-class Hilfe : public ::testing::Test {
+class Help : public ::testing::Test {
 protected:
     void SetUp() override {
         vSetProgrammPfad(dir.path().c_str());
@@ -58,7 +58,7 @@ protected:
     orva_test::TempDir dir;
 };
 
-TEST_F(Hilfe, SlotsFollowFamilyCardFieldbusAndLanguage) {
+TEST_F(Help, SlotsFollowFamilyCardFieldbusAndLanguage) {
     struct Case {
         int family;
         char card, bus;
@@ -100,7 +100,7 @@ TEST_F(Hilfe, SlotsFollowFamilyCardFieldbusAndLanguage) {
     }
 }
 
-TEST_F(Hilfe, StandAloneLphAndWheelCountPickTheirFiles) {
+TEST_F(Help, StandAloneLphAndWheelCountPickTheirFiles) {
     vSetStandalone(1);
     device(1, '2', 'A');
     EXPECT_EQ(sGetHelpFile(0), help("RLQ_Standalone_OperatingInstructions_controller_e.chm"));
@@ -115,7 +115,7 @@ TEST_F(Hilfe, StandAloneLphAndWheelCountPickTheirFiles) {
     EXPECT_EQ(sGetHelpFile(7), dir.path().string() + "/QRN_Straddle_Carrier_8wheel_Instruction_e.chm");
 }
 
-TEST_F(Hilfe, AMissingFileIsReportedWithItsPath) {
+TEST_F(Help, AMissingFileIsReportedWithItsPath) {
     device(1, '0', 'A');
     vMeldungScript({MELDUNG_PRESS_2});
     iShowHelp(0, 0, -1, nullptr, 4, 0);   // fieldbus description: an empty slot here
@@ -135,7 +135,7 @@ TEST_F(Hilfe, AMissingFileIsReportedWithItsPath) {
                              "\"\nkonnte nicht gefunden werden!\nInstallieren Sie bitte die ORVA-Software neu.");
 }
 
-TEST_F(Hilfe, HelpNumbersChooseTheirDocument) {
+TEST_F(Help, HelpNumbersChooseTheirDocument) {
     device(5, '0', 'C');
     vSetQRNAnzRaeder(0);
     vInitHelpFile();
@@ -155,7 +155,7 @@ TEST_F(Hilfe, HelpNumbersChooseTheirDocument) {
     EXPECT_TRUE(vTakeMeldungHistory().empty());
 }
 
-TEST_F(Hilfe, LphNumbersAndTheApplicationExamplesEntry) {
+TEST_F(Help, LphNumbersAndTheApplicationExamplesEntry) {
     vSetLPHFlag(1);
     device(1, '2', 'A');
     touch(sGetHelpFile(0));
@@ -184,7 +184,7 @@ TEST_F(Hilfe, LphNumbersAndTheApplicationExamplesEntry) {
     EXPECT_TRUE(vTakeMeldungHistory().empty());
 }
 
-TEST_F(Hilfe, SettingInstructionsFollowTheChannelFunction) {
+TEST_F(Help, SettingInstructionsFollowTheChannelFunction) {
     device(0, '2', 'A');
     touch(sGetHelpFile(1));
     cSetKanalNr(0);
@@ -214,7 +214,7 @@ TEST_F(Hilfe, SettingInstructionsFollowTheChannelFunction) {
     EXPECT_TRUE(vTakeMeldungHistory().empty()) << "a function without a topic asks nothing";
 }
 
-TEST_F(Hilfe, AboutBoxAndSplash) {
+TEST_F(Help, AboutBoxAndSplash) {
     vShowORVAInfo(0, "ORVA", "0.1.0", "");
     const int splash = iGetInfoPanel();
     ASSERT_GT(splash, 0);
@@ -257,7 +257,7 @@ TEST_F(Hilfe, AboutBoxAndSplash) {
     EXPECT_FALSE(uiPanelExists(about));
 }
 
-TEST_F(Hilfe, WebLinkGoesToTheViewer) {
+TEST_F(Help, WebLinkGoesToTheViewer) {
     vLinkKVRWeb();
     auto got = uiTakeViewerRequests();
     ASSERT_EQ(got.size(), 1u);

@@ -17,7 +17,7 @@
 
 namespace {
 
-class Meldung : public ::testing::Test {
+class MessageBox : public ::testing::Test {
 protected:
     void SetUp() override {
         iSetSprache(1);
@@ -36,7 +36,7 @@ protected:
     }
 };
 
-TEST_F(Meldung, EveryButtonSetReturnsWhatItsButtonsMean) {
+TEST_F(MessageBox, EveryButtonSetReturnsWhatItsButtonsMean) {
     struct Case {
         int set;
         std::vector<int> actions;
@@ -74,7 +74,7 @@ TEST_F(Meldung, EveryButtonSetReturnsWhatItsButtonsMean) {
     }
 }
 
-TEST_F(Meldung, WithoutEscapePermissionEscapeAndCloseDoNothing) {
+TEST_F(MessageBox, WithoutEscapePermissionEscapeAndCloseDoNothing) {
     vMeldungScript({MELDUNG_ESCAPE, MELDUNG_CLOSE, MELDUNG_PRESS_2});
     EXPECT_EQ(iShowMeldung(2, 1, 0, "", "Sure?", 0), 1);
     auto h = vTakeMeldungHistory();
@@ -82,7 +82,7 @@ TEST_F(Meldung, WithoutEscapePermissionEscapeAndCloseDoNothing) {
     EXPECT_FALSE(h[0].escapeEnabled);
 }
 
-TEST_F(Meldung, TheEscapeKeyOfTheKeyboardEndsTheBox) {
+TEST_F(MessageBox, TheEscapeKeyOfTheKeyboardEndsTheBox) {
     vMeldungSetUnscriptedWait(true);
     QTimer::singleShot(10, qApp, [] {
         const int box = uiTopPopup();
@@ -92,7 +92,7 @@ TEST_F(Meldung, TheEscapeKeyOfTheKeyboardEndsTheBox) {
     EXPECT_EQ(iShowMeldung(2, 1, 1, "", "Escape me", 0), 1);
 }
 
-TEST_F(Meldung, WithoutEscapePermissionTheEscapeKeyIsIgnored) {
+TEST_F(MessageBox, WithoutEscapePermissionTheEscapeKeyIsIgnored) {
     vMeldungSetUnscriptedWait(true);
     // Escape first (must do nothing), then the first button.
     QTimer::singleShot(10, qApp, [] {
@@ -106,7 +106,7 @@ TEST_F(Meldung, WithoutEscapePermissionTheEscapeKeyIsIgnored) {
     EXPECT_EQ(iShowMeldung(3, 1, 0, "", "Stay", 0), 2);
 }
 
-TEST_F(Meldung, TheSpaceKeyPressesTheButtonHoldingTheFocus) {
+TEST_F(MessageBox, TheSpaceKeyPressesTheButtonHoldingTheFocus) {
     vMeldungSetUnscriptedWait(true);
     struct Case {
         int buttons;
@@ -129,7 +129,7 @@ TEST_F(Meldung, TheSpaceKeyPressesTheButtonHoldingTheFocus) {
     }
 }
 
-TEST_F(Meldung, TheCloseFlagEndsTheBoxAsEscapeWould) {
+TEST_F(MessageBox, TheCloseFlagEndsTheBoxAsEscapeWould) {
     vMeldungSetUnscriptedWait(true);
     for (int set : {4, 5, 2}) {
         uiSetCloseFlag(false);
@@ -138,7 +138,7 @@ TEST_F(Meldung, TheCloseFlagEndsTheBoxAsEscapeWould) {
     }
 }
 
-TEST_F(Meldung, TextsOfMoreThanTenLinesAreRefused) {
+TEST_F(MessageBox, TextsOfMoreThanTenLinesAreRefused) {
     const std::string ten = "1\n2\n3\n4\n5\n6\n7\n8\n9\n10";
     vMeldungScript({MELDUNG_PRESS_2});
     EXPECT_EQ(iShowMeldung(0, 1, 1, "", ten, 0), 2);
@@ -152,7 +152,7 @@ TEST_F(Meldung, TextsOfMoreThanTenLinesAreRefused) {
     EXPECT_EQ(iGetMeldungNoticePanel(), 0);
 }
 
-TEST_F(Meldung, InformationAndWarningsAreMutedByTheSettings) {
+TEST_F(MessageBox, InformationAndWarningsAreMutedByTheSettings) {
     struct Case {
         int param, kind, set;
     };
@@ -172,7 +172,7 @@ TEST_F(Meldung, InformationAndWarningsAreMutedByTheSettings) {
     EXPECT_EQ(iShowMeldung(2, 1, 1, "", "question", 0), 1);
 }
 
-TEST_F(Meldung, TheNoticeStaysUntilRemovedAndMutingAppliesToRemovalToo) {
+TEST_F(MessageBox, TheNoticeStaysUntilRemovedAndMutingAppliesToRemovalToo) {
     EXPECT_EQ(iShowMeldung(-1, 3, 0, "", "Please wait ...", 0), 0);
     const int notice = iGetMeldungNoticePanel();
     ASSERT_GT(notice, 0);
@@ -207,7 +207,7 @@ TEST_F(Meldung, TheNoticeStaysUntilRemovedAndMutingAppliesToRemovalToo) {
     uiDiscardPanel(other);
 }
 
-TEST_F(Meldung, LayoutFollowsSetKindAndText) {
+TEST_F(MessageBox, LayoutFollowsSetKindAndText) {
     const std::string longLine(300, 'W');
     struct Case {
         int buttons, kind;
@@ -249,7 +249,7 @@ TEST_F(Meldung, LayoutFollowsSetKindAndText) {
     }
 }
 
-TEST_F(Meldung, TextPlacementByLineCountAndIcon) {
+TEST_F(MessageBox, TextPlacementByLineCountAndIcon) {
     struct Case {
         int kind;
         std::string text;
@@ -272,7 +272,7 @@ TEST_F(Meldung, TextPlacementByLineCountAndIcon) {
     }
 }
 
-TEST_F(Meldung, TitlesAreCutAt49Characters) {
+TEST_F(MessageBox, TitlesAreCutAt49Characters) {
     vMeldungScript({MELDUNG_PRESS_2});
     iShowMeldung(0, 1, 1, std::string(60, 'T'), "x", 0);
     auto h = vTakeMeldungHistory();
@@ -280,7 +280,7 @@ TEST_F(Meldung, TitlesAreCutAt49Characters) {
     EXPECT_EQ(h[0].title, std::string(49, 'T'));
 }
 
-TEST_F(Meldung, TheWaitCursorIsBackAfterTheBox) {
+TEST_F(MessageBox, TheWaitCursorIsBackAfterTheBox) {
     uiSetWaitCursor(true);
     vMeldungScript({MELDUNG_PRESS_2});
     iShowMeldung(0, 1, 1, "", "x", 0);
@@ -288,12 +288,12 @@ TEST_F(Meldung, TheWaitCursorIsBackAfterTheBox) {
     uiSetWaitCursor(false);
 }
 
-TEST_F(Meldung, UnscriptedBoxesInTestsEndAtOnce) {
+TEST_F(MessageBox, UnscriptedBoxesInTestsEndAtOnce) {
     EXPECT_EQ(iShowMeldung(2, 1, 0, "", "nobody answers", 0), 1);
     EXPECT_EQ(iShowMeldung(3, 1, 0, "", "nobody answers", 0), 0);
 }
 
-TEST_F(Meldung, AShownBoxCarriesReadableText) {
+TEST_F(MessageBox, AShownBoxCarriesReadableText) {
     vMeldungSetUnscriptedWait(true);
     orva_test::TempDir dir;
     const std::string file = dir.file("box.png");
@@ -320,7 +320,7 @@ TEST_F(Meldung, AShownBoxCarriesReadableText) {
 
 namespace {
 
-TEST(MeldungIcons, TheKindsIconsLieInTheProgramFolder) {
+TEST(MessageBoxIcons, TheKindsIconsLieInTheProgramFolder) {
     for (const char* name : {"frage.ico", "info.ico", "achtung.ico", "error.ico"}) {
         QImage img(QString::fromStdString(uiGetProgramFolder() + "/icons/" + name));
         EXPECT_FALSE(img.isNull()) << name;

@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Makes the pictures of the program's windows in docs/screenshots, offscreen:
+# builds the tests and runs every test named Screenshot* with
+# ORVA_SCREENSHOT_DIR pointing there.
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="${ORVA_TEST_BUILD_DIR:-$here/build/test}"
+bash "$here/scripts/test.sh" -N >/dev/null
+mkdir -p "$here/docs/screenshots"
+export QT_QPA_PLATFORM=offscreen
+export ORVA_SCREENSHOT_DIR="$here/docs/screenshots"
+data="$(mktemp -d)"
+trap 'rm -rf "$data"' EXIT
+export XDG_DATA_HOME="$data"
+for t in "$build"/bin/test_*; do
+  "$t" --gtest_filter='*Screenshot*' --gtest_brief=1 >/dev/null
+done
+ls "$here/docs/screenshots"

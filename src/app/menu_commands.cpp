@@ -1,0 +1,144 @@
+#include "app/menu_commands.h"
+
+#include "app/menus.h"
+#include "core/device_state.h"
+#include "core/version.h"
+#include "mainwin/file_menu_dialogs.h"
+#include "mainwin/firmware_download.h"
+#include "ui/help.h"
+#include "ui/ui.h"
+
+namespace {
+
+// Help items: the document each opens and its context.
+struct HilfeDokument {
+    int item;
+    int dokument;
+    int kontext;
+};
+constexpr HilfeDokument kHilfe[] = {{55, 2, 40200}, {56, 1, 0}, {57, 3, 0}, {58, 8, 0}, {59, 4, 0},
+                                    {60, 7, 0},     {61, 5, 0}, {62, 6, 0}, {63, 9, 0}};
+constexpr int kHilfeEreignisDokument = -1;
+
+struct MenuEintrag {
+    int nr;
+    MenuBefehl befehl;   // nullptr: the command's window is not part of the program yet
+};
+
+// Every menu number and its command. A command still missing is written in
+// the comment beside its line with what it calls.
+constexpr MenuEintrag kBefehle[] = {
+    {3, nullptr},    // vDatNeu_cb: iFensterNeu(2, 1), vInitHelpFile
+    {4, nullptr},    // vDatDeviceWizard_cb: iInitGeraeteKonfigurator(language)
+    {5, nullptr},    // vDatOeffnen_cb: cWerteLaden(0, ...), main panel, vRefreshMenu(1)
+    {6, nullptr},    // vDatSpeichern_cb: cWerteSpeichern(1, ...)
+    {7, nullptr},    // vDatSpeichern_cb: cWerteSpeichern(0, ...)
+    {8, nullptr},    // vDatDrucken_cb: cWerteDrucken
+    {9, vDatDateiInfo_cb},
+    {13, vDatEinstSprache_cb},
+    {14, vDatEinstMitteilungen_cb},
+    {16, nullptr},   // vDatBeenden_cb: vORVABeenden
+    {18, nullptr},   // vKomKartenUebersicht_cb: iInitGeraeteInfo, then as item 20
+    {19, nullptr},   // vKomDatensatzInfo: groups 178 and 181, vInitMCInfo
+    {20, nullptr},   // vKomOffLine_cb: iChangeOnOffLine(0, no-window flag)
+    {22, vKomFirmwareDownload_cb},
+    {24, nullptr},   // vKonfDigEinAus_cb: vFensterMuster(vInitDigIO)
+    {25, nullptr},   // vKonfBinOperationen_cb: vFensterMuster(vInitBinOperationen)
+    {26, nullptr},   // vKonfAnaEinFilter_cb: vInitAnaEinFilter
+    {27, nullptr},   // vKonfFehler_cb: vFensterMuster(vInitFehler)
+    {28, nullptr},   // vKonfHandBed_cb: vFensterMuster(vInitHandbedParam)
+    {30, nullptr},   // vKonfWerkLaden_cb: vLoadDefParam
+    {31, nullptr},   // vKonfADCSkal_cb: vInitADCSkalierung
+    {33, nullptr},   // vProfGenerator_cb: vInitProfGen, vRefreshMenu(1)
+    {35, nullptr},   // vBefVentBet_cb: vFensterMuster(vInitVentilDirekt)
+    {36, nullptr},   // vBefAnaAusBet_cb: vFensterMuster(vInitAnaAusDirekt)
+    {37, nullptr},   // vBefOrvaSollwert_cb: vFensterMuster(vInitORVASollwert)
+    {38, nullptr},   // vBefHandBetrieb_cb: vFensterMuster(vInitHandbetriebSteuerung)
+    {40, nullptr},   // vBusInfo_cb: vInitBusDiagnose(1, 0)
+    {41, nullptr},   // vBusParam_cb: the parameter window of the fieldbus
+    {43, vAnaDatenAnzeigen_cb},
+    {44, nullptr},   // vAnaDaten_cb: vFensterMuster(vInitDaten)
+    {45, nullptr},   // vAnaSigAufz_cb: iInitSignalAufzeichnung(0)
+    {46, nullptr},   // vAnaIndividuelleDaten_cb: vInitIndividuelleDaten(1)
+    {47, nullptr},   // vAnaLPHDaten_cb: vInitLPHDaten(1)
+    {49, nullptr},   // vAnaDiagnose_cb: vFensterMuster(vInitDiagnose)
+    {50, nullptr},   // vAnaTempStatistik_cb: vInitTempMessungStat
+    {51, nullptr},   // vAnaBetriebsStunden_cb: vFensterMuster(vInitBetriebsStunden)
+    {53, nullptr},   // vAnaBelegungsListe_cb: vShowBelegungsListe(1)
+    {55, vHilfe_cb},
+    {56, vHilfe_cb},
+    {57, vHilfe_cb},
+    {58, vHilfe_cb},
+    {59, vHilfe_cb},
+    {60, vHilfe_cb},
+    {61, vHilfe_cb},
+    {62, vHilfe_cb},
+    {63, vHilfe_cb},
+    {65, nullptr},   // vHilfAchsID_cb: vInitKartenIdent
+    {67, vHilfWeb_cb},
+    {68, nullptr},   // vHilfUpdate_cb: vShowUpdates, vRefreshStatusLine
+    {69, vHilfInfo_cb},
+    {70, nullptr},   // vActivateMainScreen_cb: the steering controller's main panel
+    {MENU_WERK_SAVE, nullptr},       // vKonfWerkSave_cb: vSaveDefParam
+    {MENU_BUS_WERK_SAVE, nullptr},   // vKonfBusWerkSave_cb: vSaveBusDefParam
+    {MENU_BUS_EINST, nullptr},       // vBusEinst_cb: vInitBusEinstellungen
+    {MENU_TEMP_EINST, nullptr},      // vKonfTempMessEinst_cb: vInitTempMessungEinst
+    {MENU_EEPROM, nullptr},          // vKonfClearEEPROM_cb: vClearEEPROMFunkt
+};
+
+unsigned char aenderung(int vorher) {
+    return cGetKomFlag() != vorher ? MENU_REBUILD : MENU_REFRESH;
+}
+
+}  // namespace
+
+MenuBefehl pGetMenuBefehl(int nr) {
+    for (const auto& e : kBefehle)
+        if (e.nr == nr) return e.befehl;
+    return nullptr;
+}
+
+void vRunMenuBefehl(int nr) {
+    if (MenuBefehl b = pGetMenuBefehl(nr)) b(iGetMenuBar(), nr, nullptr, iGetMenuPanel());
+}
+
+void vFensterMuster(void (*window)()) {
+    const int vorher = cGetKomFlag();
+    if (window) window();
+    vRefreshMenu(aenderung(vorher));
+}
+
+void vDatDateiInfo_cb(int, int, void*, int) {
+    iDateiInfo(DATEI_INFO_ANSICHT, "");
+    vRefreshMenu(MENU_REFRESH);
+}
+
+void vDatEinstSprache_cb(int, int, void*, int) {
+    vInitSprachWahl();
+    vInitHelpFile();
+}
+
+void vDatEinstMitteilungen_cb(int, int, void*, int) { vInitORVAEinstellungen(); }
+
+// The item only carries a check mark while the program is on-line.
+void vAnaDatenAnzeigen_cb(int, int, void*, int) {}
+
+void vHilfe_cb(int, int item, void*, int) {
+    for (const auto& h : kHilfe) {
+        if (h.item == item) {
+            iShowHelp(0, 0, kHilfeEreignisDokument, nullptr, h.dokument, h.kontext);
+            return;
+        }
+    }
+}
+
+void vHilfWeb_cb(int, int, void*, int) { vLinkKVRWeb(); }
+
+// The download ends off-line: the menus follow the on-line state.
+void vKomFirmwareDownload_cb(int, int, void*, int) {
+    const int vorher = cGetKomFlag();
+    iInitFirmwareDownload("");
+    vRefreshMenu(aenderung(vorher));
+}
+
+void vHilfInfo_cb(int, int, void*, int) { vShowORVAInfo(1, "ORVA", pcGetProgramVersion(), "1.0"); }

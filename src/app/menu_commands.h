@@ -1,0 +1,26 @@
+#pragma once
+// The commands behind the items of the main window's menu bar and toolbar.
+// One table maps every menu number to its command; a number without a command
+// (its window is not part of the program yet) is shown dimmed, never as a
+// click that does nothing.
+
+// Menu-item commands take (menu bar, item number, callback data, panel).
+using MenuBefehl = void (*)(int menuBar, int item, void* data, int panel);
+
+// The command of a menu or item number, nullptr when there is none.
+MenuBefehl pGetMenuBefehl(int nr);
+// Runs the command of a number as the menu would (nothing when it has none).
+void vRunMenuBefehl(int nr);
+
+// The window pattern: remember the on-line state, run the window, then
+// refresh the menus (rebuild when the on-line state changed meanwhile).
+void vFensterMuster(void (*window)());
+
+void vDatDateiInfo_cb(int menuBar, int item, void* data, int panel);
+void vDatEinstSprache_cb(int menuBar, int item, void* data, int panel);
+void vDatEinstMitteilungen_cb(int menuBar, int item, void* data, int panel);
+void vAnaDatenAnzeigen_cb(int menuBar, int item, void* data, int panel);
+void vHilfe_cb(int menuBar, int item, void* data, int panel);
+void vHilfWeb_cb(int menuBar, int item, void* data, int panel);
+void vKomFirmwareDownload_cb(int menuBar, int item, void* data, int panel);
+void vHilfInfo_cb(int menuBar, int item, void* data, int panel);

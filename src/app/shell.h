@@ -1,0 +1,6 @@
+#pragma once
+// Puts the main window's shell on a panel: menu bar, toolbar and the program's
+// status line, and registers what the windows below call back into.
+
+// Builds the shell on the main panel (menus rebuilt, status line written).
+void vInitMainWindowShell(int mainPanel);

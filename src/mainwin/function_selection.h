@@ -1,0 +1,30 @@
+#pragma once
+// The function selection of a new data set: the device family, then one dialog
+// per family for card type, inputs, solenoids, fieldbus and supply; the answers
+// become the configuration string (mainwin/config_writers.h).
+
+#include <string>
+#include <vector>
+
+// The card type chosen (0..3) with config filled (64 bytes), or -1 when the
+// user kept the current configuration or cancelled (config untouched).
+int iFunktionWahl(std::string& config, int noQuestion);
+int iFunktionWahlZT4(std::string& config, int noQuestion);
+int iFunktionWahlRLQ(std::string& config, int noQuestion);
+int iFunktionWahlHX5(std::string& config, int noQuestion);
+int iFunktionWahlGN6(std::string& config, int noQuestion);
+int iFunktionWahlBZF(std::string& config, int noQuestion);
+int iFunktionWahlQRN(std::string& config, int noQuestion);
+
+// Tests: the captions of the options and buttons ("OK", "Cancel") the next
+// waits of these dialogs press, in the user's language, one per wait; a wait
+// without an answer under the offscreen platform ends as Cancel would.
+void vFunktionWahlScript(std::vector<std::string> captions);
+// What the last family dialog showed: its option captions, each with its
+// state (checked) and whether it was dimmed, when it closed.
+struct FunktionWahlOption {
+    std::string caption;
+    bool checked = false;
+    bool dimmed = false;
+};
+std::vector<FunktionWahlOption> vGetLastFunktionWahl();

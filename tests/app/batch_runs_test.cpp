@@ -1,0 +1,171 @@
+// The real orva executable in batch runs against the simulated module: the
+// exit code a test bench's script gets for each command line.
+#include <gtest/gtest.h>
+
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "common/test_env.h"
+#include "sim/sim_module.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using orva_sim::Family;
+
+// Generous: a run that does not end within this is hanging.
+constexpr auto kWatchdog = std::chrono::minutes(3);
+
+struct Lauf {
+    int code = -1000;  // the exit code as a script sees it (0..255), -1000: killed by the watchdog
+};
+
+fs::path programm() { return fs::read_symlink("/proc/self/exe").parent_path() / "orva"; }
+
+// Runs orva with the arguments in a data folder of its own; `waehrend` runs
+// in the test while the program runs (it may drive the module).
+class BatchRun : public testing::Test {
+protected:
+    orva_test::TempDir data;
+    orva_test::TempDir work;
+    std::string ports;  // ORVA_PORTS
+
+    Lauf run(const std::vector<std::string>& args, const std::function<void()>& waehrend = {}) {
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            ::setenv("XDG_DATA_HOME", data.path().c_str(), 1);
+            ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+            ::setenv("ORVA_PORTS", ports.c_str(), 1);
+            if (::chdir(work.path().c_str()) != 0) ::_exit(126);
+            std::vector<char*> argv;
+            const std::string exe = programm().string();
+            argv.push_back(const_cast<char*>(exe.c_str()));
+            for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+            argv.push_back(nullptr);
+            ::execv(exe.c_str(), argv.data());
+            ::_exit(127);
+        }
+        Lauf l;
+        if (pid < 0) return l;
+        if (waehrend) waehrend();
+        const auto bis = std::chrono::steady_clock::now() + kWatchdog;
+        int status = 0;
+        for (;;) {
+            const pid_t r = ::waitpid(pid, &status, WNOHANG);
+            if (r == pid) break;
+            if (std::chrono::steady_clock::now() > bis) {
+                ::kill(pid, SIGKILL);
+                ::waitpid(pid, &status, 0);
+                return l;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        if (WIFEXITED(status)) l.code = WEXITSTATUS(status);
+        else if (WIFSIGNALED(status)) l.code = 128 + WTERMSIG(status);
+        return l;
+    }
+
+    std::string file(const std::string& name) const { return work.file(name); }
+};
+
+// A module on a pseudo-terminal, reached as a USB module through the port
+// setting (the system does not list pseudo-terminals).
+struct Modul {
+    orva_sim::SimModule sim;
+    explicit Modul(Family f, int generation = 2, int card = 1) : sim(orva_sim::makeProfile(f, generation, card)) {}
+    bool start() { return sim.start(); }
+    std::string usbEintrag() const {
+        const auto p = sim.profile();
+        char ids[16];
+        std::snprintf(ids, sizeof ids, "%04X:%04X", p.vendorId, p.productId);
+        return sim.portPath() + " " + ids + " " + p.serialNumber + " Test bench";
+    }
+};
+
+constexpr int kDownloadFehler = 255;  // -1 as a script sees it
+
+TEST_F(BatchRun, MissingParameterFileEndsWithLoadError) {
+    EXPECT_EQ(run({"missing.par", "noshow"}).code, 4);
+    EXPECT_EQ(run({"load", file("nowhere/missing.par"), "noshow"}).code, 4);
+}
+
+TEST_F(BatchRun, TrapNamesAreFilesNeverWords) {
+    // A file in a "Downloads" folder never starts a firmware download, a path
+    // with "demo" never switches demo mode on, "combined.par" selects no port:
+    // each is a parameter file to load (here missing: code 4).
+    fs::create_directories(work.path() / "Downloads");
+    fs::create_directories(work.path() / "demo");
+    EXPECT_EQ(run({file("Downloads/fw.par"), "noshow"}).code, 4);
+    EXPECT_EQ(run({file("demo/set.par"), "noshow"}).code, 4);
+    EXPECT_EQ(run({"combined.par", "noshow"}).code, 4);
+    EXPECT_EQ(run({"load", file("Downloads/x.PAR"), "noshow"}).code, 4);
+}
+
+TEST_F(BatchRun, OverlongPathIsRefusedNotCut) {
+    const std::string lang = file(std::string(5000, 'a') + ".par");
+    EXPECT_EQ(run({lang, "noshow"}).code, 4);
+}
+
+TEST_F(BatchRun, DownloadOfABadFileFails) {
+    Modul m(Family::HX5);
+    ASSERT_TRUE(m.start());
+    ports = m.usbEintrag();
+    std::ofstream(file("fw.hex")) << ":0400000001020304F1\n";  // wrong checksum, no end record
+    EXPECT_EQ(run({"download", file("fw.hex")}).code, kDownloadFehler);
+    EXPECT_EQ(run({"download"}).code, kDownloadFehler) << "no file given";
+    EXPECT_TRUE(m.sim.firmware().empty());
+}
+
+// A small valid Intel HEX image.
+std::string hexImage() {
+    std::string text;
+    char buf[80];
+    for (int off = 0; off < 64; off += 16) {
+        std::uint8_t sum = static_cast<std::uint8_t>(16 + (off >> 8) + (off & 0xFF));
+        std::snprintf(buf, sizeof buf, ":10%04X00", off);
+        text += buf;
+        for (int i = 0; i < 16; ++i) {
+            const std::uint8_t b = static_cast<std::uint8_t>(off + i);
+            std::snprintf(buf, sizeof buf, "%02X", b);
+            text += buf;
+            sum = static_cast<std::uint8_t>(sum + b);
+        }
+        std::snprintf(buf, sizeof buf, "%02X\n", static_cast<std::uint8_t>(-sum));
+        text += buf;
+    }
+    return text + ":00000001FF\n";
+}
+
+TEST_F(BatchRun, DownloadReachesTheModule) {
+    Modul m(Family::HX5);
+    ASSERT_TRUE(m.start());
+    ports = m.usbEintrag();
+    std::ofstream(file("fw.hex")) << hexImage();
+    // The module is switched off and on once the program waits for it.
+    const Lauf l = run({"Download", file("fw.hex")}, [&] {
+        const auto bis = std::chrono::steady_clock::now() + kWatchdog;
+        for (;;) {
+            const auto rx = m.sim.received();
+            if (std::count(rx.begin(), rx.end(), 0x55) > 0 || std::chrono::steady_clock::now() > bis) break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        m.sim.powerCycle();
+    });
+    EXPECT_EQ(l.code, 0);
+    EXPECT_TRUE(m.sim.firmwareAccepted());
+    EXPECT_EQ(m.sim.firmware().size(), 64u);
+}
+
+}  // namespace

@@ -1,0 +1,143 @@
+// The roads of the start with recorded services: which steps each command
+// line takes and the exit code it ends with.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/command_line.h"
+#include "app/start_roads.h"
+#include "core/device_state.h"
+
+namespace {
+
+struct Protokoll {
+    std::vector<std::string> schritte;
+    int ladenErgebnis = 1;
+    int speichernErgebnis = 1;
+    int lesenFehler = 0;   // program error code the start-up read records
+    int sendenFehler = 0;  // and the send
+    int downloadErgebnis = 0;
+};
+
+StartDienste dienste(Protokoll& p) {
+    StartDienste d;
+    d.orvaInit = [&p](int mode, int batch) {
+        p.schritte.push_back("init " + std::to_string(mode) + " " + std::to_string(batch));
+        if (mode == START_INIT_LESEN && p.lesenFehler) vSetOrvaError(p.lesenFehler);
+    };
+    d.changeOnOffLine = [&p](int mode, int batch) {
+        p.schritte.push_back("online " + std::to_string(mode) + " " + std::to_string(batch));
+        if (p.sendenFehler) vSetOrvaError(p.sendenFehler);
+        return 3;
+    };
+    d.werteLaden = [&p](const std::string& f) {
+        p.schritte.push_back("load " + f);
+        return p.ladenErgebnis;
+    };
+    d.werteSpeichern = [&p](const std::string& f) {
+        p.schritte.push_back("save " + f);
+        return p.speichernErgebnis;
+    };
+    d.firmwareDownload = [&p](const std::string& f) {
+        p.schritte.push_back("download " + f);
+        return p.downloadErgebnis;
+    };
+    return d;
+}
+
+struct Fall {
+    const char* name;
+    std::vector<std::string> args;
+    Protokoll p;
+    std::vector<std::string> schritte;
+    bool beenden;
+    int code;
+};
+
+Protokoll mit(int laden, int speichern, int lesen, int senden, int download = 0) {
+    Protokoll p;
+    p.ladenErgebnis = laden;
+    p.speichernErgebnis = speichern;
+    p.lesenFehler = lesen;
+    p.sendenFehler = senden;
+    p.downloadErgebnis = download;
+    return p;
+}
+
+TEST(StartRoads, StepsAndExitCodes) {
+    const Protokoll gut = mit(1, 1, 0, 0);
+    const Fall faelle[] = {
+        {"load and send", {"x.par", "send", "noshow"}, gut, {"init 2 1", "load x.par", "online 2 1"}, true, 0},
+        {"send fails", {"x.par", "send", "noshow"}, mit(1, 1, 0, ORVA_ERR_SENDEN),
+         {"init 2 1", "load x.par", "online 2 1"}, true, 3},
+        {"load fails: no send", {"x.par", "send", "noshow"}, mit(0, 1, 0, 0), {"init 2 1", "load x.par"}, true, 4},
+        {"newKVR", {"newKVR", "send", "noshow"}, gut, {"init 2 1", "online 3 1"}, true, 0},
+        {"load newNotUsed", {"load", "newNotUsed", "send", "noshow"}, gut, {"init 2 1", "online 4 1"}, true, 0},
+        {"file without send stays off-line", {"x.par", "noshow"}, gut, {"init 2 1", "load x.par"}, true, 0},
+        {"read and save", {"save", "out.par", "noshow"}, gut, {"init 1 1", "save out.par"}, true, 0},
+        {"read fails: nothing saved", {"save", "out.par", "noshow"}, mit(1, 1, ORVA_ERR_LESEN, 0), {"init 1 1"}, true,
+         2},
+        {"save fails", {"save", "out.par", "noshow"}, mit(1, 0, 0, 0), {"init 1 1", "save out.par"}, true, 5},
+        {"save without a name writes nothing", {"save", "noshow"}, gut, {"init 1 1"}, true, 5},
+        {"send without a file is ignored", {"send", "noshow"}, gut, {"init 1 1"}, true, 0},
+        {"save with a file is ignored", {"x.par", "save", "out.par", "noshow"}, gut, {"init 2 1", "load x.par"}, true,
+         0},
+        {"download", {"download", "fw.hex"}, gut, {"download fw.hex"}, true, 0},
+        {"download fails", {"download", "fw.hex", "noshow"}, mit(1, 1, 0, 0, 1), {"download fw.hex"}, true, -1},
+        {"download without a file", {"download"}, gut, {}, true, -1},
+        {"interactive read", {}, gut, {"init 1 0"}, false, 0},
+        {"interactive demo", {"demo"}, gut, {"init 1 0"}, false, 0},
+        {"interactive with a file", {"x.par"}, gut, {"init 2 0", "load x.par"}, false, 0},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        vResetOrvadefState();
+        Protokoll p = f.p;
+        const Kommandozeile k = kParseKommandozeile(f.args);
+        vUebernehmeKommandozeile(k);
+        const StartErgebnis e = eStartWege(k, dienste(p));
+        EXPECT_EQ(p.schritte, f.schritte);
+        EXPECT_EQ(e.beenden, f.beenden);
+        if (f.beenden) {
+            EXPECT_EQ(e.code, f.code);
+        }
+        EXPECT_EQ(cGetEnableLVDTKom(), 0);
+    }
+    vResetOrvadefState();
+}
+
+TEST(StartRoads, UnwiredServicesFailWithTheirCodes) {
+    const StartDienste leer;
+    struct {
+        std::vector<std::string> args;
+        int code;
+    } faelle[] = {
+        {{"x.par", "noshow"}, ORVA_ERR_LADEN},
+        {{"newKVR", "send", "noshow"}, ORVA_ERR_SENDEN},
+        {{"save", "out.par", "noshow"}, ORVA_ERR_LESEN},
+        {{"download", "fw.hex"}, -1},
+    };
+    for (const auto& f : faelle) {
+        vResetOrvadefState();
+        EXPECT_EQ(eStartWege(kParseKommandozeile(f.args), leer).code, f.code) << f.args.front();
+    }
+    vResetOrvadefState();
+}
+
+TEST(StartRoads, CommandLineReachesTheDeviceState) {
+    vResetOrvadefState();
+    vSetInterface(1);
+    vSetEnableHARTSendKom(1);
+    vUebernehmeKommandozeile(kParseKommandozeile({"demo", "usb", "SIMZT42", "lvdt", "j1939", "/dev/pts/9"}));
+    EXPECT_EQ(cGetDemoFlag(), 1);
+    EXPECT_EQ(cGetInterface(), 0);
+    EXPECT_STREQ(pcGetDesiredRS232Port(), "/dev/pts/9");
+    EXPECT_STREQ(pcGetDesiredUSBDevice(), "SIMZT42");
+    EXPECT_EQ(cGetEnableLVDTKom(), 1);
+    EXPECT_EQ(cGetEnableHARTSendKom(), 0) << "any word clears the HART flag first";
+    EXPECT_EQ(cGetEnableJ1939SendKom(), 1);
+    vResetOrvadefState();
+}
+
+}  // namespace

@@ -1,0 +1,79 @@
+#pragma once
+// A device state as the program's identification leaves it, and the main
+// panel built for it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "catalogue/selection.h"
+#include "catalogue/transfer_lists.h"
+#include "catalogue/value_store.h"
+#include "core/device_state.h"
+#include "mainwin/io_check_lists.h"
+#include "mainwin/live_values_display.h"
+#include "mainwin/main_panel.h"
+#include "resources/main_panels.h"
+#include "ui/message_box.h"
+#include "ui/ui.h"
+
+namespace panel_test {
+
+struct Geraet {
+    int family = DEVICE_ZT4;
+    int card = 1;
+    int generation = 2;
+    std::string konfig;  // empty: the family's default string for the card type
+    int kanaele = 0;     // 0: one per solenoid output
+};
+
+// Sets the device state for a module of a family and card type off-line.
+inline void setzeGeraet(const Geraet& g) {
+    vResetOrvadefState();
+    vSetProgrammPfad(uiGetProgramFolder().c_str());
+    vSetDevice(g.family);
+    vSetQVLV2Flag(g.generation == 2 ? 1 : 0);
+    const std::string k = g.konfig.empty() ? std::string(pucGetDefKonfigByte(g.family, g.card)) : g.konfig;
+    vSetKonfigByte(k);
+    vSetKartentyp(k.c_str());
+    vSetFeldbus(k.c_str());
+    vSetSensEinAktiv(k.c_str());
+    vSetMagAusAktiv(k.c_str());
+    vSetDigAusAktiv(k.c_str());
+    vSetDigEinAktiv(k.c_str());
+    vSetAnaEinAktiv(k.c_str());
+    vSetAnaAusAktiv(k.c_str());
+    vSetAnzahlMagnete(k.c_str());
+    vSetReglerfunktFlag(g.card >= 2 ? 1 : 0);
+    const int n = g.kanaele > 0 ? g.kanaele : std::max(1, static_cast<int>(cGetAnzahlMagnete()));
+    vSetAnzAktKanaele(n);
+    vSetAnzFreiKanaele(n - 1);
+    vSetMagEinzelFreigabeFlag(1);
+    vFillMasterParamTypes();
+    cSetKanalNr(0);
+}
+
+class PanelTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        const int p = iGetTabHandle();
+        if (p > 0 && uiPanelExists(p)) uiDiscardPanel(p);
+        vDeleteOnLineDaten();
+        vResetCheckListen();
+        vTakeMeldungHistory();
+    }
+    int baue(const Geraet& g) {
+        setzeGeraet(g);
+        const int p = iInitMainPanel(iGetTabHandle(), 0);
+        EXPECT_GT(p, 0);
+        return p;
+    }
+    static int seite(int channel) { return iGetKanalPage(channel); }
+    static std::string text(int page, int control) {
+        std::string t;
+        uiGetText(page, control, &t);
+        return t;
+    }
+};
+
+}  // namespace panel_test

@@ -1,0 +1,251 @@
+// The menu bar: labels in three languages, what is shown and dimmed for the
+// device and state, the service items, the toolbar that mirrors the menu and
+// the status line.
+#include <string>
+#include <vector>
+
+#include "app/menu_commands.h"
+#include "shell/shell_fixture.h"
+
+namespace {
+
+using shell_test::ShellFixture;
+
+class Menus : public ShellFixture {};
+
+// Labels of a few items in each language, and item 20 by the on-line state.
+TEST_F(Menus, LabelsFollowTheLanguage) {
+    struct Fall {
+        int sprache;
+        int nr;
+        const char* label;
+    };
+    const Fall faelle[] = {
+        {0, 2, "__Datei"},   {1, 2, "__File"},     {2, 2, "__Fichier"},
+        {0, 38, "__Handbetrieb"}, {1, 43, "__Show values"}, {1, 63, "__Straddle Carrier"},
+        {2, 19, "Info de __jeu de données"}, {0, 20, "__On Line gehen... "}, {1, 20, "Activate __On Line... "},
+        {2, 69, "À propos de __ORVA"},
+    };
+    vSetQRNFlag();
+    for (const auto& f : faelle) {
+        iSetSprache(f.sprache);
+        vRefreshMenu(MENU_REBUILD);
+        EXPECT_EQ(sMenuLabel(f.nr, f.sprache), f.label) << f.nr;
+        if (bMenuItemPresent(f.nr)) {
+            EXPECT_EQ(uiGetMenuItemCaption(iGetMenuBar(), iMenuItemId(f.nr)), f.label) << f.nr;
+        }
+    }
+    vSetKomFlag(1);
+    iSetSprache(1);
+    vRefreshMenu(MENU_REBUILD);
+    EXPECT_EQ(uiGetMenuItemCaption(iGetMenuBar(), iMenuItemId(20)), "Activate __Off Line...");
+    EXPECT_NE(sOnOffLineIcon().find("off.svg"), std::string::npos);
+    vSetKomFlag(0);
+    vRefreshMenu(MENU_REBUILD);
+    EXPECT_NE(sOnOffLineIcon().find("on.svg"), std::string::npos);
+}
+
+// No label carries the defects the menu texts once had.
+TEST_F(Menus, NoLabelDefects) {
+    for (int sprache = 0; sprache < 3; ++sprache) {
+        for (int nr = 2; nr <= MENU_NUMMER_MAX; ++nr) {
+            const std::string l = sMenuLabel(nr, sprache);
+            if (l.empty()) continue;
+            EXPECT_NE(l.front(), ' ') << nr;
+            EXPECT_EQ(l.find("Hanbetrieb"), std::string::npos);
+            EXPECT_EQ(l.find("Staddle"), std::string::npos);
+            // Every accelerator is marked with two underscores, never one.
+            for (size_t i = 0; i < l.size(); ++i) {
+                if (l[i] != '_') continue;
+                ASSERT_TRUE(i + 1 < l.size() && l[i + 1] == '_') << nr << " " << l;
+                ++i;
+            }
+        }
+    }
+}
+
+struct Zustand {
+    const char* name;
+    int family;
+    int card;
+    char bus;
+    int online;
+    int qvlv2;
+    std::vector<int> gezeigt;     // present in the bar
+    std::vector<int> fehlt;       // removed from the bar
+    std::vector<int> frei;        // present and not dimmed
+    std::vector<int> gedimmt;     // present and dimmed
+};
+
+// Show and dim rules for a table of device states.
+TEST_F(Menus, ShowAndDimFollowTheDevice) {
+    const Zustand zustaende[] = {
+        {"ZT4 off-line v2", DEVICE_ZT4, 1, 'A', 0, 1, {2, 9, 17, 20, 46, 61}, {4, 59, 60, 62, 63, 70}, {9, 13, 14, 69},
+         {19, 35, 40, 41, 44}},
+        {"ZT4 on-line v2", DEVICE_ZT4, 1, 'A', 1, 1, {46, 61}, {59, 60, 62}, {9, 13, 69}, {3, 5, 40, 41}},
+        {"HX5 Profibus on-line v1", DEVICE_HX5, 3, 'B', 1, 0, {59, 60, 62}, {46, 61}, {69}, {3, 5}},
+        {"GN6 CANopen off-line v1", DEVICE_GN6, 0, 'C', 0, 0, {59}, {46, 60, 61, 62}, {14, 69}, {19, 35}},
+    };
+    for (const auto& z : zustaende) {
+        SCOPED_TRACE(z.name);
+        zustandtest::applyDevice(z.family, z.card, z.bus, {}, 2);
+        vSetQVLV2Flag(z.qvlv2);
+        vSetKomFlag(z.online);
+        vRefreshMenu(MENU_REBUILD);
+        for (int nr : z.gezeigt) EXPECT_TRUE(bMenuItemPresent(nr)) << nr;
+        for (int nr : z.fehlt) EXPECT_FALSE(bMenuItemPresent(nr)) << nr;
+        for (int nr : z.frei) EXPECT_TRUE(bMenuItemPresent(nr) && !bMenuItemDimmed(nr)) << nr;
+        for (int nr : z.gedimmt) EXPECT_TRUE(!bMenuItemPresent(nr) || bMenuItemDimmed(nr)) << nr;
+        if (bMenuItemPresent(43)) {
+            EXPECT_EQ(uiGetMenuItemChecked(iGetMenuBar(), iMenuItemId(43)), z.online != 0);
+        }
+    }
+}
+
+// Every item in the bar either has its command or is dimmed: never a click
+// that does nothing.
+TEST_F(Menus, EveryItemHasItsCommandOrIsDimmed) {
+    for (int online = 0; online < 2; ++online) {
+        vSetKomFlag(online);
+        vRefreshMenu(MENU_REBUILD);
+        for (int nr = 3; nr <= 69; ++nr) {
+            if (!bMenuItemPresent(nr) || sMenuLabel(nr, 1).empty()) continue;
+            if (nr == 11 || nr == 17 || nr == 23 || nr == 32 || nr == 34 || nr == 39 || nr == 42 || nr == 54) continue;
+            if (pGetMenuBefehl(nr) == nullptr) {
+                EXPECT_TRUE(bMenuItemDimmed(nr)) << nr;
+            }
+        }
+    }
+}
+
+// A removed item comes back only with a rebuild, not with a refresh.
+TEST_F(Menus, RefreshDoesNotBringBackWhatTheRebuildRemoved) {
+    vSetSigAufzFlag(0);
+    vRefreshMenu(MENU_REBUILD);
+    EXPECT_FALSE(bMenuItemPresent(45));
+    vSetSigAufzFlag(1);
+    vRefreshMenu(MENU_REFRESH);
+    EXPECT_FALSE(bMenuItemPresent(45));
+    vRefreshMenu(MENU_REBUILD);
+    EXPECT_TRUE(bMenuItemPresent(45));
+}
+
+TEST_F(Menus, TitleIsCutAt260Characters) {
+    vWriteTitelLine(std::string(300, 'x'));
+    const std::string t = uiGetPanelTitle(panel_);
+    EXPECT_EQ(t.size(), 260u);
+    EXPECT_EQ(t.rfind(" Kelvarin AG - ORVA - V", 0), 0u);
+}
+
+// The service items: only after the hidden button, each once, gone with mode 4.
+TEST_F(Menus, ServiceItemsComeWithTheUnlockAndGoAgain) {
+    vSetKomFlag(1);
+    vRefreshMenu(MENU_REBUILD);
+    vRefreshMenu(MENU_SERVICE_ADD);
+    EXPECT_FALSE(bMenuItemPresent(MENU_EEPROM));
+
+    zustandtest::applyDevice(DEVICE_ZT4, 1, 'C', {}, 2);
+    vSetKomFlag(1);
+    vRefreshMenu(MENU_REBUILD);
+    vSetServiceFreigabe(1);
+    vRefreshMenu(MENU_SERVICE_ADD);
+    vSetServiceFreigabe(1);
+    vRefreshMenu(MENU_SERVICE_ADD);
+    for (int nr : {MENU_WERK_SAVE, MENU_BUS_WERK_SAVE, MENU_BUS_EINST, MENU_EEPROM}) EXPECT_TRUE(bMenuItemPresent(nr)) << nr;
+    // Each once: the Configuration menu holds one "Clear EEPROM".
+    int eeprom = 0;
+    for (int id = 1; id < 400; ++id)
+        if (uiMenuItemExists(iGetMenuBar(), id) && uiGetMenuItemCaption(iGetMenuBar(), id) == "Clear EEPROM") ++eeprom;
+    EXPECT_EQ(eeprom, 1);
+    // A refresh clears the unlock; the items stay until mode 4.
+    vRefreshMenu(MENU_REFRESH);
+    EXPECT_EQ(iGetServiceFreigabe(), 0);
+    EXPECT_TRUE(bMenuItemPresent(MENU_EEPROM));
+    vRefreshMenu(MENU_SERVICE_REMOVE);
+    for (int nr : {MENU_WERK_SAVE, MENU_BUS_WERK_SAVE, MENU_BUS_EINST, MENU_EEPROM}) EXPECT_FALSE(bMenuItemPresent(nr)) << nr;
+}
+
+// The toolbar shows, hides and dims its buttons like their items, after each refresh.
+TEST_F(Menus, ToolbarMirrorsTheMenu) {
+    const int tb = iGetToolBar();
+    ASSERT_GT(tb, 0);
+    ASSERT_EQ(uiToolbarCount(tb), kToolbarEintraege - 1);
+    // Tips are the labels without "__" and "...".
+    EXPECT_EQ(uiToolbarGetToolTip(tb, 2), "Open");
+    iSetSprache(0);
+    vRefreshMenu(MENU_REBUILD);
+    EXPECT_EQ(uiToolbarGetToolTip(iGetToolBar(), 6), "On Line gehen ");
+    iSetSprache(1);
+    vRefreshMenu(MENU_REBUILD);
+
+    const std::vector<std::pair<int, int>> knopf = {{1, 3}, {2, 5},  {3, 6},  {4, 8},  {6, 20}, {7, 20},
+                                                    {9, 33}, {11, 44}, {12, 46}, {13, 45}, {14, 49}, {16, 53}, {18, 56}};
+    for (int online = 0; online < 2; ++online) {
+        vSetKomFlag(online);
+        vRefreshMenu(MENU_REBUILD);
+        vRefreshMenu(MENU_REFRESH);
+        const int t = iGetToolBar();
+        EXPECT_EQ(uiToolbarGetActive(t, 6), online == 0);
+        EXPECT_EQ(uiToolbarGetActive(t, 7), online == 1);
+        for (auto [pos, nr] : knopf) {
+            if (pos == 6 || pos == 7) continue;
+            EXPECT_EQ(uiToolbarGetActive(t, pos), bMenuItemPresent(nr)) << pos;
+            if (bMenuItemPresent(nr)) {
+                EXPECT_EQ(uiToolbarGetDimmed(t, pos), bMenuItemDimmed(nr)) << pos;
+            }
+        }
+        EXPECT_NE(uiToolbarGetIcon(t, 1).find("icons/new.svg"), std::string::npos);
+    }
+}
+
+// The program line and the channel line for a table of status words.
+TEST_F(Menus, StatusLineShowsConnectionAndErrors) {
+    const std::vector<int> breiten = {31, 9, 11, 7, 7, 7, 7, 7, 7, 7};
+    const int kanalPanel = uiNewPanel(panel_, "", 0, 0, 200, 900);
+    ASSERT_EQ(iCreateStatuszeile(kanalPanel, breiten, 10, 0xF0F0F0, 1), 1);
+    std::vector<std::pair<int, int>> rahmen;
+    vSetFehlerRahmenHandler([&](int ch, int show) { rahmen.emplace_back(ch, show); });
+    auto text = [](int line, int field) {
+        std::string t;
+        iReadStatuszeile(line, &t, field);
+        return t;
+    };
+    vRefreshStatusLine();
+    EXPECT_EQ(text(0, 1), "USB (v2)");
+    EXPECT_EQ(text(0, 2), "OFF-Line");
+    EXPECT_EQ(uiGetBackColor(panel_, iGetStatuszeileControl(0, 2)), 0xFF0000);
+
+    vSetKomFlag(1);
+    zustandtest::applyDevice(DEVICE_ZT4, 1, 'B', {}, 2);
+    vSetStatusByte(1, 0, 0x0E);
+    vSetStatusByte(2, 0, 0x08);
+    vRefreshStatusLine();
+    EXPECT_EQ(text(0, 2), "ON-Line");
+    EXPECT_EQ(uiGetBackColor(panel_, iGetStatuszeileControl(0, 2)), 0x00FF00);
+    EXPECT_EQ(text(0, 8).rfind("Data_Ex", 0), 0u);  // the field is narrow: shortened
+    EXPECT_EQ(text(1, 8), "Active");
+    EXPECT_EQ(uiGetBackColor(kanalPanel, iGetStatuszeileControl(1, 8)), 0x00FF00);
+    EXPECT_EQ(text(1, 9), "Error");
+    EXPECT_EQ(uiGetBackColor(kanalPanel, iGetStatuszeileControl(1, 9)), 0xFF0000);
+    ASSERT_FALSE(rahmen.empty());
+    EXPECT_EQ(rahmen.back(), std::make_pair(0, 1));
+
+    zustandtest::applyDevice(DEVICE_ZT4, 1, 'C', {}, 2);
+    vSetStatusByte(1, 0, 0x06);
+    vRefreshStatusLine();
+    EXPECT_EQ(text(0, 8).rfind("Pre-Oper", 0), 0u);
+    EXPECT_EQ(text(1, 8), "Active");
+    EXPECT_EQ(text(1, 9), "Ready");
+    EXPECT_EQ(rahmen.back(), std::make_pair(0, 0));
+
+    vSetKomFlag(0);
+    vRefreshStatusLine();
+    EXPECT_EQ(text(0, 2), "OFF-Line");
+    EXPECT_EQ(text(1, 8), "");
+    EXPECT_EQ(text(1, 9), "");
+    vSetStatusByte(1, 0, 0);
+    vSetStatusByte(2, 0, 0);
+    vSetFehlerRahmenHandler({});
+}
+
+}  // namespace

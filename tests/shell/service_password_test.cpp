@@ -1,0 +1,153 @@
+// The service password: accepted through the stored hashes, refused with a
+// growing pause, never kept in clear.
+#include <QTimer>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "common/window_helpers.h"
+#include "mainwin/service_password.h"
+#include "resources/password_panel.h"
+#include "catalogue/value_store.h"
+#include "ui/message_box.h"
+
+namespace {
+
+using orva_test::press;
+
+// The default passwords the program ships as hashes only.
+constexpr const char* kService = "Service-ORVA";
+constexpr const char* kWerk = "Werk-ORVA";
+constexpr int kParamWarnungen = 100106;
+
+class ServicePassword : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::filesystem::remove(sPasswortDatei());
+        vLadePasswortDatei();
+        vPasswortErfolg();
+        vSetPasswortUhr([this] { return uhr_; });
+        cSetParamValue(kParamWarnungen, 0, nullptr, 1, 0.0);
+    }
+    void TearDown() override {
+        vSetPasswortUhr({});
+        vPasswortErfolg();
+        uiSetCloseFlag(false);
+    }
+    // Types `entry` into the open dialog and presses OK (or Cancel with nullptr).
+    static void tippe(const char* entry) {
+        orva_test::whenOpen(iGetPasswortPanel, [entry](int p) {
+            if (!entry) {
+                press(p, P_KENNW_ABBR_TASTE);
+                return;
+            }
+            uiSetText(p, P_KENNW_KENNWORT, entry);
+            press(p, P_KENNW_OK_TASTE);
+        });
+    }
+    int64_t uhr_ = 1'000'000;
+};
+
+TEST_F(ServicePassword, DefaultsMatchThroughTheirHashesInAnyCase) {
+    EXPECT_EQ(iPasswortPasst(PASSWORT_SERVICE, kService, 0), 1);
+    EXPECT_EQ(iPasswortPasst(PASSWORT_SERVICE, "SERVICE-orva", 0), 1);
+    EXPECT_EQ(iPasswortPasst(PASSWORT_WERK, kWerk, 0), 1);
+    EXPECT_EQ(iPasswortPasst(PASSWORT_SERVICE, kWerk, 0), 0);
+    EXPECT_EQ(iPasswortPasst(PASSWORT_SERVICE, "", 0), 0);
+    EXPECT_EQ(iPasswortPasst(PASSWORT_ANZAHL, kService, 0), 0);
+}
+
+TEST_F(ServicePassword, DialogReturnsWhichPasswordMatched) {
+    orva_test::WindowWatchdog wd;
+    tippe(kWerk);
+    EXPECT_EQ(iPasswortEingabe(PASSWORT_SERVICE, PASSWORT_WERK, 0, 1), 2);
+    tippe("service-orva");
+    EXPECT_EQ(iPasswortEingabe(PASSWORT_SERVICE, PASSWORT_WERK, 0, 1), 1);
+    tippe(nullptr);
+    EXPECT_EQ(iPasswortEingabe(PASSWORT_SERVICE, PASSWORT_WERK, 0, 1), 0);
+}
+
+// A wrong entry is told, the entry is not looked at during the pause, which
+// grows by a second per failure up to its limit.
+TEST_F(ServicePassword, WrongEntriesBackOff) {
+    orva_test::WindowWatchdog wd;
+    vMeldungScript({MELDUNG_PRESS_1});
+    int phase = 0;
+    orva_test::whenOpen(iGetPasswortPanel, [&](int p) {
+        uiSetText(p, P_KENNW_KENNWORT, "falsch");
+        press(p, P_KENNW_OK_TASTE);
+        auto* t = new QTimer;
+        QObject::connect(t, &QTimer::timeout, [t, p, &phase, this] {
+            if (phase == 0 && iPasswortFehlversuche() == 1 && iMeldungScriptPending() == 0 &&
+                iGetMeldungNoticePanel() == 0) {
+                // During the pause even the right password is not taken.
+                EXPECT_TRUE(uiGetDimmed(p, P_KENNW_OK_TASTE));
+                uiSetText(p, P_KENNW_KENNWORT, kService);
+                press(p, P_KENNW_OK_TASTE);
+                phase = 1;
+                return;
+            }
+            if (phase == 1) {
+                EXPECT_EQ(iPasswortFehlversuche(), 1);
+                uhr_ += 1000;   // the pause is over
+                phase = 2;
+                return;
+            }
+            if (phase == 2 && !uiGetDimmed(p, P_KENNW_OK_TASTE)) {
+                press(p, P_KENNW_OK_TASTE);
+                phase = 3;
+                t->stop();
+                t->deleteLater();
+            }
+        });
+        t->start(20);
+    });
+    EXPECT_EQ(iPasswortEingabe(PASSWORT_SERVICE, PASSWORT_KEINS, 0, 1), 1);
+    EXPECT_EQ(phase, 3);
+    ASSERT_FALSE(vTakeMeldungHistory().empty());
+
+    // The pause grows one second per failure, up to ten.
+    for (int i = 1; i <= 12; ++i) {
+        vPasswortFehlversuch();
+        EXPECT_EQ(iPasswortWarteMs(), 1000LL * std::min(i, kPasswortPauseMaxSekunden)) << i;
+    }
+    vPasswortErfolg();
+    EXPECT_EQ(iPasswortWarteMs(), 0);
+}
+
+TEST_F(ServicePassword, SettingsFileHoldsHashesOnly) {
+    std::ifstream f(sPasswortDatei());
+    ASSERT_TRUE(f.good());
+    std::stringstream s;
+    s << f.rdbuf();
+    const std::string inhalt = s.str();
+    EXPECT_NE(inhalt.find("pbkdf2-sha256$"), std::string::npos);
+    for (const char* klar : {kService, kWerk, "service-orva", "werk-orva"})
+        EXPECT_EQ(inhalt.find(klar), std::string::npos) << klar;
+
+    // Another password set in the file replaces the default.
+    std::ofstream(sPasswortDatei()) << "service " << sPasswortHash("Neu-123") << "\nwerk kaputt\n";
+    vLadePasswortDatei();
+    EXPECT_EQ(iPasswortPasst(PASSWORT_SERVICE, "neu-123", 0), 1);
+    EXPECT_EQ(iPasswortPasst(PASSWORT_SERVICE, kService, 0), 0);
+    EXPECT_EQ(iPasswortPasst(PASSWORT_WERK, kWerk, 0), 1);   // a broken line keeps the default
+}
+
+TEST_F(ServicePassword, ServiceKeyUnlocksOnce) {
+    orva_test::WindowWatchdog wd;
+    const int panel = uiNewPanel(0, "w", -1, -1, 100, 100);
+    int frei = 0;
+    ASSERT_EQ(iInstallPasswortFreigabe(panel, 0, 0, &frei), 0);
+    tippe(kService);
+    iEnablePasswort_cb(UiEvent{panel, 0, UI_EVENT_KEY, kServiceTaste, kServiceModifier}, &frei);
+    EXPECT_EQ(frei, 1);
+    // Unlocked: the key asks nothing more.
+    iEnablePasswort_cb(UiEvent{panel, 0, UI_EVENT_KEY, kServiceTaste, kServiceModifier}, &frei);
+    EXPECT_EQ(iGetPasswortPanel(), 0);
+    uiDiscardPanel(panel);
+}
+
+}  // namespace

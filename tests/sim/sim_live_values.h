@@ -1,0 +1,47 @@
+#pragma once
+// Live values of the simulated module: the values the main panel shows (command
+// and actual values along the signal chain, solenoid currents, control and
+// status words, input, output and signal bits) move with time, so that every
+// display read finds them a little changed.
+#include <chrono>
+#include <map>
+#include <set>
+#include <utility>
+#include <string>
+#include <vector>
+
+#include "sim/sim_catalogue.h"
+
+namespace orva_sim {
+
+class LiveValues {
+public:
+    // Picks the live positions of both generations from the catalogue's maps.
+    // Runs where the module is built (the program's thread).
+    explicit LiveValues(const Profile& profile);
+    // Writes the values for the present moment into the stores (under the
+    // module's lock). Frozen values stay as they are.
+    void apply(std::map<StoreKey, WireValue>& v2, std::map<StoreKey, std::string>& v1);
+    void setMoving(bool moving) { moving_ = moving; }
+    // A value set from outside keeps what it was set to.
+    void pin(const StoreKey& key, bool v1);
+
+private:
+    struct Entry {
+        int param = 0;
+        int group = 0;      // second generation: group; first: 224
+        int position = 0;
+        int instance = 0;
+        bool v1 = false;
+        int kind = 0;       // 0 analog, 1 bit word, 2 seven-bit error word, 3 control/status word
+        double offset = 0;  // in the module's units
+        double amplitude = 0;
+        double phase = 0;
+    };
+    std::vector<Entry> entries_;
+    std::set<std::pair<StoreKey, bool>> pinned_;
+    std::chrono::steady_clock::time_point start_;
+    bool moving_ = true;
+};
+
+}  // namespace orva_sim

@@ -1,6 +1,7 @@
 // ORVA entry point: prepares the run, reads the command line and the user's
 // settings, takes the download, off-line or on-line road and, unless the run
 // is a batch run ("noshow"), shows the main window until the user ends it.
+#include "app/file_services_wiring.h"
 #include "app/batch_download.h"
 #include "app/command_line.h"
 #include "app/settings_files.h"
@@ -77,6 +78,7 @@ int main(int argc, char** argv) {
     vWerteKommVerbinden();
     vQVLV2FehlerFensterAnmelden();
     vRegisterGeraeteAuswahl();
+    vParamDateiDiensteAnmelden();
 
     const Kommandozeile k = kParseKommandozeile(std::vector<std::string>(argv + 1, argv + argc));
     vUebernehmeKommandozeile(k);

@@ -1,8 +1,7 @@
 #pragma once
 // What saving and loading a parameter file need from the floors above them
-// (the version check, the defaults of a data set, the file dialog, the
-// data-set information, the main window, the import of old files and the
-// information transfer to the module). The program registers them at start;
+// (the version check, the defaults of a data set, the data-set information,
+// the main window and the import of old files). The program registers them at start;
 // each one that is not registered falls back as noted.
 
 #include <functional>
@@ -13,9 +12,6 @@ struct ParamDateiDienste {
     std::function<int(const char* deviceType, int mode)> checkVersion;
     // vSetDefaultWerte (1). Unset: nothing is reset.
     std::function<void(int alles)> setDefaultWerte;
-    // cDateiAuswahl: 1 with the chosen path, 0 cancelled. Unset: the plain file dialog.
-    std::function<int(const std::string& title, const std::string& filter, bool save, std::string* path)>
-        dateiAuswahl;
     // iDateiInfo (mode, path or name): mode 0 stamps date, time and the text
     // into 10641..10643, mode 1 asks the user (0 when cancelled). Unset: no stamp, accepted.
     std::function<int(int mode, const std::string& text)> dateiInfo;
@@ -26,8 +22,6 @@ struct ParamDateiDienste {
     // cWerteImportieren (path, silent): a file of the previous generation.
     // Unset: such a file is refused as not a parameter file of this program.
     std::function<int(const std::string& path, int silent)> importieren;
-    // cSendInfoToMC (1): the data-set information to the connected module. Unset: nothing sent.
-    std::function<int()> infoAnModul;
 };
 
 // The one set of services; each module registers its own field at start.

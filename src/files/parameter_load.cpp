@@ -6,6 +6,7 @@
 #include "catalogue/value_store.h"
 #include "comm/transfers.h"
 #include "core/device_state.h"
+#include "core/file_selection.h"
 #include "files/file_services.h"
 #include "files/parameter_file_format.h"
 #include "files/parameter_save.h"
@@ -284,9 +285,7 @@ bool aenderungenGesichert(const char* programName, const char* programVersion)
 
 int dateiWaehlen(std::string* path)
 {
-    const ParamDateiDienste& d = sParamDateiDienste();
-    if (d.dateiAuswahl) return d.dateiAuswahl(ladenTitel(), "*.par", false, path);
-    return uiSelectFile(ladenTitel(), "", "*.par", false, path);
+    return cDateiAuswahl(path, ladenTitel(), DATEI_PAR, 0, kMaxPfadLaenge);
 }
 
 unsigned char laden(const char* path, const std::string& prog, const char* programName, const char* programVersion,

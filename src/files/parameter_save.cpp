@@ -4,7 +4,9 @@
 #include "catalogue/selection.h"
 #include "catalogue/transfer_sizes.h"
 #include "catalogue/value_store.h"
+#include "comm/info_block.h"
 #include "core/device_state.h"
+#include "core/file_selection.h"
 #include "files/file_services.h"
 #include "files/parameter_file_format.h"
 #include "ui/message_box.h"
@@ -142,9 +144,7 @@ std::string speichernTitel()
 
 int dateiWaehlen(std::string* path)
 {
-    const ParamDateiDienste& d = sParamDateiDienste();
-    if (d.dateiAuswahl) return d.dateiAuswahl(speichernTitel(), "*.par", true, path);
-    return uiSelectFile(speichernTitel(), "", "*.par", true, path);
+    return cDateiAuswahl(path, speichernTitel(), DATEI_PAR, 1, kMaxPfadLaenge);
 }
 
 int dateiInfo(int mode, const std::string& text)
@@ -315,6 +315,6 @@ unsigned char cWerteSpeichern(int mode, const char* path, const char* programNam
     vSetParaPfad(ziel.c_str());
     vSetDateiFlag(1);
     vSetSpeichernFlag(0);
-    if (cGetKomFlag() && sParamDateiDienste().infoAnModul) sParamDateiDienste().infoAnModul();
+    if (cGetKomFlag()) cSendInfoToMC(1, MasterParamTypes(), MasterParamList());
     return SPEICHERN_OK;
 }

@@ -85,3 +85,7 @@ private:
     struct Daten;
     std::unique_ptr<Daten> d_;
 };
+
+// Test support: every stored value back to its start value and the master
+// types unfilled, as when the program starts (never called by the program).
+void vResetParamStore();

@@ -1,5 +1,5 @@
-// Pictures of the main window's shell for the documentation; run by
-// scripts/screenshots.sh (disabled in the ordinary test run).
+// Pictures of the main window's shell for the documentation; made by
+// scripts/screenshots.sh (skipped in the ordinary test run).
 #include <cstdlib>
 #include <string>
 
@@ -9,11 +9,11 @@ namespace {
 
 using shell_test::ShellFixture;
 
-class Screenshots : public ShellFixture {};
+class ShellScreenshots : public ShellFixture {};
 
-TEST_F(Screenshots, DISABLED_MainWindow) {
+TEST_F(ShellScreenshots, MainWindowWithMenusToolbarAndStatusLine) {
     const char* ordner = std::getenv("ORVA_SCREENSHOT_DIR");
-    ASSERT_NE(ordner, nullptr);
+    if (!ordner) GTEST_SKIP() << "pictures are made by scripts/screenshots.sh";
     const int kanal = uiNewPanel(panel_, "", 40, 10, 520, 1405);
     uiSetPanelBackground(kanal, 0xF0F0F0);
     uiDisplayPanel(kanal);

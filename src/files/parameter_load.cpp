@@ -247,19 +247,8 @@ unsigned char anwenden(const std::vector<std::string_view>& zeilen, int familie,
     iSequenzLoeschen();
 
     const std::string dateiName = sDateiName(path);
-    for (std::size_t i = 4; i < zeilen.size(); ++i) {
-        const std::string_view zeile = zeilen[i];
-        if (zeile == kProfilAnfang) {
-            if (cGetProfGenFlag()) {
-                profileLesen(std::span<const std::string_view>(zeilen).subspan(i + 1));
-                break;
-            }
-            continue;
-        }
-        if (zeile.find(kDateiFeldTrenner) == std::string_view::npos) continue;
-        DatenZeile z;
-        if (bLeseDatenZeile(zeile, z)) datenZeileAnwenden(z, ziffer, dateiName, l);
-    }
+    l.umbenannt = bDateiZeilenUebernehmen(std::span<const std::string_view>(zeilen).subspan(4), ziffer, dateiName,
+                                         &l.alterName);
 
     busIndex.reset();
     cReadVariableFaktor(1, -1);
@@ -340,6 +329,27 @@ unsigned char cWerteLaden(const char* path, const char* programName, const char*
     }
     if (ergebnis == LADEN_NICHT) vSetOrvaError(ORVA_ERR_LADEN);
     return ergebnis;
+}
+
+bool bDateiZeilenUebernehmen(std::span<const std::string_view> zeilen, const std::string& ziffer,
+                             const std::string& dateiName, std::string* alterName)
+{
+    Ladung l;
+    for (std::size_t i = 0; i < zeilen.size(); ++i) {
+        const std::string_view zeile = zeilen[i];
+        if (zeile == kProfilAnfang) {
+            if (cGetProfGenFlag()) {
+                profileLesen(zeilen.subspan(i + 1));
+                break;
+            }
+            continue;
+        }
+        if (zeile.find(kDateiFeldTrenner) == std::string_view::npos) continue;
+        DatenZeile z;
+        if (bLeseDatenZeile(zeile, z)) datenZeileAnwenden(z, ziffer, dateiName, l);
+    }
+    if (alterName) *alterName = l.alterName;
+    return l.umbenannt;
 }
 
 bool bLetzteLadungErfolgreich() { return g_erfolg; }

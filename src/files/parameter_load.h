@@ -1,7 +1,9 @@
 #pragma once
 // Loading a parameter set file into the data set, and the line cutter.
 
+#include <span>
 #include <string>
+#include <string_view>
 
 // Results of cWerteLaden.
 enum : unsigned char {
@@ -18,6 +20,12 @@ enum : unsigned char {
 // were; only a completed load sets the file-loaded flag. Result 0 records the
 // program error code 4.
 unsigned char cWerteLaden(const char* path, const char* programName, const char* programVersion, int silent);
+
+// Applies the data lines and the profile section (the lines behind a file's
+// four header lines) to the data set, for the card-type digit. True when the
+// file's stored name (10643) differs from dateiName; *alterName gets it.
+bool bDateiZeilenUebernehmen(std::span<const std::string_view> zeilen, const std::string& ziffer,
+                             const std::string& dateiName, std::string* alterName);
 
 // True when the last call of cWerteLaden took the file into the data set.
 bool bLetzteLadungErfolgreich();

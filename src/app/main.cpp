@@ -1,6 +1,7 @@
 // ORVA entry point: prepares the run, reads the command line and the user's
 // settings, takes the download, off-line or on-line road and, unless the run
 // is a batch run ("noshow"), shows the main window until the user ends it.
+#include "app/file_services_wiring.h"
 #include "app/online_switch.h"
 #include "app/program_exit.h"
 #include "app/program_hooks.h"
@@ -90,6 +91,7 @@ int main(int argc, char** argv) {
     vQVLV2FehlerFensterAnmelden();
     vRegisterGeraeteAuswahl();
     vProgrammStrassenAnmelden();
+    vParamDateiDiensteAnmelden();
 
     const Kommandozeile k = kParseKommandozeile(std::vector<std::string>(argv + 1, argv + argc));
     vUebernehmeKommandozeile(k);

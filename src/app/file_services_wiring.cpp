@@ -1,0 +1,27 @@
+#include "app/file_services_wiring.h"
+
+#include "app/defaults.h"
+#include "app/version_check.h"
+#include "files/file_services.h"
+#include "mainwin/file_menu_dialogs.h"
+#include "mainwin/io_check_lists.h"
+#include "mainwin/live_values_display.h"
+#include "mainwin/main_panel.h"
+#include "parwin/parameter_window.h"
+
+void vParamDateiDiensteAnmelden()
+{
+    ParamDateiDienste& d = sParamDateiDienste();
+    d.checkVersion = [](const char* deviceType, int mode) { return iCheckVersion(deviceType, mode); };
+    d.setDefaultWerte = [](int alles) { vSetDefaultWerte(alles); };
+    d.dateiInfo = [](int mode, const std::string& text) { return iDateiInfo(mode, text); };
+
+    ParamFensterDienste& f = sParamFensterDienste();
+    f.panelPosition = [](int panel) { vSetPanelPosition(panel); };
+    f.hauptfensterAuffrischen = [](int mode) { vRefreshMainPanel(static_cast<char>(mode)); };
+    f.liveWerteNeu = [] { vShowOnLineDaten(1, 0); };
+    f.ioTest = [](int liste, int mode, int param, int value) {
+        return iTestOneCheckListe(liste, static_cast<unsigned char>(mode), param, value);
+    };
+    f.ioAlleTesten = [](int liste, int value) { iTestAllCheckListe(liste, 0, value); };
+}

@@ -1,6 +1,7 @@
 // ORVA entry point: prepares the run, reads the command line and the user's
 // settings, takes the download, off-line or on-line road and, unless the run
 // is a batch run ("noshow"), shows the main window until the user ends it.
+#include "app/file_services_wiring.h"
 #include "app/online_switch.h"
 #include "app/program_exit.h"
 #include "app/program_hooks.h"
@@ -13,6 +14,8 @@
 #include "catalogue/value_store.h"
 #include "comm/qvlv2_error_window.h"
 #include "comm/transfers.h"
+#include "files/parameter_load.h"
+#include "files/parameter_save.h"
 #include "mainwin/firmware_download.h"
 #include "mainwin/live_values_display.h"
 #include "mainwin/main_panel.h"
@@ -38,6 +41,15 @@ StartDienste startDienste() {
     d.firmwareDownload = [](const std::string& hexFile) { return iInitFirmwareDownload(hexFile); };
     d.orvaInit = [](int mode, int batch) { vORVAInit(mode, batch, 0); };
     d.changeOnOffLine = [](int mode, int batch) { return iChangeOnOffLine(mode, static_cast<char>(batch)); };
+    // A file the loader refused (another program's, a configuration this
+    // program does not take) counts as not loaded, so it is never sent.
+    d.werteLaden = [](const std::string& file) {
+        cWerteLaden(file.c_str(), kProgrammName, pcGetProgramVersion(), 1);
+        return bLetzteLadungErfolgreich() ? 1 : 0;
+    };
+    d.werteSpeichern = [](const std::string& file) {
+        return static_cast<int>(cWerteSpeichern(SPEICHERN_PFAD, file.c_str(), kProgrammName, pcGetProgramVersion()));
+    };
     return d;
 }
 
@@ -89,6 +101,7 @@ int main(int argc, char** argv) {
     vQVLV2FehlerFensterAnmelden();
     vRegisterGeraeteAuswahl();
     vProgrammStrassenAnmelden();
+    vParamDateiDiensteAnmelden();
 
     const Kommandozeile k = kParseKommandozeile(std::vector<std::string>(argv + 1, argv + argc));
     vUebernehmeKommandozeile(k);

@@ -2,6 +2,7 @@
 
 #include "catalogue/int_limits.h"
 #include "catalogue/param_id_tables.h"
+#include "catalogue/profile_store.h"
 #include "catalogue/value_store_tables.h"
 #include "core/device_state.h"
 
@@ -10,6 +11,7 @@
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
+#include <memory>
 #include <utility>
 
 namespace {
@@ -210,6 +212,8 @@ void* pvGetParamInfo(int* type, int paramNr, int index)
     if (type) *type = d->type;
     const int slot = slotOf(*d, index);
     if (slot < 0) return nullptr;
+    // The values of one profile sequence live in the profile store's temporary record.
+    if (void* feld = pvGetSequenzTempFeld(paramNr)) return feld;
     return addressOf(*d, slot);
 }
 
@@ -342,6 +346,38 @@ unsigned char cSetDCFParamValue(int paramNr, int index, const char* text, int iV
     }
     cSetParamValue(paramNr, index, text, iValue, dValue);
     return 0;
+}
+
+struct ParamSpeicherSicherung::Daten {
+    std::array<std::int32_t, kIntPoolSize> ints;
+    std::array<double, kDoublePoolSize> doubles;
+    std::array<char, kTextPoolSize> texts;
+    tsSequenz temp;
+};
+
+ParamSpeicherSicherung::ParamSpeicherSicherung()
+    : d_(std::make_unique<Daten>(Daten{g_ints, g_doubles, g_texts, tsSequenzTemp()}))
+{
+}
+
+ParamSpeicherSicherung::~ParamSpeicherSicherung() = default;
+
+void ParamSpeicherSicherung::vZurueck() const
+{
+    g_ints = d_->ints;
+    g_doubles = d_->doubles;
+    g_texts = d_->texts;
+    tsSequenz& temp = tsSequenzTemp();
+    tsSequenz* link = temp.tsNext;
+    temp = d_->temp;
+    temp.tsNext = link;
+}
+
+bool ParamSpeicherSicherung::bGleich() const
+{
+    const tsSequenz& t = tsSequenzTemp();
+    return d_->ints == g_ints && std::memcmp(d_->doubles.data(), g_doubles.data(), sizeof g_doubles) == 0 &&
+           d_->texts == g_texts && iSequenzVergleichen(&d_->temp, &t) == 0;
 }
 
 std::span<const int, kMasterParamCount> MasterParamList()

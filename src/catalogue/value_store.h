@@ -6,6 +6,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -67,3 +68,20 @@ std::span<const int, kMasterParamCount> MasterParamList();
 // vFillMasterParamTypes (0 at start; an entry without storage keeps its code).
 std::span<const int, kMasterParamCount> MasterParamTypes();
 void vFillMasterParamTypes();
+
+// A copy of every stored value, taken when constructed, to put the whole data
+// set back after an operation that must leave no trace when it fails.
+class ParamSpeicherSicherung {
+public:
+    ParamSpeicherSicherung();
+    ~ParamSpeicherSicherung();
+    ParamSpeicherSicherung(const ParamSpeicherSicherung&) = delete;
+    ParamSpeicherSicherung& operator=(const ParamSpeicherSicherung&) = delete;
+    void vZurueck() const;
+    // True when every stored value equals the copy, byte for byte.
+    bool bGleich() const;
+
+private:
+    struct Daten;
+    std::unique_ptr<Daten> d_;
+};

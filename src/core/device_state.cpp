@@ -88,6 +88,8 @@ struct OrvadefState {
     std::string sDesiredUSBDevice = NO_DESIRED_USB_DEVICE;
 
     int iOrvaError = 0;
+
+    bool operator==(const OrvadefState&) const = default;
 };
 
 OrvadefState g_state;
@@ -272,6 +274,14 @@ void vSetMainPanelRebuildHandler(std::function<void()> handler) {
 }
 
 void vResetOrvadefState() { g_state = OrvadefState{}; }
+
+struct OrvadefSicherung::Daten {
+    OrvadefState state;
+};
+OrvadefSicherung::OrvadefSicherung() : d_(std::make_unique<Daten>(Daten{g_state})) {}
+OrvadefSicherung::~OrvadefSicherung() = default;
+void OrvadefSicherung::vZurueck() const { g_state = d_->state; }
+bool OrvadefSicherung::bGleich() const { return d_->state == g_state; }
 
 // ===================================================== identity and protocol
 void vSetDevice(int i) {

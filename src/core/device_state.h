@@ -21,6 +21,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 // ---------------------------------------------------------------- shared types
@@ -43,10 +44,12 @@ inline std::string sSprachText(const char* de, const char* en, const char* fr) {
 struct StatusByte {
     unsigned char ucByte1 = 0;
     unsigned char ucByte2 = 0;
+    bool operator==(const StatusByte&) const = default;
 };
 struct ControlByte {
     unsigned char ucByte1 = 0;  // bit 0 remote, bit 1 enable, bit 2 sending a set
     unsigned char ucByte2 = 0;
+    bool operator==(const ControlByte&) const = default;
 };
 
 // The program error code of batch runs.
@@ -439,6 +442,23 @@ const char* pucGetDefKonfigByte(int family, int kartentyp);
 int iGetKonfigFeatures(const char* konfig, int pos);
 // One bit of that set (0 or 1); a bit outside 0..6 gives 0.
 int cGetKonfigFeatureBit(const char* konfig, int pos, int bit);
+
+// A copy of the whole record, taken when constructed, to put the state back
+// after an operation that must leave no trace when it fails or is refused.
+class OrvadefSicherung {
+public:
+    OrvadefSicherung();
+    ~OrvadefSicherung();
+    OrvadefSicherung(const OrvadefSicherung&) = delete;
+    OrvadefSicherung& operator=(const OrvadefSicherung&) = delete;
+    void vZurueck() const;
+    // True when every field of the state equals the copy.
+    bool bGleich() const;
+
+private:
+    struct Daten;
+    std::unique_ptr<Daten> d_;
+};
 
 // Test support: every field back to its start value (never called by the program).
 void vResetOrvadefState();

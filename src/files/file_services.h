@@ -1,0 +1,28 @@
+#pragma once
+// What saving and loading a parameter file need from the floors above them
+// (the version check, the defaults of a data set, the data-set information,
+// the main window and the import of old files). The program registers them at start;
+// each one that is not registered falls back as noted.
+
+#include <functional>
+#include <string>
+
+struct ParamDateiDienste {
+    // iCheckVersion (device type, mode); 0 accepted. Unset: every configuration is accepted.
+    std::function<int(const char* deviceType, int mode)> checkVersion;
+    // vSetDefaultWerte (1). Unset: nothing is reset.
+    std::function<void(int alles)> setDefaultWerte;
+    // iDateiInfo (mode, path or name): mode 0 stamps date, time and the text
+    // into 10641..10643, mode 1 asks the user (0 when cancelled). Unset: no stamp, accepted.
+    std::function<int(int mode, const std::string& text)> dateiInfo;
+    // Switches the main window to its first channel page. Unset: nothing.
+    std::function<void()> ersteKanalSeite;
+    // Rebuilds the main window after an interactive load. Unset: nothing.
+    std::function<void()> hauptfensterNeu;
+    // cWerteImportieren (path, silent): a file of the previous generation.
+    // Unset: such a file is refused as not a parameter file of this program.
+    std::function<int(const std::string& path, int silent)> importieren;
+};
+
+// The one set of services; each module registers its own field at start.
+ParamDateiDienste& sParamDateiDienste();

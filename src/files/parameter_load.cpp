@@ -1,0 +1,359 @@
+#include "files/parameter_load.h"
+
+#include "catalogue/profile_store.h"
+#include "catalogue/selection.h"
+#include "catalogue/tags.h"
+#include "catalogue/value_store.h"
+#include "comm/transfers.h"
+#include "core/device_state.h"
+#include "core/file_selection.h"
+#include "files/file_services.h"
+#include "files/parameter_file_format.h"
+#include "files/parameter_save.h"
+#include "ui/message_box.h"
+#include "ui/ui.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <span>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+enum : int {
+    kParGeraeteName = 10087,
+    kParDateiName = 10643,
+    kParProfilFlags = 1087,
+    kParDigAusErster = 1103,
+    kParDigAusLetzter = 1116,
+    kKonfigPosRLQ = 24,
+    kHilfeDateiFehler = 70650,
+};
+constexpr std::size_t kMaxDateiGroesse = 16u << 20;  // far above any set the writer produces
+
+bool g_erfolg = false;
+
+std::string ladenTitel() { return sSprachText("Datei laden", "Name of File to Load", "Nom du fichier à charger"); }
+
+bool dateiLesen(const std::string& path, std::string* bytes)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    in.seekg(0, std::ios::end);
+    const auto size = in.tellg();
+    if (size < 0 || static_cast<std::size_t>(size) > kMaxDateiGroesse) return false;
+    in.seekg(0, std::ios::beg);
+    bytes->assign(static_cast<std::size_t>(size), '\0');
+    in.read(bytes->data(), size);
+    return static_cast<bool>(in) || in.gcount() == size;
+}
+
+// Everything a refused load must put back.
+class LadeSicherung {
+public:
+    LadeSicherung() { iProfilBackUp(profile_, 1); store_.vZurueck(); }
+    void zurueck()
+    {
+        iProfilBackUp(profile_, 0);
+        store_.vZurueck();
+        state_.vZurueck();
+    }
+
+private:
+    OrvadefSicherung state_;
+    ParamSpeicherSicherung store_;
+    ProfilSicherung profile_;
+};
+
+struct Ladung {
+    bool umbenannt = false;
+    std::string alterName;
+};
+
+// The index a data line addresses; the bus indices it names become current.
+int zeilenIndex(const DatenZeile& z)
+{
+    const auto f = [&z](int feld) { return z.feld[static_cast<std::size_t>(feld)]; };
+    if (f(FELD_TELEGRAMM) >= 0) { cSetTgIndex(f(FELD_TELEGRAMM)); return f(FELD_TELEGRAMM); }
+    if (f(FELD_HART) >= 0) { cSetHARTIndex(f(FELD_HART)); return f(FELD_HART); }
+    if (f(FELD_J1939) >= 0) { cSetJ1939Index(f(FELD_J1939)); return f(FELD_J1939); }
+    if (f(FELD_REGLER) >= 0) return f(FELD_REGLER);
+    if (f(FELD_BUS) >= 0) { cSetPdoNr(f(FELD_BUS)); return f(FELD_BUS); }
+    if (f(FELD_MAGNET) >= 0) return f(FELD_MAGNET);
+    if (f(FELD_KANAL) >= 0) return f(FELD_KANAL);
+    return std::max(f(FELD_ELEMENT), 0);
+}
+
+void datenZeileAnwenden(const DatenZeile& z, const std::string& ziffer, const std::string& dateiName, Ladung& l)
+{
+    const int nr = z.feld[FELD_PARAM];
+    std::string tags;
+    vGetParamVersion(tags, nr, z.feld[FELD_ELEMENT]);
+    const bool kategorie = tags.find_first_of("pchkq") != std::string::npos || nr == kParGeraeteName;
+    if (!kategorie || tags.find(ziffer) == std::string::npos) return;
+    const int index = zeilenIndex(z);
+    int type = -1;
+    if (!pvGetParamInfo(&type, nr, index)) return;
+    long long n = 0;
+    double d = 0.0;
+    switch (type) {
+    case 0:
+        if (nr == kParDateiName && z.wert != dateiName) {
+            l.umbenannt = true;
+            l.alterName = z.wert;
+        }
+        cSetParamValue(nr, index, z.wert.c_str(), 0, 0.0);
+        break;
+    case 1:
+        if (bDateiInt(z.wert, &n)) cSetParamValue(nr, index, nullptr, iTyp1Wert(n), 0.0);
+        break;
+    case 2: case 4: case 15: case 16: {
+        const bool digAus = nr >= kParDigAusErster && nr <= kParDigAusLetzter;
+        if (!bDateiInt(z.wert, &n)) {
+            if (!digAus) break;
+            n = 0;
+        }
+        if (n < INT32_MIN || n > UINT32_MAX) break;
+        int v = static_cast<int>(static_cast<std::uint32_t>(n));
+        // An output number the module does not have means "not assigned".
+        if (digAus && v >= ucGetDigAusAktiv(-1) && v <= 127) v = 255;
+        cSetParamValue(nr, index, nullptr, v, 0.0);
+        break;
+    }
+    case 3: case 5: case 12: case 13:
+        if (bDateiDouble(z.wert, &d)) cSetParamValue(nr, index, nullptr, 0, d);
+        break;
+    default: break;
+    }
+}
+
+// The profile section after its "PD" line; `zeilen` starts behind it.
+void profileLesen(std::span<const std::string_view> zeilen)
+{
+    const int proSequenz = cGetProfSeqAktivFlag() ? 8 : 7;
+    std::array<double, 8> werte{};
+    int profil = 0;
+    int gelesen = 0;
+    bool angehalten = false;
+    for (std::string_view zeile : zeilen) {
+        if (profil >= kAnzProfile) break;
+        if (zeile == kProfilEnde) {
+            ++profil;
+            gelesen = 0;
+            continue;
+        }
+        if (angehalten) continue;
+        double v = 0.0;
+        if (zeile.size() < kProfilAnfang.size() || !bDateiDouble(zeile.substr(kProfilAnfang.size()), &v)) {
+            // A line that is no number ends the taking of sequences; what was taken stays.
+            angehalten = true;
+            continue;
+        }
+        werte[static_cast<std::size_t>(gelesen++)] = v;
+        if (gelesen < proSequenz) continue;
+        gelesen = 0;
+        tsSequenz& t = tsSequenzTemp();
+        t.dSollPos = werte[0];
+        t.dGeschw = werte[1];
+        t.dBeschl = werte[2];
+        t.dVerzoeg = werte[3];
+        t.dStopZeit = werte[4];
+        t.iSeqFlags = static_cast<int>(werte[5]);
+        cSetParamValue(kParProfilFlags, profil, nullptr, static_cast<int>(werte[6]), 0.0);
+        if (proSequenz == 8) t.iAktivAusgang = static_cast<int>(werte[7]);
+        int n = iAnzSequenzen(profil, 1);
+        if (!tsSequenzUebernehmen(tsSequenzAdr(profil, &n))) angehalten = true;
+    }
+    cSetProfilNr(0);
+}
+
+void meldungNichtGeoeffnet()
+{
+    iShowMeldung(0, 3, 1, "",
+                 sSprachText("Die gewählte Datei kann nicht geöffnet werden!", "The selected file can not be opened!",
+                             "Ce n'est pas possible de charger le fichier choisi!"),
+                 kHilfeDateiFehler);
+}
+
+void meldungFremdeDatei(const std::string& prog)
+{
+    iShowMeldung(0, 4, 1, "",
+                 sSprachText(("Die gewählte Datei ist keine " + prog + " Datei!").c_str(),
+                             ("The selected file is not a " + prog + " file!").c_str(),
+                             ("Le fichier choisi n'est pas un fichier " + prog + "!").c_str()),
+                 -1);
+}
+
+void meldungRLQ()
+{
+    iShowMeldung(0, 5, 1, "",
+                 sSprachText("Um die gewählte Datei zu Laden, wird das ORVA RLQ benötigt.\n"
+                             "Bitte installieren Sie die neuste ORVA RLQ Software",
+                             "To open the selected file, the ORVA RLQ is needed.\n"
+                             "Please install the newest ORVA RLQ Software",
+                             "Pour ouvrir le fichier choisi, le ORVA RLQ est nécessaire.\n"
+                             "Veuillez s.v.p. installer le logiciel ORVA RLQ le plus nouveau"),
+                 -1);
+}
+
+enum Kopf { KOPF_OK, KOPF_RLQ, KOPF_ABGELEHNT };
+
+// Takes the file's header, unless its configuration is refused.
+Kopf kopfUebernehmen(int familie, int zt4ac, std::string_view konfig, int silent)
+{
+    vSetDevice(familie);
+    if (zt4ac) {
+        vSetZT4ACTyp(1);
+        vSetMagnetStromRampeZT4ACFlag(1);
+    } else {
+        vSetZT4ACTyp(0);
+    }
+    const std::string k(konfig.substr(0, kDateiKonfigLaenge));
+    const auto& pruefung = sParamDateiDienste().checkVersion;
+    if (!silent && k.size() > kKonfigPosRLQ && (static_cast<unsigned char>(k[kKonfigPosRLQ]) & 0x03)) {
+        meldungRLQ();
+        return KOPF_RLQ;
+    }
+    vSetKonfigByte(k);
+    if (silent) {
+        vSetKartentyp(pucGetKonfigByte().c_str());
+        if (pruefung) pruefung("-1", -1);
+        return KOPF_OK;
+    }
+    return (!pruefung || pruefung("-1", -1) == 0) ? KOPF_OK : KOPF_ABGELEHNT;
+}
+
+// Applies the lines of a file whose family line is known. Result of the load.
+unsigned char anwenden(const std::vector<std::string_view>& zeilen, int familie, int zt4ac, const std::string& path,
+                       int silent, Ladung& l)
+{
+    const unsigned char ergebnis = silent ? LADEN_STILL : LADEN_INTERAKTIV;
+    LadeSicherung sicherung;
+    const Kopf kopf = kopfUebernehmen(familie, zt4ac, zeilen[3], silent);
+    if (kopf != KOPF_OK) {
+        sicherung.zurueck();
+        return kopf == KOPF_RLQ ? LADEN_STILL : LADEN_INTERAKTIV;
+    }
+    if (const auto& seite = sParamDateiDienste().ersteKanalSeite) seite();
+    const std::string ziffer = vGetOKByte();
+    if (const auto& defaults = sParamDateiDienste().setDefaultWerte) defaults(1);
+    std::optional<BusIndexSicherung> busIndex(std::in_place);
+    // A new set brings its own profiles only.
+    iSequenzLoeschen();
+
+    const std::string dateiName = sDateiName(path);
+    for (std::size_t i = 4; i < zeilen.size(); ++i) {
+        const std::string_view zeile = zeilen[i];
+        if (zeile == kProfilAnfang) {
+            if (cGetProfGenFlag()) {
+                profileLesen(std::span<const std::string_view>(zeilen).subspan(i + 1));
+                break;
+            }
+            continue;
+        }
+        if (zeile.find(kDateiFeldTrenner) == std::string_view::npos) continue;
+        DatenZeile z;
+        if (bLeseDatenZeile(zeile, z)) datenZeileAnwenden(z, ziffer, dateiName, l);
+    }
+
+    busIndex.reset();
+    cReadVariableFaktor(1, -1);
+    vSetParaPfad(path.c_str());
+    cSetParamValue(kParDateiName, 0, dateiName.c_str(), 0, 0.0);
+    vSetSWAktuellFlag(0);
+    g_erfolg = true;
+    return ergebnis;
+}
+
+// Interactive: the question about unsaved changes; false ends the load.
+bool aenderungenGesichert(const char* programName, const char* programVersion)
+{
+    if (!cGetSpeichernFlag()) return true;
+    const int antwort = iShowMeldung(3, 1, 1, "",
+                                     sSprachText("Änderungen speichern?", "Save changes?",
+                                                 "Voulez-vous enregistrer les changements?"),
+                                     -1);
+    if (antwort == 0) return false;
+    if (antwort == 2) return cWerteSpeichern(SPEICHERN_DATEI, nullptr, programName, programVersion) != 0;
+    return true;
+}
+
+int dateiWaehlen(std::string* path)
+{
+    return cDateiAuswahl(path, ladenTitel(), DATEI_PAR, 0, kMaxPfadLaenge);
+}
+
+unsigned char laden(const char* path, const std::string& prog, const char* programName, const char* programVersion,
+                    int silent, Ladung& l)
+{
+    if (!silent && !aenderungenGesichert(programName, programVersion)) return LADEN_NICHT;
+    std::string datei;
+    std::string bytes;
+    for (;;) {
+        if (silent) datei = path ? path : "";
+        else if (!dateiWaehlen(&datei)) return LADEN_NICHT;
+        if (!datei.empty() && dateiLesen(datei, &bytes)) break;
+        meldungNichtGeoeffnet();
+        if (silent) return LADEN_NICHT;
+    }
+    UiWaitCursorOn warten;
+    const std::vector<std::string_view> zeilen = vDateiZeilen(bytes);
+    if (!zeilen.empty() && zeilen[0] == kImportFamilie && sParamDateiDienste().importieren) {
+        const unsigned char r = static_cast<unsigned char>(sParamDateiDienste().importieren(datei, silent));
+        g_erfolg = r != LADEN_NICHT;
+        return r;
+    }
+    int zt4ac = 0;
+    const int familie = zeilen.size() >= 4 ? iFamilieAusZeile(zeilen[0], &zt4ac) : -1;
+    if (familie < 0) {
+        meldungFremdeDatei(prog);
+        return LADEN_STILL;
+    }
+    return anwenden(zeilen, familie, zt4ac, datei, silent, l);
+}
+
+} // namespace
+
+unsigned char cWerteLaden(const char* path, const char* programName, const char* programVersion, int silent)
+{
+    g_erfolg = false;
+    const std::string prog = programName ? programName : "";
+    Ladung l;
+    const unsigned char ergebnis = laden(path, prog, programName, programVersion, silent, l);
+    if (g_erfolg) {
+        vSetDateiFlag(1);
+        if (!silent) {
+            if (l.umbenannt)
+                iShowMeldung(0, 4, 1, "",
+                             sSprachText("Die Datei wurde vermutlich umbenannt,\nursprünglicher Name:",
+                                         "This File was presumably renamed,\noriginal name:",
+                                         "Ce Fichier a été probablement renommé,\nnom d'origine:") +
+                                 " " + l.alterName,
+                             -1);
+            if (const auto& neu = sParamDateiDienste().hauptfensterNeu) neu();
+        }
+    }
+    if (ergebnis == LADEN_NICHT) vSetOrvaError(ORVA_ERR_LADEN);
+    return ergebnis;
+}
+
+bool bLetzteLadungErfolgreich() { return g_erfolg; }
+
+int iCopyBytes(std::string& target, int offset, const std::string& source, int start, char terminator, int end)
+{
+    if (offset < 0 || start < 0) return start;
+    const int stop = std::min(end, static_cast<int>(source.size()));
+    int i = start;
+    std::string kopie;
+    while (i < stop && source[static_cast<std::size_t>(i)] != terminator) kopie += source[static_cast<std::size_t>(i++)];
+    if (!kopie.empty() && kopie.back() == '\r') kopie.pop_back();
+    target.resize(std::max(target.size(), static_cast<std::size_t>(offset) + kopie.size() + 1));
+    std::copy(kopie.begin(), kopie.end(), target.begin() + offset);
+    target[static_cast<std::size_t>(offset) + kopie.size()] = '\0';
+    return i + 1;
+}

@@ -1,0 +1,320 @@
+#include "files/parameter_save.h"
+
+#include "catalogue/profile_store.h"
+#include "catalogue/selection.h"
+#include "catalogue/transfer_sizes.h"
+#include "catalogue/value_store.h"
+#include "comm/info_block.h"
+#include "core/device_state.h"
+#include "core/file_selection.h"
+#include "files/file_services.h"
+#include "files/parameter_file_format.h"
+#include "ui/message_box.h"
+#include "ui/ui.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <string_view>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+enum : int {
+    kParGeraeteName = 10087,
+    kParSoftware = 10542,
+    kParFirmware = 10543,
+    kParDateiName = 10643,
+};
+
+std::string textWert(int nr, int index)
+{
+    std::string s;
+    cGetParamValue(nr, index, &s, nullptr, nullptr);
+    return s;
+}
+
+// The encoded value of a parameter at an index; false when there is none to write.
+bool wertText(int nr, int index, int type, std::string* out)
+{
+    int t = -1;
+    const void* p = pvGetParamInfo(&t, nr, index);
+    if (!p) return false;
+    switch (type) {
+    case 0: *out = textWert(nr, index); return true;
+    case 1: {
+        int v = 0;
+        cGetParamValue(nr, index, nullptr, &v, nullptr);
+        *out = std::to_string(iTyp1Datei(v));
+        return true;
+    }
+    case 2: case 4: case 15: case 16: {
+        int v = 0;
+        cGetParamValue(nr, index, nullptr, &v, nullptr);
+        *out = std::to_string(v);
+        return true;
+    }
+    case 3: case 5: case 12: case 13: {
+        double d = 0.0;
+        cGetParamValue(nr, index, nullptr, nullptr, &d);
+        *out = sDateiDouble(d, 9);
+        return true;
+    }
+    default: return false;
+    }
+}
+
+bool istInt(int type) { return type == 2 || type == 4 || type == 15 || type == 16; }
+bool istDouble(int type) { return type == 3 || type == 5 || type == 12 || type == 13; }
+
+class Schreiber {
+public:
+    explicit Schreiber(std::string& out) : out_(out) {}
+
+    void zeile(int nr, int type, int index, DatenZeile z)
+    {
+        if (!wertText(nr, index, type, &z.wert)) return;
+        z.feld[FELD_TYP] = type;
+        z.feld[FELD_PARAM] = nr;
+        vSchreibeDatenZeile(out_, z);
+    }
+
+    void allgemein(int nr, int type)
+    {
+        if (nr == kParGeraeteName) return;  // stands in line 5
+        DatenZeile z;
+        if (type == 0) {
+            zeile(nr, type, 0, z);
+            return;
+        }
+        int elemente = 0;
+        if (type == 1) elemente = iGetParamSize(1, nr);
+        else if (istInt(type) && iGetParamSize(type, nr) >= 4) elemente = iGetParamSize(type, nr) / 4;
+        else if (istDouble(type)) elemente = iGetParamSize(type, nr) / 8;
+        for (int e = 0; e < elemente; ++e) {
+            z.feld[FELD_ELEMENT] = e;
+            zeile(nr, type, type == 1 ? 0 : e, z);
+        }
+    }
+
+    // One line per element of an indexed group; the index goes into the given fields.
+    void indiziert(int nr, int type, int index, std::initializer_list<int> felder, bool nurZahlen)
+    {
+        if (nurZahlen && !istInt(type) && !istDouble(type)) return;
+        if (!nurZahlen && type != 0 && type != 1 && !istInt(type) && !istDouble(type)) return;
+        DatenZeile z;
+        for (int f : felder) z.feld[static_cast<std::size_t>(f)] = index;
+        zeile(nr, type, index, z);
+    }
+
+private:
+    std::string& out_;
+};
+
+
+void profilAbschnitt(std::string& out)
+{
+    const auto zeile = [&out](const std::string& s) {
+        out += s;
+        out += kDateiZeilenEnde;
+    };
+    zeile(std::string(kProfilAnfang));
+    for (int p = 0; p < kAnzProfile; ++p) {
+        int profilFlags = 0;
+        cGetParamValue(1087, p, nullptr, &profilFlags, nullptr);
+        for (const tsSequenz* s = tsProfilAnfang(p); s && s->tsNext != s; s = s->tsNext) {
+            zeile(sProfilZeile(s->dSollPos));
+            zeile(sProfilZeile(s->dGeschw));
+            zeile(sProfilZeile(s->dBeschl));
+            zeile(sProfilZeile(s->dVerzoeg));
+            zeile(sProfilZeile(s->dStopZeit));
+            zeile(sProfilZeile(s->iSeqFlags));
+            zeile(sProfilZeile(profilFlags));
+            if (cGetProfSeqAktivFlag()) zeile(sProfilZeile(s->iAktivAusgang));
+        }
+        zeile(std::string(kProfilEnde));
+    }
+}
+
+std::string speichernTitel()
+{
+    return sSprachText("Daten speichern unter", "Name of File to Save", "Nom du fichier à enregistrer");
+}
+
+int dateiWaehlen(std::string* path)
+{
+    return cDateiAuswahl(path, speichernTitel(), DATEI_PAR, 1, kMaxPfadLaenge);
+}
+
+int dateiInfo(int mode, const std::string& text)
+{
+    const ParamDateiDienste& d = sParamDateiDienste();
+    return d.dateiInfo ? d.dateiInfo(mode, text) : 1;
+}
+
+// The target of the save; false when the user cancelled.
+bool zielWaehlen(int mode, const char* path, std::string* ziel)
+{
+    if (mode == SPEICHERN_PFAD) {
+        *ziel = path ? path : "";
+        dateiInfo(0, *ziel);
+        cSetParamValue(kParDateiName, 0, sDateiName(*ziel).c_str(), 0, 0.0);
+        return true;
+    }
+    if (mode != SPEICHERN_FRAGEN && cGetDateiFlag()) {
+        *ziel = pcGetParaPfad();
+        dateiInfo(0, textWert(kParDateiName, 0));
+        return true;
+    }
+    for (;;) {
+        std::string gewaehlt;
+        if (!dateiWaehlen(&gewaehlt)) return false;
+        if (dateiInfo(1, sDateiName(gewaehlt))) {
+            *ziel = gewaehlt;
+            return true;
+        }
+    }
+}
+
+bool schreibeAlles(int fd, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+} // namespace
+
+std::string sDateiName(const std::string& path)
+{
+    const auto pos = path.find_last_of("/\\");
+    return pos == std::string::npos ? path : path.substr(pos + 1);
+}
+
+std::string sParameterDateiInhalt(const std::string& programName, const std::string& programVersion)
+{
+    const std::string ziffer = vGetOKByte();
+    const DateiGruppen gruppen = sDateiGruppen(ziffer);
+    std::string out;
+    out.reserve(64 * 1024);
+    const auto zeile = [&out](const std::string& s) {
+        out += s;
+        out += kDateiZeilenEnde;
+    };
+    zeile(sFamilienZeile(iGetDevice(), cGetZT4ACTyp()));
+    zeile(sVersionsZeile(programName, programVersion, cGetSWAktuellFlag() != 0, textWert(kParSoftware, 0),
+                         textWert(kParFirmware, 0)));
+    zeile(std::to_string(iGetKartentyp()));
+    zeile(pucGetKonfigByte().substr(0, kDateiKonfigLaenge));
+
+    Schreiber w(out);
+    DatenZeile name;
+    name.feld[FELD_TYP] = 0;
+    name.feld[FELD_PARAM] = kParGeraeteName;
+    name.wert = textWert(kParGeraeteName, 0);
+    vSchreibeDatenZeile(out, name);
+
+    const auto gruppe = [&gruppen](int g) -> const auto& { return gruppen[static_cast<std::size_t>(g)]; };
+    for (const auto& [nr, type] : gruppe(GRUPPE_ALLGEMEIN)) w.allgemein(nr, type);
+    for (int k = 0; k < cGetAnzAktKanaele(); ++k)
+        for (const auto& [nr, type] : gruppe(GRUPPE_KANAL)) w.indiziert(nr, type, k, {FELD_KANAL}, false);
+    for (int m = 0; m < cGetAnzahlMagnete(); ++m)
+        for (const auto& [nr, type] : gruppe(GRUPPE_MAGNET)) w.indiziert(nr, type, m, {FELD_MAGNET}, false);
+    {
+        BusIndexSicherung sicherung;
+        const int feldbus = cGetFeldbus();
+        if (feldbus == 'C') {
+            for (int pdo = 1; pdo < iGetMaxAnzPDO(iGetDevice()); ++pdo) {
+                cSetPdoNr(pdo);
+                for (const auto& [nr, type] : gruppe(GRUPPE_PDO)) w.indiziert(nr, type, pdo, {FELD_BUS}, true);
+            }
+        }
+        if (feldbus == 'B') {
+            for (int k = 0; k < cGetAnzAktKanaele(); ++k) {
+                cSetTgIndex(k);
+                for (const auto& [nr, type] : gruppe(GRUPPE_TELEGRAMM))
+                    w.indiziert(nr, type, k, {FELD_BUS, FELD_TELEGRAMM}, true);
+            }
+        }
+        if (feldbus == 'D') {
+            for (int k = 0; k < cGetAnzAktKanaele(); ++k) {
+                cSetJ1939Index(k);
+                for (const auto& [nr, type] : gruppe(GRUPPE_J1939))
+                    w.indiziert(nr, type, k, {FELD_BUS, FELD_J1939}, true);
+            }
+        }
+        if (feldbus == 'E') {
+            cSetHARTIndex(0);
+            for (const auto& [nr, type] : gruppe(GRUPPE_HART)) {
+                if (type == 0) w.indiziert(nr, type, 0, {FELD_HART}, false);
+                else if (!istDouble(type)) w.indiziert(nr, type, 0, {FELD_BUS, FELD_HART}, true);
+            }
+        }
+    }
+    for (int r = 0; r < cGetAnzahlRegler(); ++r)
+        for (const auto& [nr, type] : gruppe(GRUPPE_REGLER)) w.indiziert(nr, type, r, {FELD_REGLER}, false);
+    if (cGetProfGenFlag()) profilAbschnitt(out);
+    return out;
+}
+
+bool bDateiAtomarSchreiben(const std::string& path, const std::string& bytes)
+{
+    if (path.empty()) return false;
+    // A file the user protected against writing stays as it is, and so does
+    // anything that is not a plain file (a folder, a device).
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0 && (!S_ISREG(st.st_mode) || ::access(path.c_str(), W_OK) != 0)) return false;
+    std::string temp;
+    int fd = -1;
+    for (int versuch = 0; versuch < 100 && fd < 0; ++versuch) {
+        temp = path + ".tmp" + std::to_string(::getpid()) + "_" + std::to_string(versuch);
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST) return false;
+    }
+    if (fd < 0) return false;
+    bool ok = schreibeAlles(fd, bytes);
+    ok = (::fsync(fd) == 0) && ok;
+    ok = (::close(fd) == 0) && ok;
+    if (ok) ok = ::rename(temp.c_str(), path.c_str()) == 0;
+    if (!ok) ::unlink(temp.c_str());
+    return ok;
+}
+
+unsigned char cWerteSpeichern(int mode, const char* path, const char* programName, const char* programVersion)
+{
+    std::string ziel;
+    if (!zielWaehlen(mode, path, &ziel)) {
+        // Cancelled: the loaded file and its path stay as they were.
+        vSetOrvaError(ORVA_ERR_SPEICHERN);
+        return SPEICHERN_NICHT;
+    }
+    bool ok = false;
+    {
+        UiWaitCursorOn warten;
+        ok = bDateiAtomarSchreiben(ziel, sParameterDateiInhalt(programName ? programName : "",
+                                                                programVersion ? programVersion : ""));
+    }
+    if (!ok) {
+        iShowMeldung(0, 4, 1, "",
+                     sSprachText("Die Datei ist wahrscheinlich schreibgeschützt!\nSpeichern ist nicht möglich.",
+                                 "File is likely write protected!\nSave is not possible",
+                                 "Le fichier est apparamment procédé!\nEnregistrer n'est pas possible."),
+                     -1);
+        vSetDateiFlag(0);
+        vSetSpeichernFlag(1);
+        vSetOrvaError(ORVA_ERR_SPEICHERN);
+        return SPEICHERN_NICHT;
+    }
+    vSetParaPfad(ziel.c_str());
+    vSetDateiFlag(1);
+    vSetSpeichernFlag(0);
+    if (cGetKomFlag()) cSendInfoToMC(1, MasterParamTypes(), MasterParamList());
+    return SPEICHERN_OK;
+}

@@ -1,0 +1,492 @@
+// Saving and loading parameter set files: the byte format, the round trip of
+// every value type for every family, the traps of the format, and loads and
+// saves that fail or are refused.
+#include "files/file_fixture.h"
+
+#include <filesystem>
+#include <sys/stat.h>
+
+using namespace dateitest;
+
+namespace {
+
+struct Familie {
+    int familie;
+    int karte;
+    char bus;
+    int zt4ac;
+};
+
+class FileRoundTrip : public ::testing::TestWithParam<Familie> {};
+
+// Save, spoil every value, load: the second file equals the first byte for byte,
+// and so does every value of the store the file holds.
+TEST_P(FileRoundTrip, EveryValueOfTheFileComesBack)
+{
+    const Familie f = GetParam();
+    Dienste dienste;
+    BerichteBestaetigen berichte;
+    orva_test::TempDir dir;
+    geraet(f.familie, f.karte, f.bus);
+    vSetZT4ACTyp(f.zt4ac);
+    fuelleWerte(0);
+    einpendeln(dir);
+    const std::string erste = dir.file("erste.par");
+    ASSERT_EQ(cWerteSpeichern(SPEICHERN_PFAD, erste.c_str(), "ORVA", "4.0.2.2"), SPEICHERN_OK);
+    const std::string inhalt = lies(erste);
+    ASSERT_EQ(inhalt.rfind(sFamilienZeile(f.familie, f.zt4ac) + "\r\n", 0), 0u);
+
+    fuelleWerte(5000);
+    vSetDevice(f.familie == 0 ? 2 : 0);
+    vSetZT4ACTyp(f.zt4ac ? 0 : 1);
+    ASSERT_EQ(cWerteLaden(erste.c_str(), "ORVA", "4.0.2.2", 1), LADEN_STILL);
+    EXPECT_TRUE(bLetzteLadungErfolgreich());
+    EXPECT_EQ(iGetDevice(), f.familie);
+    EXPECT_EQ(cGetZT4ACTyp(), f.zt4ac);
+    EXPECT_EQ(cGetDateiFlag(), 1);
+    EXPECT_STREQ(pcGetParaPfad(), erste.c_str());
+
+    std::filesystem::rename(erste, dir.file("tmp.par"));
+    ASSERT_EQ(cWerteSpeichern(SPEICHERN_PFAD, erste.c_str(), "ORVA", "4.0.2.2"), SPEICHERN_OK);
+    EXPECT_EQ(ersterUnterschied(lies(erste), inhalt), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, FileRoundTrip,
+                         ::testing::Values(Familie{0, 3, 'A', 0}, Familie{0, 1, 'C', 1}, Familie{1, 3, 'B', 0},
+                                           Familie{2, 3, 'D', 0}, Familie{3, 2, 'E', 0}, Familie{4, 0, 'C', 0},
+                                           Familie{5, 3, 'A', 0}),
+                         [](const auto& info) {
+                             return "Family" + std::to_string(info.param.familie) + "Card" +
+                                    std::to_string(info.param.karte) + "Bus" + std::string(1, info.param.bus) +
+                                    (info.param.zt4ac ? "AC" : "");
+                         });
+
+class FileFormat : public ::testing::Test {
+protected:
+    Dienste dienste;
+    BerichteBestaetigen berichte;
+    orva_test::TempDir dir;
+    void SetUp() override { geraet(0, 3, 'A', 2); }
+
+    int intWert(int nr, int idx)
+    {
+        int v = 0;
+        cGetParamValue(nr, idx, nullptr, &v, nullptr);
+        return v;
+    }
+    std::string text(int nr, int idx)
+    {
+        std::string s;
+        cGetParamValue(nr, idx, &s, nullptr, nullptr);
+        return s;
+    }
+    // The first parameter of a group with the given value type.
+    int ersterParameter(int gruppe, int typ)
+    {
+        const DateiGruppen g = sDateiGruppen(vGetOKByte());
+        for (const auto& [nr, t] : g[static_cast<std::size_t>(gruppe)])
+            if (t == typ) return nr;
+        return 0;
+    }
+};
+
+TEST_F(FileFormat, LinesEndInCrLfAndDataLinesCarryElevenFields)
+{
+    cSetParamValue(10087, 0, "Presse 3", 0, 0.0);
+    const std::string datei = sParameterDateiInhalt("ORVA", "4.0.2.2");
+    const auto zeilen = vDateiZeilen(datei);
+    ASSERT_GT(zeilen.size(), 10u);
+    EXPECT_EQ(zeilen[0], "ORVA ZT4");
+    EXPECT_EQ(zeilen[1], "ORVA V 4.0.2.2 / !! SW - FW = ORVA Def !!");
+    EXPECT_EQ(zeilen[2], "3");
+    EXPECT_EQ(zeilen[3], konfig(3, 'A'));
+    EXPECT_EQ(zeilen[4], std::string("Presse 3\x1A" "0\x1A" "10087\x1A-1\x1A-1\x1A-1\x1A-1\x1A-1\x1A-1\x1A-1\x1A-1\x19"));
+    EXPECT_EQ(datei.find('\n'), datei.find("\r\n") + 1);
+    for (std::size_t pos = datei.find('\n'); pos != std::string::npos; pos = datei.find('\n', pos + 1))
+        EXPECT_EQ(datei[pos - 1], '\r');
+
+    cSetParamValue(10542, 0, "1.4.1.9", 0, 0.0);
+    cSetParamValue(10543, 0, "10203", 0, 0.0);
+    vSetSWAktuellFlag(1);
+    EXPECT_EQ(vDateiZeilen(sParameterDateiInhalt("ORVA", "4.0.2.2"))[1], "ORVA V 4.0.2.2 / SW 1.4.1.9 - FW 10203");
+}
+
+TEST_F(FileFormat, NumbersAreWrittenWithAPointAndNineDecimals)
+{
+    EXPECT_EQ(sDateiDouble(2.5, 9), "2.500000000");
+    EXPECT_EQ(sDateiDouble(-0.0000000001, 9), "0.000000000");
+    EXPECT_EQ(sProfilZeile(-12.25), "PD-12.250000");
+    EXPECT_EQ(sProfilZeile(7), "PD7");
+    double d = 0.0;
+    EXPECT_TRUE(bDateiDouble("  -3.125000000", &d));
+    EXPECT_EQ(d, -3.125);
+    EXPECT_FALSE(bDateiDouble("nan", &d));
+    EXPECT_FALSE(bDateiDouble("x1", &d));
+    long long n = 0;
+    EXPECT_TRUE(bDateiInt("-17", &n));
+    EXPECT_EQ(n, -17);
+    EXPECT_FALSE(bDateiInt("99999999999999999999999", &n));
+}
+
+TEST_F(FileFormat, DataLineEndingAfterFieldSevenReadsTheRestAsMinusOne)
+{
+    DatenZeile z;
+    ASSERT_TRUE(bLeseDatenZeile("12\x1A" "2\x1A" "603\x1A-1\x1A" "1\x1A-1\x1A-1\x1A-1\x19", z));
+    EXPECT_EQ(z.wert, "12");
+    EXPECT_EQ(z.feld[FELD_PARAM], 603);
+    EXPECT_EQ(z.feld[FELD_KANAL], 1);
+    EXPECT_EQ(z.feld[FELD_TELEGRAMM], -1);
+    EXPECT_EQ(z.feld[FELD_J1939], -1);
+    EXPECT_EQ(z.feld[FELD_HART], -1);
+    EXPECT_FALSE(bLeseDatenZeile("PD12.000000", z));
+    EXPECT_FALSE(bLeseDatenZeile("", z));
+}
+
+TEST_F(FileFormat, LinesAreCutAtLfWithOneCrRemovedAndALastLineWithoutLf)
+{
+    const auto z = vDateiZeilen("a\r\nb\nc\r\r\nlast");
+    ASSERT_EQ(z.size(), 4u);
+    EXPECT_EQ(z[0], "a");
+    EXPECT_EQ(z[1], "b");
+    EXPECT_EQ(z[2], "c\r");
+    EXPECT_EQ(z[3], "last");
+}
+
+// The traps of the format: a type-1 value above 127, a text beginning with
+// "PD", a 255-character text, and a last line without LF.
+TEST_F(FileFormat, TrapsOfTheFormatSurviveSaveAndLoad)
+{
+    fuelleWerte(1);
+    einpendeln(dir);
+    const int kanalText = ersterParameter(GRUPPE_KANAL, 0);
+    ASSERT_NE(kanalText, 0);
+    cSetParamValue(1003, 1, nullptr, 200, 0.0);
+    cSetParamValue(kanalText, 1, "PDV1", 0, 0.0);
+    const std::string lang(255, 'L');
+    cSetParamValue(10087, 0, lang.c_str(), 0, 0.0);
+    vSetProfGenFlag(1);
+    const std::string pfad = dir.file("fallen.par");
+    ASSERT_EQ(cWerteSpeichern(SPEICHERN_PFAD, pfad.c_str(), "ORVA", "4.0.2.2"), SPEICHERN_OK);
+    EXPECT_NE(lies(pfad).find("248\x1A" "1\x1A" "1003\x1A"), std::string::npos);
+
+    cSetParamValue(1003, 1, nullptr, 5, 0.0);
+    cSetParamValue(kanalText, 1, "x", 0, 0.0);
+    cSetParamValue(10087, 0, "y", 0, 0.0);
+    ASSERT_EQ(cWerteLaden(pfad.c_str(), "ORVA", "4.0.2.2", 1), LADEN_STILL);
+    EXPECT_EQ(intWert(1003, 1), 200);
+    EXPECT_EQ(text(kanalText, 1), "PDV1");
+    EXPECT_EQ(text(10087, 0), lang);
+
+    // The last data line without its line end is still read.
+    vSetProfGenFlag(0);
+    const std::string datei = sParameterDateiInhalt("ORVA", "4.0.2.2");
+    ASSERT_EQ(datei.substr(datei.size() - 2), "\r\n");
+    schreibe(pfad, datei.substr(0, datei.size() - 2));
+    DatenZeile z;
+    ASSERT_TRUE(bLeseDatenZeile(vDateiZeilen(datei).back(), z));
+    const int nr = z.feld[FELD_PARAM];
+    const int idx = z.feld[FELD_REGLER];
+    int typ = -1;
+    ASSERT_NE(pvGetParamInfo(&typ, nr, idx), nullptr);
+    int i = 0;
+    double d = 0.0;
+    cGetParamValue(nr, idx, nullptr, &i, &d);
+    cSetParamValue(nr, idx, "spoilt", i + 1, d + 1.0);
+    ASSERT_NE(ersterUnterschied(sParameterDateiInhalt("ORVA", "4.0.2.2"), datei), "");
+    ASSERT_EQ(cWerteLaden(pfad.c_str(), "ORVA", "4.0.2.2", 1), LADEN_STILL);
+    EXPECT_EQ(ersterUnterschied(sParameterDateiInhalt("ORVA", "4.0.2.2"), datei), "");
+}
+
+TEST_F(FileFormat, AnOldFilesLowByteFormOfATypeOneValueReadsAsBefore)
+{
+    const std::string datei = sParameterDateiInhalt("ORVA", "4.0.2.2") +
+                              "-8\x1A" "1\x1A" "1003\x1A-1\x1A" "0\x1A-1\x1A-1\x1A-1\x19\r\n" +
+                              "53\x1A" "1\x1A" "1003\x1A-1\x1A" "1\x1A-1\x1A-1\x1A-1\x19\r\n";
+    const std::string pfad = dir.file("alt.par");
+    schreibe(pfad, datei);
+    ASSERT_EQ(cWerteLaden(pfad.c_str(), "ORVA", "4.0.2.2", 1), LADEN_STILL);
+    EXPECT_EQ(intWert(1003, 0), -56);
+    EXPECT_EQ(intWert(1003, 1), 5);
+}
+
+TEST_F(FileFormat, TextsWithTheFormatsControlBytesAreWrittenWithBlanks)
+{
+    EXPECT_EQ(sDateiText(std::string("a\x19" "b\x1A" "c\rd\ne", 9)), "a b c d e");
+    EXPECT_FALSE(bDateiTextErlaubt("a\nb"));
+    EXPECT_TRUE(bDateiTextErlaubt("Presse \xE4"));
+    cSetParamValue(10087, 0, "a\x1A" "b\nc", 0, 0.0);
+    const std::string pfad = dir.file("text.par");
+    ASSERT_EQ(cWerteSpeichern(SPEICHERN_PFAD, pfad.c_str(), "ORVA", "4.0.2.2"), SPEICHERN_OK);
+    ASSERT_EQ(cWerteLaden(pfad.c_str(), "ORVA", "4.0.2.2", 1), LADEN_STILL);
+    EXPECT_EQ(text(10087, 0), "a b c");
+}
+
+TEST_F(FileFormat, DigitalOutputsTheModuleLacksBecomeUnassigned)
+{
+    geraet(5, 3, 'A', 2);
+    const std::string datei = sParameterDateiInhalt("ORVA", "4.0.2.2") +
+                              "3\x1A" "16\x1A" "1103\x1A-1\x1A" "0\x1A-1\x1A-1\x1A-1\x19\r\n" +
+                              "128\x1A" "16\x1A" "1104\x1A-1\x1A" "0\x1A-1\x1A-1\x1A-1\x19\r\n";
+    const std::string pfad = dir.file("aus.par");
+    schreibe(pfad, datei);
+    ASSERT_EQ(ucGetDigAusAktiv(-1), 0);
+    ASSERT_EQ(cWerteLaden(pfad.c_str(), "ORVA", "4.0.2.2", 1), LADEN_STILL);
+    EXPECT_EQ(intWert(1103, 0), 255);
+    EXPECT_EQ(intWert(1104, 0), 128);
+}
+
+TEST_F(FileFormat, ProfilesRoundTripAndReplaceTheProfilesHeld)
+{
+    vInitProfile();
+    vSetProfGenFlag(1);
+    vSetProfSeqAktivFlag(1);
+    for (int p : {0, 3, 6}) {
+        for (int s = 0; s < p + 1; ++s) {
+            tsSequenz& t = tsSequenzTemp();
+            t.dSollPos = 10.5 * (s + 1) + p;
+            t.dGeschw = 20.25 + s;
+            t.dBeschl = 3.0 + p;
+            t.dVerzoeg = 4.0;
+            t.dStopZeit = 0.5;
+            t.iSeqFlags = s == p ? SEQ_FLAG_ENDE : SEQ_FLAG_AKTIV;
+            t.iAktivAusgang = s;
+            int n = iAnzSequenzen(p, 1);
+            ASSERT_NE(tsSequenzUebernehmen(tsSequenzAdr(p, &n)), nullptr);
+        }
+        cSetParamValue(1087, p, nullptr, 4 + p, 0.0);
+    }
+    const std::string pfad = dir.file("profile.par");
+    ASSERT_EQ(cWerteSpeichern(SPEICHERN_PFAD, pfad.c_str(), "ORVA", "4.0.2.2"), SPEICHERN_OK);
+    const std::string inhalt = lies(pfad);
+    EXPECT_NE(inhalt.find("\r\nPD\r\nPD10.500000\r\n"), std::string::npos);
+
+    iSequenzLoeschen();
+    for (int s = 0; s < 5; ++s) {
+        int n = iAnzSequenzen(1, 1);
+        tsSequenzUebernehmen(tsSequenzAdr(1, &n));
+    }
+    ASSERT_EQ(cWerteLaden(pfad.c_str(), "ORVA", "4.0.2.2", 1), LADEN_STILL);
+    EXPECT_EQ(iAnzSequenzen(0, 0), 1 + 4 + 7);
+    EXPECT_EQ(iAnzSequenzen(1, 1), 0);
+    EXPECT_EQ(iAnzSequenzen(3, 1), 4);
+    int n = 2;
+    const tsSequenz* s = tsSequenzAdr(3, &n);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->dSollPos, 10.5 * 3 + 3);
+    EXPECT_EQ(s->iAktivAusgang, 2);
+    EXPECT_EQ(s->iSeqFlags, SEQ_FLAG_AKTIV);
+    EXPECT_EQ(intWert(1087, 6), 10);
+    EXPECT_EQ(iGetProfilNr(), 0);
+    const std::string wieder = dir.file("wieder.par");
+    ASSERT_EQ(cWerteSpeichern(SPEICHERN_PFAD, wieder.c_str(), "ORVA", "4.0.2.2"), SPEICHERN_OK);
+    const auto profilTeil = [](const std::string& d) { return d.substr(d.find("\r\nPD\r\n")); };
+    EXPECT_EQ(ersterUnterschied(profilTeil(lies(wieder)), profilTeil(inhalt)), "");
+}
+
+TEST_F(FileFormat, WithoutTheProfileGeneratorTheSectionIsNeitherWrittenNorRead)
+{
+    vInitProfile();
+    vSetProfGenFlag(0);
+    EXPECT_EQ(sParameterDateiInhalt("ORVA", "4.0.2.2").find("\r\nPD\r\n"), std::string::npos);
+    vSetProfGenFlag(1);
+    const std::string mit = sParameterDateiInhalt("ORVA", "4.0.2.2");
+    const auto start = mit.find("\r\nPD\r\n");
+    ASSERT_NE(start, std::string::npos);
+    EXPECT_EQ(mit.substr(start), "\r\nPD\r\nPDE\r\nPDE\r\nPDE\r\nPDE\r\nPDE\r\nPDE\r\nPDE\r\n");
+}
+
+class FileRefusals : public FileFormat {
+protected:
+    // Snapshots of everything a refused load must leave alone.
+    void erwarteUnveraendert(const OrvadefSicherung& state, const ParamSpeicherSicherung& store)
+    {
+        EXPECT_TRUE(state.bGleich());
+        EXPECT_TRUE(store.bGleich());
+        EXPECT_EQ(iAnzSequenzen(0, 0), 2);
+    }
+    std::string fremdeDatei()
+    {
+        geraet(2, 1, 'C');
+        fuelleWerte(77);
+        const std::string pfad = dir.file("fremd.par");
+        EXPECT_EQ(cWerteSpeichern(SPEICHERN_PFAD, pfad.c_str(), "ORVA", "4.0.2.2"), SPEICHERN_OK);
+        return pfad;
+    }
+    void eigenerStand()
+    {
+        geraet(0, 3, 'A', 2);
+        vInitProfile();
+        for (int p : {1, 4}) {
+            int n = 0;
+            tsSequenzUebernehmen(tsSequenzAdr(p, &n));
+        }
+        fuelleWerte(3);
+        vSetParaPfad("/daten/eigen.par");
+        vSetDateiFlag(1);
+        vSetSpeichernFlag(1);
+        vSetSWAktuellFlag(1);
+    }
+};
+
+TEST_F(FileRefusals, AConfigurationTheVersionCheckRefusesLeavesEverything)
+{
+    const std::string pfad = fremdeDatei();
+    eigenerStand();
+    dienste.ablehnen = true;
+    const OrvadefSicherung state;
+    const ParamSpeicherSicherung store;
+    uiScriptFileSelection({pfad});
+    vMeldungScript({MELDUNG_PRESS_2});  // "Save changes?": No
+    EXPECT_EQ(cWerteLaden(nullptr, "ORVA", "4.0.2.2", 0), LADEN_INTERAKTIV);
+    EXPECT_FALSE(bLetzteLadungErfolgreich());
+    EXPECT_EQ(dienste.pruefungen, 1);
+    erwarteUnveraendert(state, store);
+}
+
+TEST_F(FileRefusals, AFileForTheRlqProgramIsRefusedInteractively)
+{
+    std::string datei = lies(fremdeDatei());
+    const auto k = datei.find(konfig(1, 'C'));
+    ASSERT_NE(k, std::string::npos);
+    datei[k + 24] = '1';
+    const std::string pfad = dir.file("rlq.par");
+    schreibe(pfad, datei);
+    eigenerStand();
+    vSetSpeichernFlag(0);
+    const OrvadefSicherung state;
+    const ParamSpeicherSicherung store;
+    uiScriptFileSelection({pfad});
+    vMeldungScript({MELDUNG_PRESS_1});
+    EXPECT_EQ(cWerteLaden(nullptr, "ORVA", "4.0.2.2", 0), LADEN_STILL);
+    EXPECT_FALSE(bLetzteLadungErfolgreich());
+    erwarteUnveraendert(state, store);
+    const auto boxen = vTakeMeldungHistory();
+    ASSERT_FALSE(boxen.empty());
+    EXPECT_NE(boxen.back().text.find("ORVA RLQ"), std::string::npos);
+}
+
+TEST_F(FileRefusals, ForeignMissingAndEmptyFilesLeaveEverything)
+{
+    const std::string fremd = dir.file("fremd.txt");
+    schreibe(fremd, "ORVA NX9\r\nx\r\n0\r\n" + konfig(0, 'A') + "\r\n");
+    const std::string leer = dir.file("leer.par");
+    schreibe(leer, "");
+    eigenerStand();
+    const OrvadefSicherung state;
+    const ParamSpeicherSicherung store;
+    vSetOrvaError(0);
+    EXPECT_EQ(cWerteLaden(fremd.c_str(), "ORVA", "4.0.2.2", 1), LADEN_STILL);
+    EXPECT_EQ(cWerteLaden(leer.c_str(), "ORVA", "4.0.2.2", 1), LADEN_STILL);
+    erwarteUnveraendert(state, store);
+    EXPECT_EQ(cWerteLaden(dir.file("fehlt.par").c_str(), "ORVA", "4.0.2.2", 1), LADEN_NICHT);
+    EXPECT_EQ(iGetOrvaError(), ORVA_ERR_LADEN);
+    vSetOrvaError(0);
+    erwarteUnveraendert(state, store);
+}
+
+TEST_F(FileRefusals, CancelledQuestionOrDialogLeavesEverything)
+{
+    eigenerStand();
+    const OrvadefSicherung state;
+    const ParamSpeicherSicherung store;
+    vMeldungScript({MELDUNG_PRESS_3});  // "Save changes?": Cancel
+    EXPECT_EQ(cWerteLaden(nullptr, "ORVA", "4.0.2.2", 0), LADEN_NICHT);
+    vMeldungScript({MELDUNG_PRESS_2});
+    uiScriptFileSelection({""});
+    EXPECT_EQ(cWerteLaden(nullptr, "ORVA", "4.0.2.2", 0), LADEN_NICHT);
+    vSetOrvaError(0);
+    erwarteUnveraendert(state, store);
+}
+
+TEST_F(FileRefusals, ARenamedFileIsReportedOnAnInteractiveLoadOnly)
+{
+    const std::string pfad = dir.file("original.par");
+    ASSERT_EQ(cWerteSpeichern(SPEICHERN_PFAD, pfad.c_str(), "ORVA", "4.0.2.2"), SPEICHERN_OK);
+    EXPECT_EQ(text(10643, 0), "original.par");
+    const std::string kopie = dir.file("kopie.par");
+    std::filesystem::copy_file(pfad, kopie);
+    vSetSpeichernFlag(0);
+    vTakeMeldungHistory();
+    uiScriptFileSelection({kopie});
+    vMeldungScript({MELDUNG_PRESS_1});
+    EXPECT_EQ(cWerteLaden(nullptr, "ORVA", "4.0.2.2", 0), LADEN_INTERAKTIV);
+    const auto boxen = vTakeMeldungHistory();
+    ASSERT_EQ(boxen.size(), 1u);
+    EXPECT_NE(boxen[0].text.find("original.par"), std::string::npos);
+    EXPECT_EQ(text(10643, 0), "kopie.par");
+    EXPECT_EQ(cWerteLaden(pfad.c_str(), "ORVA", "4.0.2.2", 1), LADEN_STILL);
+    EXPECT_TRUE(vTakeMeldungHistory().empty());
+}
+
+class FileSaving : public FileFormat {};
+
+TEST_F(FileSaving, AFailedWriteIsAFailedSaveAndLeavesTheOldFile)
+{
+    const std::string alt = dir.file("alt.par");
+    schreibe(alt, "alt");
+    vSetOrvaError(0);
+    vSetSpeichernFlag(0);
+    // A folder that is a file, and a folder as the target: no write can succeed.
+    for (const std::string& ziel : {alt + "/x.par", dir.path().string()}) {
+        EXPECT_EQ(cWerteSpeichern(SPEICHERN_PFAD, ziel.c_str(), "ORVA", "4.0.2.2"), SPEICHERN_NICHT) << ziel;
+        EXPECT_EQ(iGetOrvaError(), ORVA_ERR_SPEICHERN);
+        EXPECT_EQ(cGetSpeichernFlag(), 1);
+        EXPECT_EQ(cGetDateiFlag(), 0);
+    }
+    EXPECT_EQ(lies(alt), "alt");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+    vSetOrvaError(0);
+}
+
+TEST_F(FileSaving, AWriteProtectedFileStaysAsItWas)
+{
+    if (::geteuid() == 0) GTEST_SKIP() << "root writes through every protection";
+    const std::string pfad = dir.file("alt.par");
+    schreibe(pfad, "alt");
+    ::chmod(pfad.c_str(), 0444);
+    vMeldungScript({MELDUNG_PRESS_1});
+    EXPECT_EQ(cWerteSpeichern(SPEICHERN_PFAD, pfad.c_str(), "ORVA", "4.0.2.2"), SPEICHERN_NICHT);
+    EXPECT_EQ(lies(pfad), "alt");
+    vSetOrvaError(0);
+}
+
+TEST_F(FileSaving, CancellingSaveAsKeepsTheLoadedFileAndItsPath)
+{
+    vSetDateiFlag(1);
+    vSetParaPfad("/daten/alt.par");
+    uiScriptFileSelection({""});
+    EXPECT_EQ(cWerteSpeichern(SPEICHERN_FRAGEN, nullptr, "ORVA", "4.0.2.2"), SPEICHERN_NICHT);
+    EXPECT_EQ(cGetDateiFlag(), 1);
+    EXPECT_STREQ(pcGetParaPfad(), "/daten/alt.par");
+    vSetOrvaError(0);
+}
+
+TEST_F(FileSaving, PlainSaveWritesTheLoadedFileAndAsksWithoutOne)
+{
+    const std::string pfad = dir.file("plain.par");
+    vSetDateiFlag(0);
+    uiScriptFileSelection({pfad});
+    EXPECT_EQ(cWerteSpeichern(SPEICHERN_DATEI, nullptr, "ORVA", "4.0.2.2"), SPEICHERN_OK);
+    EXPECT_EQ(uiPendingFileSelectionAnswers(), 0);
+    EXPECT_STREQ(pcGetParaPfad(), pfad.c_str());
+    EXPECT_EQ(cGetDateiFlag(), 1);
+    EXPECT_EQ(cGetSpeichernFlag(), 0);
+    std::filesystem::remove(pfad);
+    EXPECT_EQ(cWerteSpeichern(SPEICHERN_DATEI, nullptr, "ORVA", "4.0.2.2"), SPEICHERN_OK);
+    EXPECT_TRUE(std::filesystem::exists(pfad));
+}
+
+TEST(CopyBytes, CopiesUpToTheTerminatorAndDropsALastCr)
+{
+    std::string ziel;
+    const std::string quelle = "ORVA ZT4\r\nzwei\n";
+    const int weiter = iCopyBytes(ziel, 0, quelle, 0, '\n', static_cast<int>(quelle.size()));
+    EXPECT_EQ(weiter, 10);
+    EXPECT_EQ(std::string(ziel.c_str()), "ORVA ZT4");
+    EXPECT_EQ(iCopyBytes(ziel, 2, quelle, weiter, '\n', static_cast<int>(quelle.size())), 15);
+    EXPECT_EQ(std::string(ziel.c_str() + 2), "zwei");
+    EXPECT_EQ(iCopyBytes(ziel, 0, quelle, 0, '\n', 4), 5);
+    EXPECT_EQ(std::string(ziel.c_str()), "ORVA");
+}
+
+} // namespace

@@ -102,6 +102,11 @@ int main(int argc, char** argv) {
     vRegisterGeraeteAuswahl();
     vProgrammStrassenAnmelden();
     vParamDateiDiensteAnmelden();
+    // The exit's and the new data set's save question write through the parameter files.
+    rProgramHooks().werteSpeichern = [](int mode, const std::string& file) {
+        const int modus = file.empty() ? mode : SPEICHERN_PFAD;
+        return static_cast<int>(cWerteSpeichern(modus, file.c_str(), kProgrammName, pcGetProgramVersion()));
+    };
 
     const Kommandozeile k = kParseKommandozeile(std::vector<std::string>(argv + 1, argv + argc));
     vUebernehmeKommandozeile(k);

@@ -14,6 +14,8 @@
 #include "app/start_roads.h"
 #include "catalogue/value_store.h"
 #include "comm/qvlv2_error_window.h"
+#include "files/parameter_load.h"
+#include "files/parameter_save.h"
 #include "mainwin/firmware_download.h"
 #include "mainwin/live_values_display.h"
 #include "mainwin/main_panel.h"
@@ -39,6 +41,15 @@ StartDienste startDienste() {
     d.firmwareDownload = [](const std::string& hexFile) { return iInitFirmwareDownload(hexFile); };
     d.orvaInit = [](int mode, int batch) { vORVAInit(mode, batch, 0); };
     d.changeOnOffLine = [](int mode, int batch) { return iChangeOnOffLine(mode, static_cast<char>(batch)); };
+    // A file the loader refused (another program's, a configuration this
+    // program does not take) counts as not loaded, so it is never sent.
+    d.werteLaden = [](const std::string& file) {
+        cWerteLaden(file.c_str(), kProgrammName, pcGetProgramVersion(), 1);
+        return bLetzteLadungErfolgreich() ? 1 : 0;
+    };
+    d.werteSpeichern = [](const std::string& file) {
+        return static_cast<int>(cWerteSpeichern(SPEICHERN_PFAD, file.c_str(), kProgrammName, pcGetProgramVersion()));
+    };
     return d;
 }
 
@@ -92,6 +103,11 @@ int main(int argc, char** argv) {
     vRegisterGeraeteAuswahl();
     vProgrammStrassenAnmelden();
     vParamDateiDiensteAnmelden();
+    // The exit's and the new data set's save question write through the parameter files.
+    rProgramHooks().werteSpeichern = [](int mode, const std::string& file) {
+        const int modus = file.empty() ? mode : SPEICHERN_PFAD;
+        return static_cast<int>(cWerteSpeichern(modus, file.c_str(), kProgrammName, pcGetProgramVersion()));
+    };
 
     const Kommandozeile k = kParseKommandozeile(std::vector<std::string>(argv + 1, argv + argc));
     vUebernehmeKommandozeile(k);

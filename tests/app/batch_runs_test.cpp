@@ -169,3 +169,9 @@ TEST_F(BatchRun, DownloadReachesTheModule) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BatchRun, DemoNeedsNoModule) { EXPECT_EQ(run({"demo", "noshow"}).code, 0); }
+
+}  // namespace

@@ -1,4 +1,5 @@
-// Generated from the window row tables; do not edit by hand.
+// Data carried over once from the window row tables; edited by hand. The places
+// are checked by the catalogue tests.
 // The row of a parameter's control on its sheet, for the device state at the
 // moment of the call. Rows are the same in every window except for the few
 // parameters that two windows place differently; those look at the key.

@@ -1,5 +1,6 @@
-// Generated from the catalogue's limit and default table; the rule cells
-// call the helpers of rule_helpers.h. Do not edit by hand: regenerate.
+// Data carried over once from the catalogue's limit and default table; edited by
+// hand. The rule cells call the helpers of rule_helpers.h; the rows are checked
+// against table_rows.h by the catalogue tests.
 #include "catalogue/state_services.h"
 #include "catalogue/rule_helpers.h"
 

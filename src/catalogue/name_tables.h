@@ -1,4 +1,5 @@
-// Generated from the parameter catalogue tables; edit the generator, not this file.
+// Data carried over once from the parameter catalogue tables; edited by hand. Its
+// counts are checked by static_assert and by the catalogue tests.
 #pragma once
 #include "catalogue/param_ids.h"
 

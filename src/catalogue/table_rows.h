@@ -1,6 +1,6 @@
 #pragma once
-// Generated from the catalogue's factor and limit tables: the rows they hold,
-// for the count checks. Do not edit by hand: regenerate.
+// Data carried over once from the catalogue's factor and limit tables: the rows
+// they hold, for the count checks (static_assert and tests); edited by hand.
 #include <array>
 #include <utility>
 

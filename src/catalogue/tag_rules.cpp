@@ -1,4 +1,5 @@
-// Generated from the parameter catalogue tables; edit the generator, not this file.
+// Data carried over once from the parameter catalogue tables; edited by hand. Its
+// rules are checked by the catalogue tests.
 // Tag and window-key rules per parameter, by dense id; every rule reads the
 // device state at the call.
 #include "catalogue/tag_rules.h"

@@ -1,4 +1,5 @@
-// Generated from the transfer-group layout of the module firmware; do not edit by hand.
+// Data carried over once from the transfer-group layout of the module firmware;
+// edited by hand. Counts and order are checked by static_assert and tests.
 // Each table is sorted by parameter number. Entries that depend on device flags hold
 // their base value (all deciding flags clear, no fieldbus); transfer_groups.cpp applies the rules.
 #include "catalogue/transfer_group_tables.h"

@@ -1,5 +1,5 @@
-// Generated from the catalogue's unit and value-text tables. Do not edit by
-// hand: regenerate.
+// Data carried over once from the catalogue's unit and value-text tables; edited
+// by hand. Its rows are checked by the catalogue tests.
 #include "catalogue/value_text_tables.h"
 
 namespace partexts {

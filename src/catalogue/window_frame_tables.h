@@ -1,4 +1,5 @@
-// Generated from the window frame tables; do not edit by hand.
+// Data carried over once from the window frame tables; edited by hand. The
+// window count is checked by the catalogue tests.
 #pragma once
 #include <array>
 namespace panelattr_data {

@@ -39,6 +39,7 @@ const FehlerEintrag kFehler[] = {
     {304, {"Falsche Checksumme beim Senden", "Wrong checksum when sending", "Mauvais checksum lorS de l'envoi"}},
     {305, {"Falsche Checksumme beim Lesen", "Wrong checksum when reading", "Mauvais checksum lors de la lecture"}},
     {306, {"Kein Parameterwert vorhanden", "No parameter value available", "Aucune valeur de paramètre disponible"}},
+    {307, {"Wert passt nicht in das Telegramm", "Value does not fit the telegram", "La valeur ne tient pas dans le télégramme"}},
     {1000, {"Parameter unbekannt", "Parameter unknown", "Paramètre inconnu"}},
     {1001, {"Kein Schreibzugriff auf den Parameter", "No write access to the parameter",
             "Pas d'accès en écriture au paramètre"}},
@@ -50,7 +51,7 @@ const FehlerEintrag kFehler[] = {
             "Pas d'accès en lecture aux paramètres"}},
     {1203, {"Instanz-Nr. zu hoch", "Instance number too high", "Numéro d'instance trop haut"}},
 };
-static_assert(sizeof(kFehler) / sizeof(kFehler[0]) == 30);
+static_assert(sizeof(kFehler) / sizeof(kFehler[0]) == 31);  // the carried-over table and the range refusal
 
 // The lines of one telegram.
 std::string telegrammZeilen(const QvlV2Telegram& t) {

@@ -201,8 +201,11 @@ int iQVLV2DirektKommunikation(int mode, int address, int parameter, int instance
         if (fehler == 0) {
             std::vector<std::uint8_t> daten;
             const int e = iEncodeWert(pke, typ, *value, textLen, daten);
-            const int b = iBuildRequest(request, address, static_cast<std::uint8_t>(pnu), pke,
-                                        static_cast<std::uint8_t>(ind), daten);
+            // A value its field cannot hold is never sent, wrapped or cut.
+            const int b = e == QVLV2_ERR_WERTEBEREICH
+                              ? e
+                              : iBuildRequest(request, address, static_cast<std::uint8_t>(pnu), pke,
+                                              static_cast<std::uint8_t>(ind), daten);
             if (b != 0) fehler = b;
             else {
                 int laenge = 0;

@@ -147,8 +147,10 @@ int iCheckAntwort(std::span<const std::uint8_t> reply, std::span<const std::uint
         kindOk = ack != 0 && kind == ack;
     }
     if (!kindOk) return QVLV2_ERR_DATENTYP;
+    // Some modules acknowledge a write without repeating the value.
+    const bool leereQuittung = ucQuittungsArt(reqKind) != 0 && a.daten.empty();
     const int fest = festeDatenLaenge(kind);
-    if (fest >= 0 && static_cast<int>(a.daten.size()) != fest) return QVLV2_ERR_DATENTYP;
+    if (fest >= 0 && !leereQuittung && static_cast<int>(a.daten.size()) != fest) return QVLV2_ERR_DATENTYP;
     out = a;
     return 0;
 }
@@ -157,31 +159,45 @@ int iEncodeWert(std::uint8_t requestKind, int valueType, const QvlV2Wert& value,
                 std::vector<std::uint8_t>& data) {
     data.clear();
     const std::int64_t dTrunc = llTruncDouble(value.dWert);
+    const bool dOk = !std::isnan(value.dWert);
+    // The range a number must lie in to reach the module unchanged.
+    const auto passt = [](std::int64_t v, std::int64_t lo, std::int64_t hi) { return v >= lo && v <= hi; };
     switch (requestKind & 0xF0) {
         case kPkeLesen:
         case kPkeGruppe:
             return 0;
         case kPkeSchreib16: {
-            std::uint64_t v;
-            if (valueType == 12 || valueType == 13)
-                v = static_cast<std::uint32_t>(static_cast<std::int32_t>(dTrunc));
-            else if (valueType == 3 || valueType == 5)
-                v = static_cast<std::uint16_t>(static_cast<std::int16_t>(dTrunc));
-            else
-                v = static_cast<std::uint32_t>(value.iWert);
-            schreibeLE(data, v, 2);
+            std::int64_t v;
+            bool ok;
+            if (valueType == 12 || valueType == 13) {
+                v = dTrunc;
+                ok = dOk && passt(v, 0, 0xFFFF);
+            } else if (valueType == 3 || valueType == 5) {
+                v = dTrunc;
+                ok = dOk && passt(v, -0x8000, 0x7FFF);
+            } else {
+                v = value.iWert;
+                ok = passt(v, -0x8000, 0xFFFF);
+            }
+            if (!ok) return QVLV2_ERR_WERTEBEREICH;
+            schreibeLE(data, static_cast<std::uint64_t>(v), 2);
             return 0;
         }
         case kPkeSchreib32: {
-            std::uint64_t v;
+            std::int64_t v;
+            bool ok = true;
             if (valueType == 2 || valueType == 4 || valueType == 10 || valueType == 15 ||
-                valueType == 16)
-                v = static_cast<std::uint32_t>(value.iWert);
-            else if (valueType == 3 || valueType == 5)
-                v = static_cast<std::uint32_t>(static_cast<std::int32_t>(dTrunc));
-            else
-                v = static_cast<std::uint64_t>(dTrunc);
-            schreibeLE(data, v, 4);
+                valueType == 16) {
+                v = value.iWert;
+            } else if (valueType == 3 || valueType == 5) {
+                v = dTrunc;
+                ok = dOk && passt(v, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max());
+            } else {
+                v = dTrunc;
+                ok = dOk && passt(v, 0, std::numeric_limits<std::uint32_t>::max());
+            }
+            if (!ok) return QVLV2_ERR_WERTEBEREICH;
+            schreibeLE(data, static_cast<std::uint64_t>(v), 4);
             return 0;
         }
         case kPkeSchreibText: {
@@ -200,12 +216,17 @@ int iEncodeWert(std::uint8_t requestKind, int valueType, const QvlV2Wert& value,
             return 0;
         }
         case kPkeSchreib8: {
-            std::uint64_t v;
-            if (istTypDouble(valueType))
-                v = static_cast<std::uint16_t>(static_cast<std::int16_t>(dTrunc));
-            else
-                v = static_cast<std::uint32_t>(value.iWert);
-            schreibeLE(data, v, 1);
+            std::int64_t v;
+            bool ok;
+            if (istTypDouble(valueType)) {
+                v = dTrunc;
+                ok = dOk && passt(v, 0, 0xFF);
+            } else {
+                v = value.iWert;
+                ok = passt(v, -0x80, 0xFF);
+            }
+            if (!ok) return QVLV2_ERR_WERTEBEREICH;
+            schreibeLE(data, static_cast<std::uint64_t>(v), 1);
             return 0;
         }
         default:

@@ -30,6 +30,7 @@ inline constexpr int QVLV2_ERR_DATENTYP = 303;       // unexpected request or re
 inline constexpr int QVLV2_ERR_CHECKSUMME_SENDEN = 304;
 inline constexpr int QVLV2_ERR_CHECKSUMME = 305;     // reply's check byte wrong
 inline constexpr int QVLV2_ERR_KEIN_WERT = 306;      // no value buffer
+inline constexpr int QVLV2_ERR_WERTEBEREICH = 307;   // the value does not fit its telegram field: nothing sent
 inline constexpr int QVLV2_ERR_MODUL = 1000;         // plus the module's error number
 // A read that could not be made (off-line, or an index the module does not
 // have): it must never pass for a value read.
@@ -92,6 +93,8 @@ struct QvlV2Antwort {
 // it. Returns 0 when it fits; QVLV2_ERR_CHECKSUMME for a wrong check byte;
 // QVLV2_ERR_DATENTYP when its frame, address, PNU, IND, instance, kind or data
 // length does not fit the request; 1000 + n for an error reply of the module.
+// A write is acknowledged by its reply kind with the value's bytes or with no
+// data bytes at all.
 int iCheckAntwort(std::span<const std::uint8_t> reply, std::span<const std::uint8_t> request,
                   QvlV2Antwort& out);
 
@@ -104,8 +107,12 @@ struct QvlV2Wert {
 };
 
 // Data bytes of a write request by request kind and value type. textLen is the
-// parameter's text length (for kind 0x50). Returns 0, or QVLV2_ERR_DATENTYP for
-// a kind that carries no value (the caller still sends the telegram).
+// parameter's text length (for kind 0x50). Returns 0; QVLV2_ERR_DATENTYP for a
+// kind that carries no value (the caller still sends the telegram);
+// QVLV2_ERR_WERTEBEREICH for a number its field cannot hold (the caller sends
+// nothing): a double, truncated toward zero, must lie in the range the module
+// reads the field in (signed for types 3 and 5, unsigned for 12 and 13 and on
+// one byte), an integer in the signed or unsigned range of its bytes.
 int iEncodeWert(std::uint8_t requestKind, int valueType, const QvlV2Wert& value, int textLen,
                 std::vector<std::uint8_t>& data);
 

@@ -444,6 +444,10 @@ void vFehlertextNachCode(int r) { vKommunikationFehlermeldung(r); }
 
 // ---- commands --------------------------------------------------------------------
 
+// The time-outs of the second-generation link after a command (ms).
+constexpr int kBefehlZeitErste = 500;
+constexpr int kBefehlZeitZweite = 500;
+
 bool bGetBefehlParameter(int command, BefehlParameter& out) {
     switch (command) {
         case kBefehlSpeichern: out = {100004, 1, 0}; return true;
@@ -460,17 +464,22 @@ signed char cBefehlSenden(int command, char infoSent) {
     // data set came before it stores it.
     const bool infoVorher = command == kBefehlSpeichern && infoSent == 0;
     if (cGetQVLV2Flag() == 1) {
-        if (qvlSetTimeout(4000 * std::max(1, cGetAnzAktKanaele()), 1000) != 0) return 1;
-        if (infoVorher && cGetKomFlag() == 1 && cSendInfoToMCNeu(1) != 0) return 1;
+        // The long time-outs hold for this command only: every way out, a
+        // failure included, ends with the command time-outs of the link.
+        if (qvlSetTimeout(4000 * std::max(1, cGetAnzAktKanaele()), 1000) != 0) {
+            qvlSetTimeout(kBefehlZeitErste, kBefehlZeitZweite);
+            return 1;
+        }
+        bool fehler = infoVorher && cGetKomFlag() == 1 && cSendInfoToMCNeu(1) != 0;
         BefehlParameter b;
-        if (bGetBefehlParameter(command, b)) {
+        if (!fehler && bGetBefehlParameter(command, b)) {
             QvlV2Wert w;
             w.iWert = static_cast<int>(b.uiWert);
             w.dWert = static_cast<double>(b.uiWert);
-            const int r = iQVLV2Kommunikation(1, kQvlV2Adresse, b.iParamNr, 0, b.iWertNr, kBefehlGruppe, &w);
-            if (r != 0) return 1;  // the long time-outs stay set
+            fehler = iQVLV2Kommunikation(1, kQvlV2Adresse, b.iParamNr, 0, b.iWertNr, kBefehlGruppe, &w) != 0;
         }
-        return qvlSetTimeout(500, 500) != 0 ? 1 : 0;
+        const bool zurueck = qvlSetTimeout(kBefehlZeitErste, kBefehlZeitZweite) == 0;
+        return fehler || !zurueck ? 1 : 0;
     }
     if (cGetKomFlag() != 1) return -1;
     UiWaitCursorOn cursor;

@@ -1,3 +1,3 @@
 #include "core/version.h"
 
-const char* pcGetProgramVersion() { return ORVA_VERSION; }
+const char* pcGetProgramVersion() { return kOrvaVersion; }

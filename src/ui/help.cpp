@@ -6,6 +6,7 @@
 #include "resources/about_panels.h"
 #include "ui/ui.h"
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <system_error>
@@ -125,6 +126,12 @@ int iShowHelpNumber(int helpNr) { return iShowHelp(0, 0, 1, &helpNr, 0, 0); }
 std::string sGetLastHelpPath() { return g_lastPath; }
 int iGetLastHelpContext() { return g_lastContext; }
 
+namespace {
+// Every line of the about box and the splash, top to bottom.
+constexpr int kInfoLines[] = {P_INFO_PICTURE, P_INFO_TEXT1,  P_INFO_TEXT2, P_INFO_TEXT3a, P_INFO_TEXT3b, P_INFO_TEXT3c,
+                              P_INFO_TEXT4,   P_INFO_TEXT5,  P_INFO_TEXT6, P_INFO_TEXT7,  P_INFO_TEXT8};
+}  // namespace
+
 void vShowORVAInfo(int mode, const std::string& program, const std::string& swVersion, const std::string& fwVersion) {
     if (mode == 2) {
         // Only the box itself goes; a pop-up of someone else stays.
@@ -162,19 +169,44 @@ void vShowORVAInfo(int mode, const std::string& program, const std::string& swVe
     vPlaceText(p, P_INFO_TEXT6, "Firmware Version ");
     vPlaceText(p, P_INFO_TEXT7, fwVersion);
     vPlaceText(p, P_INFO_TEXT8, kMakerRights);
+    // A version stands right after its label, however wide the label's font draws it.
+    for (auto [label, value] : {std::pair{P_INFO_TEXT4, P_INFO_TEXT5}, std::pair{P_INFO_TEXT6, P_INFO_TEXT7}}) {
+        std::string t;
+        uiGetText(p, label, &t);
+        int left = 0, w = 0;
+        uiGetGeometry(p, label, nullptr, &left, nullptr, &w);
+        uiSetGeometry(p, value, -1, left + std::max(w, uiGetTextWidth(p, label, t)) + 4, -1, -1);
+    }
 
     if (mode == 0) {
-        int h = 0;
-        uiGetGeometry(p, P_INFO_TEXT2, nullptr, nullptr, &h, nullptr);
+        // Without the description every line below it moves up by its height.
+        int h = 0, top2 = 0;
+        uiGetGeometry(p, P_INFO_TEXT2, &top2, nullptr, &h, nullptr);
         uiSetVisible(p, P_INFO_TEXT2, false);
-        for (int c : {P_INFO_TEXT3a, P_INFO_TEXT3b, P_INFO_TEXT3c, P_INFO_TEXT8}) {
+        for (int c : kInfoLines) {
             int top = 0;
             uiGetGeometry(p, c, &top, nullptr, nullptr, nullptr);
-            uiSetGeometry(p, c, top - h, -1, -1, -1);
+            if (c != P_INFO_TEXT2 && top > top2) uiSetGeometry(p, c, top - h, -1, -1, -1);
         }
         int ph = 0;
         uiGetPanelGeometry(p, nullptr, nullptr, &ph, nullptr);
         uiSetPanelGeometry(p, -1, -1, ph - h, -1);
+    }
+    // The window holds every line it shows.
+    int ph = 0, pw = 0, bottom = 0, right = 0;
+    uiGetPanelGeometry(p, nullptr, nullptr, &ph, &pw);
+    for (int c : kInfoLines) {
+        if (!uiGetVisible(p, c)) continue;
+        std::string t;
+        uiGetText(p, c, &t);
+        int top = 0, left = 0, h = 0, w = 0;
+        uiGetGeometry(p, c, &top, &left, &h, &w);
+        bottom = std::max(bottom, top + h);
+        right = std::max(right, left + std::max(w, uiGetTextWidth(p, c, t)));
+    }
+    uiSetPanelGeometry(p, -1, -1, std::max(ph, bottom + 10), std::max(pw, right + 20));
+
+    if (mode == 0) {
         uiCentrePanel(p);
         uiInstallPopup(p);
         uiProcessSystemEvents();

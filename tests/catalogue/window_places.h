@@ -1,5 +1,5 @@
-// Generated from the per-window place tables (sheet and row of every control);
-// the test compares the catalogue lookups against it.
+// Data carried over once from the per-window place tables (sheet and row of every control);
+// edited by hand; the test compares the catalogue lookups against it.
 #pragma once
 #include <algorithm>
 #include <array>

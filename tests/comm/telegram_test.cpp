@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 #include "comm/qvlv2_telegram.h"
@@ -149,6 +150,13 @@ TEST(QvlV2Telegram, WriteAcknowledgementIsShiftedKind) {
         {0x30, {1, 0, 0, 0}, 0x30, {1, 0, 0, 0}, QVLV2_ERR_DATENTYP},
         {0xA0, {1}, 0x10, {1, 0}, QVLV2_ERR_DATENTYP},
         {0x20, {1, 0}, 0x70, {5}, 1005},
+        // Acknowledged without data bytes: the kind alone answers the write.
+        {0x20, {1, 0}, 0x10, {}, 0},
+        {0x30, {1, 0, 0, 0}, 0x20, {}, 0},
+        {0x50, {'a', 'b'}, 0x30, {}, 0},
+        {0xA0, {1}, 0xB0, {}, 0},
+        {0x20, {1, 0}, 0x20, {}, QVLV2_ERR_DATENTYP},  // still the shifted kind
+        {0x20, {1, 0}, 0x10, {1}, QVLV2_ERR_DATENTYP},  // data bytes, but not the field's
     };
     for (const auto& f : faelle) {
         const Bytes req = request(4, f.reqKind, 52, f.reqData);
@@ -156,6 +164,19 @@ TEST(QvlV2Telegram, WriteAcknowledgementIsShiftedKind) {
         EXPECT_EQ(iCheckAntwort(reply(4, f.ackKind, 52, f.ackData), req, a), f.result)
             << std::hex << int(f.reqKind) << " acknowledged by " << int(f.ackKind);
     }
+}
+
+// With data bytes the acknowledgement still names its parameter; a read
+// reply always carries its value.
+TEST(QvlV2Telegram, AcknowledgementWithoutDataStillBelongsToItsWrite) {
+    const Bytes req = request(4, 0x20, 52, {1, 0});
+    QvlV2Antwort a;
+    EXPECT_EQ(iCheckAntwort(reply(5, 0x10, 52, {}), req, a), QVLV2_ERR_DATENTYP) << "other PNU";
+    EXPECT_EQ(iCheckAntwort(reply(4, 0x10, 53, {}), req, a), QVLV2_ERR_DATENTYP) << "other IND";
+    EXPECT_EQ(iCheckAntwort(reply(4, 0x10, 52, {}, 2), req, a), QVLV2_ERR_DATENTYP) << "other address";
+    EXPECT_EQ(iCheckAntwort(reply(5, 0x10, 52, {1, 0}), req, a), QVLV2_ERR_DATENTYP) << "other PNU with data";
+    const Bytes lesen = request(4, 0x10, 52);
+    EXPECT_EQ(iCheckAntwort(reply(4, 0x10, 52, {}), lesen, a), QVLV2_ERR_DATENTYP) << "a read wants its value";
 }
 
 TEST(QvlV2Telegram, GroupRequestWantsTextReply) {
@@ -177,16 +198,17 @@ TEST(QvlV2Telegram, EncodeByKindAndType) {
     const EncodeFall faelle[] = {
         {0x20, 3, 0, 3.7, {3, 0}},                   // double truncated toward zero
         {0x20, 3, 0, -3.7, {0xFD, 0xFF}},
-        {0x20, 12, 0, 70000.9, {0x70, 0x11}},        // through 32 bits, low 16
-        {0x20, 2, 0x12345, 0, {0x45, 0x23}},
+        {0x20, 3, 0, -32768.9, {0x00, 0x80}},
+        {0x20, 12, 0, 65535.9, {0xFF, 0xFF}},
+        {0x20, 2, -32768, 0, {0x00, 0x80}},
+        {0x20, 2, 65535, 0, {0xFF, 0xFF}},
         {0x30, 2, -2, 0, {0xFE, 0xFF, 0xFF, 0xFF}},
         {0x30, 3, 0, -1.5, {0xFF, 0xFF, 0xFF, 0xFF}},
-        {0x30, 12, 0, 4294967296.0 + 5, {5, 0, 0, 0}},  // through 64 bits, low 32
-        {0xA0, 1, 0x1FF, 0, {0xFF}},
+        {0x30, 12, 0, 4294967295.0, {0xFF, 0xFF, 0xFF, 0xFF}},
+        {0xA0, 1, 0xFF, 0, {0xFF}},
+        {0xA0, 2, -128, 0, {0x80}},
         {0xA0, 13, 0, 200.2, {200}},
         {0x10, 2, 5, 0, {}},
-        {0x20, 3, 0, std::nan(""), {0, 0}},          // no undefined conversion
-        {0x30, 3, 0, 1e300, {0xFF, 0xFF, 0xFF, 0xFF}},
     };
     for (const auto& f : faelle) {
         QvlV2Wert w;
@@ -195,6 +217,29 @@ TEST(QvlV2Telegram, EncodeByKindAndType) {
         Bytes out;
         EXPECT_EQ(iEncodeWert(f.kind, f.type, w, 0, out), 0);
         EXPECT_EQ(out, f.erwartet) << std::hex << int(f.kind) << " type " << std::dec << f.type;
+    }
+}
+
+// A number its field cannot hold is refused, never wrapped or cut; a double
+// is truncated toward zero first and never converted out of range.
+TEST(QvlV2Telegram, ANumberItsFieldCannotHoldIsRefused) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const EncodeFall faelle[] = {
+        {0x20, 12, 0, 70000.9, {}},  {0x20, 12, 0, -1.0, {}},     {0x20, 3, 0, 32768.0, {}},
+        {0x20, 3, 0, -32769.0, {}},  {0x20, 5, 0, -40000.0, {}},  {0x20, 2, 70000, 0, {}},
+        {0x20, 2, -40000, 0, {}},    {0x20, 3, 0, std::nan(""), {}}, {0x20, 3, 0, inf, {}},
+        {0x30, 3, 0, 1e300, {}},     {0x30, 3, 0, 2147483648.0, {}}, {0x30, 12, 0, 4294967296.0 + 5, {}},
+        {0x30, 12, 0, -1.0, {}},     {0x30, 13, 0, -inf, {}},
+        {0xA0, 1, 0x1FF, 0, {}},     {0xA0, 2, -129, 0, {}},      {0xA0, 13, 0, 256.0, {}},
+        {0xA0, 12, 0, -1.0, {}},
+    };
+    for (const auto& f : faelle) {
+        QvlV2Wert w;
+        w.iWert = f.iWert;
+        w.dWert = f.dWert;
+        Bytes out;
+        EXPECT_EQ(iEncodeWert(f.kind, f.type, w, 0, out), QVLV2_ERR_WERTEBEREICH)
+            << std::hex << int(f.kind) << " type " << std::dec << f.type << " " << f.iWert << " " << f.dWert;
     }
 }
 

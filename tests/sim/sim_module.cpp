@@ -168,6 +168,7 @@ struct SimModule::Impl {
     std::thread thread;
     std::atomic<bool> stopping{false};
     std::atomic<bool> pacing{false};
+    std::atomic<bool> bareWriteAcks{false};
     std::atomic<bool> resetParsers{false};
 
     // Stores (guarded by mutex).
@@ -730,7 +731,7 @@ struct SimModule::Impl {
             else return v2Error(req, 2);  // wrong guard word: refused
         }
         v2store[{group, pnu, storeInst}] = nv;
-        return v2Telegram(addr, pnu, ack | inst, group, nv.bytes());
+        return v2Telegram(addr, pnu, ack | inst, group, bareWriteAcks ? Bytes{} : nv.bytes());
     }
 
     // ---- bootloader ------------------------------------------------------------------
@@ -1045,6 +1046,7 @@ void SimModule::revive() {
 }
 
 void SimModule::setPacing(bool on) { d_->pacing = on; }
+void SimModule::setV2BareWriteAcks(bool on) { d_->bareWriteAcks = on; }
 
 std::vector<std::uint8_t> SimModule::received() const {
     std::lock_guard lock(d_->mutex);

@@ -165,6 +165,9 @@ public:
     // Bytes leave and are taken at the speed of the line the program set
     // (10 bits per character, 11 with parity).
     void setPacing(bool on);
+    // Second generation: a write is acknowledged by its reply kind with the
+    // value's bytes (the default) or with no data bytes at all.
+    void setV2BareWriteAcks(bool on);
 
     // The wire log.
     std::vector<std::uint8_t> received() const;  // what the program sent

@@ -268,14 +268,14 @@ TEST_F(SingleValuesV2, CommandsWriteTheirParameterWithTheGuardWords) {
         EXPECT_EQ(t1, 500);
         EXPECT_EQ(t2, 500);
     }
-    // A command the module refuses leaves the long command time-outs set.
+    // A command the module refuses does not leave the long command time-outs set.
     sim_->injectFault(Fault{FaultKind::ErrorReply, 0, 1, 0, 2});
     EXPECT_EQ(cBefehlSenden(165, 0), 1);
     {
         int t1 = 0, t2 = 0;
         vGetTimeout(t1, t2);
-        EXPECT_EQ(t1, 4000 * cGetAnzAktKanaele());
-        EXPECT_EQ(t2, 1000);
+        EXPECT_EQ(t1, 500);
+        EXPECT_EQ(t2, 500);
     }
     // 171 has no second-generation form: only the time-outs are set again.
     sim_->clearWireLog();

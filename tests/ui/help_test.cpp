@@ -3,6 +3,7 @@
 #include "catalogue/value_store.h"
 #include "core/device_state.h"
 #include "ui/help.h"
+#include "core/version.h"
 #include "ui/message_box.h"
 #include "resources/about_panels.h"
 #include "ui/ui.h"
@@ -214,6 +215,41 @@ TEST_F(Help, SettingInstructionsFollowTheChannelFunction) {
     }
     vSetAlleKanaeleFreiFlag(0);
     EXPECT_TRUE(vTakeMeldungHistory().empty()) << "a function without a topic asks nothing";
+}
+
+// Every line the splash and the about box show lies inside the window, the
+// program's version among them, and a version follows its label unclipped.
+TEST_F(Help, EveryLineLiesInsideTheWindow) {
+    for (int mode : {0, 1}) {
+        SCOPED_TRACE(mode);
+        vShowORVAInfo(mode, "ORVA", pcGetProgramVersion(), "1.2.3.4");
+        const int p = iGetInfoPanel();
+        ASSERT_GT(p, 0);
+        int ph = 0, pw = 0;
+        uiGetPanelGeometry(p, nullptr, nullptr, &ph, &pw);
+        for (int c : {P_INFO_PICTURE, P_INFO_TEXT1, P_INFO_TEXT2, P_INFO_TEXT3a, P_INFO_TEXT3b, P_INFO_TEXT3c,
+                      P_INFO_TEXT4, P_INFO_TEXT5, P_INFO_TEXT6, P_INFO_TEXT7, P_INFO_TEXT8}) {
+            if (!uiGetVisible(p, c)) continue;
+            std::string t;
+            uiGetText(p, c, &t);
+            int top = 0, left = 0, h = 0, w = 0;
+            uiGetGeometry(p, c, &top, &left, &h, &w);
+            const int textW = uiGetTextWidth(p, c, t);
+            EXPECT_GE(top, 0) << c;
+            EXPECT_GE(left, 0) << c;
+            EXPECT_LE(top + h, ph) << c << " " << t;
+            EXPECT_LE(left + std::max(w, textW), pw) << c << " " << t;
+        }
+        std::string label, version;
+        uiGetText(p, P_INFO_TEXT4, &label);
+        uiGetText(p, P_INFO_TEXT5, &version);
+        EXPECT_EQ(version, "4.0.2.2");
+        int l4 = 0, l5 = 0;
+        uiGetGeometry(p, P_INFO_TEXT4, nullptr, &l4, nullptr, nullptr);
+        uiGetGeometry(p, P_INFO_TEXT5, nullptr, &l5, nullptr, nullptr);
+        EXPECT_GE(l5, l4 + uiGetTextWidth(p, P_INFO_TEXT4, label)) << "the label is not covered";
+        vShowORVAInfo(2, "", "", "");
+    }
 }
 
 TEST_F(Help, AboutBoxAndSplash) {

@@ -104,7 +104,7 @@ enum UiEventKind : int {
     UI_EVENT_NONE = 0,
     UI_EVENT_COMMIT = 1,        // control committed (button pressed, value entered)
     UI_EVENT_VALUE_CHANGED = 2, // value changed while editing (also cursor drag)
-    UI_EVENT_LEFT_CLICK = 3,    // data1 = y, data2 = x (control 0: on the panel itself)
+    UI_EVENT_LEFT_CLICK = 3,    // data1 = y, data2 = x in the panel (control 0: on the panel itself)
     UI_EVENT_LEFT_DOUBLE_CLICK = 4,
     UI_EVENT_RIGHT_CLICK = 5,
     UI_EVENT_MOUSE_MOVE = 6,    // the mouse moves over the control (for tips)

@@ -112,6 +112,14 @@ class ControlFilter : public QObject {
 public:
     ControlFilter(QObject* parent, int panel, int control) : QObject(parent), panel_(panel), control_(control) {}
 
+    QPoint panelPoint(QObject* obj, QPoint p) const {
+        auto* w = qobject_cast<QWidget*>(obj);
+        PanelRec* pr = panel(panel_);
+        QWidget* content = pr && pr->w ? pr->w->content() : nullptr;
+        if (!w || !content || !content->isAncestorOf(w)) return p;
+        return w->mapTo(content, p);
+    }
+
 protected:
     bool eventFilter(QObject* obj, QEvent* e) override {
         switch (e->type()) {
@@ -121,9 +129,12 @@ protected:
             break;
         }
         case QEvent::MouseButtonPress: {
+            // A click tells where it hit in the panel's coordinates, whichever
+            // part of the control (a table's header, a cell) took it.
             auto* me = static_cast<QMouseEvent*>(e);
             int kind = me->button() == Qt::RightButton ? UI_EVENT_RIGHT_CLICK : UI_EVENT_LEFT_CLICK;
-            send(kind, me->position().toPoint().y(), me->position().toPoint().x());
+            const QPoint at = panelPoint(obj, me->position().toPoint());
+            send(kind, at.y(), at.x());
             break;
         }
         case QEvent::MouseButtonDblClick: {

@@ -3,6 +3,12 @@
 #include "catalogue/state_params.h"
 #include "panel_fixture.h"
 
+#include <QHeaderView>
+#include <QTableWidget>
+#include <QTest>
+
+#include "ui/ui_qt.h"
+
 #include "mainwin/allocation_list.h"
 #include "mainwin/config_writers.h"
 #include "mainwin/function_selection.h"
@@ -230,6 +236,29 @@ TEST_F(Allocation, DetailOpensTheListOnTheKindsTabAndTheQuestionWaitsOn) {
     // With OK only, Yes is not offered and the answer is always No.
     vAssignmentDialogScript({DOPPEL_TASTE_JA, DOPPEL_TASTE_NEIN});
     EXPECT_EQ(iShowDoppelBelegung(CHECK_ANA_AUS, 1), 0);
+}
+
+TEST_F(Allocation, AMouseClickOnAColumnLabelSortsByThatColumn) {
+    setzeGeraet({DEVICE_ZT4, 1});
+    iInitMainPanel(iGetTabHandle(), 0);
+    iInitCheckListe(0, 0);
+    int column = 0;
+    vSetBelegungOpenHook([&](int panel) {
+        const int page = uiTabGetPage(panel, BELEGUNG_TAB, 0);
+        int table = 0;
+        for (int c = 1; c < 10 && !table; ++c)
+            if (uiGetControlKind(page, c) == UI_TABLE) table = c;
+        auto* t = qobject_cast<QTableWidget*>(uiControlWidget(page, table));
+        ASSERT_NE(t, nullptr);
+        QHeaderView* header = t->horizontalHeader();
+        const int x = header->sectionViewportPosition(1) + header->sectionSize(1) / 2;  // column 2
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(x, header->height() / 2));
+        column = iGetBelegungSortColumn();
+    });
+    vAssignmentDialogScript({BELEGUNG_TASTE_OK});
+    vShowBelegungsListe(1);
+    vSetBelegungOpenHook(nullptr);
+    EXPECT_EQ(column, 2);
 }
 
 TEST_F(Allocation, TheInputsAndOutputsOfANewSetByTheMakersStandardOrNotUsed) {

@@ -124,7 +124,10 @@ protected:
         f.kind = arten[std::uniform_int_distribution<std::size_t>(0, arten.size() - 1)(rng)];
         const int weite = f.kind == FaultKind::DamageRequest ? umfang.bytes : umfang.antworten;
         f.skip = std::uniform_int_distribution<int>(0, std::max(0, weite - 1))(rng);
-        f.count = std::uniform_int_distribution<int>(0, 4)(rng) == 0 ? 2 : 1;
+        // Mostly a fault of one or two answers, which the transfers ride out;
+        // one round in four a line that stays bad until the call gives up.
+        const int art = std::uniform_int_distribution<int>(0, 7)(rng);
+        f.count = art < 2 ? -1 : art == 2 ? 2 : 1;
         f.delayMs = f.kind == FaultKind::Delay ? 30 : f.kind == FaultKind::LateReply ? 700 : 40;
         f.errorNumber = 2;
         if (generation == 1) {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -135,6 +136,32 @@ TEST_P(ErsteGenerationWiederfinden, WhenTheTextsOpeningByteNeverArrives) {
     int gelesen = -1;
     ASSERT_EQ(cReadAutoSingleValue(401, 0, &gelesen), 0);
     EXPECT_EQ(gelesen, neu);
+}
+
+TEST_P(ErsteGenerationWiederfinden, WhenTheEndOfTheTextArrivesDamaged) {
+    int neu = 0;
+    const int textF1 = sauberSenden(neu);
+    // The text is one character and its NUL: the NUL arrives as another byte,
+    // the module keeps the text open. Ended and written again, the module holds
+    // the program's value.
+    m_.sim->injectFault(Fault{FaultKind::DamageRequest, textF1 + 2, 1, 0, 0, -1, 0x40});
+    EXPECT_EQ(cSendAutoSingleValue(401, 0, &neu), 0);
+    EXPECT_TRUE(m_.sim->idle());
+    int gelesen = -1;
+    ASSERT_EQ(cReadAutoSingleValue(401, 0, &gelesen), 0);
+    EXPECT_EQ(gelesen, neu);
+}
+
+TEST_P(ErsteGenerationWiederfinden, AControlByteWhoseAddressEchoIsLostGetsOnlyItsOwnValue) {
+    // The control write 0xAA: address 32, value 3; the echo of the address is lost.
+    m_.sim->injectFault(Fault{FaultKind::LostEcho, 1, 1});
+    const std::uint8_t wert = 3;
+    EXPECT_NE(iWriteStatus(0xAA, std::span<const std::uint8_t>(&wert, 1), 1, 32), 0);
+    EXPECT_EQ(iV1Schliessen(), 0);
+    EXPECT_TRUE(m_.sim->idle());
+    const auto steuer = m_.sim->controlBytes();
+    for (const auto& [adresse, w] : steuer) EXPECT_EQ(w, 3) << adresse;
+    EXPECT_EQ(steuer.count(32), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(FamiliesAndInterfaces, ErsteGenerationWiederfinden,

@@ -8,6 +8,7 @@
 #include "qvllib/qvllib.h"
 #include "sim/pty.h"
 #include "sim/sim_catalogue.h"
+#include "sim/sim_bus_lists.h"
 #include "sim/sim_live_values.h"
 
 #include <algorithm>
@@ -63,6 +64,7 @@ int v1StoreCode(int c) {
     case 178: return 185;
     case 187: return 188;
     case 177: return 177;  // factor values: read only, a store of their own
+    case 144: case 145: case 146: case 147: case 148: return c;  // fieldbus lists: read only
     default: return -1;
     }
 }
@@ -180,6 +182,7 @@ struct SimModule::Impl {
     bool isDead = false;
     std::vector<WireEvent> log;
     std::unique_ptr<LiveValues> live;  // the values the display reads find moving
+    std::map<int, BusListV1> busLists;  // first-generation fieldbus lists by read code
 
     // First-generation parser state (thread only).
     enum class V1State { Idle, Group, Item, Selected, Answered, WriteText, StatusRead, ControlAddr, ControlValue, Data, Diag };
@@ -558,6 +561,7 @@ struct SimModule::Impl {
             int code = v1StoreCode(v1code);
             auto it = v1store.find({code, v1item, v1Instance(code, v1item)});
             if (it != v1store.end()) text = it->second;
+            if (auto liste = busLists.find(code); liste != busLists.end()) text = liste->second.answer(v1item);
         }
         if (text.size() > V1_MAX_TEXT) text.resize(V1_MAX_TEXT);
         Bytes a(text.begin(), text.end());
@@ -963,6 +967,11 @@ bool SimModule::waitForSent(std::size_t n, int timeoutMs) const {
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     return sent().size() >= n;
+}
+
+void SimModule::setBusListV1(int code, std::vector<std::vector<std::string>> rows) {
+    std::lock_guard lock(d_->mutex);
+    d_->busLists[code] = BusListV1{std::move(rows)};
 }
 
 void SimModule::powerCycle() {

@@ -1,5 +1,6 @@
 #include "comm/transfers.h"
 
+#include "comm/bus_parameter_transfers.h"
 #include "comm/fieldbus_transfers.h"
 #include "comm/info_block.h"
 
@@ -852,8 +853,7 @@ void vWerteKommVerbinden() {
     k.befehlSenden = [](int befehl) -> int { return cBefehlSenden(befehl, 0); };
     k.readVariableFaktor = [](int flag, int kanal) -> int { return cReadVariableFaktor(static_cast<char>(flag), kanal); };
     k.komAbbruch = [] { vKomAbbruch(); };
-    // The CANopen set transfer belongs to the fieldbus transfers and stays unwired here.
-    k.canBusParameterUebertragen = parKomm().canBusParameterUebertragen;
+    k.canBusParameterUebertragen = [](int richtung) -> int { return cCanBusParameterUebertragen(richtung); };
     vSetParKomm(std::move(k));
     // Scaled values whose module-side factor is not known yet read it on first use.
     vSetFaktReadyHandler(&cGetFaktReady);

@@ -18,7 +18,7 @@ using namespace kp;
 
 namespace {
 
-constexpr int kBlockW = 85;
+constexpr int kBlockW = 74;
 constexpr int kBlockH = 70;
 constexpr int kLiveW = 62;
 constexpr int kLiveH = 20;
@@ -220,7 +220,7 @@ void driverPath(Builder& b, const Columns& c) {
     pathLine(b, 0, 0, 122, c.vt + kBlockW, c.coil);
     b.live(ANZ(6), 100, c.vt + kBlockW + 4, c.coil - c.vt - kBlockW - 12);
     b.picture(0, 97, c.coil, 50, 60, "solenoid.svg");
-    b.text(MAGNET1, 50, c.coil + 2, "\n\nSolenoid", 48, 64);
+    b.text(MAGNET1, 50, c.coil + 2, "\n\nSolenoid", 48, 84);
     pathLine(b, 0, 0, 122, c.coil + 60, c.out);
     b.live(ANZ(7), 100, c.coil + 64, c.out - c.coil - 72);
     b.text(AUS_VT1, 116, c.out + 2, "");
@@ -250,7 +250,7 @@ void driverPath(Builder& b, const Columns& c) {
     b.arrowRight(P7_1, 290, c.coil - 10);
     b.live(ANZ(9), 272, c.vt + kBlockW + 4, c.coil - c.vt - kBlockW - 12);
     b.picture(0, 269, c.coil, 50, 60, "solenoid.svg");
-    b.text(MAGNET2, 222, c.coil + 2, "\n\nSolenoid", 48, 64);
+    b.text(MAGNET2, 222, c.coil + 2, "\n\nSolenoid", 48, 84);
     b.hline(L7_2, 294, c.coil + 60, c.out - c.coil - 68);
     b.arrowRight(P7_2, 290, c.out - 10);
     b.live(ANZ(10), 272, c.coil + 64, c.out - c.coil - 72);
@@ -352,7 +352,7 @@ void actualPath(Builder& b, const Columns& c, int layout, bool lphFirst) {
 
 void monitoring(Builder& b, const Columns& c, int layout) {
     const int top = layout == LAYOUT_VERSTAERKER ? 420 : 520;
-    const int left = layout == LAYOUT_VERSTAERKER ? c.rf : c.rp + 120;
+    const int left = layout == LAYOUT_VERSTAERKER ? c.rf : c.rp - 60;
     b.block(FF, top, left, "Monitoring", 60);
     // From the path down to the monitoring.
     b.vline(L4_1, kPathY, layout == LAYOUT_VERSTAERKER ? c.sg - 30 : left + 42, top - kPathY - 10);

@@ -1,7 +1,6 @@
 // ORVA entry point: prepares the run, reads the command line and the user's
 // settings, takes the download, off-line or on-line road and, unless the run
 // is a batch run ("noshow"), shows the main window until the user ends it.
-#include "app/batch_download.h"
 #include "app/command_line.h"
 #include "app/settings_files.h"
 #include "app/shell.h"
@@ -9,6 +8,7 @@
 #include "catalogue/value_store.h"
 #include "comm/qvlv2_error_window.h"
 #include "comm/transfers.h"
+#include "mainwin/firmware_download.h"
 #include "mainwin/live_values_display.h"
 #include "mainwin/main_panel.h"
 #include "mainwin/port_selection.h"
@@ -30,7 +30,7 @@ constexpr const char* kSplashFirmware = "1.0";
 // What the roads call, as far as it is built.
 StartDienste startDienste() {
     StartDienste d;
-    d.firmwareDownload = iBatchFirmwareDownload;
+    d.firmwareDownload = [](const std::string& hexFile) { return iInitFirmwareDownload(hexFile); };
     return d;
 }
 
@@ -38,11 +38,14 @@ StartDienste startDienste() {
 int iInteraktiv() {
     uiDelay(kSplashMs);
     // The main panel with one page per channel; dialogs take it as their parent.
+    vShellAnmelden();
     const int mainPanel = iInitMainPanel(0, 0);
     if (mainPanel <= 0) return -1;
     vInitMainWindowShell(mainPanel);
     vSetTaskBarTextHandler([mainPanel](const std::string& text) { uiSetPanelTitle(mainPanel, sFrom1252(text)); });
+    vBindeHauptfensterGeometrie(mainPanel);
     vShowORVAInfo(2, "", "", "");
+    uiDisplayPanel(mainPanel);
     vSetTimerFlag(1);
     uiResumeTimerCallbacks();
 

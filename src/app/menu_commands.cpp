@@ -3,7 +3,10 @@
 #include "app/menus.h"
 #include "core/device_state.h"
 #include "core/version.h"
+#include "mainwin/allocation_list.h"
 #include "mainwin/file_menu_dialogs.h"
+#include "mainwin/firmware_download.h"
+#include "mainwin/io_check_lists.h"
 #include "mainwin/firmware_download.h"
 #include "ui/help.h"
 #include "ui/ui.h"
@@ -64,7 +67,7 @@ constexpr MenuEintrag kBefehle[] = {
     {49, nullptr},   // vAnaDiagnose_cb: vFensterMuster(vInitDiagnose)
     {50, nullptr},   // vAnaTempStatistik_cb: vInitTempMessungStat
     {51, nullptr},   // vAnaBetriebsStunden_cb: vFensterMuster(vInitBetriebsStunden)
-    {53, nullptr},   // vAnaBelegungsListe_cb: vShowBelegungsListe(1)
+    {53, vAnaBelegungsListe_cb},
     {55, vHilfe_cb},
     {56, vHilfe_cb},
     {57, vHilfe_cb},
@@ -115,8 +118,17 @@ void vDatDateiInfo_cb(int, int, void*, int) {
 
 void vDatEinstSprache_cb(int, int, void*, int) {
     vInitSprachWahl();
+    iInitCheckListe(0, 0);
     vInitHelpFile();
 }
+
+void vKomFirmwareDownload(int, int, void*, int) {
+    uiSuspendTimerCallbacks();
+    iInitFirmwareDownload("");
+    uiResumeTimerCallbacks();
+}
+
+void vAnaBelegungsListe_cb(int, int, void*, int) { vShowBelegungsListe(1); }
 
 void vDatEinstMitteilungen_cb(int, int, void*, int) { vInitORVAEinstellungen(); }
 

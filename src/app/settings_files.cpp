@@ -225,6 +225,19 @@ void vSetFensterGeometrie(int index, int value) {
 }
 void vSetFensterGeometrieQuelle(std::function<void()> nimmGeometrie) { g_nimmGeometrie = std::move(nimmGeometrie); }
 
+void vBindeHauptfensterGeometrie(int panel) {
+    enum : std::size_t { OBEN, LINKS, BREITE, HOEHE, ZUSTAND };
+    const auto& g = g_geometrie;
+    if (g[OBEN] >= 0 && g[LINKS] >= 0 && g[BREITE] > 0 && g[HOEHE] > 0)
+        uiSetPanelGeometry(panel, g[OBEN], g[LINKS], g[HOEHE], g[BREITE]);
+    if (g[ZUSTAND] >= 0) uiSetPanelWindowState(panel, g[ZUSTAND]);
+    vSetFensterGeometrieQuelle([panel] {
+        int oben = 0, links = 0, hoehe = 0, breite = 0;
+        if (uiGetPanelGeometry(panel, &oben, &links, &hoehe, &breite) != UI_OK) return;
+        g_geometrie = {oben, links, breite, hoehe, uiGetPanelWindowState(panel)};
+    });
+}
+
 int iSaveKonfigFile() {
     if (g_nimmGeometrie) g_nimmGeometrie();
     std::string t;

@@ -47,3 +47,6 @@ inline constexpr int kGeometrieWerte = 5;
 int iGetFensterGeometrie(int index);
 void vSetFensterGeometrie(int index, int value);
 void vSetFensterGeometrieQuelle(std::function<void()> nimmGeometrie);
+// Gives the main window the stored geometry (when all four sizes are set; a
+// stored window state too) and makes it the source of what is written.
+void vBindeHauptfensterGeometrie(int panel);

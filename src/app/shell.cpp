@@ -1,10 +1,12 @@
 #include "app/shell.h"
 
+#include <span>
 #include <vector>
 
 #include "app/menus.h"
 #include "app/settings_files.h"
 #include "mainwin/file_menu_dialogs.h"
+#include "mainwin/main_panel.h"
 #include "parwin/form_builder.h"
 #include "parwin/temp_store.h"
 #include "ui/status_bar.h"
@@ -14,10 +16,22 @@ constexpr int kGrauHaupt = -1;
 const std::vector<int> kBreitenProgramm = {9, 8, 8, 8, 16, 9, 7, 7, 7, 7, 7, 7};
 }  // namespace
 
-void vInitMainWindowShell(int mainPanel) {
-    vSetMainPanelHandle(mainPanel);
+void vShellAnmelden() {
+    // The main panel builds its status lines, shows error frames and asks for
+    // menu refreshes through these.
+    vSetStatusLineBuilder([](int panel, int row, std::span<const int> widths, int rgb) {
+        const std::vector<int> w(widths.begin(), widths.end());
+        iCreateStatuszeile(panel, w, static_cast<int>(w.size()), rgb, row);
+    });
+    vSetMenuRefreshHandler([](int mode) { vRefreshMenu(static_cast<unsigned char>(mode)); });
+    vSetFehlerRahmenHandler([](int channel, int show) { vSetErrorFrame(static_cast<char>(show), channel); });
     vTempStoreAnmelden();
     vSetDateiMenuHooks([] { iSaveKonfigFile(); }, [](int mode) { vRefreshMenu(static_cast<unsigned char>(mode)); });
+}
+
+void vInitMainWindowShell(int mainPanel) {
+    vSetMainPanelHandle(mainPanel);
+    vShellAnmelden();
     if (iGetStatuszeilePanel(0) != mainPanel)
         iCreateStatuszeile(mainPanel, kBreitenProgramm, static_cast<int>(kBreitenProgramm.size()), kGrauHaupt, 0);
     vSetMenuPanel(mainPanel);

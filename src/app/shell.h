@@ -2,5 +2,8 @@
 // Puts the main window's shell on a panel: menu bar, toolbar and the program's
 // status line, and registers what the windows below call back into.
 
+// Registers what the main panel and the dialogs call back into (before the
+// main panel is built).
+void vShellAnmelden();
 // Builds the shell on the main panel (menus rebuilt, status line written).
 void vInitMainWindowShell(int mainPanel);

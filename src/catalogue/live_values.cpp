@@ -132,9 +132,9 @@ void fillChannel(AnzWertKanal& rec, const std::vector<int>& list, int c) {
         int type = 0;
         rec.address[i] = pvGetParamInfo(&type, p, c);
         rec.type[i] = type;
+        // The first-generation display read asks for each value by its value number.
         int group = 0;
-        iGetParamGruppePC(&group, p);
-        rec.group[i] = group;
+        rec.group[i] = iGetParamGruppePC(&group, p);
         double factor = 1.0;
         cGetParamFaktor(&factor, p);
         rec.factor[i] = factor;

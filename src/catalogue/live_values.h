@@ -32,7 +32,7 @@ struct AnzWertKanal {
     std::array<std::int32_t, kAnzWertMax> param{};
     std::array<std::int32_t, kAnzWertMax> type{};
     std::array<void*, kAnzWertMax> address{};
-    std::array<std::int32_t, kAnzWertMax> group{};
+    std::array<std::int32_t, kAnzWertMax> group{};  // value number of the display read (-1 none)
     std::array<double, kAnzWertMax> factor{};
     std::array<std::int32_t, kAnzWertMax> decimals{};
     std::array<std::int32_t, kAnzWertMax> control1{};

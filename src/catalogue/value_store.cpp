@@ -296,6 +296,14 @@ std::string pucGetKonfigByte()
     return s;
 }
 
+void vResetParamStore()
+{
+    g_ints = {};
+    g_doubles = initialDoubles();
+    g_texts = {};
+    g_masterTypes = {};
+}
+
 void vSetKonfigByte(std::string_view konfig)
 {
     const std::string s(konfig);

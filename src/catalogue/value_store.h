@@ -67,3 +67,7 @@ std::span<const int, kMasterParamCount> MasterParamList();
 // vFillMasterParamTypes (0 at start; an entry without storage keeps its code).
 std::span<const int, kMasterParamCount> MasterParamTypes();
 void vFillMasterParamTypes();
+
+// Test support: every stored value back to its start value and the master
+// types unfilled, as when the program starts (never called by the program).
+void vResetParamStore();

@@ -14,6 +14,7 @@ struct Verbindung {
     int timeoutLesen = 100;
     int timeoutSchreiben = 100;
     int rs232Err = 0;
+    int nummer = 0;  // counts the connections created
 };
 
 Verbindung& verbindung() {
@@ -52,6 +53,7 @@ int qvlOpen(int useUsb, std::string_view portOrDevice, int selector) {
             return r;
         }
         v.handle = h;
+        ++v.nummer;
         v.timeoutLesen = 100;
         v.timeoutSchreiben = 100;
     }
@@ -88,6 +90,8 @@ void vGetTimeout(int& first, int& second) {
 int qvlReConnect(int mode) { return qvl_Conn_Reconnect(verbindung().handle, mode); }
 
 int qvlGetConnection() { return verbindung().handle; }
+
+int iGetConnectionNumber() { return verbindung().nummer; }
 
 int qvlFlushInput() {
     if (verbindung().handle == 0) return 0;

@@ -28,6 +28,8 @@ int qvlSetTimeout(int first, int second);
 void vGetTimeout(int& first, int& second);
 int qvlReConnect(int mode);
 int qvlGetConnection();
+// Counts the connections created: tells one connection from the next.
+int iGetConnectionNumber();
 // Discards pending input, so a reply cannot be mixed up with stale bytes.
 int qvlFlushInput();
 

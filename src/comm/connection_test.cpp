@@ -11,6 +11,7 @@
 #include "comm/error_routine.h"
 #include "comm/connection.h"
 #include "comm/qvlv2_telegram.h"
+#include "comm/qvlv1_link.h"
 #include "comm/transfers.h"
 #include "comm/transfers_internal.h"
 #include "core/device_state.h"
@@ -132,6 +133,23 @@ void generationWechseln(int generation) {
     qvlOpen(cGetInterface(), "", 0);
 }
 
+// A first-generation module may still sit inside an exchange: one the program
+// left when it went off-line, or one that bytes at the other generation's speed
+// opened as noise. It is closed in the first generation's line settings, so
+// that its next command byte is taken as one.
+void ersteGenerationResync() {
+    const bool zweite = cGetQVLV2Flag() == 1;
+    if (zweite) generationWechseln(1);
+    {
+        QvlTimeoutScope kurz(100, 100);
+        vV1SchliessenVormerken();
+        iSteuerBefehle(kV1Resync, 0);
+    }
+    if (zweite) generationWechseln(2);
+}
+
+bool moeglichErsteGeneration(int familie) { return familie == 1 || familie == 2; }
+
 bool enthaeltInErstenFuenf(const std::string& text, const char* wort) {
     return klein(text.substr(0, 5)).find(klein(wort)) != std::string::npos;
 }
@@ -218,8 +236,9 @@ Probe probe(int variantChecks, int& r) {
         return r == 0 ? Probe::Verbunden : Probe::Fehler;
     }
     if (!keineAntwort(version)) return Probe::Fehler;
-    if (familie == 1 || familie == 2) {
+    if (moeglichErsteGeneration(familie)) {
         generationWechseln(1);
+        ersteGenerationResync();
         const int r1 = leseVersion(version);
         if (r1 == 0 && hatGeantwortet(version)) {
             vSetDefinedQVLFlag(0);
@@ -260,6 +279,7 @@ int probeMitWiederholung(int showErrors, int variantChecks) {
     int versuch = 0;
     for (;;) {
         int r = 0;
+        if (moeglichErsteGeneration(iGetDevice())) ersteGenerationResync();
         const Probe p = probe(variantChecks, r);
         if (p == Probe::Abgelehnt) return kKomTestAbgelehnt;
         if (p == Probe::Verbunden) return kKomTestVerbunden;

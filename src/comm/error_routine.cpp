@@ -19,6 +19,7 @@ namespace {
 
 struct Zustand {
     int naechsteId = 1;
+    int pauseMs = 1000;  // the error routine's waits
     std::vector<std::pair<int, std::function<void()>>> abbruchHandler;
 };
 
@@ -122,10 +123,16 @@ int iFehlerRoutine(int /*unused*/, int showErrors) {
                          "Veuillez patienter, la connexion du\nKelvarin-éléctronique est vérifiée."}),
                  0);
     qvlReConnect(0);
-    warte(1000);
+    // The quiet second also lets a module that drops an unfinished exchange
+    // after a pause do so before the first byte comes.
+    warte(zustand().pauseMs);
+    // Whatever the failed call left open is closed first (and, on a module
+    // that may be anywhere, an exchange is assumed): 0xA8 inside an exchange
+    // would be taken as an item number, an address or a character.
+    vV1SchliessenVormerken();
     int r = iSteuerBefehle(kV1Resync, 0);
     if (r == 0) {
-        warte(1000);
+        warte(zustand().pauseMs);
         std::array<std::uint8_t, 1> status{};
         r = iReadStatus(kV1Status, status, 1, 32);
     }
@@ -133,6 +140,8 @@ int iFehlerRoutine(int /*unused*/, int showErrors) {
     if (showErrors && r != 0) vKommunikationFehlermeldung(r);
     return r;
 }
+
+void vSetFehlerRoutinePause(int ms) { zustand().pauseMs = std::max(0, ms); }
 
 void vKomAbbruch() {
     qvlClose();

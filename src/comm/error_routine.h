@@ -40,6 +40,8 @@ void vSchnittstellenFehlermeldung(int state);
 // After a failed transfer: re-establishes the link and checks that the module
 // answers again. Returns 0 when it does, else the failure.
 int iFehlerRoutine(int unused, int showErrors);
+// The error routine's two waits (1 s each); tests shorten them.
+void vSetFehlerRoutinePause(int ms);
 
 // Ends communication: closes the link, leaves the program off-line, clears
 // the channels' status and control bytes and lets the windows show it.

@@ -5,7 +5,10 @@
 // numbers and slots. In demo mode every command class returns 0 at once.
 //
 // Every exchange starts with an empty input, and a module that falls silent
-// ends it with a failure: a missing byte is never taken for a 0x00.
+// ends it with a failure: a missing byte is never taken for a 0x00. A byte
+// whose echo did not come back is never sent a second time into the same
+// exchange; a call that ends early notes what it left open in the module, and
+// the next call (or the error routine) closes that first.
 
 #include <cstdint>
 #include <span>
@@ -40,6 +43,19 @@ int iDatenBefehle(int unused = 0);
 int iDiagBefehle(int command, int endMarker, ValueSlots& slots);
 // Measured values by code list (entry at slot index - 1; 0 or less skips).
 int iLeseMesswerte(int firstNumber, int count, ValueSlots& slots, std::span<const int> codeList);
+
+// Brings the module back to waiting for a command after a call that ended
+// early: a value text that may be open is ended, a control byte gets the
+// program's value, and the exchange is closed with its closing byte (twice,
+// so that one taken as an item number or address still ends it). Returns 0
+// when the module answered the last closing byte, -1 otherwise (the need to
+// close stays noted for the next call). With nothing noted it only drops
+// stale input and returns 0.
+int iV1Schliessen();
+// Notes that the module may be inside an exchange the program knows nothing
+// of (a module found on the line, bytes of the other generation on it), so
+// that the next call closes it first.
+void vV1SchliessenVormerken();
 
 int iGetStatusWert(int value);
 int iGetControlWert(int value);

@@ -23,8 +23,9 @@ bool g_renumber = true;
 // numeric and text cells).
 std::map<std::pair<int, int>, std::vector<int>> g_columnTypes;
 
-// Cell lists.
+// Cell lists: they serve one table at a time.
 std::vector<int> g_lists;
+int g_listPanel = 0;
 int g_listTable = 0;
 std::array<std::array<int, kMapColumns>, kMapRows> g_cellMap{};
 
@@ -178,8 +179,14 @@ int iRowDown_cb(int panel, int control, int, void*) { return iMove(panel, contro
 
 int iFillList(int list, int panel, int table, const std::vector<std::string>& items, int count) {
     if (list == -1) {
-        if (g_lists.empty()) {
+        // The lists of a table that is gone (its window closed) are no one's:
+        // a new table starts with no lists and an empty map.
+        const bool served = !g_lists.empty() && panel == g_listPanel && table == g_listTable &&
+                            uiControlExists(panel, table) && uiControlExists(panel, g_lists.front());
+        if (!served) {
+            g_lists.clear();
             for (auto& row : g_cellMap) row.fill(-1);
+            g_listPanel = panel;
             g_listTable = table;
         }
         if (static_cast<int>(g_lists.size()) >= kMaxLists) return -1;   // no room: refused

@@ -64,6 +64,12 @@ State& st() {
     return s;
 }
 
+// The main window when there is one; the dialogs stand on their own otherwise.
+int dialogParent() {
+    const int main = iGetMainPanelHandle();
+    return main > 0 && uiPanelExists(main) ? main : 0;
+}
+
 bool offscreen() { return QGuiApplication::platformName() == QLatin1String("offscreen"); }
 
 // Waits for a button of the panel; a scripted answer presses it. Returns the
@@ -227,7 +233,7 @@ void vSortBelegungsZeilen(std::vector<BelegungsZeile>& rows, int column, bool as
 
 void vShowBelegungsListe(int tab) {
     State& s = st();
-    const int panel = uiLoadPanel(iGetMainPanelHandle(), belegungPanelDef());
+    const int panel = uiLoadPanel(dialogParent(), belegungPanelDef());
     if (panel <= 0) return;
     const int outer = s.panel;
     auto outerRows = std::move(s.rows);
@@ -318,7 +324,7 @@ int iEventTabelle_cb(const UiEvent& ev) {
 }
 
 int iShowDoppelBelegung(int kind, int okOnly) {
-    const int panel = uiLoadPanel(iGetMainPanelHandle(), doppelPanelDef());
+    const int panel = uiLoadPanel(dialogParent(), doppelPanelDef());
     if (panel <= 0) return 0;
     uiSetPanelTitle(panel, sSprachText("Doppelbelegung", "Duplicate ", "Duplicata "));
     uiSetCaption(panel, DOPPEL_TASTE_DETAIL, sSprachText("__Detail", "__Detail", "__Détail"));
@@ -368,7 +374,7 @@ int iShowDoppelBelegung(int kind, int okOnly) {
 }
 
 int iShowKVREinAus() {
-    const int panel = uiLoadPanel(iGetMainPanelHandle(), kvrEinAusPanelDef());
+    const int panel = uiLoadPanel(dialogParent(), kvrEinAusPanelDef());
     if (panel <= 0) return 0;
     uiSetPanelTitle(panel, sSprachText("Ein/Ausgänge nach Kelvarin Standard", "Inputs/outputs according to Kelvarin standard",
                                        "Entrées / sorties selon la norme Kelvarin"));

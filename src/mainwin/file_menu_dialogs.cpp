@@ -44,6 +44,8 @@ int g_infoPanel = 0;
 int g_einstPanel = 0;
 ParArray* g_einstArray = nullptr;
 int g_einstAnzahl = 0;
+int g_einstOk = 0;
+int g_einstAbbrechen = 0;
 
 constexpr std::array<int, kFelder> kFeldCtrl = {DATINFO_FELD1, DATINFO_FELD2, DATINFO_FELD3, DATINFO_FELD4,
                                                DATINFO_FELD5, DATINFO_FELD6, DATINFO_FELD7, DATINFO_FELD8};
@@ -98,6 +100,9 @@ int iGetEinstellungenControl(int paramNr) {
         if ((*g_einstArray)[static_cast<size_t>(i)].iParamNr == paramNr) return (*g_einstArray)[static_cast<size_t>(i)].iCtrl;
     return 0;
 }
+
+int iGetEinstellungenOk() { return g_einstOk; }
+int iGetEinstellungenAbbrechen() { return g_einstAbbrechen; }
 
 int iDateiInfo(int mode, const std::string& fileName) {
     const std::vector<int> params = infoParameter();
@@ -199,7 +204,7 @@ struct EinstellungsFenster {
 void baueDescriptoren(const EinstellungsFenster& f, ParArray& arr, sPnlArray& pnl, int* n, bool* fehlt) {
     const std::string k(1, f.key);
     arr.clear();
-    *n = iInitPanelCtrlAttribute(k, vGetOKByte(), "p", arr, 0, 0);
+    *n = iInitPanelCtrlAttribute(k, vGetOKByte(), "l", arr, 0, 0);
     std::vector<int> numbers, types;
     cSelectPanelCtrlAttribute(k, arr, 0, *n, numbers, types, 0);
     *fehlt = cSelectPanelAttribute(k, pnl, *n) != 0;
@@ -214,6 +219,8 @@ void einstellungen(const EinstellungsFenster& f) {
     }
     sPnlArray& pnl = pnls[0];
     vSetParamFensterFlag(1);
+    // The window shows the language in force.
+    if (f.sprache) cSetParamValue(kParamSprache, 0, nullptr, iGetSprache(), 0.0);
     int n = 0;
     bool fehlt = false;
     baueDescriptoren(f, arr, pnl, &n, &fehlt);
@@ -229,6 +236,8 @@ void einstellungen(const EinstellungsFenster& f) {
     g_einstPanel = pnl.iPanel;
     g_einstArray = &arr;
     g_einstAnzahl = n;
+    g_einstOk = pnl.iOkBtn;
+    g_einstAbbrechen = pnl.iAbbrechenBtn;
 
     for (;;) {
         UiEvent ev;
@@ -246,7 +255,10 @@ void einstellungen(const EinstellungsFenster& f) {
         if (ev.control == pnl.iOkBtn) break;
         if (ev.control == pnl.iAbbrechenBtn) {
             vLoadTempParameter(arr, n, kTempSlot);
-            if (f.sprache) refreshMenus(1);
+            if (f.sprache) {
+                iSetSprache(iGetIntParamValue(kParamSprache, 0, 0));
+                refreshMenus(1);
+            }
             break;
         }
         if (iStoreFormCtrlValue(arr, n, ev.panel, ev.control) < 0) continue;
@@ -254,8 +266,12 @@ void einstellungen(const EinstellungsFenster& f) {
             iSetSprache(iGetIntParamValue(kParamSprache, 0, 0));
             std::vector<int> numbers, types;
             cSelectPanelCtrlAttribute(std::string(1, f.key), arr, 0, n, numbers, types, 0);
-            cSelectPanelAttribute(std::string(1, f.key), pnl, n);
-            uiSetPanelTitle(pnl.iPanel, pnl.acTitel);
+            // The frame's texts in the new language; the handles stay.
+            sPnlArray neu;
+            cSelectPanelAttribute(std::string(1, f.key), neu, n);
+            uiSetPanelTitle(pnl.iPanel, neu.acTitel);
+            if (pnl.iOkBtn > 0) uiSetCaption(pnl.iPanel, pnl.iOkBtn, neu.acOkText);
+            if (pnl.iAbbrechenBtn > 0) uiSetCaption(pnl.iPanel, pnl.iAbbrechenBtn, neu.acAbbrechenText);
             vWritePanel(arr, n, "p", 1, 0, 0);
             refreshMenus(1);
         }
@@ -264,6 +280,7 @@ void einstellungen(const EinstellungsFenster& f) {
     g_einstPanel = 0;
     g_einstArray = nullptr;
     g_einstAnzahl = 0;
+    g_einstOk = g_einstAbbrechen = 0;
     vDestroyPanel(arr, n, pnl);
     iSetPanelValue(-1, -1);
     vSetParamFensterFlag(0);

@@ -30,3 +30,5 @@ int iGetEinstellungenPanel();
 // The number of descriptors of the settings window now open, and the control
 // that shows a parameter in it (tests), 0 when none.
 int iGetEinstellungenControl(int paramNr);
+int iGetEinstellungenOk();
+int iGetEinstellungenAbbrechen();

@@ -68,6 +68,12 @@ State& st() {
 const SprachText kNone{{nullptr, nullptr, nullptr}};
 bool empty(const SprachText& t) { return t.apcText[0] == nullptr; }
 
+// The main window when there is one; the dialogs stand on their own otherwise.
+int dialogParent() {
+    const int main = iGetMainPanelHandle();
+    return main > 0 && uiPanelExists(main) ? main : 0;
+}
+
 bool offscreen() { return QGuiApplication::platformName() == QLatin1String("offscreen"); }
 
 bool keepConfiguration(int noQuestion) {
@@ -93,7 +99,7 @@ Built build(const Dialog& d) {
     int rows = 0;
     for (const Group& g : d.groups) rows += 1 + static_cast<int>(g.rows.size());
     const int height = 20 + rows * kRowHeight + 70;
-    b.panel = uiNewPanel(iGetMainPanelHandle(), pcSprachText(d.title), -1, -1, height, kDialogWidth);
+    b.panel = uiNewPanel(dialogParent(), pcSprachText(d.title), -1, -1, height, kDialogWidth);
     if (b.panel <= 0) return b;
     int y = 14;
     for (const Group& g : d.groups) {

@@ -163,7 +163,7 @@ void layoutSection(int page, int layout, int ch) {
     show(page, {P1_STELL2, P2_STELL2, L1_STELL2, L2_STELL2, L3_STELL2, L4_STELL2, SG, EIN1_STELL2, TEXT1_STELL2,
                 TEXT3_STELL2, AKTIV_STELL_1, AKTIV_STELL_2, ZUST(40), L5_STELL2, P3_STELL2, INFO_STELL2},
          sg);
-    showPair(page, ANZ(35), sg || layout == LAYOUT_VERSTAERKER, kom);
+    showPair(page, ANZ(35), sg, kom);
     showPair(page, ANZ(36), sg, kom);
     int t = 0, l4 = 0, h = 0, w4 = 0, l43 = 0;
     if (uiGetGeometry(page, L4, &t, &l4, &h, &w4) == UI_OK && uiGetGeometry(page, L4_3, &t, &l43, &h, &h) == UI_OK) {

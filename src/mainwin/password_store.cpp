@@ -19,6 +19,10 @@
 namespace {
 
 constexpr int kIterationen = 20000;
+constexpr int kIterationenMax = 1'000'000;   // a hash that would take longer is refused
+constexpr size_t kDateiMax = 16384;
+constexpr int kZeilenMax = 64;
+constexpr size_t kZeileMax = 512;
 constexpr int kSchluesselBytes = 32;
 constexpr int kSaltBytes = 16;
 constexpr const char* kVerfahren = "pbkdf2-sha256";
@@ -61,7 +65,7 @@ bool zerlege(const std::string& zeile, Hash* h) {
     if (teile.size() != 4 || teile[0] != kVerfahren) return false;
     bool ok = false;
     h->iterationen = teile[1].toInt(&ok);
-    if (!ok || h->iterationen < 1 || h->iterationen > 10'000'000) return false;
+    if (!ok || h->iterationen < 1 || h->iterationen > kIterationenMax) return false;
     h->salt = QByteArray::fromHex(teile[2].toLatin1());
     h->schluessel = QByteArray::fromHex(teile[3].toLatin1());
     return !h->salt.isEmpty() && h->schluessel.size() == kSchluesselBytes;
@@ -99,19 +103,15 @@ std::string sPasswortDatei() {
     return ordner.empty() ? std::string() : ordner + "/" + kDateiName;
 }
 
-void vLadePasswortDatei() {
+void vLesePasswortText(const std::string& text) {
     for (int i = 0; i < PASSWORT_ANZAHL; ++i) g_hashes[i] = kStandard[i];
     g_geladen = true;
-    std::ifstream f(sPasswortDatei());
-    if (!f) {
-        schreibeDatei();
-        return;
-    }
+    std::istringstream f(text.substr(0, kDateiMax));
     std::string zeile;
     int gelesen = 0;
-    while (gelesen < 64 && std::getline(f, zeile)) {
+    while (gelesen < kZeilenMax && std::getline(f, zeile)) {
         ++gelesen;
-        if (zeile.size() > 512) continue;
+        if (zeile.size() > kZeileMax) continue;
         std::istringstream in(zeile);
         std::string name, hash;
         in >> name >> hash;
@@ -120,6 +120,29 @@ void vLadePasswortDatei() {
         for (int i = 0; i < PASSWORT_ANZAHL; ++i)
             if (name == kNamen[i]) g_hashes[i] = hash;
     }
+}
+
+void vLadePasswortDatei() {
+    std::ifstream f(sPasswortDatei(), std::ios::binary);
+    if (!f) {
+        vLesePasswortText("");
+        schreibeDatei();
+        return;
+    }
+    std::string text(kDateiMax, '\0');
+    f.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<size_t>(f.gcount()));
+    vLesePasswortText(text);
+}
+
+std::string sGetPasswortHash(int nr) {
+    sicherGeladen();
+    return nr >= 0 && nr < PASSWORT_ANZAHL ? g_hashes[nr] : std::string();
+}
+
+bool bPasswortHashGueltig(const std::string& hash) {
+    Hash h;
+    return zerlege(hash, &h);
 }
 
 std::string sPasswortHash(const std::string& password) {

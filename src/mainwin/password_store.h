@@ -32,6 +32,11 @@ std::string sPasswortHash(const std::string& password);
 // defaults when it does not exist.
 std::string sPasswortDatei();
 void vLadePasswortDatei();
+// Takes the settings from the file's text (what vLadePasswortDatei read).
+void vLesePasswortText(const std::string& text);
+// The hash line now in force for a password, and whether a hash line is well formed.
+std::string sGetPasswortHash(int nr);
+bool bPasswortHashGueltig(const std::string& hash);
 
 // Back-off: milliseconds still to wait before an entry is taken, the failure
 // count, and what a failure and a success do to them.

@@ -4,6 +4,7 @@
 #include "qvllib/qvllib.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <chrono>
 #include <thread>
@@ -127,18 +128,54 @@ int Port::applySettings() {
     if (parity_ == 1) tio.c_cflag |= PARENB | PARODD;
     if (parity_ == 2) tio.c_cflag |= PARENB;
     if (stopBits_ == 2) tio.c_cflag |= CSTOPB;
-    tio.c_iflag &= ~static_cast<tcflag_t>(IXON | IXOFF | IXANY | INPCK);
+    tio.c_iflag &= ~static_cast<tcflag_t>(IXON | IXOFF | IXANY | INPCK | PARMRK | IGNPAR | ISTRIP);
+    // With parity on the line a byte with a parity or framing error must
+    // never pass for a good one: it comes marked, and the read fails.
+    if (parity_ != 0) tio.c_iflag |= INPCK | PARMRK;
     tio.c_cc[VMIN] = 0;
     tio.c_cc[VTIME] = 0;
     ::cfsetispeed(&tio, speed);
     ::cfsetospeed(&tio, speed);
     if (::tcsetattr(fd_, TCSANOW, &tio) != 0 && !ptyKeptItsFraming(fd_, tio)) return QVL_ERR_CONNECT;
+    // Decode marks exactly when the tty marks: a refused request leaves the
+    // old input flags in place.
+    termios now{};
+    marking_ = ::tcgetattr(fd_, &now) == 0 && (now.c_iflag & PARMRK) && (now.c_iflag & INPCK);
     if (flags_ & 1) {
         int lines = TIOCM_DTR | TIOCM_RTS;
         ::ioctl(fd_, TIOCMBIS, &lines);  // a pseudo-terminal has no modem lines
     }
     ::tcflush(fd_, TCIFLUSH);
+    marks_.reset();
     return QVL_OK;
+}
+
+MarkDecoder::Result MarkDecoder::feed(std::uint8_t in, std::uint8_t& out) {
+    switch (state_) {
+    case 1:
+        if (in == 0xFF) {
+            state_ = 0;
+            out = 0xFF;
+            return Result::Byte;
+        }
+        if (in == 0x00) {
+            state_ = 2;
+            return Result::None;
+        }
+        // A lone 0xFF cannot come from a marking line: the stream is broken.
+        state_ = 0;
+        return Result::Marked;
+    case 2:
+        state_ = 0;
+        return Result::Marked;
+    default:
+        if (in == 0xFF) {
+            state_ = 1;
+            return Result::None;
+        }
+        out = in;
+        return Result::Byte;
+    }
 }
 
 int Port::configure(int baudRate, int parity, int dataBits, int stopBits) {
@@ -201,14 +238,35 @@ int Port::write(std::span<const std::uint8_t> bytes) {
     return static_cast<int>(done);
 }
 
+bool Port::take(std::uint8_t in, std::span<std::uint8_t> buffer, std::size_t& done) {
+    if (!marking_) {
+        buffer[done++] = in;
+        return true;
+    }
+    std::uint8_t b = 0;
+    switch (marks_.feed(in, b)) {
+    case MarkDecoder::Result::Byte: buffer[done++] = b; return true;
+    case MarkDecoder::Result::None: return true;
+    case MarkDecoder::Result::Marked: return false;
+    }
+    return false;
+}
+
 int Port::read(std::span<std::uint8_t> buffer) {
     if (fd_ < 0) return QVL_ERR_READ;
     auto deadline = Clock::now() + std::chrono::milliseconds(readMs_) + lineTime(buffer.size());
     std::size_t done = 0;
+    std::array<std::uint8_t, 256> raw{};
+    // A marked stream has at least one line byte per byte delivered, so a
+    // read never takes more from the line than the caller asked for.
+    auto want = [&] { return std::min(raw.size(), buffer.size() - done); };
     while (done < buffer.size()) {
-        ssize_t n = ::read(fd_, buffer.data() + done, buffer.size() - done);
+        ssize_t n = ::read(fd_, raw.data(), want());
         if (n > 0) {
-            done += static_cast<std::size_t>(n);
+            for (ssize_t i = 0; i < n; ++i)
+                // A byte with a parity or framing error: the rest of this
+                // answer is worth nothing, the caller fails the exchange.
+                if (!take(raw[static_cast<std::size_t>(i)], buffer, done)) return QVL_ERR_READ;
             continue;
         }
         if (n < 0 && errno == EINTR) continue;
@@ -222,9 +280,10 @@ int Port::read(std::span<std::uint8_t> buffer) {
             // The line is gone (the device was unplugged, the other side of a
             // pseudo-terminal closed). A raw tty reads 0 bytes both when
             // nothing is there and after a hang-up, so take what is left and fail.
-            ssize_t last = ::read(fd_, buffer.data() + done, buffer.size() - done);
+            ssize_t last = ::read(fd_, raw.data(), want());
             if (last <= 0) return QVL_ERR_READ;
-            done += static_cast<std::size_t>(last);
+            for (ssize_t i = 0; i < last; ++i)
+                if (!take(raw[static_cast<std::size_t>(i)], buffer, done)) return QVL_ERR_READ;
         }
     }
     return static_cast<int>(done);
@@ -233,6 +292,7 @@ int Port::read(std::span<std::uint8_t> buffer) {
 int Port::flushInput() {
     if (fd_ < 0) return QVL_ERR_READ;
     ::tcflush(fd_, TCIFLUSH);
+    marks_.reset();
     return QVL_OK;
 }
 

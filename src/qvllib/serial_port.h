@@ -10,6 +10,21 @@
 
 namespace qvlport {
 
+// With parity on, the line marks a byte that arrived with a parity or framing
+// error (or a break) as 0xFF 0x00 and the byte, and doubles a good 0xFF. The
+// decoder turns that stream back into the bytes and tells a marked one; its
+// state carries over from one read to the next.
+class MarkDecoder {
+public:
+    enum class Result { None, Byte, Marked };
+    // Takes the next byte of the line; Byte hands out `out`.
+    Result feed(std::uint8_t in, std::uint8_t& out);
+    void reset() { state_ = 0; }
+
+private:
+    int state_ = 0;  // 0 plain, 1 after 0xFF, 2 after 0xFF 0x00
+};
+
 class Port {
 public:
     Port() = default;
@@ -35,6 +50,8 @@ private:
     int applySettings();
     // How long chars characters take on the line at the current settings.
     std::chrono::microseconds lineTime(std::size_t chars) const;
+    // Hands out one byte of the line; false when it was a marked one.
+    bool take(std::uint8_t in, std::span<std::uint8_t> buffer, std::size_t& done);
 
     std::string path_;    // as given by the caller
     int fd_ = -1;
@@ -45,6 +62,8 @@ private:
     int flags_ = 0;
     int readMs_ = 100;
     int writeMs_ = 100;
+    MarkDecoder marks_;
+    bool marking_ = false;  // the line marks bad bytes (as the tty took the setting)
 };
 
 // Whether a port is held by a connection of this process or by another program.

@@ -433,6 +433,12 @@ void uiProcessSystemEvents();
 void uiFlushUserEvents();
 // Puts an event into the user-event queue as if the user had caused it.
 void uiPostUserEvent(const UiEvent& ev);
+// User events queued and not yet taken by a wait (tests wait for 0).
+int uiPendingUserEvents();
+// How often the layer's waits have woken since the start: a wait that sleeps
+// wakes once per event or per time it was given, one that spins wakes without
+// end (tests compare the counts).
+long uiWaitWakeups();
 
 // The program-wide close flag (the same flag as the core's
 // vSetGeneralCloseFlag / cGetGeneralCloseFlag): set, it ends every wait. Set

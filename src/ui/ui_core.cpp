@@ -27,6 +27,7 @@ std::map<int, std::unique_ptr<PanelRec>> g_panels;
 int g_nextPanel = 1;
 std::deque<UiEvent> g_queue;
 std::vector<QEventLoop*> g_loops;
+long g_wakeups = 0;  // see uiWaitWakeups
 bool g_timersSuspended = false;
 int g_activePanel = 0;
 std::vector<int> g_popups;   // modal pop-ups, bottom to top
@@ -174,6 +175,7 @@ void waitUntil(const std::function<bool()>& done) {
         g_loops.push_back(&loop);
         loop.exec();
         g_loops.pop_back();
+        ++g_wakeups;
     }
 }
 
@@ -546,6 +548,7 @@ int uiWaitEvent(UiEvent* ev) {
         g_loops.push_back(&loop);
         loop.exec();
         g_loops.pop_back();
+        ++g_wakeups;
     }
 }
 
@@ -563,6 +566,7 @@ int uiPollEvent(UiEvent* ev, int maxWaitMs) {
         g_loops.push_back(&loop);
         loop.exec();
         g_loops.pop_back();
+        ++g_wakeups;
     }
     if (uiGetCloseFlag()) {
         *ev = UiEvent{0, 0, UI_EVENT_PROGRAM_CLOSE, 0, 0};
@@ -582,6 +586,10 @@ void uiProcessSystemEvents() {
 }
 
 void uiFlushUserEvents() { g_queue.clear(); }
+
+int uiPendingUserEvents() { return static_cast<int>(g_queue.size()); }
+
+long uiWaitWakeups() { return g_wakeups; }
 
 void uiPostUserEvent(const UiEvent& ev) {
     g_queue.push_back(ev);

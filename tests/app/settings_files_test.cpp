@@ -15,6 +15,7 @@
 #include "catalogue/value_store.h"
 #include "core/device_state.h"
 #include "core/individual_list.h"
+#include "ui/ui.h"
 
 namespace {
 
@@ -254,6 +255,28 @@ TEST_F(SettingsFiles, EmptyListLeavesTheIndividualFileAlone) {
     vSetParamNrIndividuelleDaten(1, nr, kanal);
     ASSERT_EQ(iSaveKonfigFile(), 1);
     EXPECT_EQ(readAll(sIndivPfad()), "ORVA Individuelle Daten\n10005:1;1!\n");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SettingsFiles, MainWindowTakesAndGivesItsGeometry) {
+    writeAll(sKonfigPfad(), datei("1", "COM1", zt4Konfig(), "0", "1", "0", "1211?", "40!30!700!500!0?"));
+    ASSERT_EQ(iLoadKonfigFile(), KONFIG_GELESEN);
+    const int panel = uiNewPanel(0, "ORVA", -1, -1, 400, 600);
+    ASSERT_GT(panel, 0);
+    vBindeHauptfensterGeometrie(panel);
+    int top = 0, left = 0, height = 0, width = 0;
+    ASSERT_EQ(uiGetPanelGeometry(panel, &top, &left, &height, &width), UI_OK);
+    EXPECT_EQ(width, 700);
+    EXPECT_EQ(height, 500);
+    uiSetPanelGeometry(panel, -1, -1, 450, 650);
+    ASSERT_EQ(iSaveKonfigFile(), 1);
+    const std::string text = readAll(sKonfigPfad());
+    EXPECT_NE(text.find("!650!450!0?\n"), std::string::npos) << text;
+    vSetFensterGeometrieQuelle(nullptr);
+    uiDiscardPanel(panel);
 }
 
 }  // namespace

@@ -50,6 +50,7 @@ std::string softwareVersion() {
 
 class VersionCheck : public testing::Test {
 protected:
+    void SetUp() override { iSetSprache(1); }  // the windows' texts are compared in English
     void TearDown() override {
         vSetKomFlag(0);
         vMeldungScript({});

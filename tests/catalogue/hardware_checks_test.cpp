@@ -60,6 +60,7 @@ protected:
     void SetUp() override
     {
         grundzustand();
+        iSetSprache(0);  // the findings are compared in German
         vSetDevice(DEVICE_ZT4);
         vSetAnzAktKanaele(2);
         vSet43Wege1MagFlag(0);

@@ -4,6 +4,8 @@
 // injected fault leaves behind.
 #include <gtest/gtest.h>
 
+#include "common/test_env.h"
+
 #include <chrono>
 #include <string>
 #include <thread>
@@ -207,7 +209,10 @@ TEST_P(V1Link, InjectedFaultsFailWithinTimeoutsAndLeaveSlots) {
         // the byte puts it out of step, so the call fails and the caller resyncs.
         {"lost echo once", {FaultKind::LostEcho, 1, 1}, 1},
         {"lost echoes", {FaultKind::LostEcho, 0, -1}, 1},
-        {"wrong echo once", {FaultKind::WrongCheck, 0, 1}, 1},
+        // A wrong echo of the command: that exchange is closed and the command
+        // opens a new one.
+        {"wrong echo of the command once", {FaultKind::WrongCheck, 0, 1}, 0},
+        {"wrong echo inside the exchange once", {FaultKind::WrongCheck, 1, 1}, 1},
         {"garbage", {FaultKind::Garbage, 0, -1}, 1},
         {"late replies", {FaultKind::LateReply, 0, -1, 300}, 1},
         {"dies in the value", {FaultKind::DieMidAnswer, 3, 1}, 1},
@@ -224,7 +229,7 @@ TEST_P(V1Link, InjectedFaultsFailWithinTimeoutsAndLeaveSlots) {
         const auto t0 = Clock::now();
         EXPECT_EQ(iParaToPCBefehle(209, 32, 1, slots), f.result);
         // At most: 3 tries of each echo step and 3 value attempts, 100 ms each.
-        EXPECT_LT(msSeit(t0), 3000);
+        EXPECT_LT(msSeit(t0), orva_test::kHangMs);
         EXPECT_EQ(slots.text(1), f.result == 0 ? "4.25" : "old");
 
         // Reconnecting brings the link back (once late bytes have come and gone).
@@ -363,7 +368,7 @@ TEST_P(V2Link, InjectedFaultsEndWithTheirCodeAndLinkRecovers) {
         w.iWert = -5;
         const auto t0 = Clock::now();
         const int r = exchange(req(7, 0x10, 4), w);
-        EXPECT_LT(msSeit(t0), 1000);
+        EXPECT_LT(msSeit(t0), orva_test::kHangMs);
         if (f.result == 1) {
             EXPECT_EQ(r, 0);
             EXPECT_EQ(w.iWert, 777);

@@ -4,6 +4,10 @@
 // the abort.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "common/test_env.h"
+
 #include <chrono>
 #include <cstring>
 #include <set>
@@ -141,19 +145,20 @@ TEST_P(Transfer, ByteBlocksCarryOneBytePerParameter) {
 
 TEST_P(Transfer, FailedReadStoresNothingAndEndsWithinTimeouts) {
     cSetParamValue(10542, 0, "old", 0, 0.0);
-    struct Fall { const char* name; Fault fault; int result; bool detail; long maxMs; };
+    struct Fall { const char* name; Fault fault; int result; bool detail; int asks; };  // asks -1: not counted
     const Fall faelle[] = {
         // With the error window's switch on, a silent module is asked four times.
-        {"silence, repeated", {FaultKind::Silence, 0, -1}, -2013, true, 4 * 100 + 600},
-        {"silence, once", {FaultKind::Silence, 0, -1}, -2013, false, 100 + 400},
-        {"wrong check byte", {FaultKind::WrongCheck, 0, -1}, QVLV2_ERR_CHECKSUMME, false, 500},
-        {"error reply", {FaultKind::ErrorReply, 0, -1, 0, 3}, 1003, true, 500},
-        {"dies mid reply", {FaultKind::DieMidAnswer, 0, 1}, -2013, false, 500},
+        {"silence, repeated", {FaultKind::Silence, 0, -1}, -2013, true, 4},
+        {"silence, once", {FaultKind::Silence, 0, -1}, -2013, false, 1},
+        {"wrong check byte", {FaultKind::WrongCheck, 0, -1}, QVLV2_ERR_CHECKSUMME, false, -1},
+        {"error reply", {FaultKind::ErrorReply, 0, -1, 0, 3}, 1003, true, -1},
+        {"dies mid reply", {FaultKind::DieMidAnswer, 0, 1}, -2013, false, -1},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
         sim_->clearFaults();
         if (sim_->dead()) sim_->revive();
+        sim_->clearWireLog();
         sim_->injectFault(f.fault);
         vSetErrorDetailOffOn(f.detail ? 1 : 0);
         int fenster = 0;
@@ -168,7 +173,17 @@ TEST_P(Transfer, FailedReadStoresNothingAndEndsWithinTimeouts) {
         });
         const auto t0 = Clock::now();
         EXPECT_EQ(iQVLV2Kommunikation(0, 1, 10542, 0, -1, -1, nullptr), f.result);
-        EXPECT_LT(msSeit(t0), f.maxMs);
+        EXPECT_LT(msSeit(t0), orva_test::kHangMs);
+        if (f.asks >= 0) {
+            // Each request starts with the same four bytes (start, length, address, PNU).
+            const auto rx = sim_->received();
+            ASSERT_GE(rx.size(), 4u);
+            const std::vector<std::uint8_t> head(rx.begin(), rx.begin() + 4);
+            int asks = 0;
+            for (auto it = rx.begin(); (it = std::search(it, rx.end(), head.begin(), head.end())) != rx.end(); ++it)
+                ++asks;
+            EXPECT_EQ(asks, f.asks);
+        }
         EXPECT_EQ(fenster, f.detail ? 1 : 0);
         EXPECT_EQ(textWert(10542), "old");
 

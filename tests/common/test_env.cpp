@@ -8,14 +8,17 @@ namespace orva_test {
 
 void prepareEnvironment() {
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    const char* xdg = std::getenv("XDG_DATA_HOME");
-    if (!xdg || !*xdg) {
-        static TempDir home;
-        setenv("XDG_DATA_HOME", home.path().c_str(), 1);
-    } else {
-        std::error_code ec;
-        std::filesystem::create_directories(xdg, ec);
-    }
+    // Every test process gets a data folder of its own, whatever the caller's
+    // environment says: tests that run side by side (ctest -j) never see each
+    // other's settings, and no test ever touches the user's folder. The
+    // run-time folder Qt wants goes there too, private as Qt expects it.
+    static TempDir home;
+    setenv("XDG_DATA_HOME", home.path().c_str(), 1);
+    const std::filesystem::path runtime = home.path() / "runtime";
+    std::error_code ec;
+    std::filesystem::create_directory(runtime, ec);
+    std::filesystem::permissions(runtime, std::filesystem::perms::owner_all, ec);
+    setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
 }
 
 TempDir::TempDir() {

@@ -4,8 +4,12 @@
 
 namespace orva_test {
 
-// Makes sure the test never touches the user's own data folder: when no
-// XDG_DATA_HOME is set (a test run by hand), a temporary one is set up.
+// How long a test waits before it counts something as hung. Only a hang
+// reaches it, so it is generous: a busy machine never comes near it.
+constexpr int kHangMs = 60'000;
+
+// Makes sure the test never touches the user's own data folder: every test
+// process gets a fresh temporary XDG_DATA_HOME (and XDG_RUNTIME_DIR).
 void prepareEnvironment();
 
 // A fresh, empty folder below the system's temporary folder, removed when the

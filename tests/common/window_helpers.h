@@ -1,12 +1,14 @@
 #pragma once
 // Helpers for tests that drive the program's modal windows: press a button,
 // act once a window is open, and a watchdog so no window can hang a test.
+#include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
 
 #include <functional>
 #include <memory>
 
+#include "common/test_env.h"
 #include "ui/ui.h"
 
 namespace orva_test {
@@ -14,21 +16,31 @@ namespace orva_test {
 // Presses a button (a commit event on the control).
 inline void press(int panel, int control) { uiPostUserEvent(UiEvent{panel, control, UI_EVENT_COMMIT, 0, 0}); }
 
-// Runs `act` once the window whose panel `panel` reports is open (and `also`
-// holds); the close flag ends a window that never opens, so nothing can hang.
+// True when the panel is open and takes events: no pop-up lies above it (a
+// press meant for a window under a message box would reach the box's loop).
+inline bool takesEvents(int panel) {
+    if (panel <= 0) return false;
+    const int top = uiTopPopup();
+    return top == 0 || top == panel;
+}
+
+// Runs `act` once the window whose panel `panel` reports is open, on top (and
+// `also` holds); the close flag ends a window that never opens, so nothing can
+// hang.
 inline void whenOpen(std::function<int()> panel, std::function<void(int)> act,
                      std::function<bool()> also = [] { return true; }) {
     auto* t = new QTimer;
-    auto ticks = std::make_shared<int>(0);
-    QObject::connect(t, &QTimer::timeout, [t, ticks, panel, act, also] {
-        if (++*ticks > 400) {
+    auto since = std::make_shared<QElapsedTimer>();
+    since->start();
+    QObject::connect(t, &QTimer::timeout, [t, since, panel, act, also] {
+        if (since->elapsed() > kHangMs) {
             t->stop();
             t->deleteLater();
             uiSetCloseFlag(true);
             return;
         }
         const int p = panel();
-        if (p <= 0 || !also()) return;
+        if (!takesEvents(p) || !also()) return;
         t->stop();
         t->deleteLater();
         act(p);
@@ -36,14 +48,14 @@ inline void whenOpen(std::function<int()> panel, std::function<void(int)> act,
     t->start(5);
 }
 
-// Ends any window still open after five seconds through the close flag, and
+// Ends any window still open after the hang limit through the close flag, and
 // clears the flag again when the test is over.
 class WindowWatchdog {
 public:
     WindowWatchdog() {
         timer_.setSingleShot(true);
         QObject::connect(&timer_, &QTimer::timeout, [] { uiSetCloseFlag(true); });
-        timer_.start(5000);
+        timer_.start(kHangMs);
     }
     ~WindowWatchdog() {
         timer_.stop();

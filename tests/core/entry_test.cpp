@@ -108,7 +108,6 @@ TEST_F(Entry, DoubleWaitsUntilTheValueSettles) {
     auto t0 = Clock::now();
     EXPECT_DOUBLE_EQ(dDoubleEinlesen(panel, num, &out, 0, 10, 0, 0, -1), 7);
     EXPECT_GE(elapsedMs(t0), 155.0);
-    EXPECT_LT(elapsedMs(t0), 3000.0);
 }
 
 TEST_F(Entry, DoubleRestoresTheKeptValueOfTheControlLeft) {

@@ -28,6 +28,23 @@ using orva_test::press;
 // Runs act once the apply window is open.
 void whenOpen(std::function<void(int)> act) { orva_test::whenOpen(iGetApplyPanel, std::move(act)); }
 
+// Once the window has taken the tick: Apply; once the result is shown: read
+// it and OK.
+void applyThenOk(std::string& result) {
+    const auto idle = [] { return uiPendingUserEvents() == 0; };
+    orva_test::whenOpen(iGetApplyPanel, [&result](int p) {
+        press(p, P_APPLY_APPLY_TASTE);
+        orva_test::whenOpen(iGetApplyPanel, [&result](int q) {
+            uiGetText(q, P_APPLY_RESULT, &result);
+            press(q, P_APPLY_OK_TASTE);
+        }, [] {
+            std::string shown;
+            uiGetText(iGetApplyPanel(), P_APPLY_RESULT, &shown);
+            return uiPendingUserEvents() == 0 && !shown.empty();
+        });
+    }, idle);
+}
+
 // A per-channel integer parameter that may be applied to several channels.
 int applicableInt() {
     for (int nr : MasterParamList()) {
@@ -82,13 +99,7 @@ TEST_F(ApplyWindow, CopiesToTickedChannelsAndSends) {
         dimmedAtStart = uiGetDimmed(p, P_APPLY_APPLY_TASTE);
         uiSetItemChecked(p, P_APPLY_KANAELE, 1, true);  // channel 2 only, as a user's tick
         uiPostUserEvent(UiEvent{p, P_APPLY_KANAELE, UI_EVENT_COMMIT, 1, 0});
-        QTimer::singleShot(20, [p, &result] {
-            press(p, P_APPLY_APPLY_TASTE);
-            QTimer::singleShot(20, [p, &result] {
-                uiGetText(p, P_APPLY_RESULT, &result);
-                press(p, P_APPLY_OK_TASTE);
-            });
-        });
+        applyThenOk(result);
     });
     vShowParamAnwenden(arr, 2, 0);
     EXPECT_EQ(params, 1) << "only shown parameters";
@@ -120,13 +131,7 @@ TEST_F(ApplyWindow, FailureAndSingleChannel) {
     whenOpen([&](int p) {
         uiSetItemChecked(p, P_APPLY_KANAELE, 0, true);
         uiPostUserEvent(UiEvent{p, P_APPLY_KANAELE, UI_EVENT_COMMIT, 0, 0});
-        QTimer::singleShot(20, [p, &result] {
-            press(p, P_APPLY_APPLY_TASTE);  // unwired transfer: a failure
-            QTimer::singleShot(20, [p, &result] {
-                uiGetText(p, P_APPLY_RESULT, &result);
-                press(p, P_APPLY_OK_TASTE);
-            });
-        });
+        applyThenOk(result);
     });
     vShowParamAnwenden(arr, 1, 0);
     EXPECT_EQ(result, "Apply not ok");

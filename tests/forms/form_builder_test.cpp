@@ -9,6 +9,7 @@
 #include <string>
 
 #include "form_fixture.h"
+#include "common/window_helpers.h"
 #include "resources/form_pages.h"
 #include "ui/ui_qt.h"
 
@@ -246,7 +247,7 @@ TEST_F(FormBuilder, ButtonsFromTheRight) {
     QWidget* win = uiPanelWidget(pnl_.iPanel);
     ASSERT_NE(win, nullptr);
     win->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(win, 1000));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(win, orva_test::kHangMs));
     QTest::keyClick(win, Qt::Key_Escape);
     UiEvent ev;
     bool cancelled = false;

@@ -1,6 +1,7 @@
 // Port and USB module selection on the library's lists, and the two
 // form-built windows of a module (identity and name).
 #include <QAbstractButton>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QTimer>
 #include <QWidget>
@@ -30,7 +31,7 @@ using orva_test::press;
 
 // Runs test steps from the event loop of the window under test: each step
 // waits until its condition holds, then acts. A step list that stalls is
-// ended after a bound by the close flag, so no test can hang.
+// ended through the close flag once a hang is certain, so no test can hang.
 class Driver {
 public:
     using Cond = std::function<bool()>;
@@ -40,9 +41,10 @@ public:
         return *this;
     }
     void start() {
+        since_.start();
         timer_.setInterval(5);
         QObject::connect(&timer_, &QTimer::timeout, [this] {
-            if (++ticks_ > 3000) {  // about fifteen seconds on an idle machine
+            if (since_.elapsed() > orva_test::kHangMs) {
                 timer_.stop();
                 stalled_ = true;
                 uiSetCloseFlag(true);
@@ -65,7 +67,7 @@ public:
 private:
     std::vector<std::pair<Cond, Act>> steps_;
     std::size_t next_ = 0;
-    std::size_t ticks_ = 0;
+    QElapsedTimer since_;
     bool stalled_ = false;
     QTimer timer_;
 };
@@ -123,13 +125,13 @@ TEST_F(PortSelection, PortFromTheSettingIsListedAndChosen) {
     if (want >= kMaxRs232Ports) GTEST_SKIP() << "the machine lists more than 20 ports before ours";
     std::vector<std::string> shown;
     Driver d;
-    d.when([] { return iGetRS232SelectionPanel() > 0; },
+    d.when([] { return orva_test::takesEvents(iGetRS232SelectionPanel()); },
            [&] {
                const int p = iGetRS232SelectionPanel();
                for (QAbstractButton* b : radios(p)) shown.push_back(b->text().toStdString());
                radios(p)[static_cast<std::size_t>(want)]->click();
            })
-        .when([] { return true; }, [] { press(iGetRS232SelectionPanel(), P_RS232_OK_TASTE); });
+        .when([] { return uiPendingUserEvents() == 0; }, [] { press(iGetRS232SelectionPanel(), P_RS232_OK_TASTE); });
     d.start();
     EXPECT_EQ(iShowRS232PortSelection(list, count, "no desired RS232 port"), want);
     EXPECT_TRUE(d.finished());
@@ -155,7 +157,7 @@ TEST_F(PortSelection, PortWindowChoiceCancelAndLimit) {
     for (const Case& c : cases) {
         int checked = -1, buttons = 0, okTop = 0, panelHeight = 0;
         Driver d;
-        d.when([] { return iGetRS232SelectionPanel() > 0; }, [&] {
+        d.when([] { return orva_test::takesEvents(iGetRS232SelectionPanel()); }, [&] {
             const int p = iGetRS232SelectionPanel();
             auto r = radios(p);
             buttons = static_cast<int>(r.size());
@@ -222,7 +224,7 @@ TEST_F(PortSelection, UsbSelectionStartChoiceAndResult) {
         bool changeEnabled = false, onlineVisible = true;
         int online = 7;
         Driver d;
-        d.when([] { return iGetUSBSelectionPanel() > 0; }, [&] {
+        d.when([] { return orva_test::takesEvents(iGetUSBSelectionPanel()); }, [&] {
             const int p = iGetUSBSelectionPanel();
             start = ticked(p);
             for (int i = 0; i < uiGetItemCount(p, P_USB_SELECTION); ++i)
@@ -231,7 +233,7 @@ TEST_F(PortSelection, UsbSelectionStartChoiceAndResult) {
             onlineVisible = uiGetVisible(p, P_USB_ONLINE_TASTE);
             if (c.clickLine >= 0) uiPostUserEvent(UiEvent{p, P_USB_SELECTION, UI_EVENT_COMMIT, c.clickLine, 0});
         });
-        d.when([] { return true; }, [&] {
+        d.when([] { return uiPendingUserEvents() == 0; }, [&] {
             const int p = iGetUSBSelectionPanel();
             afterClick = ticked(p);
             press(p, c.ok ? P_USB_OK_TASTE : P_USB_ABBR_TASTE);
@@ -258,17 +260,17 @@ TEST_F(PortSelection, UsbOverviewOnlineDoubleClickAndRefresh) {
     int online = 0;
     {
         Driver d;
-        d.when([] { return iGetUSBSelectionPanel() > 0; }, [&] {
+        d.when([] { return orva_test::takesEvents(iGetUSBSelectionPanel()); }, [&] {
             const int p = iGetUSBSelectionPanel();
             EXPECT_FALSE(uiGetVisible(p, P_USB_OK_TASTE));
             uiPostUserEvent(UiEvent{p, P_USB_SELECTION, UI_EVENT_COMMIT, 1, 0});
             uiPostUserEvent(UiEvent{p, P_USB_SELECTION, UI_EVENT_LEFT_DOUBLE_CLICK, 0, 0});
         });
-        d.start();
         // The list's callback sees the double click only through the layer; call it as the layer would.
-        QTimer::singleShot(30, [] {
+        d.when([] { return uiPendingUserEvents() == 0; }, [] {
             iEventUSBDeviceSelection_cb(UiEvent{iGetUSBSelectionPanel(), P_USB_SELECTION, UI_EVENT_LEFT_DOUBLE_CLICK, 0, 0});
         });
+        d.start();
         EXPECT_EQ(iShowUSBDeviceSelection(list, 2, 0, &online), 1);
         EXPECT_EQ(online, 1);
         EXPECT_STREQ(pcGetDesiredUSBDevice(), "SN1001");
@@ -277,12 +279,13 @@ TEST_F(PortSelection, UsbOverviewOnlineDoubleClickAndRefresh) {
     {
         bool onlineDimmed = false;
         Driver d;
-        d.when([] { return iGetUSBSelectionPanel() > 0; }, [&] {
+        d.when([] { return orva_test::takesEvents(iGetUSBSelectionPanel()); }, [&] {
             const int p = iGetUSBSelectionPanel();
             onlineDimmed = uiGetDimmed(p, P_USB_ONLINE_TASTE);
             iEventUSBDeviceSelection_cb(UiEvent{p, P_USB_SELECTION, UI_EVENT_LEFT_DOUBLE_CLICK, 0, 0});
         });
-        d.when([] { return true; }, [] { press(iGetUSBSelectionPanel(), P_USB_ABBR_TASTE); });
+        d.when([] { return orva_test::takesEvents(iGetUSBSelectionPanel()); },
+               [] { press(iGetUSBSelectionPanel(), P_USB_ABBR_TASTE); });
         d.start();
         EXPECT_EQ(iShowUSBDeviceSelection(list, 2, 0, &online), -1) << "the double click did nothing";
         EXPECT_TRUE(onlineDimmed);
@@ -291,7 +294,7 @@ TEST_F(PortSelection, UsbOverviewOnlineDoubleClickAndRefresh) {
     vSetKomFlag(0);
     {
         Driver d;
-        d.when([] { return iGetUSBSelectionPanel() > 0; }, [] { press(iGetUSBSelectionPanel(), P_USB_NEW_TASTE); });
+        d.when([] { return orva_test::takesEvents(iGetUSBSelectionPanel()); }, [] { press(iGetUSBSelectionPanel(), P_USB_NEW_TASTE); });
         d.start();
         EXPECT_EQ(iShowUSBDeviceSelection(list, 2, 0, &online), -2);
         EXPECT_TRUE(list.empty()) << "released before asking for a new list";
@@ -312,7 +315,7 @@ TEST_F(PortSelection, UsbModuleFromTheSettingIsListed) {
     const int index = static_cast<int>(it - list.begin());
     std::vector<std::string> lines;
     Driver d;
-    d.when([] { return iGetUSBSelectionPanel() > 0; }, [&] {
+    d.when([] { return orva_test::takesEvents(iGetUSBSelectionPanel()); }, [&] {
         const int p = iGetUSBSelectionPanel();
         for (int i = 0; i < uiGetItemCount(p, P_USB_SELECTION); ++i) {
             std::string s;
@@ -343,8 +346,8 @@ TEST_F(PortSelection, RenameRefusedByTheLinkKeepsTheWindow) {
     vMeldungScript({MELDUNG_PRESS_1});
     std::string heading;
     Driver d;
-    d.when([] { return iGetUSBSelectionPanel() > 0; }, [] { press(iGetUSBSelectionPanel(), P_USB_CHANGE_TASTE); })
-        .when([] { return iGetUSBFormPanel() > 0; }, [&] {
+    d.when([] { return orva_test::takesEvents(iGetUSBSelectionPanel()); }, [] { press(iGetUSBSelectionPanel(), P_USB_CHANGE_TASTE); })
+        .when([] { return orva_test::takesEvents(iGetUSBFormPanel()); }, [&] {
             const int p = iGetUSBFormPanel();
             QLineEdit* edit = nullptr;
             for (QLineEdit* e : uiPanelContentWidget(p)->findChildren<QLineEdit*>())
@@ -358,13 +361,15 @@ TEST_F(PortSelection, RenameRefusedByTheLinkKeepsTheWindow) {
             emit edit->editingFinished();
             edit->returnPressed();
         })
-        .when([] { return true; }, [] {
+        .when([] { return orva_test::takesEvents(iGetUSBFormPanel()); }, [] {
             // OK of the name window.
             const int p = iGetUSBFormPanel();
             for (QAbstractButton* b : uiPanelContentWidget(p)->findChildren<QAbstractButton*>())
                 if (b->text() == "&OK") b->click();
         })
-        .when([] { return iGetUSBFormPanel() == 0 && iMeldungScriptPending() == 0; },
+        // Cancel once the link's refusal has been answered and its box is gone.
+        .when([] { return iGetUSBFormPanel() == 0 && iMeldungScriptPending() == 0 &&
+                          orva_test::takesEvents(iGetUSBSelectionPanel()); },
               [] { press(iGetUSBSelectionPanel(), P_USB_ABBR_TASTE); });
     d.start();
     EXPECT_EQ(iShowUSBDeviceSelection(list, 1, 1, nullptr), -1);
@@ -387,8 +392,8 @@ TEST_F(PortSelection, InfoWindowShowsTheIdentity) {
     std::vector<std::string> texts;
     int kinds = 0;
     Driver d;
-    d.when([] { return iGetUSBSelectionPanel() > 0; }, [] { press(iGetUSBSelectionPanel(), P_USB_INFO_TASTE); })
-        .when([] { return iGetUSBFormPanel() > 0; }, [&] {
+    d.when([] { return orva_test::takesEvents(iGetUSBSelectionPanel()); }, [] { press(iGetUSBSelectionPanel(), P_USB_INFO_TASTE); })
+        .when([] { return orva_test::takesEvents(iGetUSBFormPanel()); }, [&] {
             const int p = iGetUSBFormPanel();
             for (QLineEdit* e : uiPanelContentWidget(p)->findChildren<QLineEdit*>()) {
                 texts.push_back(e->text().toStdString());
@@ -397,7 +402,8 @@ TEST_F(PortSelection, InfoWindowShowsTheIdentity) {
             for (QAbstractButton* b : uiPanelContentWidget(p)->findChildren<QAbstractButton*>())
                 if (b->text() == "&OK") b->click();
         })
-        .when([] { return iGetUSBFormPanel() == 0; }, [] { press(iGetUSBSelectionPanel(), P_USB_ABBR_TASTE); });
+        .when([] { return iGetUSBFormPanel() == 0 && orva_test::takesEvents(iGetUSBSelectionPanel()); },
+              [] { press(iGetUSBSelectionPanel(), P_USB_ABBR_TASTE); });
     d.start();
     EXPECT_EQ(iShowUSBDeviceSelection(list, 1, 1, nullptr), -1);
     EXPECT_TRUE(d.finished());

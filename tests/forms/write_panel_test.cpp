@@ -10,6 +10,7 @@
 #include "catalogue/value_store.h"
 #include "common/test_env.h"
 #include "form_fixture.h"
+#include "common/window_helpers.h"
 #include "ui/ui_qt.h"
 
 using namespace forms_test;
@@ -202,7 +203,7 @@ TEST_F(WritePanel, EditReachesTheValue) {
     QWidget* field = uiControlWidget(arr_[0].iPanel, arr_[0].iCtrl);
     QWidget* win = uiPanelWidget(pnl_.iPanel);
     win->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(win, 1000));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(win, orva_test::kHangMs));
     field->setFocus();
     QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(field, "3.75");

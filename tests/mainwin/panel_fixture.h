@@ -27,12 +27,9 @@ struct Geraet {
     int kanaele = 0;     // 0: one per solenoid output
 };
 
-// Sets the device state for a module of a family and card type off-line.
-inline void setzeGeraet(const Geraet& g) {
-    vResetOrvadefState();
+// The capability state that the identification derives from the configuration string.
+inline void setzeFaehigkeiten(const Geraet& g) {
     vSetProgrammPfad(uiGetProgramFolder().c_str());
-    vSetDevice(g.family);
-    vSetQVLV2Flag(g.generation == 2 ? 1 : 0);
     const std::string k = g.konfig.empty() ? std::string(pucGetDefKonfigByte(g.family, g.card)) : g.konfig;
     vSetKonfigByte(k);
     vSetKartentyp(k.c_str());
@@ -51,6 +48,14 @@ inline void setzeGeraet(const Geraet& g) {
     vSetMagEinzelFreigabeFlag(1);
     vFillMasterParamTypes();
     cSetKanalNr(0);
+}
+
+// Sets the device state for a module of a family and card type off-line.
+inline void setzeGeraet(const Geraet& g) {
+    vResetOrvadefState();
+    vSetDevice(g.family);
+    vSetQVLV2Flag(g.generation == 2 ? 1 : 0);
+    setzeFaehigkeiten(g);
 }
 
 class PanelTest : public ::testing::Test {

@@ -1,51 +1,93 @@
-// The orva-sim executable: prints its port path and answers there until stopped.
+// The orva-sim executable: prints its port path and answers there until
+// stopped; refuses an argument it cannot read.
 #include "qvllib/sim_client.h"
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
+
 #include <csignal>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "common/test_env.h"
+
 namespace {
 
 using orva_test::Bytes;
 
-TEST(SimExecutable, PrintsItsPortAndServesAModule) {
-    auto exe = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "orva-sim";
-    ASSERT_TRUE(std::filesystem::exists(exe)) << exe;
-    int out[2];
-    ASSERT_EQ(::pipe(out), 0);
-    pid_t pid = ::fork();
-    if (pid == 0) {
-        ::dup2(out[1], 1);
-        ::close(out[0]);
-        ::close(out[1]);
-        ::execl(exe.c_str(), "orva-sim", "hx5", "1", static_cast<char*>(nullptr));
-        ::_exit(127);
-    }
-    ::close(out[1]);
-    // Whatever happens below, the child does not outlive the test.
-    struct Reaper {
-        pid_t pid;
-        int status = -1;
-        void stop() {
-            if (pid <= 0) return;
-            ::kill(pid, SIGTERM);
-            ::waitpid(pid, &status, 0);
-            pid = 0;
+std::filesystem::path simExe() { return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "orva-sim"; }
+
+// Starts orva-sim with the arguments; its standard output (or error) comes
+// through `out`. The child never outlives the test.
+struct SimProcess {
+    pid_t pid = -1;
+    int out = -1;
+    int status = -1;
+    SimProcess(const std::vector<std::string>& args, int stream) {
+        int fds[2];
+        if (::pipe(fds) != 0) return;
+        pid = ::fork();
+        if (pid == 0) {
+            ::dup2(fds[1], stream);
+            ::close(fds[0]);
+            ::close(fds[1]);
+            std::vector<char*> argv;
+            std::string name = "orva-sim";
+            argv.push_back(name.data());
+            for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+            argv.push_back(nullptr);
+            const std::string exe = simExe().string();
+            ::execv(exe.c_str(), argv.data());
+            ::_exit(127);
         }
-        ~Reaper() { stop(); }
-    } reaper{pid};
-    std::string line;
-    char ch;
-    pollfd p{out[0], POLLIN, 0};
-    while (line.find('\n') == std::string::npos && ::poll(&p, 1, 5000) > 0 && ::read(out[0], &ch, 1) == 1)
-        line += ch;
+        ::close(fds[1]);
+        out = fds[0];
+    }
+    // Everything up to the end of the stream (or the first line break when
+    // `line`), waiting at most the hang limit.
+    std::string read(bool line) {
+        std::string text;
+        QElapsedTimer t;
+        t.start();
+        char ch;
+        pollfd p{out, POLLIN, 0};
+        while (!(line && text.find('\n') != std::string::npos) && t.elapsed() < orva_test::kHangMs &&
+               ::poll(&p, 1, 100) >= 0) {
+            if (!(p.revents & (POLLIN | POLLHUP))) continue;
+            if (::read(out, &ch, 1) != 1) break;
+            text += ch;
+        }
+        return text;
+    }
+    void stop() {
+        if (pid <= 0) return;
+        ::kill(pid, SIGTERM);
+        ::waitpid(pid, &status, 0);
+        pid = 0;
+    }
+    // The exit status of a child that ends by itself.
+    void wait() {
+        if (pid <= 0) return;
+        ::waitpid(pid, &status, 0);
+        pid = 0;
+    }
+    ~SimProcess() {
+        stop();
+        if (out >= 0) ::close(out);
+    }
+};
+
+TEST(SimExecutable, PrintsItsPortAndServesAModule) {
+    ASSERT_TRUE(std::filesystem::exists(simExe())) << simExe();
+    SimProcess sim({"hx5", "1"}, 1);
+    ASSERT_GT(sim.pid, 0);
+    const std::string line = sim.read(true);
     std::string path = line.substr(0, line.find('\n'));
     EXPECT_EQ(path.rfind("/dev/", 0), 0u) << line;
 
@@ -61,10 +103,30 @@ TEST(SimExecutable, PrintsItsPortAndServesAModule) {
     EXPECT_EQ(echo[0], 178);
     qvl_Conn_Free(h);
 
-    reaper.stop();
-    EXPECT_TRUE(WIFEXITED(reaper.status));
-    EXPECT_EQ(WEXITSTATUS(reaper.status), 0);
-    ::close(out[0]);
+    sim.stop();
+    EXPECT_TRUE(WIFEXITED(sim.status)) << "a stop request ends it cleanly";
+    EXPECT_EQ(WEXITSTATUS(sim.status), 0);
+}
+
+// An argument it cannot read never starts another module than the one asked
+// for: the usage line and exit code 2.
+TEST(SimExecutable, RefusesWhatItCannotRead) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"--card", "99"}, {"--card", "4"},   {"--card", "-1"}, {"--card", "abc"},
+        {"--card", "2x"}, {"--card", ""},    {"--card"},       {"ZT5"},
+        {"3"},            {"zt4", "2", "x"}, {"--speed"},
+    };
+    for (const auto& args : cases) {
+        std::string shown;
+        for (const auto& a : args) shown += "'" + a + "' ";
+        SimProcess sim(args, 2);
+        ASSERT_GT(sim.pid, 0);
+        const std::string err = sim.read(false);
+        sim.wait();
+        EXPECT_NE(err.find("usage: orva-sim"), std::string::npos) << shown << err;
+        ASSERT_TRUE(WIFEXITED(sim.status)) << shown;
+        EXPECT_EQ(WEXITSTATUS(sim.status), 2) << shown;
+    }
 }
 
 }  // namespace

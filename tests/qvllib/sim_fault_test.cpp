@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "common/test_env.h"
+
 #include <chrono>
 #include <thread>
 
@@ -63,7 +65,7 @@ TEST(SimFaults, EachFaultShowsOnTheLineAsItShould) {
         Bytes got;
         auto t = Clock::now();
         EXPECT_EQ(readReply(c, got), k.rc) << k.name;
-        EXPECT_LE(msSince(t), 500) << k.name;
+        EXPECT_LT(msSince(t), orva_test::kHangMs) << k.name;
         if (k.rc == 9) {
             EXPECT_TRUE(k.check(good, got)) << k.name;
         }

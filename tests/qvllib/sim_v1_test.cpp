@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <thread>
 
 namespace {
 
@@ -95,20 +96,67 @@ TEST(SimV1, DiagnosisCodesEndWithTheEndMark) {
     EXPECT_EQ(c.step(0xF2), Bytes{0xF2});
 }
 
-TEST(SimV1, ResyncByteIsNeverEchoedAndEndsAnyExchange) {
+TEST(SimV1, UnfinishedExchangeIsKeptUntilItsClosingByte) {
     SimClient c(orva_sim::makeProfile(Family::RLQ, 1), 100);
     ASSERT_TRUE(c.ok());
     c.sim.setV1(185, 32, 0, "RLQ");
-    // Half an exchange, then the resync byte: no answer to it, and the module
-    // waits for a command again.
+    // Half an exchange: the module waits for an item number, and 0xA8 is one.
     c.step(178);
     c.step(0xF1);
+    EXPECT_FALSE(c.sim.idle());
+    EXPECT_EQ(c.step(0xA8), Bytes{0xA8});
+    // A command byte inside the exchange is no command; the closing byte ends it.
+    c.send(Bytes{178});
+    EXPECT_EQ(c.readCode(1), QVL_ERR_READ_TIMEOUT);
+    EXPECT_EQ(c.step(0xF2), Bytes{0xF2});
+    EXPECT_TRUE(c.sim.idle());
+    // Idle, 0xA8 is never echoed.
     c.send(Bytes{0xA8});
     EXPECT_EQ(c.readCode(1), QVL_ERR_READ_TIMEOUT);
     EXPECT_EQ(c.step(178), Bytes{178});
     EXPECT_EQ(c.step(0xF1), Bytes{0xF1});
     EXPECT_EQ(c.step(32), Bytes{32});
     EXPECT_EQ(c.step(0xF0, 4), withNul("RLQ"));
+}
+
+TEST(SimV1, StatusReadTakesEveryByteAsAnAddressUntilItsClosingByte) {
+    SimClient c(orva_sim::makeProfile(Family::RLQ, 1), 100);
+    ASSERT_TRUE(c.ok());
+    c.sim.setStatusByte(32, 0x11);
+    EXPECT_EQ(c.step(0xA0), Bytes{0xA0});
+    EXPECT_EQ(c.step(0xA8), Bytes{0x00});  // no such status byte
+    EXPECT_EQ(c.step(0xA0), Bytes{0x00});
+    EXPECT_EQ(c.step(32), Bytes{0x11});
+    EXPECT_EQ(c.step(0xF2), Bytes{0xF2});
+    EXPECT_TRUE(c.sim.idle());
+}
+
+TEST(SimV1, AValueTextIsKeptOpenOrDroppedAfterThePauseOfTheSetting) {
+    for (int pause : {0, 150}) {
+        SCOPED_TRACE(pause);
+        auto p = orva_sim::makeProfile(Family::RLQ, 1);
+        p.dropExchangeAfterMs = pause;
+        SimClient c(p, 100);
+        ASSERT_TRUE(c.ok());
+        c.sim.setV1(193, 32, 0, "1");
+        c.step(193);
+        c.step(0xF1);
+        c.step(32);
+        c.step(0xF1);
+        c.send(Bytes{'7'});
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        // With the pause the module waits for a command again, the text not
+        // stored; without it the rest of the text still lands.
+        c.send(Bytes{'5', 0});
+        if (pause == 0) {
+            EXPECT_EQ(c.read(3), (Bytes{'7', '5', 0}));
+            EXPECT_EQ(c.sim.v1(193, 32, 0).value_or("?"), "75");
+        } else {
+            EXPECT_EQ(c.readCode(1), QVL_ERR_READ_TIMEOUT);
+            EXPECT_EQ(c.sim.v1(193, 32, 0).value_or("?"), "1");
+            EXPECT_TRUE(c.sim.idle());
+        }
+    }
 }
 
 TEST(SimV1, SlowCommandsAreEchoedOnlyWhenDone) {

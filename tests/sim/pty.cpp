@@ -115,4 +115,10 @@ std::vector<std::uint8_t> Pty::receiveExactly(std::size_t n, int timeoutMs) {
     return out;
 }
 
+bool Pty::lineMarksBadBytes() const {
+    termios tio{};
+    return slaveKeep_ >= 0 && ::tcgetattr(slaveKeep_, &tio) == 0 && (tio.c_iflag & INPCK) && (tio.c_iflag & PARMRK) &&
+           !(tio.c_iflag & (IGNPAR | ISTRIP));
+}
+
 }  // namespace orva_sim

@@ -30,6 +30,8 @@ public:
     // for parity; 0 when unknown.
     int lineBaud() const;
     bool lineParity() const;
+    // The program's input checks: parity checked and bad bytes marked.
+    bool lineMarksBadBytes() const;
     // Reads exactly n bytes or fewer when timeoutMs passes.
     std::vector<std::uint8_t> receiveExactly(std::size_t n, int timeoutMs);
 

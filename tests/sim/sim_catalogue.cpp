@@ -70,6 +70,8 @@ std::uint32_t startNumber(int nr, int t) {
 // in steps of the displayed unit). The scaling factors are computed from the
 // stored scaling values; a module with its own set answers what that set
 // gives, one unit of the channel's display unit per step on controller cards.
+}  // namespace
+
 double modulFaktor(const Profile& p, int nr) {
     const bool regler = p.cardType >= 2;
     switch (nr) {
@@ -91,6 +93,8 @@ double modulFaktor(const Profile& p, int nr) {
     vSetQVLV2Flag(generation);
     return d;
 }
+
+namespace {
 
 WireValue wireValueFor(const Profile& p, int nr) {
     std::string tags;

@@ -12,6 +12,9 @@ namespace orva_sim {
 
 using StoreKey = std::tuple<int, int, int>;  // group or command, position or item, instance
 
+// The resolution a module reports in one of its factor parameters, in its own units.
+double modulFaktor(const Profile& p, int nr);
+
 void seedFromCatalogue(const Profile& profile, std::map<StoreKey, WireValue>& v2,
                        std::map<StoreKey, std::string>& v1);
 

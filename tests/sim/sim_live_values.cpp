@@ -46,6 +46,13 @@ LiveValues::LiveValues(const Profile& profile) : start_(std::chrono::steady_cloc
     auto add = [&](int nr, int group, int pos, int instances, bool v1) {
         double factor = 1.0;
         if (cGetParamFaktor(&factor, nr) != 1 || !(factor > 0.0)) factor = 1.0;
+        // A second-generation value scaled by one of the module's factors
+        // travels in the module's units.
+        const int fnr = v1 ? 0 : iGetParamFaktorNr(nr, 0);
+        if (fnr > 0) {
+            const double m = modulFaktor(profile, fnr);
+            if (m > 0.0) factor = m;
+        }
         double offset = 0, amplitude = 0;
         rangeOf(nr, offset, amplitude);
         for (int i = 0; i < instances; ++i) {

@@ -1,16 +1,20 @@
 // orva-sim: a simulated module on a pseudo-terminal, for trying the program
 // without hardware. Prints the port path and serves until it is stopped.
 //
-//   orva-sim [FAMILY] [1|2] [--card N] [--pace]
+//   orva-sim [FAMILY] [1|2] [--card 0..3] [--pace]
 //
 // FAMILY is ZT4 (default), RLQ, HX5, GN6, BZF or QRN; 1 or 2 the protocol
-// generation (default 2). --pace sends and takes bytes at the line's speed.
+// generation (default 2); --card the card type (default 1); --pace sends and
+// takes bytes at the line's speed.
 // Give the path to the program as its port ("orva /dev/pts/N"), or add it to
 // the ports file with the family's USB ids to reach it as a USB module; the
-// line to add is printed too.
+// line to add is printed too. An argument it cannot read ends it with the
+// usage line and exit code 2.
 #include "sim/sim_module.h"
 
+#include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 #include <strings.h>
@@ -20,33 +24,62 @@
 namespace {
 volatile std::sig_atomic_t g_stop = 0;
 void onSignal(int) { g_stop = 1; }
-}  // namespace
 
-int main(int argc, char** argv) {
+const char* const kUsage = "usage: orva-sim [ZT4|RLQ|HX5|GN6|BZF|QRN] [1|2] [--card 0..3] [--pace]\n";
+constexpr int kHighestCard = 3;  // card types of the simulated module: 0 to 3
+
+struct Options {
     orva_sim::Family family = orva_sim::Family::ZT4;
     int generation = 2;
     int card = 1;
     bool pace = false;
+};
+
+// A whole number in [lo, hi] and nothing else, or false.
+bool readNumber(const char* text, int lo, int hi, int& out) {
+    if (!text || !*text) return false;
+    char* end = nullptr;
+    errno = 0;
+    const long v = std::strtol(text, &end, 10);
+    if (errno != 0 || *end != '\0' || v < lo || v > hi) return false;
+    out = static_cast<int>(v);
+    return true;
+}
+
+// False for any argument it cannot read: a typo must not silently start
+// another module than the one asked for.
+bool readOptions(int argc, char** argv, Options& o) {
     const char* names[] = {"ZT4", "RLQ", "HX5", "GN6", "BZF", "QRN"};
     for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i];
+        const std::string a = argv[i];
         bool known = false;
         for (int f = 0; f < 6; ++f)
             if (strcasecmp(a.c_str(), names[f]) == 0) {
-                family = static_cast<orva_sim::Family>(f);
+                o.family = static_cast<orva_sim::Family>(f);
                 known = true;
             }
         if (known) continue;
-        if (a == "1" || a == "2") generation = a[0] - '0';
-        else if (a == "--pace") pace = true;
-        else if (a == "--card" && i + 1 < argc) card = std::atoi(argv[++i]);
-        else {
-            std::fprintf(stderr, "usage: orva-sim [ZT4|RLQ|HX5|GN6|BZF|QRN] [1|2] [--card N] [--pace]\n");
-            return 2;
-        }
+        if (a == "1" || a == "2") o.generation = a[0] - '0';
+        else if (a == "--pace") o.pace = true;
+        else if (a == "--card") {
+            if (i + 1 >= argc || !readNumber(argv[++i], 0, kHighestCard, o.card)) return false;
+        } else return false;
     }
-    orva_sim::SimModule sim(orva_sim::makeProfile(family, generation, card));
-    sim.setPacing(pace);
+    return true;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options o;
+    if (!readOptions(argc, argv, o)) {
+        std::fputs(kUsage, stderr);
+        return 2;
+    }
+    // Ready to be stopped before anyone learns the port.
+    std::signal(SIGINT, onSignal);
+    std::signal(SIGTERM, onSignal);
+    orva_sim::SimModule sim(orva_sim::makeProfile(o.family, o.generation, o.card));
+    sim.setPacing(o.pace);
     if (!sim.start()) {
         std::fprintf(stderr, "orva-sim: no pseudo-terminal available\n");
         return 1;
@@ -56,8 +89,6 @@ int main(int argc, char** argv) {
     std::printf("# %s, generation %d; ports.txt line: %s %04X:%04X %s\n", p.deviceType.c_str(), p.generation,
                 sim.portPath().c_str(), p.vendorId, p.productId, p.serialNumber.c_str());
     std::fflush(stdout);
-    std::signal(SIGINT, onSignal);
-    std::signal(SIGTERM, onSignal);
     while (!g_stop) std::this_thread::sleep_for(std::chrono::milliseconds(100));
     sim.stop();
     return 0;

@@ -9,6 +9,7 @@
 #include "sim/pty.h"
 #include "sim/sim_catalogue.h"
 #include "sim/sim_bus_lists.h"
+#include "sim/sim_line_faults.h"
 #include "sim/sim_live_values.h"
 
 #include <algorithm>
@@ -179,7 +180,14 @@ struct SimModule::Impl {
     std::map<int, std::uint8_t> statusBytes, controlBytes;
     std::vector<int> commands;
     std::deque<Fault> faults;
+    std::deque<Fault> requestFaults;  // DamageRequest: on the way to the module
+    std::map<FaultKind, int> applied;
+    std::size_t answers = 0;
     bool isDead = false;
+    std::atomic<bool> isIdle{true};
+    std::atomic<bool> busy{false};  // taking a chunk of bytes from the line
+    Clock::time_point deafUntil{};   // after a reset (thread only)
+    Clock::time_point lastTaken{};   // when the module last took a byte (thread only)
     std::vector<WireEvent> log;
     std::unique_ptr<LiveValues> live;  // the values the display reads find moving
     std::map<int, BusListV1> busLists;  // first-generation fieldbus lists by read code
@@ -344,14 +352,16 @@ struct SimModule::Impl {
         {
             std::lock_guard lock(mutex);
             if (isDead) return;
+            ++answers;
             if (!faults.empty()) {
                 Fault& front = faults.front();
-                bool applies = front.kind != FaultKind::LostEcho || a.echo;
+                bool applies = (front.kind != FaultKind::LostEcho && !front.echoesOnly) || a.echo;
                 if (applies) {
                     if (front.skip > 0) {
                         --front.skip;
                     } else {
                         f = front;
+                        ++applied[front.kind];
                         if (front.count > 0 && --front.count == 0) faults.pop_front();
                     }
                 }
@@ -362,7 +372,21 @@ struct SimModule::Impl {
             writeOut(a.bytes);
             return;
         }
+        if (isLineFault(f->kind)) {
+            writeOut(lineFault(*f, std::move(a.bytes)));
+            return;
+        }
         switch (f->kind) {
+        case FaultKind::IdleBytes:
+            writeOut(a.bytes);
+            if (sleepMs(std::max(1, f->delayMs))) writeOut(idleNoise());
+            return;
+        case FaultKind::Reset:
+            // The answer never leaves; the module starts afresh and hears
+            // nothing while it boots.
+            resetParsers = true;
+            deafUntil = Clock::now() + std::chrono::milliseconds(f->delayMs);
+            return;
         case FaultKind::Silence:
         case FaultKind::LostEcho:
             return;
@@ -396,6 +420,9 @@ struct SimModule::Impl {
             isDead = true;
             return;
         }
+        default:
+            writeOut(a.bytes);
+            return;
         case FaultKind::ErrorReply:
             if (profile.generation == 2 && a.bytes.size() >= 7)
                 writeOut(v2Telegram(profile.address, a.bytes[3], 0x70 | (a.bytes[4] & 0x0F), a.bytes[5],
@@ -423,13 +450,10 @@ struct SimModule::Impl {
     void echo(std::uint8_t b, int delayMs = 0) { emit({Bytes{b}, delayMs, true}); }
 
     void v1Feed(std::uint8_t b) {
-        // 0xA8 puts the module back to waiting for a command, whatever it was
-        // doing, and is never echoed. Inside a value text and as a control value
-        // it is data.
-        if (b == V1_RESYNC && v1state != V1State::WriteText && v1state != V1State::ControlValue) {
-            v1state = V1State::Idle;
-            return;
-        }
+        // 0xA8 resynchronises a module that waits for a command (it is never
+        // echoed). Inside an exchange the module keeps its state: where it
+        // waits for data (an item number, an address, a value, a character of
+        // a text, a data code) 0xA8 is that data, elsewhere it is ignored.
         switch (v1state) {
         case V1State::Idle:
             if (v1StoreCode(b) >= 0) {
@@ -459,7 +483,7 @@ struct SimModule::Impl {
             } else if (b == V1_END) {
                 echo(b);
             }
-            // anything else is not a command: no answer
+            // anything else (0xA8 too) is not a command: no answer
             return;
         case V1State::Group:
         case V1State::Answered:
@@ -493,7 +517,7 @@ struct SimModule::Impl {
             return;
         case V1State::WriteText:
             if (b == 0) {
-                {
+                if (v1text.size() <= V1_MAX_TEXT) {
                     std::lock_guard lock(mutex);
                     int inst = v1Instance(v1code, v1item);
                     v1store[{v1code, v1item, inst}] = v1text;
@@ -502,9 +526,9 @@ struct SimModule::Impl {
                 e.push_back(0);
                 emit({e, 0, true});
                 v1state = V1State::Group;
-            } else if (v1text.size() >= V1_MAX_TEXT) {
-                v1state = V1State::Idle;  // no text is that long: lost sync
-            } else {
+            } else if (v1text.size() < V1_MAX_TEXT + 1) {
+                // One character more than a text holds marks it as too long:
+                // it is taken to its NUL, which then stores nothing.
                 v1text.push_back(static_cast<char>(b));
             }
             return;
@@ -810,13 +834,36 @@ struct SimModule::Impl {
         int want = boot ? profile.bootBaud : profile.baud;
         int line = pty->lineBaud();
         if (want > 0 && line > 0 && line != want) return;
+        const auto now = Clock::now();
         if (resetParsers.exchange(false)) {
             v1state = V1State::Idle;
             v2buf.clear();
         }
+        if (now < deafUntil) return;
+        if (profile.dropExchangeAfterMs > 0 && now - lastTaken > std::chrono::milliseconds(profile.dropExchangeAfterMs)) {
+            v1state = V1State::Idle;
+            v1text.clear();
+        }
+        lastTaken = now;
         if (boot) bootFeed(b);
         else if (profile.generation == 1) v1Feed(b);
         else v2Feed(b);
+        isIdle = resetParsers || (profile.generation == 1 ? v1state == V1State::Idle : v2buf.empty());
+    }
+
+    // A byte from the program as it reaches the module.
+    std::uint8_t onTheWayIn(std::uint8_t b) {
+        std::lock_guard lock(mutex);
+        if (requestFaults.empty()) return b;
+        Fault& f = requestFaults.front();
+        if (f.skip > 0) {
+            --f.skip;
+            return b;
+        }
+        const std::uint8_t d = damagedRequestByte(f, b);
+        ++applied[f.kind];
+        if (f.count > 0 && --f.count == 0) requestFaults.pop_front();
+        return d;
     }
 
     void run() {
@@ -839,8 +886,12 @@ struct SimModule::Impl {
                 continue;
             }
             std::uint8_t buf[1024];
+            busy = true;
             ssize_t n = ::read(pty->masterFd(), buf, sizeof buf);
-            if (n <= 0) continue;
+            if (n <= 0) {
+                busy = false;
+                continue;
+            }
             lastByte = Clock::now();
             auto step = std::chrono::microseconds(charMicros());
             for (ssize_t i = 0; i < n && !stopping; ++i) {
@@ -852,8 +903,9 @@ struct SimModule::Impl {
                     std::this_thread::sleep_until(lineFreeIn);
                 }
                 logByte(true, buf[i]);
-                feed(buf[i]);
+                feed(onTheWayIn(buf[i]));
             }
+            busy = false;
         }
     }
 };
@@ -936,12 +988,36 @@ std::vector<int> SimModule::commandsDone() const {
 
 void SimModule::injectFault(const Fault& fault) {
     std::lock_guard lock(d_->mutex);
-    d_->faults.push_back(fault);
+    if (fault.kind == FaultKind::DamageRequest) d_->requestFaults.push_back(fault);
+    else d_->faults.push_back(fault);
 }
 
 void SimModule::clearFaults() {
     std::lock_guard lock(d_->mutex);
     d_->faults.clear();
+    d_->requestFaults.clear();
+}
+
+bool SimModule::idle() const {
+    // An answer can be out before the module has settled its state: wait
+    // until it has taken every byte the program sent.
+    const auto until = Clock::now() + std::chrono::seconds(2);
+    while (Clock::now() < until && d_->pty) {
+        pollfd p{d_->pty->masterFd(), POLLIN, 0};
+        if (!d_->busy && ::poll(&p, 1, 0) == 0) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return d_->isIdle;
+}
+
+std::size_t SimModule::answersGiven() const {
+    std::lock_guard lock(d_->mutex);
+    return d_->answers;
+}
+
+std::map<FaultKind, int> SimModule::faultsApplied() const {
+    std::lock_guard lock(d_->mutex);
+    return d_->applied;
 }
 
 bool SimModule::dead() const {
@@ -953,6 +1029,7 @@ void SimModule::revive() {
     std::lock_guard lock(d_->mutex);
     d_->isDead = false;
     d_->faults.clear();
+    d_->requestFaults.clear();
     // The parsers belong to the thread: it starts them afresh with the next byte.
     d_->resetParsers = true;
 }

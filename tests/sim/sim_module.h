@@ -43,6 +43,10 @@ struct Profile {
     int bootBaud = 38400;
     bool parity = true;          // the line carries a parity bit (for pacing)
     int commandDoneMs = 30;      // how long 0xA4/A5/A6/A9/AB take before their echo
+    // An exchange the program leaves unfinished: 0 keeps it open until the
+    // byte that ends it comes (the hardest case); otherwise the module drops
+    // it, storing nothing, once the line has been quiet this long.
+    int dropExchangeAfterMs = 0;
     std::vector<std::uint8_t> diagnosis;  // pending diagnosis codes (first generation)
 };
 
@@ -75,6 +79,17 @@ enum class FaultKind {
     NoiseBefore,   // noise bytes (never STX) come before the answer
     DieMidAnswer,  // half the answer goes out, then the module is dead until revive()
     ErrorReply,    // second generation: an error reply with errorNumber instead of the answer
+    // Faults of a real line (sim_line_faults.cpp); `at` picks the byte
+    // (-1 the middle one, -2 the last one), `value` the byte or bit mask.
+    DropByte,      // one byte of the answer is lost
+    InsertByte,    // a byte (value, by default 0x55) appears before the byte at `at`
+    ChangeByte,    // one byte of the answer arrives changed (XOR value, by default 0x10)
+    Duplicate,     // the answer arrives twice
+    ProtocolNoise, // noise holding the protocol's own bytes (NUL, STX, ETX, 0xF2) comes before the answer
+    IdleBytes,     // the answer, and delayMs later noise bytes while nobody asked for anything
+    Reset,         // the module resets: the answer is lost, any open exchange forgotten; deaf for delayMs
+    DamageRequest, // a byte from the program arrives changed (XOR value, by default 0x10); skip counts
+                   // the bytes the module receives, not its answers
 };
 
 struct Fault {
@@ -83,6 +98,9 @@ struct Fault {
     int count = 1;       // answers it applies to; -1 for all further answers
     int delayMs = 0;
     int errorNumber = 0;
+    int at = -1;
+    int value = 0;
+    bool echoesOnly = false;  // answers that are no first-generation echo pass untouched
 };
 
 struct WireEvent {
@@ -131,6 +149,12 @@ public:
     void injectFault(const Fault& fault);
     void clearFaults();
     bool dead() const;
+    // The module waits for a command (first generation) or a telegram (second).
+    bool idle() const;
+    // Answers the module has given so far (whatever a fault then did to them).
+    std::size_t answersGiven() const;
+    // Faults applied so far, by kind.
+    std::map<FaultKind, int> faultsApplied() const;
     void revive();  // a dead module (DieMidAnswer) answers again, from a clean state
 
     // Bytes leave and are taken at the speed of the line the program set

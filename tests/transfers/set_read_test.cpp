@@ -5,6 +5,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "common/test_env.h"
+
 // Before the Qt headers, whose "slots" keyword it would meet.
 #include "comm/transfers_internal.h"
 
@@ -194,7 +196,7 @@ TEST_P(SetReader, CurrentControllerReadStoresBothSidesOfTheChannel) {
     Bediener bediener;
     const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(iReadStromregParameter(), 0);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(orva_test::kHangMs));
     for (int m = 0; m < magneteDerSeiten(); ++m) EXPECT_DOUBLE_EQ(gespeichert(m), soll[m]) << "solenoid " << m;
     EXPECT_EQ(cGetKomFlag(), 1);
     EXPECT_TRUE(bediener.fortschrittGesehen());
@@ -222,7 +224,7 @@ TEST_P(SetReader, CurrentControllerReadOnADeadOrSilentLinkEndsOffLineWithTheValu
         Bediener bediener;
         const auto start = std::chrono::steady_clock::now();
         const int r = iReadStromregParameter();
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(orva_test::kHangMs));
         EXPECT_NE(r, 0);
         EXPECT_NE(r, -1) << "a failure is no 'not on-line'";
         EXPECT_EQ(cGetKomFlag(), 0);
@@ -273,7 +275,7 @@ TEST_P(SetReader, ValveSpecificReadOnADeadLinkKeepsTheValues) {
     cSetKanalNr(1);
     const auto start = std::chrono::steady_clock::now();
     const signed char r = cReadVentSpezParam(1, 1);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(orva_test::kHangMs));
     EXPECT_NE(r, 0);
     EXPECT_NE(r, -1);
     EXPECT_EQ(cGetKomFlag(), 0);

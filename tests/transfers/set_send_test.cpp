@@ -22,6 +22,7 @@ class SetSendV1 : public xfer_test::Online<> {
 protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(online(orva_sim::makeProfile(Family::RLQ, 1, 1), 1, 2));
+        iSetSprache(0);  // the question is compared in German
     }
     // The value numbers the program wrote, in order.
     std::vector<int> geschriebeneNummern() const {

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "common/test_env.h"
+#include "common/window_helpers.h"
 
 namespace {
 
@@ -34,6 +35,7 @@ protected:
         vMeldungScript({});
         EXPECT_EQ(uiTopPopup(), 0) << "no box left on screen";
     }
+    orva_test::WindowWatchdog watchdog_;  // a box a test fails to end is ended
 };
 
 TEST_F(MessageBox, EveryButtonSetReturnsWhatItsButtonsMean) {
@@ -84,9 +86,7 @@ TEST_F(MessageBox, WithoutEscapePermissionEscapeAndCloseDoNothing) {
 
 TEST_F(MessageBox, TheEscapeKeyOfTheKeyboardEndsTheBox) {
     vMeldungSetUnscriptedWait(true);
-    QTimer::singleShot(10, qApp, [] {
-        const int box = uiTopPopup();
-        ASSERT_GT(box, 0);
+    orva_test::whenOpen(uiTopPopup, [](int box) {
         QTest::keyClick(uiPanelWidget(box), Qt::Key_Escape);
     });
     EXPECT_EQ(iShowMeldung(2, 1, 1, "", "Escape me", 0), 1);
@@ -95,9 +95,7 @@ TEST_F(MessageBox, TheEscapeKeyOfTheKeyboardEndsTheBox) {
 TEST_F(MessageBox, WithoutEscapePermissionTheEscapeKeyIsIgnored) {
     vMeldungSetUnscriptedWait(true);
     // Escape first (must do nothing), then the first button.
-    QTimer::singleShot(10, qApp, [] {
-        const int box = uiTopPopup();
-        ASSERT_GT(box, 0);
+    orva_test::whenOpen(uiTopPopup, [](int box) {
         QTest::keyClick(uiPanelWidget(box), Qt::Key_Escape);
         QTimer::singleShot(20, qApp, [box] {
             if (uiTopPopup() == box) QTest::mouseClick(uiControlWidget(box, P_FRAGE_TASTE_JA), Qt::LeftButton);
@@ -117,9 +115,7 @@ TEST_F(MessageBox, TheSpaceKeyPressesTheButtonHoldingTheFocus) {
         {static_cast<int>(0x80000003u), 2}, {0, 2}, {0x40000001, 0},
     };
     for (const Case& c : cases) {
-        QTimer::singleShot(10, qApp, [] {
-            const int box = uiTopPopup();
-            ASSERT_GT(box, 0);
+        orva_test::whenOpen(uiTopPopup, [](int box) {
             QWidget* f = uiPanelWidget(box)->focusWidget();
             if (f) QTest::keyClick(f, Qt::Key_Space);
             else uiSetCloseFlag(true);   // nothing has the focus
@@ -298,9 +294,7 @@ TEST_F(MessageBox, AShownBoxCarriesReadableText) {
     orva_test::TempDir dir;
     const std::string file = dir.file("box.png");
     int textTop = 0, textLeft = 0, textH = 0, textW = 0;
-    QTimer::singleShot(10, qApp, [&] {
-        const int box = uiTopPopup();
-        ASSERT_GT(box, 0);
+    orva_test::whenOpen(uiTopPopup, [&](int box) {
         uiSavePanelPicture(box, file);
         uiGetGeometry(box, 7, &textTop, &textLeft, &textH, &textW);
         uiSetCloseFlag(true);

@@ -166,6 +166,21 @@ TEST_F(TableKit, CellListsFillLinkAndPick) {
     EXPECT_FALSE(uiGetVisible(panel, list));
 }
 
+// The lists serve one table: a table of a new window starts without the lists
+// of a closed one (and a list made again and again never runs out of room).
+TEST_F(TableKit, ANewTableStartsWithoutTheListsOfAClosedOne) {
+    for (int round = 0; round < 120; ++round) {
+        const int t = make(2, 1, {{"a", 60, TABLE_CELL_TEXT}});
+        const int list = iFillList(-1, panel, t, {"x"}, 1);
+        ASSERT_GT(list, 0) << round;
+        EXPECT_EQ(iGetCellList(1, 1), -1) << round;
+        ASSERT_EQ(iLinkList(panel, t, 1, 1, list), 0);
+        EXPECT_EQ(iGetCellList(1, 1), list);
+        uiDiscardPanel(panel);
+        panel = uiNewPanel(0, "tables", 0, 0, 400, 600);
+    }
+}
+
 class Registry : public ::testing::Test {
 protected:
     void SetUp() override {

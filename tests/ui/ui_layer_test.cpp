@@ -1,6 +1,7 @@
 // The user-interface layer: ids, events, waiting loops, timers, rendering.
 #include "core/device_state.h"
 #include "ui/ui.h"
+#include "common/window_helpers.h"
 #include "ui/ui_qt.h"
 
 #include <QAbstractButton>
@@ -308,7 +309,7 @@ TEST_F(UiLayer, AProgressBarTakesEveryValueAtOnceAndPaintsAtAPace) {
     uiDisplayPanel(panel);
     auto* w = qobject_cast<QProgressBar*>(uiControlWidget(panel, bar));
     ASSERT_NE(w, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w->window()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w->window(), orva_test::kHangMs));
     uiProcessSystemEvents();
     PaintCounter counter;
     w->installEventFilter(&counter);
@@ -323,7 +324,7 @@ TEST_F(UiLayer, AProgressBarTakesEveryValueAtOnceAndPaintsAtAPace) {
         ASSERT_EQ(back, v) << "the value is taken at once";
     }
     EXPECT_LT(counter.paints, 10);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return w->value() == 100; }, 2000)) << "the picture follows the last value";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w->value() == 100; }, orva_test::kHangMs)) << "the picture follows the last value";
 
     // A new range applies to the value last given, also to one not painted yet.
     uiSetInt(panel, bar, 10);
@@ -381,21 +382,21 @@ TEST_F(UiLayer, BlockingWaitReturnsTheCommittedControl) {
 
 TEST_F(UiLayer, PollReturnsAtOnceOrAfterItsTimeWithoutEvents) {
     UiEvent ev;
-    QElapsedTimer t;
-    t.start();
+    long woke = uiWaitWakeups();
     EXPECT_EQ(uiPollEvent(&ev), 0);
     EXPECT_EQ(ev.kind, UI_EVENT_NONE);
-    EXPECT_LT(t.elapsed(), 200);
-    t.restart();
+    EXPECT_EQ(uiWaitWakeups(), woke) << "a poll without time does not sleep";
+    QElapsedTimer t;
+    t.start();
     EXPECT_EQ(uiPollEvent(&ev, 30), 0);
-    EXPECT_GE(t.elapsed(), 25);
-    // An event arriving during the wait ends it early.
+    EXPECT_GE(t.elapsed(), 25) << "the poll slept its time";
+    // An event arriving during the wait ends it long before its time.
     const int ok = uiNewControl(panel, UI_COMMAND_BUTTON, "OK", 10, 10);
     uiDisplayPanel(panel);
     later(5, [&] { QTest::mouseClick(uiControlWidget(panel, ok), Qt::LeftButton); });
     t.restart();
-    EXPECT_EQ(uiPollEvent(&ev, 5000), 1);
-    EXPECT_LT(t.elapsed(), 4000);
+    EXPECT_EQ(uiPollEvent(&ev, 10 * orva_test::kHangMs), 1);
+    EXPECT_LT(t.elapsed(), orva_test::kHangMs);
     EXPECT_EQ(ev.control, ok);
 }
 
@@ -451,24 +452,17 @@ TEST_F(UiLayer, CloseFlagEndsEveryWaitIncludingNestedOnes) {
     uiRemovePopup(panel);
 }
 
-// Processor time of this process in milliseconds.
-double cpuMs() {
-    timespec ts{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-    return static_cast<double>(ts.tv_sec) * 1000.0 + static_cast<double>(ts.tv_nsec) / 1e6;
-}
-
+// A wait that sleeps wakes once for its time or its event; one that spins
+// would wake thousands of times meanwhile, however busy the machine is.
 TEST_F(UiLayer, IdleWaitsSleepInsteadOfSpinning) {
     UiEvent ev;
-    // A poll allowed to wait 300 ms, and a blocking wait that the close flag
-    // ends after 300 ms: both must leave the processor alone meanwhile.
-    double start = cpuMs();
+    long woke = uiWaitWakeups();
     EXPECT_EQ(uiPollEvent(&ev, 300), 0);
-    EXPECT_LT(cpuMs() - start, 100.0) << "poll";
+    EXPECT_LE(uiWaitWakeups() - woke, 2) << "poll";
     later(300, [] { uiSetCloseFlag(true); });
-    start = cpuMs();
+    woke = uiWaitWakeups();
     EXPECT_EQ(uiWaitEvent(&ev), 0);
-    EXPECT_LT(cpuMs() - start, 100.0) << "blocking wait";
+    EXPECT_LE(uiWaitWakeups() - woke, 2) << "blocking wait";
 }
 
 TEST_F(UiLayer, TheCoresCloseFlagSetterWakesEveryWaitAtOnce) {
@@ -481,13 +475,13 @@ TEST_F(UiLayer, TheCoresCloseFlagSetterWakesEveryWaitAtOnce) {
         QTimer guard;
         guard.setSingleShot(true);
         QObject::connect(&guard, &QTimer::timeout, [this] { uiPostUserEvent(UiEvent{panel, 0, UI_EVENT_COMMIT, 0, 0}); });
-        guard.start(3000);
+        guard.start(orva_test::kHangMs);
         QElapsedTimer t;
         t.start();
         UiEvent ev;
-        EXPECT_EQ(blocking ? uiWaitEvent(&ev) : uiPollEvent(&ev, 5000), 0) << blocking;
+        EXPECT_EQ(blocking ? uiWaitEvent(&ev) : uiPollEvent(&ev, 2 * orva_test::kHangMs), 0) << blocking;
         EXPECT_EQ(ev.kind, UI_EVENT_PROGRAM_CLOSE) << blocking;
-        EXPECT_LT(t.elapsed(), 2500) << blocking;
+        EXPECT_LT(t.elapsed(), orva_test::kHangMs) << blocking << ": woken by the flag, not by the guard";
     }
     vSetGeneralCloseFlag(0);
 }
@@ -652,16 +646,18 @@ TEST_F(UiLayer, FileDialogAndPopupMenuLeaveQueuedEventsAloneAndSleep) {
     UiEvent ev;
 
     uiPostUserEvent(pending);
-    // The dialog stays open 1.5 s: a spinning wait would burn about that much
-    // processor time, while building the dialog costs a few hundred ms at most
-    // even on a loaded machine.
-    later(1500, [] {
+    // The dialog stays open a while: its wait looks at the dialog about every
+    // 50 ms, so it wakes about once per 50 ms it was open (a spinning wait
+    // would wake thousands of times), however busy the machine.
+    later(500, [] {
         if (QWidget* w = QApplication::activeModalWidget()) static_cast<QDialog*>(w)->reject();
     });
     std::string path;
-    const double start = cpuMs();
+    QElapsedTimer open;
+    open.start();
+    const long woke = uiWaitWakeups();
     EXPECT_EQ(uiSelectFile("Open", "/tmp", "*.par", false, &path), 0);
-    EXPECT_LT(cpuMs() - start, 700.0) << "the dialog's wait spun";
+    EXPECT_LE(uiWaitWakeups() - woke, 10 + 2 * open.elapsed() / 50) << "the dialog's wait spun";
     ASSERT_EQ(uiPollEvent(&ev), 1);
     EXPECT_EQ(ev.data1, 7);
 

@@ -1,0 +1,214 @@
+// The allocation list (tabs, doubles, sorting by a column) and the function
+// selection with the configuration-string positions it writes.
+#include "panel_fixture.h"
+
+#include "mainwin/allocation_list.h"
+#include "mainwin/config_writers.h"
+#include "mainwin/function_selection.h"
+#include "resources/allocation_panels.h"
+
+namespace panel_test {
+namespace {
+
+void setzeInt(int nr, int index, int v) { cSetParamValue(nr, index, nullptr, v, 0.0); }
+
+TEST(AllocationSort, SortsByAColumnKeepingEqualKeysInOrder) {
+    std::vector<BelegungsZeile> rows(4);
+    const char* names[4] = {"b", "a", "c", "a"};
+    for (int i = 0; i < 4; ++i) {
+        rows[static_cast<std::size_t>(i)].cells[0] = std::string(i < 3 ? "  " : " ") + std::to_string(i == 3 ? 10 : i + 1);
+        rows[static_cast<std::size_t>(i)].cells[2] = names[i];
+    }
+    vSortBelegungsZeilen(rows, 3, true);
+    EXPECT_EQ(rows[0].cells[0], "  2");
+    EXPECT_EQ(rows[1].cells[0], " 10");
+    EXPECT_EQ(rows[3].cells[2], "c");
+    vSortBelegungsZeilen(rows, 1, false);  // numbers compare as numbers
+    EXPECT_EQ(rows[0].cells[0], " 10");
+    EXPECT_EQ(rows[3].cells[0], "  1");
+}
+
+class Allocation : public PanelTest {};
+
+TEST_F(Allocation, TheListShowsTheModulesKindsAndSortsByAClickedColumn) {
+    setzeGeraet({DEVICE_ZT4, 1});
+    for (int ch = 0; ch < cGetAnzAktKanaele(); ++ch) {
+        setzeInt(202, ch, 1);
+        setzeInt(401, ch, 2);
+        setzeInt(701, ch, 2);
+    }
+    setzeInt(402, 0, 3);
+    setzeInt(702, 0, 3);
+    iInitMainPanel(iGetTabHandle(), 0);
+    iInitCheckListe(0, 0);
+    std::vector<std::string> before, after, descending;
+    bool digitalOutputsTab = true;
+    int yellow = 0;
+    vSetBelegungOpenHook([&](int panel) {
+        const int page = uiTabGetPage(panel, BELEGUNG_TAB, 0);
+        // The table is the page's only control.
+        int table = 0;
+        for (int c = 1; c < 10 && !table; ++c)
+            if (uiGetControlKind(page, c) == UI_TABLE) table = c;
+        const int rows = uiTableRowCount(page, table);
+        for (int r = 1; r <= rows; ++r) {
+            std::string t;
+            uiTableGetCellText(page, table, r, 3, &t);
+            before.push_back(t);
+            int back = uiTableGetCellType(page, table, r, 4);
+            (void)back;
+        }
+        int top = 0, left = 0, h = 0, w = 0, rowLabels = 0, columnLabels = 0;
+        uiGetGeometry(page, table, &top, &left, &h, &w);
+        uiTableGetLabelSizes(page, table, &rowLabels, &columnLabels);
+        const int x3 = left + rowLabels + uiTableGetColumnWidth(page, table, 1) + uiTableGetColumnWidth(page, table, 2) + 5;
+        const int y = top + columnLabels / 2;
+        EXPECT_EQ(iGetClickedColumnLable(page, table, x3, y), 3);
+        EXPECT_EQ(iGetClickedColumnLable(page, table, x3, top + columnLabels + 5), 0);  // a cell: no sort
+        iEventTabelle_cb(UiEvent{page, table, UI_EVENT_LEFT_CLICK, y, x3});
+        EXPECT_EQ(iGetBelegungSortColumn(), 3);
+        for (int r = 1; r <= rows; ++r) {
+            std::string t;
+            uiTableGetCellText(page, table, r, 3, &t);
+            after.push_back(t);
+        }
+        iEventTabelle_cb(UiEvent{page, table, UI_EVENT_LEFT_CLICK, y, x3});
+        EXPECT_EQ(iGetBelegungSortAscending(), 0);
+        for (int r = 1; r <= rows; ++r) {
+            std::string t;
+            uiTableGetCellText(page, table, r, 3, &t);
+            descending.push_back(t);
+        }
+        iEventTabelle_cb(UiEvent{page, table, UI_EVENT_LEFT_CLICK, y, x3});  // back to ascending
+        digitalOutputsTab = uiTabGetPageVisible(panel, BELEGUNG_TAB, 1);
+        yellow = static_cast<int>(before.size());
+    });
+    vAssignmentDialogScript({BELEGUNG_TASTE_OK});
+    vShowBelegungsListe(1);
+    vSetBelegungOpenHook(nullptr);
+    ASSERT_GE(before.size(), 3u);
+    EXPECT_TRUE(std::is_sorted(after.begin(), after.end()));
+    EXPECT_TRUE(std::is_sorted(descending.rbegin(), descending.rend()));
+    EXPECT_EQ(ucGetDigAusAktiv(-1) > 0, digitalOutputsTab);
+    EXPECT_GT(yellow, 0);
+    EXPECT_EQ(iGetBelegungsPanel(), 0);
+}
+
+// The configuration string positions of the function selection.
+TEST(ConfigWriters, ZT4) {
+    OptionenZT4 o;
+    o.funktion = 3;
+    o.magnete = 1;  // a controller always drives two
+    std::string k = sKonfigZT4(o);
+    EXPECT_EQ(k.size(), 64u);
+    EXPECT_EQ(k.substr(8, 8), "UUXXXXXX");
+    EXPECT_EQ(k[21], 'A');
+    o.feldbus = FB_HART;
+    k = sKonfigZT4(o);
+    EXPECT_EQ(k[2], 'I');
+    EXPECT_EQ(k[3], 'I');
+    EXPECT_EQ(k[36], 'I');
+    EXPECT_EQ(k.substr(30, 6), "XXXXXX");
+    EXPECT_EQ(k[21], 'E');
+    o = {};
+    o.funktion = 0;
+    o.handBed = 1;
+    o.vcc12 = 1;
+    o.strom = {1, 0, 1, 1};
+    o.feldbus = FB_CANOPEN;
+    k = sKonfigZT4(o);
+    const std::string def = pucGetDefKonfigByte(DEVICE_ZT4, 0);
+    EXPECT_EQ((k[27] - '0') & 1, 1);
+    EXPECT_EQ((k[25] - '0') & 5, 5);
+    EXPECT_EQ(k.substr(0, 4), "IMXX");
+    EXPECT_EQ(k[21], 'C');
+    o.vcc12 = 0;
+    EXPECT_EQ((sKonfigZT4(o)[25] - '0') & 5, 0);
+    const ZT4Regeln r = zt4Regeln(OptionenZT4{2, {}, 1, FB_KEINER, 0, 0});
+    EXPECT_FALSE(r.einMagnet);
+    EXPECT_FALSE(r.handBed);
+    EXPECT_FALSE(r.eingang34);
+}
+
+TEST(ConfigWriters, OtherFamilies) {
+    OptionenRLQ r;
+    r.funktion = 2;
+    r.lvdt = 1;
+    r.strom = {0, 1, 1};
+    std::string k = sKonfigRLQ(r);
+    EXPECT_EQ((k[22] - '0') & 4, 4);
+    EXPECT_EQ((k[27] - '0') & 4, 4);
+    EXPECT_EQ(k.substr(0, 4), "MIIX");
+    r.standalone = 1;
+    r.magnete = 2;
+    r.magEinzel = 1;
+    r.feldbus = FB_J1939;
+    k = sKonfigRLQ(r);
+    EXPECT_EQ((k[22] - '0') & 4, 0);  // no LVDT on a stand-alone module
+    EXPECT_EQ((k[25] - '0') & 2, 2);
+    EXPECT_EQ((k[24] - '0') & 8, 8);
+    EXPECT_EQ(k[21], 'D');
+    EXPECT_EQ(k.substr(0, 4), "XXXI");
+    EXPECT_EQ(k.substr(4, 4), "XXXX");
+    OptionenHX5 h;
+    h.funktion = 0;
+    h.feldbus = FB_J1939;  // basic modules have no fieldbus
+    EXPECT_EQ(sKonfigHX5(h)[21], 'A');
+    h.funktion = 1;
+    EXPECT_EQ(sKonfigHX5(h)[21], 'D');
+    EXPECT_EQ(sKonfigGN6(true)[21], 'C');
+    k = sKonfigBZF(false, true);
+    EXPECT_EQ(k[21], 'A');
+    EXPECT_EQ((k[25] - '0') & 5, 5);
+    k = sKonfigQRN(true);
+    EXPECT_EQ((k[40] - '0') & 6, 2);
+    std::string x(64, 'U');
+    vClearEinAusKonfig(3, x);
+    EXPECT_EQ(x.substr(8, 8), "XXXXXXXX");
+    EXPECT_EQ(x[7], 'U');
+}
+
+class FunctionSelection : public PanelTest {};
+
+TEST_F(FunctionSelection, TheZT4DialogWritesTheChosenOptions) {
+    setzeGeraet({DEVICE_ZT4, 1});
+    iSetSprache(1);
+    std::string config = pucGetDefKonfigByte(DEVICE_ZT4, 1);
+    const std::string before = config;
+    // Keeping the configuration shows nothing more.
+    vMeldungScript({MELDUNG_PRESS_1});
+    EXPECT_EQ(iFunktionWahl(config, 0), -1);
+    EXPECT_EQ(config, before);
+    vFunktionWahlScript({"ZT4", "OK", "Enhanced Controller", "with HART", "OK"});
+    EXPECT_EQ(iFunktionWahl(config, 1), 3);
+    EXPECT_EQ(config[2], 'I');
+    EXPECT_EQ(config[3], 'I');
+    EXPECT_EQ(config[36], 'I');
+    EXPECT_EQ(config[21], 'E');
+    EXPECT_EQ(config.substr(8, 2), "UU");
+    bool einMagnetDimmed = false;
+    for (const auto& o : vGetLastFunktionWahl())
+        if (o.caption == "1-solenoid") einMagnetDimmed = o.dimmed;
+    EXPECT_TRUE(einMagnetDimmed);
+    // Cancel leaves the string as it was.
+    const std::string written = config;
+    vFunktionWahlScript({"Cancel"});
+    EXPECT_EQ(iFunktionWahlZT4(config, 1), -1);
+    EXPECT_EQ(config, written);
+    iSetSprache(0);
+}
+
+TEST_F(FunctionSelection, AGN6ForACANopenModuleKeepsCANopen) {
+    std::string k = pucGetDefKonfigByte(DEVICE_GN6, 0);
+    k[21] = 'C';
+    setzeGeraet({DEVICE_GN6, 0, 2, k});
+    iSetSprache(1);
+    std::string config = k;
+    vFunktionWahlScript({"OK"});
+    EXPECT_EQ(iFunktionWahlGN6(config, 1), 0);
+    EXPECT_EQ(config[21], 'C');
+    iSetSprache(0);
+}
+
+}  // namespace
+}  // namespace panel_test

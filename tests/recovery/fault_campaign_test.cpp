@@ -1,0 +1,321 @@
+// A seeded campaign of random line faults against simulated modules of both
+// generations: full reads, full sends and single values, one fault per call.
+// After every call: a success leaves the program's set equal to the module's
+// (a second, clean transfer changes nothing), a failure leaves the program's
+// set as it was value by value, no call runs past its bound, and after a
+// failure the connection test finds the module again without switching it
+// off and on. CI runs a few rounds; scripts/fault_campaign.sh runs hundreds
+// (ORVA_CAMPAIGN_ROUNDS, ORVA_CAMPAIGN_SEED, ORVA_CAMPAIGN_RS232).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "comm/qvlv1_link.h"
+#include "recovery/recovery_fixture.h"
+
+namespace {
+
+using orva_sim::Family;
+using orva_sim::Fault;
+using orva_sim::FaultKind;
+using Clock = std::chrono::steady_clock;
+
+int umgebung(const char* name, int vorgabe) {
+    const char* v = std::getenv(name);
+    return v && *v ? std::atoi(v) : vorgabe;
+}
+
+const char* kindName(FaultKind k) {
+    switch (k) {
+    case FaultKind::Silence: return "silence";
+    case FaultKind::Delay: return "delay";
+    case FaultKind::LateReply: return "late reply";
+    case FaultKind::WrongCheck: return "wrong check byte";
+    case FaultKind::LostEcho: return "lost echo";
+    case FaultKind::Garbage: return "garbage";
+    case FaultKind::NoiseBefore: return "noise before";
+    case FaultKind::DieMidAnswer: return "dies mid-answer";
+    case FaultKind::ErrorReply: return "error reply";
+    case FaultKind::DropByte: return "byte dropped";
+    case FaultKind::InsertByte: return "byte inserted";
+    case FaultKind::ChangeByte: return "byte changed";
+    case FaultKind::Duplicate: return "answer twice";
+    case FaultKind::ProtocolNoise: return "noise with NUL/STX";
+    case FaultKind::IdleBytes: return "bytes while idle";
+    case FaultKind::Reset: return "module reset";
+    case FaultKind::DamageRequest: return "request damaged";
+    }
+    return "?";
+}
+
+enum class Aufruf { VollLesen, VollSenden, EinzelSenden, EinzelLesen };
+const char* aufrufName(Aufruf a) {
+    switch (a) {
+    case Aufruf::VollLesen: return "full read";
+    case Aufruf::VollSenden: return "full send";
+    case Aufruf::EinzelSenden: return "single send";
+    case Aufruf::EinzelLesen: return "single read";
+    }
+    return "?";
+}
+
+struct Zahlen {
+    int runden = 0, erfolge = 0, fehler = 0;
+    int halbAktualisiert = 0, falscheErfolge = 0, haenger = 0, verloren = 0;
+    std::map<std::string, int> fehlerArten;
+    std::vector<long> dauerMs;
+    std::vector<std::string> befunde;
+};
+
+// Parameters a single value goes to: the channels' enable (first and second
+// channel) and, in the second generation as well, nothing else is needed.
+constexpr int kFreigabe = 401;
+
+class FaultCampaign : public testing::TestWithParam<int> {
+protected:
+    void TearDown() override { m_.ende(); }
+
+    // How many answers and request bytes a clean call of each kind takes.
+    struct Umfang {
+        int antworten = 1;
+        int bytes = 1;
+    };
+    std::map<Aufruf, Umfang> vermessen(int generation) {
+        std::map<Aufruf, Umfang> u;
+        for (Aufruf a : {Aufruf::VollLesen, Aufruf::VollSenden, Aufruf::EinzelSenden, Aufruf::EinzelLesen}) {
+            const auto antworten = m_.sim->answersGiven();
+            m_.sim->clearWireLog();
+            int w = 0;
+            cGetParamValue(kFreigabe, 0, nullptr, &w, nullptr);
+            EXPECT_EQ(aufrufen(a, generation, w, w), 0) << aufrufName(a);
+            u[a] = {std::max<int>(1, static_cast<int>(m_.sim->answersGiven() - antworten)),
+                    std::max<int>(1, static_cast<int>(m_.sim->received().size()))};
+        }
+        return u;
+    }
+    signed char aufrufen(Aufruf a, int generation, int& neu, int& gelesen) {
+        switch (a) {
+        case Aufruf::VollLesen: return lesen(generation);
+        case Aufruf::VollSenden: return senden(generation);
+        case Aufruf::EinzelSenden: return cSendAutoSingleValue(kFreigabe, 0, &neu);
+        case Aufruf::EinzelLesen: return cReadAutoSingleValue(kFreigabe, 0, &gelesen);
+        }
+        return 1;
+    }
+
+    // A fault for one call that gives `umfang` answers, somewhere inside it.
+    Fault zufallsFehler(std::mt19937& rng, int generation, Umfang umfang) {
+        std::vector<FaultKind> arten{FaultKind::Silence,      FaultKind::Delay,       FaultKind::LateReply,
+                                     FaultKind::WrongCheck,   FaultKind::Garbage,     FaultKind::NoiseBefore,
+                                     FaultKind::DropByte,     FaultKind::InsertByte,  FaultKind::ChangeByte,
+                                     FaultKind::Duplicate,    FaultKind::ProtocolNoise, FaultKind::IdleBytes,
+                                     FaultKind::Reset,        FaultKind::DamageRequest};
+        if (generation == 1) arten.push_back(FaultKind::LostEcho);
+        else arten.push_back(FaultKind::ErrorReply);
+        Fault f;
+        f.kind = arten[std::uniform_int_distribution<std::size_t>(0, arten.size() - 1)(rng)];
+        const int weite = f.kind == FaultKind::DamageRequest ? umfang.bytes : umfang.antworten;
+        f.skip = std::uniform_int_distribution<int>(0, std::max(0, weite - 1))(rng);
+        f.count = std::uniform_int_distribution<int>(0, 4)(rng) == 0 ? 2 : 1;
+        f.delayMs = f.kind == FaultKind::Delay ? 30 : f.kind == FaultKind::LateReply ? 700 : 40;
+        f.errorNumber = 2;
+        if (generation == 1) {
+            // A first-generation value text carries no check byte: a byte
+            // damaged inside it is what the line's parity check catches, which
+            // a pseudo-terminal cannot carry. Damage lands on echoes, or on a
+            // text's end.
+            if (f.kind == FaultKind::Garbage || f.kind == FaultKind::InsertByte) f.echoesOnly = true;
+            if (f.kind == FaultKind::DropByte || f.kind == FaultKind::ChangeByte) {
+                f.echoesOnly = std::uniform_int_distribution<int>(0, 1)(rng) == 0;
+                f.at = -2;
+            }
+        }
+        return f;
+    }
+
+    void mischen(std::mt19937& rng) {
+        for (int k = 0; k < 2; ++k) {
+            int v = std::uniform_int_distribution<int>(0, 1)(rng);
+            cSetParamValue(kFreigabe, k, nullptr, v, 0.0);
+        }
+    }
+
+    signed char lesen(int generation) {
+        return cWerteLesen(generation == 1 ? 208 : -1, -1, 0, MasterParamTypes(), MasterParamList());
+    }
+    signed char senden(int generation) {
+        return cWerteSenden(generation == 1 ? 192 : -1, -1, 0, MasterParamTypes(), MasterParamList());
+    }
+
+    // The module found again after a failure; false when it needs switching off and on.
+    bool wiederfinden() {
+        m_.sim->clearFaults();
+        vKomAbbruch();
+        for (int i = 0; i < 3; ++i)
+            if (m_.verbinden() == kKomTestVerbunden) return true;
+        return false;
+    }
+
+    // Every value of the program's groups as the module holds it, readable.
+    std::vector<std::string> modulStand(int generation) const {
+        std::vector<std::string> v;
+        if (generation == 2) {
+            for (const auto& [k, w] : xfer_test::modulSpeicher(*m_.sim))
+                v.push_back(std::to_string(std::get<0>(k)) + "/" + std::to_string(std::get<1>(k)) + "/" +
+                            std::to_string(std::get<2>(k)) + "=" + w.text + "|" + std::to_string(w.number));
+            return v;
+        }
+        for (int p : MasterParamList()) {
+            int g = 0;
+            const int nr = iGetParamGruppeMC(&g, p);
+            if (nr < 0) continue;
+            for (int inst = 0; inst < 8; ++inst)
+                for (int e = 0; e < 8; ++e)
+                    if (auto t = m_.sim->v1(g, nr + e, inst))
+                        v.push_back(std::to_string(g) + "/" + std::to_string(nr + e) + "/" + std::to_string(inst) + "=" + *t);
+        }
+        return v;
+    }
+
+    recovery_test::GefundenesModul m_;
+};
+
+TEST_P(FaultCampaign, EveryFailureLeavesTheSetAndTheModuleFindable) {
+    const int generation = GetParam();
+    const int runden = umgebung("ORVA_CAMPAIGN_ROUNDS", 8);
+    const unsigned seed = static_cast<unsigned>(umgebung("ORVA_CAMPAIGN_SEED", 31)) + static_cast<unsigned>(generation);
+    const bool rs232 = umgebung("ORVA_CAMPAIGN_RS232", 0) != 0;
+    std::mt19937 rng(seed);
+    ASSERT_TRUE(m_.starten(orva_sim::makeProfile(Family::RLQ, generation, 1), !rs232));
+    ASSERT_EQ(m_.verbinden(), kKomTestVerbunden);
+    ASSERT_EQ(cGetQVLV2Flag(), generation == 2 ? 1 : 0);
+    // The program starts with the module's set.
+    ASSERT_EQ(lesen(generation), 0);
+    const auto umfang = vermessen(generation);
+
+    Zahlen z;
+    constexpr long kSchrankeMs = 120'000;  // a call that takes longer hangs
+    for (int runde = 0; runde < runden; ++runde) {
+        const auto aufruf = static_cast<Aufruf>(std::uniform_int_distribution<int>(0, 3)(rng));
+        const Fault fehler = zufallsFehler(rng, generation, umfang.at(aufruf));
+        const std::string was = std::string(aufrufName(aufruf)) + " with " + kindName(fehler.kind) + " after " +
+                                std::to_string(fehler.skip) + " (round " + std::to_string(runde) + ")";
+        ++z.runden;
+        if (aufruf == Aufruf::VollLesen || aufruf == Aufruf::VollSenden) mischen(rng);
+        int freigabe = 0;
+        cGetParamValue(kFreigabe, 0, nullptr, &freigabe, nullptr);
+        int neu = freigabe == 1 ? 0 : 1;
+        int gelesen = -1;
+        const auto vorher = recovery_test::parameterSatz();
+
+        m_.sim->injectFault(fehler);
+        const auto t0 = Clock::now();
+        const signed char r = aufrufen(aufruf, generation, neu, gelesen);
+        const long ms = static_cast<long>(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - t0).count());
+        z.dauerMs.push_back(ms);
+        if (ms > kSchrankeMs) {
+            ++z.haenger;
+            z.befunde.push_back("hang: " + was);
+        }
+        m_.sim->clearFaults();
+        // Late and idle bytes have come and gone before the checks talk to it.
+        std::this_thread::sleep_for(std::chrono::milliseconds(fehler.delayMs + 50));
+        const auto nachher = recovery_test::parameterSatz();
+        const bool online = cGetKomFlag() == 1;
+
+        if (r == 0) {
+            ++z.erfolge;
+            if (!online && !wiederfinden()) {
+                ++z.verloren;
+                z.befunde.push_back("lost: " + was);
+                break;
+            }
+            // A clean second transfer must find nothing left to change.
+            bool gleich = true;
+            switch (aufruf) {
+            case Aufruf::VollLesen:
+                gleich = lesen(generation) == 0 && recovery_test::parameterSatz() == nachher;
+                break;
+            case Aufruf::VollSenden: {
+                const auto modul = modulStand(generation);
+                gleich = senden(generation) == 0 && modulStand(generation) == modul;
+                break;
+            }
+            case Aufruf::EinzelSenden: {
+                int modul = -1;
+                gleich = cReadAutoSingleValue(kFreigabe, 0, &modul) == 0 && modul == neu;
+                break;
+            }
+            case Aufruf::EinzelLesen: {
+                int modul = -1;
+                gleich = cReadAutoSingleValue(kFreigabe, 0, &modul) == 0 && modul == gelesen;
+                break;
+            }
+            }
+            if (!gleich) {
+                ++z.falscheErfolge;
+                z.befunde.push_back("false success: " + was);
+                // Start the next round from the module's set again.
+                lesen(generation);
+            }
+        } else {
+            ++z.fehler;
+            ++z.fehlerArten[kindName(fehler.kind)];
+            if (nachher != vorher) {
+                ++z.halbAktualisiert;
+                z.befunde.push_back("set changed by a failure: " + was);
+            }
+            if (!wiederfinden()) {
+                ++z.verloren;
+                z.befunde.push_back("needs switching off and on: " + was);
+                break;
+            }
+            if (!m_.sim->idle()) z.befunde.push_back("found again but not idle: " + was);
+            // The failed send may have left the module half-way; the program
+            // takes the module's set again for the next round.
+            ASSERT_EQ(lesen(generation), 0) << was;
+        }
+    }
+
+    // The figures.
+    std::vector<long> d = z.dauerMs;
+    std::sort(d.begin(), d.end());
+    const long maxMs = d.empty() ? 0 : d.back();
+    const long medianMs = d.empty() ? 0 : d[d.size() / 2];
+    std::string bericht = "generation " + std::to_string(generation) + (rs232 ? " RS-232" : " USB") +
+                          ": rounds " + std::to_string(z.runden) + ", successes " + std::to_string(z.erfolge) +
+                          ", failures " + std::to_string(z.fehler) + ", half-updated sets " +
+                          std::to_string(z.halbAktualisiert) + ", false successes " + std::to_string(z.falscheErfolge) +
+                          ", hangs " + std::to_string(z.haenger) + ", modules lost " + std::to_string(z.verloren) +
+                          ", call time max " + std::to_string(maxMs) + " ms, median " + std::to_string(medianMs) +
+                          " ms\n  faults applied:";
+    for (const auto& [k, n] : m_.sim->faultsApplied()) bericht += " " + std::string(kindName(k)) + " " + std::to_string(n) + ";";
+    bericht += "\n  failures by fault:";
+    for (const auto& [k, n] : z.fehlerArten) bericht += " " + k + " " + std::to_string(n) + ";";
+    bericht += "\n";
+    for (const auto& b : z.befunde) bericht += "  " + b + "\n";
+    std::printf("%s", bericht.c_str());
+    if (const char* datei = std::getenv("ORVA_CAMPAIGN_REPORT")) {
+        if (FILE* f = std::fopen(datei, "a")) {
+            std::fputs(bericht.c_str(), f);
+            std::fclose(f);
+        }
+    }
+    EXPECT_EQ(z.halbAktualisiert, 0) << bericht;
+    EXPECT_EQ(z.falscheErfolge, 0) << bericht;
+    EXPECT_EQ(z.haenger, 0) << bericht;
+    EXPECT_EQ(z.verloren, 0) << bericht;
+}
+
+INSTANTIATE_TEST_SUITE_P(Generations, FaultCampaign, testing::Values(1, 2),
+                         [](const testing::TestParamInfo<int>& i) { return "Generation" + std::to_string(i.param); });
+
+}  // namespace

@@ -1,0 +1,154 @@
+// The File menu's dialogs: data-set information, language and program settings.
+#include <string>
+
+#include "app/menu_commands.h"
+#include "catalogue/value_store.h"
+#include "common/window_helpers.h"
+#include "mainwin/file_menu_dialogs.h"
+#include "resources/file_info_panel.h"
+#include "shell/shell_fixture.h"
+#include "ui/text1252.h"
+
+namespace {
+
+using orva_test::press;
+using shell_test::ShellFixture;
+
+constexpr int kDatum = 10641, kZeit = 10642, kDatei = 10643, kBearbeiter = 10645, kBemerkung = 10646;
+constexpr int kSprache = 100003, kInfo = 100105, kWarnungen = 100106;
+
+std::string wert(int nr) {
+    std::string t;
+    cGetParamValue(nr, 0, &t, nullptr, nullptr);
+    return t;
+}
+
+class FileMenuDialogs : public ShellFixture {
+protected:
+    void SetUp() override {
+        ShellFixture::SetUp();
+        vSetDateiMenuHooks([this] { ++gespeichert_; }, [](int mode) { vRefreshMenu(static_cast<unsigned char>(mode)); });
+        for (int nr : {kDatum, kZeit, kDatei, kBearbeiter, kBemerkung}) cSetParamValue(nr, 0, "", 0, 0.0);
+    }
+    int gespeichert_ = 0;
+    orva_test::WindowWatchdog wd_;
+};
+
+// Mode 0 stamps date, time and the full path and shows nothing.
+TEST_F(FileMenuDialogs, StampWithoutWindow) {
+    const int aktiv = uiGetActivePanel();
+    EXPECT_EQ(iDateiInfo(DATEI_INFO_STEMPEL, "/daten/satz.par"), 1);
+    EXPECT_EQ(wert(kDatei), "/daten/satz.par");
+    EXPECT_EQ(wert(kDatum).size(), 10u);
+    EXPECT_EQ(wert(kZeit).size(), 8u);
+    EXPECT_EQ(uiGetActivePanel(), aktiv);
+    EXPECT_EQ(iGetDateiInfoPanel(), 0);
+}
+
+// Mode 1: the user's own data round-trip (as Windows-1252 bytes); Cancel keeps what was.
+TEST_F(FileMenuDialogs, NewFileInformationRoundTrips) {
+    orva_test::whenOpen(iGetDateiInfoPanel, [](int p) {
+        std::string datei;
+        uiGetText(p, DATINFO_FELD3, &datei);
+        EXPECT_EQ(datei, "satz.par");
+        uiSetText(p, DATINFO_FELD5, "Jörg Müller");
+        uiSetText(p, DATINFO_FELD6, "Prüfstand 3");
+        press(p, DATINFO_OK);
+    });
+    EXPECT_EQ(iDateiInfo(DATEI_INFO_NEU, "/daten/satz.par"), 1);
+    EXPECT_EQ(wert(kBearbeiter), sTo1252("Jörg Müller"));
+    EXPECT_EQ(wert(kBemerkung), sTo1252("Prüfstand 3"));
+    EXPECT_EQ(wert(kDatei), "satz.par");
+
+    orva_test::whenOpen(iGetDateiInfoPanel, [](int p) {
+        std::string t;
+        uiGetText(p, DATINFO_FELD5, &t);
+        EXPECT_EQ(t, "Jörg Müller");
+        uiSetText(p, DATINFO_FELD5, "jemand anders");
+        press(p, DATINFO_ABBR);
+    });
+    EXPECT_EQ(iDateiInfo(DATEI_INFO_NEU, "/daten/x.par"), 0);
+    EXPECT_EQ(wert(kBearbeiter), sTo1252("Jörg Müller"));
+}
+
+// The File menu's information shows one button, OK, which stores nothing.
+TEST_F(FileMenuDialogs, MenuInformationIsReadOnly) {
+    cSetParamValue(kBearbeiter, 0, "Anna", 0, 0.0);
+    orva_test::whenOpen(iGetDateiInfoPanel, [](int p) {
+        EXPECT_FALSE(uiGetVisible(p, DATINFO_OK));
+        EXPECT_EQ(uiGetCaption(p, DATINFO_ABBR), "__OK");
+        std::string t;
+        uiGetText(p, DATINFO_FELD5, &t);
+        EXPECT_EQ(t, "Anna");
+        uiSetText(p, DATINFO_FELD5, "Bert");
+        press(p, DATINFO_ABBR);
+    });
+    vRunMenuBefehl(9);
+    EXPECT_EQ(wert(kBearbeiter), "Anna");
+}
+
+// Choosing a language relabels the menus at once; Cancel goes back and the
+// settings file is written either way.
+TEST_F(FileMenuDialogs, LanguageWindowRelabelsAndCancelRestores) {
+    iSetSprache(0);
+    cSetParamValue(kSprache, 0, nullptr, 0, 0.0);
+    vRefreshMenu(MENU_REBUILD);
+    std::string waehrend;
+    orva_test::whenOpen(iGetEinstellungenPanel, [&](int p) {
+        const int ctl = iGetEinstellungenControl(kSprache);
+        ASSERT_GT(ctl, 0);
+        uiSetInt(p, ctl, 1);
+        uiPostUserEvent(UiEvent{p, ctl, UI_EVENT_COMMIT, 0, 0});
+        orva_test::whenOpen(iGetEinstellungenPanel, [&](int p2) {
+            waehrend = uiGetMenuItemCaption(iGetMenuBar(), iMenuItemId(2));
+            press(p2, iGetEinstellungenAbbrechen());
+        }, [] { return iGetSprache() == 1; });
+    });
+    vRunMenuBefehl(13);
+    EXPECT_EQ(waehrend, "__File");
+    EXPECT_EQ(iGetSprache(), 0);
+    EXPECT_EQ(uiGetMenuItemCaption(iGetMenuBar(), iMenuItemId(2)), "__Datei");
+    EXPECT_EQ(gespeichert_, 1);
+
+    // OK keeps the choice.
+    orva_test::whenOpen(iGetEinstellungenPanel, [&](int p) {
+        const int ctl = iGetEinstellungenControl(kSprache);
+        uiSetInt(p, ctl, 2);
+        uiPostUserEvent(UiEvent{p, ctl, UI_EVENT_COMMIT, 0, 0});
+        orva_test::whenOpen(iGetEinstellungenPanel, [&](int p2) { press(p2, iGetEinstellungenOk()); },
+                            [] { return iGetSprache() == 2; });
+    });
+    vInitSprachWahl();
+    EXPECT_EQ(iGetSprache(), 2);
+    EXPECT_EQ(uiGetMenuItemCaption(iGetMenuBar(), iMenuItemId(2)), "__Fichier");
+    EXPECT_EQ(gespeichert_, 2);
+}
+
+// Switching the warnings off and cancelling leaves them on; OK keeps a change.
+TEST_F(FileMenuDialogs, SettingsWindowRoundTrips) {
+    cSetParamValue(kInfo, 0, nullptr, 1, 0.0);
+    cSetParamValue(kWarnungen, 0, nullptr, 1, 0.0);
+    auto schalte = [](int nr, int wert, bool ok) {
+        orva_test::whenOpen(iGetEinstellungenPanel, [=](int p) {
+            const int ctl = iGetEinstellungenControl(nr);
+            ASSERT_GT(ctl, 0);
+            uiSetInt(p, ctl, wert);
+            uiPostUserEvent(UiEvent{p, ctl, UI_EVENT_COMMIT, 0, 0});
+            orva_test::whenOpen(iGetEinstellungenPanel,
+                                [=](int p2) { press(p2, ok ? iGetEinstellungenOk() : iGetEinstellungenAbbrechen()); },
+                                [=] { return iGetIntParamValue(nr, 0, 0) == wert; });
+        });
+    };
+    schalte(kWarnungen, 0, false);
+    vRunMenuBefehl(14);
+    EXPECT_EQ(iGetIntParamValue(kWarnungen, 0, 0), 1);
+    EXPECT_EQ(gespeichert_, 1);
+    schalte(kInfo, 0, true);
+    vInitORVAEinstellungen();
+    EXPECT_EQ(iGetIntParamValue(kInfo, 0, 0), 0);
+    EXPECT_EQ(iGetIntParamValue(kWarnungen, 0, 0), 1);
+    EXPECT_EQ(gespeichert_, 2);
+    cSetParamValue(kInfo, 0, nullptr, 1, 0.0);
+}
+
+}  // namespace

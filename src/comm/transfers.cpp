@@ -1,5 +1,7 @@
 #include "comm/transfers.h"
 
+#include "comm/bus_parameter_transfers.h"
+#include "comm/fieldbus_transfers.h"
 #include "comm/info_block.h"
 
 #include <algorithm>
@@ -363,7 +365,7 @@ signed char werteLesenV1(int code, int count, int first, std::span<const int> ty
     SlotBlock block;
     const bool automatisch = first == 0;
     return gruppenDurchlaufV1(gruppenCodes(code, count, first, 208), automatisch && count < 0, [&](int c) {
-        if (c >= 144 && c <= 148) return 1;  // fieldbus configuration: its own transfer
+        if (c >= kBusListePzd && c <= kBusListeTelegramm) return static_cast<int>(cLeseBusConfigToPc(c));
         for (int versuch = 1;; ++versuch) {
             const int r = gruppeLesenV1(c, count, first, automatisch, types, params, ok, block.slots);
             if (r == 0) return 0;
@@ -860,8 +862,7 @@ void vWerteKommVerbinden() {
     k.befehlSenden = [](int befehl) -> int { return cBefehlSenden(befehl, 0); };
     k.readVariableFaktor = [](int flag, int kanal) -> int { return cReadVariableFaktor(static_cast<char>(flag), kanal); };
     k.komAbbruch = [] { vKomAbbruch(); };
-    // The CANopen set transfer belongs to the fieldbus transfers and stays unwired here.
-    k.canBusParameterUebertragen = parKomm().canBusParameterUebertragen;
+    k.canBusParameterUebertragen = [](int richtung) -> int { return cCanBusParameterUebertragen(richtung); };
     vSetParKomm(std::move(k));
     // Scaled values whose module-side factor is not known yet read it on first use.
     vSetFaktReadyHandler(&cGetFaktReady);

@@ -8,6 +8,7 @@
 #include "qvllib/qvllib.h"
 #include "sim/pty.h"
 #include "sim/sim_catalogue.h"
+#include "sim/sim_bus_lists.h"
 #include "sim/sim_line_faults.h"
 #include "sim/sim_live_values.h"
 
@@ -64,6 +65,7 @@ int v1StoreCode(int c) {
     case 178: return 185;
     case 187: return 188;
     case 177: return 177;  // factor values: read only, a store of their own
+    case 144: case 145: case 146: case 147: case 148: return c;  // fieldbus lists: read only
     default: return -1;
     }
 }
@@ -190,6 +192,7 @@ struct SimModule::Impl {
     Clock::time_point lastTaken{};   // when the module last took a byte (thread only)
     std::vector<WireEvent> log;
     std::unique_ptr<LiveValues> live;  // the values the display reads find moving
+    std::map<int, BusListV1> busLists;  // first-generation fieldbus lists by read code
 
     // First-generation parser state (thread only).
     enum class V1State { Idle, Group, Item, Selected, Answered, WriteText, StatusRead, ControlAddr, ControlValue, Data, Diag };
@@ -237,6 +240,7 @@ struct SimModule::Impl {
         case 197: return v1Selection(33);
         case 198: return v1Selection(34);
         case 128: return item >= 34 && item <= 36 ? v1RecordingChannel() : 0;
+        case 188: return item != 32 ? v1BusIndex() : 0;
         default: return 0;
         }
     }
@@ -248,6 +252,18 @@ struct SimModule::Impl {
         auto it = v1store.find({128, 33, 0});
         const int k = it == v1store.end() ? 0 : std::atoi(it->second.c_str());
         return k >= 0 && k < kRecordingChannels ? k : 0;
+    }
+    // The fieldbus group holds one set of values per bus index (PDO,
+    // telegram, J1939 or HART index), chosen by the selector at its position 0.
+    static constexpr int kBusGruppeV2 = 101;
+    static bool isBusSetValue(int group, int pnu, int inst) { return group == kBusGruppeV2 && pnu != 0 && inst == 0; }
+    int v2BusIndex() const {
+        auto it = v2store.find({kBusGruppeV2, 0, 0});
+        return it == v2store.end() ? 0 : static_cast<int>(it->second.number & 0xFF);
+    }
+    int v1BusIndex() const {
+        auto it = v1store.find({188, 32, 0});
+        return it == v1store.end() ? 0 : std::clamp(std::atoi(it->second.c_str()), 0, 255);
     }
     int v2RecordingChannel() const {
         auto it = v2store.find({100, 1, 0});
@@ -601,7 +617,9 @@ struct SimModule::Impl {
             std::lock_guard lock(mutex);
             int code = v1StoreCode(v1code);
             auto it = v1store.find({code, v1item, v1Instance(code, v1item)});
+            if (it == v1store.end()) it = v1store.find({code, v1item, 0});  // a bus index not written yet
             if (it != v1store.end()) text = it->second;
+            if (auto liste = busLists.find(code); liste != busLists.end()) text = liste->second.answer(v1item);
         }
         if (text.size() > V1_MAX_TEXT) text.resize(V1_MAX_TEXT);
         Bytes a(text.begin(), text.end());
@@ -659,9 +677,14 @@ struct SimModule::Impl {
         if (live && (kind == 0x90 || kind == 0x10) && pnu >= 200) live->apply(v2store, v1store);
         if (kind == 0x90) {  // whole group: positions below 200 (and 255) or, for PNU 200, from 200 on
             Bytes items;
-            for (const auto& [key, value] : v2store) {
+            for (const auto& [key, seeded] : v2store) {
                 auto [g, p, i] = key;
                 if (g != group || i != inst) continue;
+                WireValue value = seeded;
+                if (isBusSetValue(g, p, i)) {
+                    auto b = v2store.find({g, p, v2BusIndex()});
+                    if (b != v2store.end()) value = b->second;
+                }
                 bool livePos = p >= 200 && p != 255;
                 if (livePos != (pnu == 200)) continue;
                 Bytes v = value.bytes();
@@ -675,8 +698,14 @@ struct SimModule::Impl {
         }
         // The telegram names instance 0; the recording values are filed under
         // the recording channel selected before them.
-        const int storeInst = group == 100 && pnu >= 2 && pnu <= 4 && inst == 0 ? v2RecordingChannel() : inst;
+        int storeInst = group == 100 && pnu >= 2 && pnu <= 4 && inst == 0 ? v2RecordingChannel() : inst;
+        if (isBusSetValue(group, pnu, inst)) storeInst = v2BusIndex();
         auto it = v2store.find({group, pnu, storeInst});
+        if (it == v2store.end() && storeInst != inst) {
+            // A bus index not written yet holds the values of index 0.
+            auto basis = v2store.find({group, pnu, inst});
+            if (basis != v2store.end()) it = v2store.emplace(std::tuple{group, pnu, storeInst}, basis->second).first;
+        }
         if (kind == 0x10) {
             if (it == v2store.end()) return v2Error(req, 0);
             Bytes v = it->second.bytes();
@@ -1081,6 +1110,11 @@ bool SimModule::waitForSent(std::size_t n, int timeoutMs) const {
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     return sent().size() >= n;
+}
+
+void SimModule::setBusListV1(int code, std::vector<std::vector<std::string>> rows) {
+    std::lock_guard lock(d_->mutex);
+    d_->busLists[code] = BusListV1{std::move(rows)};
 }
 
 void SimModule::powerCycle() {

@@ -129,6 +129,11 @@ public:
     // First-generation store (texts).
     void setV1(int writeCode, int item, int instance, const std::string& text);
     std::optional<std::string> v1(int writeCode, int item, int instance) const;
+    // First-generation fieldbus configuration lists (read codes 144..148): the
+    // answers in order. Each read of item 32 takes the next row (after the last
+    // the first again); items 33.. answer the fields of that row. The program
+    // reads the highest entry index first, then one row per entry.
+    void setBusListV1(int code, std::vector<std::vector<std::string>> rows);
     // First-generation live values (data command 0xE0), by item and channel.
     void setLiveV1(int item, int channel, const std::string& text);
     // The live values move with time while the program reads them (values a

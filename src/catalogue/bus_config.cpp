@@ -1,0 +1,145 @@
+#include "catalogue/bus_config.h"
+
+#include <algorithm>
+
+#include "catalogue/value_store.h"
+#include "core/device_state.h"
+
+namespace {
+
+constexpr std::size_t kBusArtStelle = 21;  // the bus kind's place in the configuration string
+
+struct Tabellen {
+    std::array<BusPortListen, kBusPorts> listen;
+    std::array<BusPortDefaults, kBusPorts> defaults{{
+        {2, {9600, 19200, 0, 0, 0, 0, 0, 0, 0, 0}, 10, {0, 0, 0, 0}},
+        {7, {9600, 19200, 45450, 93750, 187500, 500000, 1500000, 3000000, 6000000, 12000000}, 125, {1, 2, 3, 4}},
+    }};
+    int neuLesen = 1;
+    int profibusNeuLesen = 1;
+    std::array<int, kBusPorts> portNeuLesen{1, 1};
+};
+Tabellen& tab() {
+    static Tabellen t;
+    return t;
+}
+
+int port(int p) { return p == 1 ? 1 : 0; }
+
+char busArt() {
+    const std::string k = pucGetKonfigByte();
+    return k.size() > kBusArtStelle ? k[kBusArtStelle] : 'A';
+}
+
+}  // namespace
+
+BusPortListen& busConfigListen(int p) { return tab().listen[static_cast<std::size_t>(port(p))]; }
+const BusPortDefaults& busPortDefaults(int p) { return tab().defaults[static_cast<std::size_t>(port(p))]; }
+
+int iGetBusConfigPort() { return port(iGetIntParamValue(kBusPortParam, 0, 1)); }
+
+void AdaptDefaultConfigValues() {
+    BusPortDefaults& d = tab().defaults[1];
+    const BusPortDefaults statisch{
+        7, {9600, 19200, 45450, 93750, 187500, 500000, 1500000, 3000000, 6000000, 12000000}, 125, {1, 2, 3, 4}};
+    d = statisch;
+    const int karte = iGetKartentyp();
+    switch (busArt()) {
+    case 'B':
+        if (karte == 0 || karte == 1) d.aiTelegramm = {0, 0, 3, 4};
+        break;
+    case 'C':
+        if (iGetDevice() == 0) {
+            d.iAnzBaud = 6;
+            d.aiBaud = {20000, 50000, 125000, 250000, 500000, 1000000, 0, 0, 0, 0};
+        } else {
+            d.iAnzBaud = 7;
+            d.aiBaud = {10000, 20000, 50000, 125000, 250000, 500000, 1000000, 0, 0, 0};
+        }
+        break;
+    case 'E':
+        d.iAnzBaud = 1;
+        d.aiBaud = {1200, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+        d.iMaxAdresse = 15;
+        break;
+    default:
+        break;
+    }
+}
+
+void SetDefaultBusConfigValues() {
+    AdaptDefaultConfigValues();
+    for (int p = 0; p < kBusPorts; ++p) {
+        BusPortListen& l = busConfigListen(p);
+        const BusPortDefaults& d = busPortDefaults(p);
+        l.adresse.leeren(0);
+        l.adresse.anhaengen({0, d.iMaxAdresse});
+        l.baud.leeren(0);
+        for (int i = 0; i < d.iAnzBaud && i < static_cast<int>(d.aiBaud.size()); ++i)
+            l.baud.anhaengen(d.aiBaud[static_cast<std::size_t>(i)]);
+        l.telegramm.leeren(0);
+        if (p == 1)
+            for (auto t : d.aiTelegramm) l.telegramm.anhaengen(t);
+    }
+}
+
+void DeleteBusConfigValues() {
+    for (int p = 0; p < kBusPorts; ++p) {
+        BusPortListen& l = busConfigListen(p);
+        l.adresse.leeren(0);
+        l.baud.leeren(0);
+        l.telegramm.leeren(0);
+    }
+}
+
+void vBusConfigOffline() {
+    BusPortListen& l = busConfigListen(iGetBusConfigPort());
+    l.pzd.leeren(-1);
+    l.zustand.leeren(-1);
+    tab().neuLesen = 1;
+    tab().profibusNeuLesen = 1;
+}
+
+void vSetBusConfigNeuLesen(int v) {
+    if (v == 0 || v == 1) tab().neuLesen = v;
+}
+int cGetBusConfigNeuLesen() { return tab().neuLesen; }
+void vSetProfibusNeuLesen(int v) {
+    if (v == 0 || v == 1) tab().profibusNeuLesen = v;
+}
+int cGetProfibusNeuLesen() { return tab().profibusNeuLesen; }
+void vSetBusPortNeuLesen(int p, int v) {
+    if (v == 0 || v == 1) tab().portNeuLesen[static_cast<std::size_t>(port(p))] = v;
+}
+int cGetBusPortNeuLesen(int p) { return tab().portNeuLesen[static_cast<std::size_t>(port(p))]; }
+
+void vSetDefaultJ1939DWord(double* out, int channel, int part, const std::string& identity) {
+    if (!out) return;
+    const int aktiv = std::max(1, cGetAnzAktKanaele());
+    if (channel >= aktiv) channel = aktiv - 1;
+    if (channel < 0) channel = 0;
+    std::uint32_t dword = 0;
+    if (part == 1) {
+        // The identity number: the leading digits of the text (21 bits).
+        std::uint32_t id = 0;
+        for (char c : identity) {
+            if (c < '0' || c > '9') break;
+            id = (id * 10 + static_cast<std::uint32_t>(c - '0')) & 0x1FFFFFu;
+        }
+        const std::uint32_t mc = kJ1939HerstellerCode & 0x7FFu;
+        dword = ((mc >> 3) & 0xFFu) | ((id >> 16) & 0x1Fu) << 8 | (mc & 0x7u) << 13 | ((id >> 8) & 0xFFu) << 16 |
+                (id & 0xFFu) << 24;
+    } else {
+        const int familie = iGetDevice();
+        const int karte = iGetKartentyp();
+        std::uint32_t funktion = 0x83;
+        if (familie == 1)
+            funktion = karte == 0 ? 0x8C : 0x8D;
+        else if (familie == 0 && cGetIstGeschwAnzFlag() == 1)
+            funktion = 0x85;
+        else if (karte == 1 || karte == 3)
+            funktion = 0x82;
+        dword = (static_cast<std::uint32_t>(channel) & 0x1Fu) << 27 | funktion << 16 | 0x90u;
+    }
+    *out = static_cast<double>(dword);
+}

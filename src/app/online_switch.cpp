@@ -1,4 +1,6 @@
 // The on-line switch and the send of a data set.
+#include "catalogue/state_params.h"
+#include "core/help_files.h"
 #include "app/online_switch.h"
 
 #include <initializer_list>

@@ -1,5 +1,6 @@
 // The start-up read and re-read of the module's whole set, the new data set
 // and the re-read after a change by another participant.
+#include "core/help_files.h"
 #include "app/startup_read.h"
 
 #include <string>

@@ -9,7 +9,7 @@
 // the hooks where it differs from the common loop. vShowKanalFunktion (key "A")
 // is the first of them.
 
-#include "parwin/descriptors.h"
+#include "catalogue/form_descriptors.h"
 
 #include <functional>
 #include <map>

@@ -1,6 +1,7 @@
 // The common loop of the parameter windows on the channel window "A", against
 // the simulated module: an edit goes to the module at once, OK makes it store
 // its set, Cancel puts the program's values back and makes it reload.
+#include "catalogue/state_params.h"
 #include "transfers/transfer_fixture.h"
 
 #include "common/window_helpers.h"

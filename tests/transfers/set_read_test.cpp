@@ -324,7 +324,11 @@ protected:
     }
 };
 
-TEST_P(GroupReads, FieldbusConfigurationIsNotReadHereAndTheLinkStays) {
+// The second generation reads its fieldbus lists through group 101, not
+// through these codes (the first generation's list reads are tested with the
+// fieldbus transfers).
+TEST_P(GroupReads, SecondGenerationFieldbusCodesAreNotReadHereAndTheLinkStays) {
+    if (GetParam() == 1) return;
     for (int code = 144; code <= 148; ++code) {
         SCOPED_TRACE(code);
         EXPECT_EQ(cWerteLesen(code, 1, 0, MasterParamTypes(), MasterParamList()), 1);

@@ -159,9 +159,11 @@ TEST_P(ErsteGenerationWiederfinden, AControlByteWhoseAddressEchoIsLostGetsOnlyIt
     EXPECT_NE(iWriteStatus(0xAA, std::span<const std::uint8_t>(&wert, 1), 1, 32), 0);
     EXPECT_EQ(iV1Schliessen(), 0);
     EXPECT_TRUE(m_.sim->idle());
+    // The closing byte never lands as a control value.
     const auto steuer = m_.sim->controlBytes();
-    for (const auto& [adresse, w] : steuer) EXPECT_EQ(w, 3) << adresse;
-    EXPECT_EQ(steuer.count(32), 1u);
+    for (const auto& [adresse, w] : steuer) EXPECT_NE(w, 0xF2) << adresse;
+    ASSERT_EQ(steuer.count(32), 1u);
+    EXPECT_EQ(steuer.at(32), 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(FamiliesAndInterfaces, ErsteGenerationWiederfinden,

@@ -101,6 +101,7 @@ int main(int argc, char** argv) {
     vConnectLowerFloors();
     vQVLV2FehlerFensterAnmelden();
     vRegisterGeraeteAuswahl();
+<<<<<<< HEAD
     vProgrammStrassenAnmelden();
     vParamDateiDiensteAnmelden();
     // The exit's and the new data set's save question write through the parameter files.
@@ -108,6 +109,10 @@ int main(int argc, char** argv) {
         const int modus = file.empty() ? mode : SPEICHERN_PFAD;
         return static_cast<int>(cWerteSpeichern(modus, file.c_str(), kProgrammName, pcGetProgramVersion()));
     };
+=======
+    vParamDateiDiensteAnmelden();
+    vProgrammStrassenAnmelden();
+>>>>>>> files
 
     const Kommandozeile k = kParseKommandozeile(std::vector<std::string>(argv + 1, argv + argc));
     vUebernehmeKommandozeile(k);

@@ -101,18 +101,13 @@ int main(int argc, char** argv) {
     vConnectLowerFloors();
     vQVLV2FehlerFensterAnmelden();
     vRegisterGeraeteAuswahl();
-<<<<<<< HEAD
-    vProgrammStrassenAnmelden();
     vParamDateiDiensteAnmelden();
+    vProgrammStrassenAnmelden();
     // The exit's and the new data set's save question write through the parameter files.
     rProgramHooks().werteSpeichern = [](int mode, const std::string& file) {
         const int modus = file.empty() ? mode : SPEICHERN_PFAD;
         return static_cast<int>(cWerteSpeichern(modus, file.c_str(), kProgrammName, pcGetProgramVersion()));
     };
-=======
-    vParamDateiDiensteAnmelden();
-    vProgrammStrassenAnmelden();
->>>>>>> files
 
     const Kommandozeile k = kParseKommandozeile(std::vector<std::string>(argv + 1, argv + argc));
     vUebernehmeKommandozeile(k);

@@ -1,6 +1,11 @@
 // ORVA entry point: prepares the run, reads the command line and the user's
 // settings, takes the download, off-line or on-line road and, unless the run
 // is a batch run ("noshow"), shows the main window until the user ends it.
+#include "app/online_switch.h"
+#include "app/program_exit.h"
+#include "app/program_hooks.h"
+#include "app/startup_read.h"
+#include "app/status_tick.h"
 #include "app/command_line.h"
 #include "app/settings_files.h"
 #include "app/shell.h"
@@ -31,6 +36,8 @@ constexpr const char* kSplashFirmware = "1.0";
 StartDienste startDienste() {
     StartDienste d;
     d.firmwareDownload = [](const std::string& hexFile) { return iInitFirmwareDownload(hexFile); };
+    d.orvaInit = [](int mode, int batch) { vORVAInit(mode, batch, 0); };
+    d.changeOnOffLine = [](int mode, int batch) { return iChangeOnOffLine(mode, static_cast<char>(batch)); };
     return d;
 }
 
@@ -46,16 +53,18 @@ int iInteraktiv() {
     vBindeHauptfensterGeometrie(mainPanel);
     vShowORVAInfo(2, "", "", "");
     uiDisplayPanel(mainPanel);
+    // The status tick once now from code, without reading; then every half second.
+    iGetKartenStatus_cb(UiEvent{mainPanel, 0, kStatusVonCode, 0, 0});
     vSetTimerFlag(1);
     uiResumeTimerCallbacks();
+    vSetUpdateCheckFlag(1);
 
-    // Runs until the main window is closed (or the close flag is set).
+    // Runs until the user confirms the exit (which sets the close flag).
     UiEvent ev;
     while (uiWaitEvent(&ev)) {
-        if (ev.panel == mainPanel && ev.kind == UI_EVENT_CLOSE) break;
+        if (ev.panel == mainPanel && ev.kind == UI_EVENT_CLOSE) PanelCallback(ev);
+        if (iGetExitFlag() == 1) break;
     }
-    vDeleteOnLineDaten();
-    iSaveKonfigFile();
     uiDiscardPanel(mainPanel);
     return 0;
 }
@@ -80,6 +89,7 @@ int main(int argc, char** argv) {
     vWerteKommVerbinden();
     vQVLV2FehlerFensterAnmelden();
     vRegisterGeraeteAuswahl();
+    vProgrammStrassenAnmelden();
 
     const Kommandozeile k = kParseKommandozeile(std::vector<std::string>(argv + 1, argv + argc));
     vUebernehmeKommandozeile(k);

@@ -415,6 +415,8 @@ void vMeldungScript(std::vector<int> actions) {
     for (int a : actions) g_script.push_back(a);
 }
 
+void vMeldungScriptClear() { g_script.clear(); }
+
 int iMeldungScriptPending() { return static_cast<int>(g_script.size()); }
 
 std::vector<MeldungInfo> vTakeMeldungHistory() {

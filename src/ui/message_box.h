@@ -53,7 +53,9 @@ enum MeldungAction : int {
     MELDUNG_CLOSE = 5,        // the window's close box
     MELDUNG_HELP = 6,         // presses Help, then the next action of the script follows
 };
+// Appends to the answers still pending; vMeldungScriptClear drops them.
 void vMeldungScript(std::vector<int> actions);
+void vMeldungScriptClear();
 int iMeldungScriptPending();
 // The boxes shown since the last call (the latest 200), oldest first.
 std::vector<MeldungInfo> vTakeMeldungHistory();

@@ -200,10 +200,13 @@ void showSlide(ControlRec& c) {
 void showNumeric(ControlRec& c) {
     auto* sb = static_cast<QDoubleSpinBox*>(c.w.data());
     QSignalBlocker b(sb);
-    sb->setDecimals(c.isDouble ? c.precision : 0);
-    sb->setRange(c.min, c.max);
-    sb->setSingleStep(c.inc);
-    sb->setValue(c.value);
+    // Each setter re-formats and re-lays out the field: a live value that only
+    // changes its number costs one of them.
+    const int decimals = c.isDouble ? c.precision : 0;
+    if (sb->decimals() != decimals) sb->setDecimals(decimals);
+    if (sb->minimum() != c.min || sb->maximum() != c.max) sb->setRange(c.min, c.max);
+    if (sb->singleStep() != c.inc) sb->setSingleStep(c.inc);
+    if (sb->value() != c.value) sb->setValue(c.value);
 }
 
 void updateToggle(ControlRec& c) {
@@ -656,6 +659,7 @@ int uiSetInt(int panel, int ctl, int v) {
     }
     case UI_LED: {
         auto* l = static_cast<LedWidget*>(w);
+        if (l->on == (v != 0)) return UI_OK;
         l->on = v != 0;
         l->update();
         return UI_OK;

@@ -212,3 +212,32 @@ TEST_F(FunctionSelection, AGN6ForACANopenModuleKeepsCANopen) {
 
 }  // namespace
 }  // namespace panel_test
+
+namespace panel_test {
+namespace {
+
+TEST_F(Allocation, DetailOpensTheListOnTheKindsTabAndTheQuestionWaitsOn) {
+    setzeGeraet({DEVICE_ZT4, 1});
+    iInitMainPanel(iGetTabHandle(), 0);
+    iInitCheckListe(0, 0);
+    int activeTab = -1;
+    vSetBelegungOpenHook([&](int panel) { activeTab = uiTabGetActivePage(panel, BELEGUNG_TAB); });
+    vAssignmentDialogScript({DOPPEL_TASTE_DETAIL, BELEGUNG_TASTE_OK, DOPPEL_TASTE_NEIN});
+    EXPECT_EQ(iShowDoppelBelegung(CHECK_DIG_AUS, 0), 0);
+    vSetBelegungOpenHook(nullptr);
+    EXPECT_EQ(activeTab, 1);  // the digital outputs' tab
+    // With OK only, Yes is not offered and the answer is always No.
+    vAssignmentDialogScript({DOPPEL_TASTE_JA, DOPPEL_TASTE_NEIN});
+    EXPECT_EQ(iShowDoppelBelegung(CHECK_ANA_AUS, 1), 0);
+}
+
+TEST_F(Allocation, TheInputsAndOutputsOfANewSetByTheMakersStandardOrNotUsed) {
+    vAssignmentDialogScript({KVR_IO_TASTE_KVR});
+    EXPECT_EQ(iShowKVREinAus(), 1);
+    vAssignmentDialogScript({KVR_IO_TASTE_NOT});
+    EXPECT_EQ(iShowKVREinAus(), 0);
+    EXPECT_EQ(iShowKVREinAus(), 0);  // nobody answers: not used
+}
+
+}  // namespace
+}  // namespace panel_test

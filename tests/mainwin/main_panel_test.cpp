@@ -228,6 +228,30 @@ TEST_F(PanelTest, TheEnableInputPlaces) {
     EXPECT_EQ(enableInputPlace(LAYOUT_LPH, false, false).text, 156);
 }
 
+TEST_F(PanelTest, APanelLargerThanTheScreenGetsScrollBarsAndFitsIt) {
+    const int p = baue({DEVICE_ZT4, 1});
+    int screenH = 0, screenW = 0;
+    uiGetScreenSize(&screenH, &screenW);
+    int top = 0, left = 0, h = 0, w = 0;
+    uiGetPanelGeometry(p, &top, &left, &h, &w);
+    if (screenW >= 1425 && screenH - 19 >= 800) {
+        EXPECT_EQ(cCheckPanelSize(1), 0);
+    } else {
+        EXPECT_EQ(cCheckPanelSize(1), 1);
+        uiGetPanelGeometry(p, &top, &left, &h, &w);
+        EXPECT_LE(w, screenW);
+        EXPECT_LE(h, screenH - 19);
+    }
+    // A window placed at the lower left of the main window.
+    const int pop = uiNewPanel(0, "x", 0, 0, 100, 200);
+    vSetPanelPosition(pop);
+    int pt = 0, pl = 0, ph = 0, pw = 0;
+    uiGetPanelGeometry(pop, &pt, &pl, &ph, &pw);
+    EXPECT_EQ(pl, left + 20);
+    EXPECT_EQ(pt, top + h - 40 - ph);
+    uiDiscardPanel(pop);
+}
+
 TEST_F(PanelTest, GeometryStoreAndFlags) {
     for (int i = 0; i < 5; ++i) iORVAFensterAttribute(2, i, -1);
     baue({DEVICE_ZT4, 1});

@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "app/menu_commands.h"
+#include "app/panel_callbacks.h"
+#include "common/window_helpers.h"
+#include "ui/help.h"
 #include "shell/shell_fixture.h"
 
 namespace {
@@ -246,6 +249,28 @@ TEST_F(Menus, StatusLineShowsConnectionAndErrors) {
     vSetStatusByte(1, 0, 0);
     vSetStatusByte(2, 0, 0);
     vSetFehlerRahmenHandler({});
+}
+
+}  // namespace
+
+namespace {
+
+class MenuCommands : public shell_test::ShellFixture {};
+
+// Commands open their windows: the about box and the maker's web page.
+TEST_F(MenuCommands, CommandsOpenTheirWindows) {
+    orva_test::WindowWatchdog wd;
+    vRunMenuBefehl(69);
+    EXPECT_NE(iGetInfoPanel(), 0);
+    iCloseInfo_cb(UiEvent{iGetInfoPanel(), 0, UI_EVENT_LEFT_CLICK, 0, 0});
+    EXPECT_EQ(iGetInfoPanel(), 0);
+
+    uiRecordViewerRequests(true);
+    vRunMenuBefehl(67);
+    const auto anfragen = uiTakeViewerRequests();
+    uiRecordViewerRequests(false);
+    ASSERT_EQ(anfragen.size(), 1u);
+    EXPECT_EQ(anfragen[0], pcGetMakerWebPage());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The service password: accepted through the stored hashes, refused with a
 // growing pause, never kept in clear.
+#include <QLineEdit>
 #include <QTimer>
 
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include "resources/password_panel.h"
 #include "catalogue/value_store.h"
 #include "ui/message_box.h"
+#include "ui/ui_qt.h"
 
 namespace {
 
@@ -62,6 +64,14 @@ TEST_F(ServicePassword, DefaultsMatchThroughTheirHashesInAnyCase) {
 
 TEST_F(ServicePassword, DialogReturnsWhichPasswordMatched) {
     orva_test::WindowWatchdog wd;
+    // The entry shows nothing of what is typed.
+    orva_test::whenOpen(iGetPasswortPanel, [](int p) {
+        auto* le = qobject_cast<QLineEdit*>(uiControlWidget(p, P_KENNW_KENNWORT));
+        ASSERT_NE(le, nullptr);
+        EXPECT_EQ(le->echoMode(), QLineEdit::NoEcho);
+        press(p, P_KENNW_ABBR_TASTE);
+    });
+    EXPECT_EQ(iPasswortEingabe(PASSWORT_SERVICE, PASSWORT_WERK, 0, 1), 0);
     tippe(kWerk);
     EXPECT_EQ(iPasswortEingabe(PASSWORT_SERVICE, PASSWORT_WERK, 0, 1), 2);
     tippe("service-orva");

@@ -177,6 +177,7 @@ struct SimModule::Impl {
     std::map<V2Key, WireValue> v2store, v2saved, v2factory;
     std::map<V1Key, std::string> v1store, v1saved, v1factory;
     std::map<int, std::uint8_t> statusBytes, controlBytes;
+    std::function<void(int, std::uint16_t)> controlHook;
     std::vector<int> commands;
     std::deque<Fault> faults;
     std::deque<Fault> requestFaults;  // DamageRequest: on the way to the module
@@ -418,6 +419,16 @@ struct SimModule::Impl {
         }
     }
 
+    // Tells the hook about a control word the program wrote (without the lock).
+    void controlWritten(int channel, std::uint16_t word) {
+        std::function<void(int, std::uint16_t)> hook;
+        {
+            std::lock_guard lock(mutex);
+            hook = controlHook;
+        }
+        if (hook) hook(channel, word);
+    }
+
     // ---- module commands ---------------------------------------------------------
     void doCommand(int command) {
         std::lock_guard lock(mutex);
@@ -541,12 +552,20 @@ struct SimModule::Impl {
             echo(b);
             return;
         case V1State::ControlValue: {
-            std::lock_guard lock(mutex);
-            controlBytes[v1item] = b;
-        }
+            const int kanal = (v1item - 32) / 2;
+            std::uint16_t wort = 0;
+            {
+                std::lock_guard lock(mutex);
+                controlBytes[v1item] = b;
+                const int basis = 32 + 2 * kanal;
+                wort = static_cast<std::uint16_t>(controlBytes[basis] | controlBytes[basis + 1] << 8);
+            }
             v1state = V1State::ControlAddr;
             echo(b);
+            // A control word is whole once its second byte is written.
+            if (v1item >= 32 && (v1item - 32) % 2 == 1) controlWritten(kanal, wort);
             return;
+        }
         case V1State::Data:
             if (b == V1_END) {
                 v1state = V1State::Idle;
@@ -626,6 +645,10 @@ struct SimModule::Impl {
         }
         if (command) doCommand(*command);
         emit({reply, 0, false});
+        // A write of the control word (group 4, position 201) that the module took.
+        if (group == 4 && pnu == 201 && kind != 0x10 && kind != 0x90 && data.size() == 2 && reply.size() > 4 &&
+            (reply[4] & 0xF0) != 0x70)
+            controlWritten(inst, static_cast<std::uint16_t>(le(data, 0, 2)));
     }
 
     // Builds the reply to one request (called with the mutex held).
@@ -946,6 +969,22 @@ void SimModule::setLiveV1(int item, int channel, const std::string& text) { setV
 void SimModule::setStatusByte(int address, std::uint8_t value) {
     std::lock_guard lock(d_->mutex);
     d_->statusBytes[address] = value;
+}
+
+std::uint8_t SimModule::statusByte(int address) const {
+    std::lock_guard lock(d_->mutex);
+    auto it = d_->statusBytes.find(address);
+    return it == d_->statusBytes.end() ? 0 : it->second;
+}
+
+void SimModule::setControlWordHook(std::function<void(int channel, std::uint16_t word)> hook) {
+    std::lock_guard lock(d_->mutex);
+    d_->controlHook = std::move(hook);
+}
+
+void SimModule::dropLink() {
+    std::lock_guard lock(d_->mutex);
+    d_->isDead = true;
 }
 
 std::map<int, std::uint8_t> SimModule::controlBytes() const {

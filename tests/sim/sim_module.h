@@ -11,6 +11,7 @@
 // the pairs 129/128, 140/139, 181/182, 183/184, 178/185, 187/188).
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -135,7 +136,16 @@ public:
     void setLiveValuesMoving(bool moving);
     // First-generation status bytes by address, and the control bytes written.
     void setStatusByte(int address, std::uint8_t value);
+    std::uint8_t statusByte(int address) const;
     std::map<int, std::uint8_t> controlBytes() const;
+
+    // Hooks for behaviour kept in other files of tests/sim. The control-word
+    // hook runs on the module's thread after the program wrote a channel's
+    // control word (first generation: once its second byte is written), with the word as
+    // it stands then; no lock of the module is held while it runs.
+    void setControlWordHook(std::function<void(int channel, std::uint16_t word)> hook);
+    // The module stops answering, as if its link had been cut, until revive().
+    void dropLink();
 
     // Module commands carried out (164 store, 165 reload, 166 factory load,
     // 169 store as factory, 171 fieldbus factory), in order.

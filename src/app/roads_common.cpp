@@ -1,0 +1,158 @@
+#include "app/roads_common.h"
+
+#include <array>
+#include <cstdint>
+
+#include "app/version_check.h"
+#include "catalogue/config_string_check.h"
+#include "catalogue/selection.h"
+#include "catalogue/value_store.h"
+#include "comm/connection.h"
+#include "comm/status_words.h"
+#include "comm/transfers.h"
+#include "core/device_state.h"
+#include "ui/message_box.h"
+
+namespace {
+
+constexpr int kSteuerBefehl = 170;      // first generation: write control bytes
+constexpr int kSteuerAdresseV1 = 32;    // control byte 1 of channel 0
+constexpr int kIdentitaet[] = {10541, 10542, 10543, 10544};
+constexpr int kKanalWahl = 101;
+constexpr int kMagnetWahl = 102;
+constexpr int kReglerWahl = 103;
+
+}  // namespace
+
+int iSteuerwort() {
+    if (cGetQVLV2Flag() == 1) return iGetIntParamValue(kControlWortParam, 0, 0) & 0xFFFF;
+    return cGetControlByte(1, 0) | (cGetControlByte(2, 0) << 8);
+}
+
+int iSchreibeSteuerwort(int wort, int kanal) {
+    std::array<std::uint8_t, 2> bytes{static_cast<std::uint8_t>(wort & 0xFF),
+                                      static_cast<std::uint8_t>((wort >> 8) & 0xFF)};
+    const bool v2 = cGetQVLV2Flag() == 1;
+    const int r = iStatusHandling(0, kSteuerBefehl, 2, bytes, v2 ? 1 : kSteuerAdresseV1 + 2 * kanal, kanal, 0);
+    if (!v2) {
+        vSetControlByte(1, kanal, bytes[0]);
+        vSetControlByte(2, kanal, bytes[1]);
+    }
+    return r;
+}
+
+int iWaehleKanal(int kanal) {
+    cSetKanalNr(kanal);
+    int wahl = kanal;
+    return cSendAutoSingleValue(kKanalWahl, 0, &wahl);
+}
+
+int iWaehleRegler() { return cSendAutoSingleValue(kReglerWahl, 0, nullptr); }
+
+int iWaehleMagnet(int magnet) {
+    vSetMagnetIndex(magnet);
+    int wahl = magnet;
+    return cSendAutoSingleValue(kMagnetWahl, 0, &wahl);
+}
+
+int iBusParameterSatz(int richtung) {
+    const auto& h = rProgramHooks();
+    const std::function<int(int)>* f = nullptr;
+    switch (cGetFeldbus()) {
+        case 'C': f = &h.canBusParameter; break;
+        case 'B': f = &h.profibusParameter; break;
+        case 'D': f = &h.j1939Parameter; break;
+        case 'E': f = &h.hartParameter; break;
+        default: return 0;
+    }
+    return *f ? (*f)(richtung) : 0;
+}
+
+bool bVerbindungSteht() { return cGetKomFlag() == 1 && iGetQvlOpenFlag() != 0 && qvlGetConnection() != 0; }
+
+void vSteuerbitsZurueck(int bits) {
+    if (!bVerbindungSteht()) return;
+    const int wort = iSteuerwort();
+    if ((wort & bits) == 0) return;
+    iSchreibeSteuerwort(wort & ~bits);
+}
+
+int iIdentifiziereModul(const std::string& kopie, int& version) {
+    version = VERSION_OK;
+    for (int nr : kIdentitaet) {
+        const int r = cReadAutoSingleValue(nr, 0, nullptr);
+        if (r != 0) return r;
+    }
+    std::string konfig = pucGetKonfigByte();
+    if (cTestHardwareKonfigByte(konfig) != 0) {
+        iShowMeldung(0, 5, 0, "",
+                     sSprachText("Die Geräte-Konfiguration der angeschlossenen Kelvarin-Elektronik ist fehlerhaft.\n"
+                                 "Es ist keine Kommunikation möglich!",
+                                 "The device configuration of the connected Kelvarin electronics is incorrect.\n"
+                                 "No communication is possible!",
+                                 "La configuration de l'appareil sur la Kelvarin-électronique connectée est "
+                                 "incorrecte.\nPas de communication possible!"),
+                     -1);
+        vSetKonfigByte(kopie);
+        iCheckVersion(kVersionCheckOhneTyp, VERSION_MODE_DEFAULT);
+        return ROAD_KONFIG_UNGUELTIG;
+    }
+    std::string typ;
+    cGetParamValue(10541, 0, &typ, nullptr, nullptr);
+    version = iCheckVersion(typ.c_str(), VERSION_MODE_MODUL);
+    return version == VERSION_OK ? ROAD_OK : ROAD_VERSION;
+}
+
+bool bFrageWiederholen() {
+    return iShowMeldung(2, 1, 0, "",
+                        sSprachText("Übertragungsfehler!\nSoll der Vorgang wiederholt werden?",
+                                    "Communication error!\nDo you want to repeat the process?",
+                                    "Erreur de transmission!\nRépéter le processus?"),
+                        -1) == 2;
+}
+
+bool bFrageKommAbbrechen() {
+    return iShowMeldung(2, 1, 0, "",
+                        sSprachText("Wollen Sie die Kommunikation zur angeschlossenen Kelvarin-Elektronik abbrechen?",
+                                    "Would you interrupt the communication to the connected Kelvarin-Electronic?",
+                                    "Voulez-vous interrompre la communication avec l'appareil connectée?"),
+                        -1) == 2;
+}
+
+void vMeldeKeineKommunikation(bool offlineZeile) {
+    if (offlineZeile)
+        iShowMeldung(0, 4, 0, "",
+                     sSprachText("Es ist keine Kommunikation mit der\nangeschlossenen Kelvarin-Elektronik möglich!\n"
+                                 "Der OFF-Line Modus ist aktiv.",
+                                 "The communication to the connected\nKelvarin-Electronic is not possible!\n"
+                                 "The OFF-Line mode is active.",
+                                 "Pas de communication possible avec\nla Kelvarin-Éléctronique connectée!\n"
+                                 "Le mode OFF-Line est actif."),
+                     -1);
+    else
+        iShowMeldung(4, 4, 0, "",
+                     sSprachText("Es ist keine Kommunikation mit der\nangeschlossenen Kelvarin-Elektronik möglich!",
+                                 "The communication to the connected\nKelvarin-Electronic is not possible!",
+                                 "Pas de communication possible avec\nla Kelvarin-Éléctronique connectée!"),
+                     90600);
+}
+
+int iDatenSichernVorLesen(bool mitAbbrechen) {
+    const std::string frage = sSprachText("Ihre aktuellen Daten werden überschrieben.\nMöchten Sie sie sichern?",
+                                          "Your actual data will be overwritten.\nDo you want to save them?",
+                                          "Vos données actuelles seront surécrites.\nVoulez-vous les sauvegarder?");
+    const int antwort = iShowMeldung(mitAbbrechen ? 3 : 2, 1, 0, "", frage, -1);
+    if (antwort == 2) return iWerteSpeichern(0, "") == 1 ? 1 : 0;
+    if (antwort == 1 || !mitAbbrechen) {
+        vSetSpeichernFlag(0);
+        return 1;
+    }
+    return 0;
+}
+
+int iWerteSpeichern(int mode, const std::string& file) {
+    const auto& h = rProgramHooks().werteSpeichern;
+    return h ? h(mode, file) : 0;
+}
+
+const char* pcProgrammName() { return "ORVA"; }

@@ -1,0 +1,550 @@
+// The start-up read and re-read of the module's whole set, the new data set
+// and the re-read after a change by another participant.
+#include "app/startup_read.h"
+
+#include <string>
+
+#include "app/defaults.h"
+#include "app/roads_common.h"
+#include "app/status_tick.h"
+#include "app/version_check.h"
+#include "catalogue/limits.h"
+#include "catalogue/limit_test.h"
+#include "catalogue/selection.h"
+#include "catalogue/transfer_groups.h"
+#include "catalogue/value_store.h"
+#include "comm/connection_test.h"
+#include "comm/error_routine.h"
+#include "comm/qvlv2_link.h"
+#include "comm/recording_transfers.h"
+#include "comm/transfers.h"
+#include "core/device_state.h"
+#include "core/shared_texts.h"
+#include "mainwin/check_reports.h"
+#include "mainwin/main_panel.h"
+#include "parwin/form_builder.h"
+#include "ui/help.h"
+#include "ui/message_box.h"
+#include "ui/ui.h"
+
+namespace {
+
+// Parameters the read names.
+enum : int {
+    P_REGLER_MODUS = 201,
+    P_KENNLINIE = 515,
+    P_REGLER_KENNLINIE = 1211,
+    P_REGLER_ART = 1301,
+    P_MAGNETSTROM_FAKTOR = 11528,
+    P_REGLER_FAKTOR = 11535,
+    P_BUS_ADRESSE = 10583,
+    P_BUS_BAUDRATE = 10584,
+    P_DATEINAME = 10643,
+};
+constexpr int kBusBaudrateStandard = 9600;
+constexpr int kFreieKanaeleBeimLesen = 7;
+constexpr std::size_t kSigAufzPufferBytes = 960096;
+constexpr int kHilfeLesefehler = 90600;
+constexpr int kHilfeFremdAenderung = 70250;
+
+// First-generation group codes of the read.
+enum : int {
+    GRP_FAKTOREN = 177,
+    GRP_INFO = 178,
+    GRP_BUS_ADRESSE = 181,
+    GRP_BUS = 183,
+    GRP_ALLGEMEIN = 209,
+    GRP_KANAL_1 = 210,
+    GRP_KANAL_2 = 211,
+    GRP_KANAL_3 = 212,
+    GRP_MAGNET = 213,
+    GRP_REGLER = 214,
+    GRP_TEMPERATUR = 215,
+    GRP_LPH = 216,
+    GRP_LVDT = 217,
+    GRP_HANDBEDIENUNG = 60,
+    GRP_AUFZEICHNUNG = 129,
+};
+constexpr int kInfoErsterWert = 36;
+
+struct Zustand {
+    int sigAufzZustand = 0;
+    std::vector<std::uint8_t> sigAufzPuffer;
+};
+Zustand& z() {
+    static Zustand s;
+    return s;
+}
+
+const ProgramHooks& hooks() { return rProgramHooks(); }
+
+const SprachText kKonfigwerte = {{"Lesen Konfigwerte", "Loading config values", "Charger valeurs de configuration"}};
+
+bool bRegler(int kanal) { return cGetReglerfunktFlag() == 1 && kanal < cGetAnzAktRegler(); }
+
+signed char leseGruppe(int code, int erster = 0) {
+    return cWerteLesen(code, 1, erster, MasterParamTypes(), MasterParamList());
+}
+
+
+double zahlWert(int nr, int idx) {
+    int typ = -1;
+    pvGetParamInfo(&typ, nr, idx);
+    int i = 0;
+    double d = 0.0;
+    cGetParamValue(nr, idx, nullptr, &i, &d);
+    return iGetParamTypeClass(typ) == 2 ? d : i;
+}
+
+// The profile sequences as the module holds them; a module without readable
+// profiles gets empty ones (no error).
+void leseProfile() {
+    if (cGetProfGenFlag() != 1 || !hooks().profileUebertragen) return;
+    if (hooks().profileUebertragen(0, 1, -1, -1) < 0 && hooks().profilLoeschen) hooks().profilLoeschen();
+}
+
+
+// The recording parameters the module holds; values out of tolerance are
+// replaced by defaults and may be written back. Declining keeps the set read
+// and marks it as not matching the module.
+int leseAufzeichnung(int frageArt, bool& nichtGleich) {
+    if (cGetSigAufzFlag() != 1) return 0;
+    int r = iAufzParUebertragen(1);
+    if (r != 0) return r;
+    if (cTestPar(0, "p", GRP_AUFZEICHNUNG, 0) == 0) return 0;
+    const int antwort = iShowMeldung(
+        2, frageArt, 0, "",
+        sSprachText("Einige Parameter der Signalaufzeichnung waren ausserhalb der Toleranz\nund wurden angepasst. "
+                    "Sollen die geänderten Parameter auf der\nangeschlossenen Kelvarin-Elektronik aktualisiert werden?",
+                    "Some signal recording parameters were outside the tolerance and they\nwere set to default "
+                    "settings. Do you want to update the changed\nparameter on the connected Kelvarin-Electronic?",
+                    "Quelques paramètres d'enregistrement du signal sont dehors de la tolérance\net ils sont mis à "
+                    "des valeurs par défaut. Voulez-vous actualiser les paramètres\nchangés sur la "
+                    "Kelvarin-éléctronique connectée?"),
+        -1);
+    if (antwort != 2) {
+        nichtGleich = true;
+        return 0;
+    }
+    r = iAufzParUebertragen(0);
+    if (r == 0) r = cBefehlSenden(kBefehlSpeichern, 0);
+    return r;
+}
+
+// Control word at the end of a complete read: bit 15 once, then both transfer bits clear.
+int steuerwortFertig() {
+    int r = iSchreibeSteuerwort(iSteuerwort() | STEUER_FERTIG);
+    if (r == 0) r = iSchreibeSteuerwort(iSteuerwort() & ~(STEUER_UEBERTRAG | STEUER_FERTIG));
+    return r;
+}
+
+// ---- second generation -------------------------------------------------------------
+int konfigwerteV2() {
+    const int gemerkt = iGetKanalNr();
+    const int kanaele = cGetAnzParamKanaele();
+    iShowTransmitStatus(1, pcSprachText(kKonfigwerte), 0, 0);
+    int r = 0;
+    for (int c = 0; c < kanaele && r == 0; ++c) {
+        cSetKanalNr(c);
+        if (bRegler(c)) r = cReadAutoSingleValue(P_REGLER_ART, c, nullptr);
+        if (r == 0) r = cReadAutoSingleValue(P_REGLER_MODUS, c, nullptr);
+        if (r == 0) r = cReadAutoSingleValue(P_KENNLINIE, c, nullptr);
+        if (r == 0 && bRegler(c)) r = cReadAutoSingleValue(P_REGLER_KENNLINIE, c, nullptr);
+        if (r == 0 && iShowTransmitStatus(2, nullptr, 100 * (c + 1) / kanaele, 0) != 0) r = ROAD_ABBRUCH;
+    }
+    cSetKanalNr(gemerkt);
+    iShowTransmitStatus(3, nullptr, 0, r);
+    if (hooks().initSignalAufzeichnung) hooks().initSignalAufzeichnung(1);
+    return r;
+}
+
+int sequenzA(bool& abbruch, bool& nichtGleich) {
+    vSetEnableSigAufzKom(0);
+    int r = iSchreibeSteuerwort(STEUER_UEBERTRAG);
+    if (r == 0) r = konfigwerteV2();
+    if (r == 0) {
+        vSetEnableProfilKom(0);
+        const int lvdt = cGetEnableLVDTKom();
+        vSetEnableLVDTKom(1);
+        r = iQVLV2GruppenTransmit(0, -1, 1, -1, -1);
+        vSetEnableLVDTKom(lvdt);
+        vSetEnableProfilKom(1);
+    }
+    if (r == 0) leseProfile();
+    if (r == 0 && cGetHandBedFlag() == 1) {
+        r = leseGruppe(iGetGruppenNr(GRP_HANDBEDIENUNG));
+        if (r == 0 && iGetDevice() == DEVICE_GN6) r = leseGruppe(iGetGruppenNr(GRP_HANDBEDIENUNG));
+    }
+    if (r == 0) r = iBusParameterSatz(1);
+    if (r == 0) r = leseAufzeichnung(1, nichtGleich);
+    if (r == 0) r = steuerwortFertig();
+    abbruch = r == ROAD_ABBRUCH;
+    return r;
+}
+
+// ---- first generation ----------------------------------------------------------------
+// The configuration values on which the scaling of all others depends.
+int konfigwerteV1() {
+    const int kanaele = cGetAnzParamKanaele();
+    iShowTransmitStatus(1, pcSprachText(kKonfigwerte), 0, 0);
+    int r = 0;
+    for (int c = 0; c < kanaele && r == 0; ++c) {
+        r = iWaehleKanal(c);
+        if (r == 0 && bRegler(c)) r = iWaehleRegler();
+        if (r == 0) r = cReadAutoSingleValue(P_REGLER_MODUS, c, nullptr);
+        if (r == 0 && bRegler(c)) {
+            r = cReadAutoSingleValue(P_REGLER_ART, c, nullptr);
+            double min = 0.0, max = 0.0;
+            const double wert = zahlWert(P_REGLER_ART, c);
+            const bool hatMin = cGetParamMinVal(&min, P_REGLER_ART, c) == 1;
+            const bool hatMax = cGetParamMaxVal(&max, P_REGLER_ART, c) == 1;
+            if (r == 0 && ((hatMin && wert < min) || (hatMax && wert > max))) {
+                iShowMeldung(0, 4, 0, "",
+                             sSprachText("Die Parameter auf der angeschlossenen Kelvarin-Elektronik sind ungültig!\n"
+                                         "Bitte Gerät neu parametrieren.",
+                                         "The parameter on the connected Kelvarin-Electronic are invalid!\n"
+                                         "Please re-parameterized the device.",
+                                         "Les paramètres sur la Kelvarin-éléctronique connectée ne sont pas "
+                                         "valides!\nS'il vous plaît re-paramétrer l'unité."),
+                             -1);
+                double def = 0.0;
+                cGetParamDefVal(&def, P_REGLER_ART, c);
+                cSetParamValue(P_REGLER_ART, c, nullptr, static_cast<int>(def), def);
+                r = ROAD_KONFIG_UNGUELTIG;
+            }
+        }
+        if (r == 0) r = cReadAutoSingleValue(P_KENNLINIE, c, nullptr);
+        if (r == 0 && bRegler(c)) r = cReadAutoSingleValue(P_REGLER_KENNLINIE, c, nullptr);
+        if (r == 0) r = c == 0 ? leseGruppe(GRP_FAKTOREN) : cReadVariableFaktor(0, c);
+        if (r == 0 && iShowTransmitStatus(2, nullptr, 100 * (c + 1) / kanaele, 0) != 0) r = ROAD_ABBRUCH;
+    }
+    return r;
+}
+
+// The parameter groups, general then per channel and per solenoid, in the two-bar window.
+int parameterwerteV1(int gemerkt) {
+    const std::string allgemein = sSprachText("Allgemein", "General", "Générale");
+    const std::string lesen = sSprachText("Lesen Parameterwerte", "Loading parameters", "Charger valeurs de paramètres");
+    const int kanaele = cGetAnzParamKanaele();
+    const int magnete = cGetAnzahlMagnete();
+    iShowKanalTransmitStatus(1, allgemein.c_str(), lesen.c_str(), 0, 1, 0);
+    int r = leseGruppe(GRP_ALLGEMEIN);
+    const auto schritt = [&](int modus, int prozent, int n) {
+        if (r == 0 && iShowKanalTransmitStatus(modus, nullptr, nullptr, prozent, n, 0) != 0) r = ROAD_ABBRUCH;
+    };
+    if (r == 0)
+        iShowKanalTransmitStatus(5, sSprachText("Kanal", "Channel", "Canal").c_str(), nullptr, 0, kanaele, 0);
+    for (int c = 0; c < kanaele && r == 0; ++c) {
+        schritt(2, 0, c + 1);
+        if (r == 0) r = iWaehleKanal(c);
+        if (r == 0 && bRegler(c)) r = iWaehleRegler();
+        const int gruppen[] = {GRP_KANAL_1, GRP_KANAL_2, GRP_KANAL_3, GRP_REGLER, GRP_TEMPERATUR};
+        int prozent = 0;
+        for (int g : gruppen) {
+            if (r != 0) break;
+            if (g != GRP_REGLER || c < cGetAnzAktRegler()) r = leseGruppe(g);
+            prozent += 20;
+            schritt(3, prozent, 0);
+        }
+    }
+    if (r == 0)
+        iShowKanalTransmitStatus(5, sSprachText("Magnet", "Solenoid", "Bobine").c_str(), nullptr, 0, magnete, 0);
+    for (int s = 0; s < magnete && r == 0; ++s) {
+        schritt(2, 0, s + 1);
+        if (r == 0) r = iWaehleMagnet(s);
+        schritt(3, 50, 0);
+        if (r == 0) r = leseGruppe(GRP_MAGNET);
+        schritt(3, 100, 0);
+    }
+    iShowKanalTransmitStatus(4, nullptr, nullptr, 0, 0, r);
+    if (r == 0) r = iWaehleKanal(gemerkt);
+    if (r == 0) r = cReadAutoSingleValue(P_MAGNETSTROM_FAKTOR, gemerkt, nullptr);
+    if (r == 0 && cGetReglerfunktFlag() == 1) {
+        r = iWaehleRegler();
+        if (r == 0) r = cReadAutoSingleValue(P_REGLER_FAKTOR, gemerkt, nullptr);
+    }
+    return r;
+}
+
+int sequenzB(bool& abbruch, bool& nichtGleich) {
+    const int gemerkt = iGetKanalNr();
+    int r = konfigwerteV1();
+    const int auswahl = iWaehleKanal(gemerkt);
+    iShowTransmitStatus(3, nullptr, 0, r != 0 ? r : auswahl);
+    if (r == 0) r = auswahl;
+    if (r == 0 && cTestPar(1, "f", 0, 0) != 0) {
+        cShowTestParError(0);
+        r = ROAD_LIMIT;
+    }
+    if (hooks().initSignalAufzeichnung) hooks().initSignalAufzeichnung(1);
+    if (r == 0) r = iSchreibeSteuerwort(iSteuerwort() | STEUER_UEBERTRAG);
+    if (r == 0) r = parameterwerteV1(gemerkt);
+    if (r == 0 && cGetLPHFlag() == 1) {
+        vSetEnableMotorReglerKom(1);
+        r = iWaehleKanal(0);
+        if (r == 0) r = leseGruppe(GRP_LPH);
+        if (r == 0) r = iWaehleKanal(gemerkt);
+        vSetEnableMotorReglerKom(0);
+    }
+    // Shown as information: with information messages off it counts as Yes.
+    if (r == 0) r = leseAufzeichnung(3, nichtGleich);
+    if (r == 0) leseProfile();
+    bool busFehler = r != 0 || cGetFeldbus() == 'A';
+    if (r == 0) {
+        const int adresse = leseGruppe(iGetGruppenNr(GRP_BUS_ADRESSE));
+        if (adresse != 0) busFehler = true;
+        r = adresse;
+        if (r == 0 && cGetFeldbus() != 'A') r = leseGruppe(iGetGruppenNr(GRP_BUS));
+    }
+    if (busFehler) {
+        cSetParamValue(P_BUS_ADRESSE, 0, nullptr, 0, 0.0);
+        cSetParamValue(P_BUS_BAUDRATE, 0, nullptr, kBusBaudrateStandard, kBusBaudrateStandard);
+    }
+    if (r == 0 && cGetLVDTFlag() == 1) {
+        const int lvdt = cGetEnableLVDTKom();
+        vSetEnableLVDTKom(1);
+        r = leseGruppe(GRP_LVDT);
+        vSetEnableLVDTKom(lvdt);
+    }
+    if (r == 0) r = iBusParameterSatz(1);
+    if (r == 0) r = leseGruppe(iGetGruppenNr(GRP_INFO), kInfoErsterWert);
+    if (r == 0) r = steuerwortFertig();
+    abbruch = r == ROAD_ABBRUCH;
+    return r;
+}
+
+// One read attempt through the open connection: identification and the set.
+int leseVersuch(int batch, bool& abbruch, bool& nichtGleich) {
+    abbruch = false;
+    nichtGleich = false;
+    const std::string kopie = pucGetKonfigByte();
+    int version = 0;
+    const int r = iIdentifiziereModul(kopie, version);
+    if (r == ROAD_OK) {
+        const int alteKarte = kopie.size() > KONFIG_POS_KARTENTYP ? kopie[KONFIG_POS_KARTENTYP] - '0' : -1;
+        const int erzwingen = batch == 0 && iGetKartentyp() != alteKarte ? 1 : 0;
+        if (hooks().initMainPanel) hooks().initMainPanel(iGetMainPanelHandle(), erzwingen);
+    }
+    if (hooks().refreshMenu) hooks().refreshMenu(1);
+    if (hooks().checkIndividuelleDaten) hooks().checkIndividuelleDaten();
+    if (r != ROAD_OK) return r;
+    const int ergebnis = cGetQVLV2Flag() == 1 ? sequenzA(abbruch, nichtGleich) : sequenzB(abbruch, nichtGleich);
+    // A read that ends early gives back the transfer bits while the link still works.
+    if (ergebnis != 0) vSteuerbitsZurueck(STEUER_UEBERTRAG | STEUER_FERTIG);
+    return ergebnis;
+}
+
+// Connection test with the repeat question. 0 connected, else its result.
+int verbindungstest() {
+    for (;;) {
+        const int t = cKommunikationTest(1, 0, 0, 1, 1);
+        if (t == kKomTestVerbunden || t == kKomTestAbgelehnt || t == kKomTestKeinGeraet) return t;
+        if (!bFrageWiederholen()) return t;
+    }
+}
+
+void vorbereiten() {
+    vSetDefaultWerte(0);
+    if (hooks().initProfile) hooks().initProfile();
+    vFillMasterParamTypes();
+    auto& s = z();
+    try {
+        s.sigAufzPuffer.assign(kSigAufzPufferBytes, 0);
+        s.sigAufzZustand = 2;
+        if (hooks().aufzeichnungsInit) hooks().aufzeichnungsInit();
+    } catch (const std::bad_alloc&) {
+        s.sigAufzPuffer.clear();
+        s.sigAufzZustand = 0;
+    }
+}
+
+// The attempts of a read until one succeeds or the user gives up. Sets
+// `beendet` when the connection was ended and the new set made already.
+int leseMitWiederholung(int mode, int batch, bool& abbruch, bool& beendet) {
+    const int freie = cGetAnzFreiKanaele();
+    int ergebnis = 0;
+    bool nichtGleich = false;
+    for (bool mitTest = mode == INIT_START_LESEN;;) {
+        if (mitTest) {
+            ergebnis = verbindungstest();
+            if (ergebnis != kKomTestVerbunden) break;
+        }
+        for (;;) {
+            if (mode != INIT_NEU_LESEN) vSetAnzFreiKanaele(kFreieKanaeleBeimLesen);
+            ergebnis = leseVersuch(batch, abbruch, nichtGleich);
+            if (ergebnis == 0 || !abbruch || ergebnis == ROAD_KONFIG_UNGUELTIG) break;
+            if (bFrageKommAbbrechen()) break;
+            vSetKomFlag(1);
+            abbruch = false;
+        }
+        if (ergebnis == 0) {
+            vSetKomFlag(1);
+            vSetParamInkonFlag(nichtGleich ? 1 : 0);
+            break;
+        }
+        if (abbruch || ergebnis == ROAD_KONFIG_UNGUELTIG || !bFrageWiederholen()) break;
+        vSetKomFlag(1);
+        iFehlerRoutine(0, 0);
+        mitTest = mode == INIT_START_LESEN;
+    }
+    if (ergebnis != 0) {
+        vKomAbbruch();
+        iFensterNeu(0, 0);
+        beendet = true;
+    }
+    if (mode != INIT_NEU_LESEN) vSetAnzFreiKanaele(freie);
+    return ergebnis;
+}
+
+}  // namespace
+
+int iGetSigAufzZustand() { return z().sigAufzZustand; }
+std::vector<std::uint8_t>& rGetSigAufzPuffer() { return z().sigAufzPuffer; }
+void vFreeSigAufzPuffer() {
+    z().sigAufzPuffer = {};
+    z().sigAufzZustand = 0;
+}
+
+void vORVAInit(int mode, int batch, int /*unused*/) {
+    vSetKomFlag(1);
+    UiWaitCursorOn cursor;
+    if (mode == INIT_START_LESEN || mode == INIT_OHNE_MODUL) vorbereiten();
+    vInitHelpFile();
+    int ergebnis = 0;
+    bool abbruch = false;
+    bool beendet = false;
+    if (mode == INIT_OHNE_MODUL) return;
+    if (cGetDemoFlag() == 1) {
+        iFensterNeu(0, 0);
+        return;
+    }
+    vSetTabChangeFreigabe(0);
+    ergebnis = leseMitWiederholung(mode, batch, abbruch, beendet);
+    if (ergebnis == 0) {
+        const unsigned char befund = cTestPar(0, "p", 0, 0);
+        if (befund != 0) {
+            if (cShowTestParError(1) != 1) ergebnis = befund + 6;
+        } else if (hooks().initCheckListe) {
+            hooks().initCheckListe(0, 0);
+        }
+    }
+    vSetTabChangeFreigabe(1);
+    vSetStatusMenuVeraltet();
+
+    if (ergebnis < 0) ergebnis = 1;
+    if (ergebnis == 0) {
+        if (cGetKomFlag() == 1) {
+            if (hooks().showOnLineDaten) hooks().showOnLineDaten(1, 0);
+            vSetSWAktuellFlag(1);
+        }
+        return;
+    }
+    if (ergebnis != ROAD_ABGELEHNT && ergebnis != ROAD_VERSION && !abbruch) {
+        std::string text;
+        if (iSelectErrorText(text, FEHLER_KOMMUNIKATION, ergebnis) == 1 && !text.empty())
+            iShowMeldung(4, 4, 0, "", text, kHilfeLesefehler);
+    }
+    // The connection ends and a new set is made once, also when the attempts
+    // above have already given up.
+    if (!beendet) {
+        vKomAbbruch();
+        iFensterNeu(0, 0);
+    }
+    vSetOrvaError(ORVA_ERR_LESEN);
+}
+
+int iFensterNeu(int ask, int kind) {
+    std::string datei;
+    cGetParamValue(P_DATEINAME, 0, &datei, nullptr, nullptr);
+    const auto& h = hooks();
+    if (cGetSpeichernFlag() == 1 && ask != 0) {
+        const bool zuDatei = cGetDateiFlag() == 1;
+        const std::string frage =
+            zuDatei ? sSprachText("Änderungen speichern?", "Save changes?", "Voulez-vous enregistrer les changements?")
+                    : sSprachText("Sollen die Daten in eine Datei gespeichert werden?",
+                                  "Would you like to save the data in a file?",
+                                  "Voulez-vous enregistrer les données dans un fichier?");
+        const int antwort = iShowMeldung(ask == 1 ? 2 : 3, 1, 0, "", frage, -1);
+        if (antwort == 2) {
+            if (iWerteSpeichern(zuDatei ? 1 : 0, datei) != 1) return 0;
+        } else if (antwort == 1 || ask == 1) {
+            vSetSpeichernFlag(0);
+        } else {
+            return 0;
+        }
+    }
+    if (h.kanalWechsel) h.kanalWechsel();
+    bool abgebrochen = false;
+    if (kind == 0) {
+        vSetDefaultWerte(0);
+    } else {
+        std::string konfig = pucGetDefKonfigByte(iGetDevice(), iGetKartentyp());
+        int karte = iGetKartentyp();
+        if (kind == 3) {
+            konfig = pucGetKonfigByte();
+        } else {
+            karte = h.funktionWahl ? h.funktionWahl(konfig, kind == 2 ? 1 : 0) : -1;
+        }
+        const bool praesets = iGetDevice() == DEVICE_ZT4 || iGetDevice() == DEVICE_HX5;
+        if (karte < 0) {
+            abgebrochen = true;
+            vSetDefaultWerte(0);
+            if (praesets && h.showKVREinAus && h.showKVREinAus() == 1)
+                vSetKVRVorgabeParam(0, iGetKartentyp(), 0, 0);
+        } else {
+            vSetKonfigByte(konfig);
+            iCheckVersion(pcGetDefKartentyp(iGetDevice(), karte), VERSION_MODE_GESPEICHERT);
+            vSetDefaultFaktoren();
+            vSetDefaultWerte(0);
+            if (praesets && kind == 1 && h.showKVREinAus && h.showKVREinAus() == 1)
+                vSetKVRVorgabeParam(0, karte, 0, 0);
+            if (h.initMainPanel) h.initMainPanel(iGetMainPanelHandle(), 1);
+        }
+    }
+    cSetParamValue(P_DATEINAME, 0, "noname", 0, 0.0);
+    vSetDateiFlag(0);
+    cTestPar(0, "p", 0, 0);
+    if (h.initCheckListe) h.initCheckListe(0, 0);
+    if (h.setFreieKanaeleInit) h.setFreieKanaeleInit(1);
+    if (!abgebrochen) iCheckVersion(kVersionCheckOhneTyp, VERSION_MODE_GESPEICHERT);
+    if (cGetProfGenFlag() == 1 && h.sequenzLoeschen) h.sequenzLoeschen();
+    if (h.checkIndividuelleDaten) h.checkIndividuelleDaten();
+    if (iGetMainPanelHandle() > 0) {
+        if (h.refreshMainPanel) h.refreshMainPanel(2);
+        if (h.refreshMenu) h.refreshMenu(1);
+    }
+    vSetSWAktuellFlag(0);
+    return 1;
+}
+
+int iMakeParamEqual() {
+    const int antwort = iShowMeldung(
+        5, 1, 0, "",
+        sSprachText("Einige Parameter auf der Kelvarin-Elektronik wurden durch einen anderen Teilnehmer geändert.\n"
+                    "Wollen Sie die neuen Parameter zum ORVA einlesen?\n",
+                    "Some parameters on the Kelvarin-Electronic have changed through another subscriber.\n"
+                    "Would you like to read the new parameters to the ORVA?\n",
+                    "Quelques paramètres ont changés sur la Kelvarin-éléctronique par un autre participant.\n"
+                    "Voulez-vous lire les nouveaux paramètres?\n"),
+        kHilfeFremdAenderung);
+    if (antwort == 2) {
+        vSetStatusTimerEnabled(false);
+        while (cGetSpeichernFlag() == 1) iDatenSichernVorLesen(false);
+        vORVAInit(INIT_NEU_LESEN, 0, 0);
+        const auto& h = hooks();
+        if (h.refreshMenu) h.refreshMenu(1);
+        if (h.refreshMainPanel) h.refreshMainPanel(1);
+        vSetStatusTimerEnabled(true);
+        return 0;
+    }
+    iShowMeldung(0, 3, 0, "",
+                 sSprachText("Die Parameter im ORVA stimmen nicht mehr mit den Parameter auf der Kelvarin-Elektronik "
+                             "überein!",
+                             "The parameters in the ORVA have not the same values as the parameters on the "
+                             "Kelvarin-Electronic!",
+                             "Les paramètres dans le ORVA ne sont pas les mêmes que les paramètres sur la "
+                             "Kelvarin-éléctronique!"),
+                 -1);
+    vSetParamInkonFlag(1);
+    return 1;
+}

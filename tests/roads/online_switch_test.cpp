@@ -1,0 +1,185 @@
+// The on-line switch against the simulated module in both generations: going
+// off-line and on-line again with a read and with a send, a send from the
+// command line, a set of another family refused and a batch send without a module.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "app/defaults.h"
+#include "app/online_switch.h"
+#include "app/version_check.h"
+#include "app/startup_read.h"
+#include "app/status_tick.h"
+#include "catalogue/limits.h"
+#include "common/window_helpers.h"
+#include "mainwin/transfer_choice.h"
+#include "resources/selection_panels.h"
+#include "mainwin/main_panel.h"
+#include "roads/roads_fixture.h"
+
+namespace roads_test {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+constexpr int kSenden = 0x0004;
+constexpr int kUebertrag = 0x4000;
+constexpr int kFertig = 0x8000;
+constexpr int kBefehlSpeichern = 164;
+
+using OnlineSwitch = Strassen;
+
+// Presses a button of the send-or-read window once it is open.
+void waehle(int control) {
+    wennOffen(iGetSendOrReadPanel, [control](int p) { orva_test::press(p, control); });
+}
+
+TEST_P(OnlineSwitch, OffLineAfterTheQuestionThenOnLineAgainWithARead) {
+    SimModule& sim = modul();
+    vORVAInit(1, 0, 0);
+    ASSERT_EQ(cGetKomFlag(), 1) << texte();
+    meldungenAn();
+    texte();
+
+    vMeldungScript({MELDUNG_PRESS_2});  // OK/Cancel: Cancel stays on-line
+    EXPECT_EQ(iChangeOnOffLine(0, 0), ONOFF_NICHTS);
+    EXPECT_EQ(cGetKomFlag(), 1);
+    vMeldungScript({MELDUNG_PRESS_1});
+    EXPECT_EQ(iChangeOnOffLine(0, 0), ONOFF_OFFLINE);
+    EXPECT_THAT(texte(), HasSubstr("will be broken off"));
+    EXPECT_EQ(cGetKomFlag(), 0);
+    EXPECT_EQ(qvlGetConnection(), 0);
+
+    // The module changed meanwhile; reading it takes its values.
+    sim.clearWireLog();
+    if (sim.profile().generation == 2) sim.setV2(51, 2, 0, orva_sim::WireValue::txt("1.0.7"));
+    else sim.setV1(185, 34, 0, "1.0.7");
+    waehle(P_ON_OFF_DOWN);
+    EXPECT_EQ(iChangeOnOffLine(0, 0), ONOFF_GELESEN);
+    EXPECT_EQ(cGetKomFlag(), 1) << texte();
+    std::string firmware;
+    cGetParamValue(10543, 0, &firmware, nullptr, nullptr);
+    EXPECT_EQ(firmware, "1.0.7");
+    EXPECT_FALSE(sim.received().empty());
+}
+
+TEST_P(OnlineSwitch, UnsavedDataAreOfferedForSavingBeforeTheRead) {
+    modul();
+    vSetSpeichernFlag(1);
+    int gespeichert = 0;
+    rProgramHooks().werteSpeichern = [&](int mode, const std::string&) {
+        EXPECT_EQ(mode, 0);
+        ++gespeichert;
+        return 1;
+    };
+    waehle(P_ON_OFF_DOWN);
+    vMeldungScript({MELDUNG_PRESS_1});  // Yes: save them first
+    EXPECT_EQ(iChangeOnOffLine(0, 0), ONOFF_GELESEN);
+    EXPECT_EQ(gespeichert, 1);
+    EXPECT_THAT(texte(), HasSubstr("Your actual data will be overwritten"));
+    EXPECT_EQ(cGetKomFlag(), 1);
+}
+
+TEST_P(OnlineSwitch, SendFromTheMenuProgramsTheModuleFramedByTheControlBits) {
+    SimModule& sim = modul();
+    vORVAInit(1, 0, 0);
+    ASSERT_EQ(cGetKomFlag(), 1);
+    meldungenAn();
+    vMeldungScript({MELDUNG_PRESS_1});
+    ASSERT_EQ(iChangeOnOffLine(0, 0), ONOFF_OFFLINE);
+    texte();
+
+    SteuerwortLog log(sim);
+    Bediener bediener;
+    waehle(P_ON_OFF_UP);
+    // The confirmation (OK), the solenoid warning (OK), the notes after it.
+    vMeldungScript({MELDUNG_PRESS_1, MELDUNG_PRESS_1, MELDUNG_PRESS_1, MELDUNG_PRESS_1});
+    EXPECT_EQ(iChangeOnOffLine(0, 0), ONOFF_GESENDET);
+    const std::string t = texte();
+    EXPECT_THAT(t, HasSubstr("Do you really want to reprogram"));
+    EXPECT_THAT(t, HasSubstr("solenoid outputs are all disabled"));
+    EXPECT_THAT(t, testing::Not(HasSubstr("Communication was stopped")));
+    EXPECT_EQ(cGetKomFlag(), 1);
+    EXPECT_EQ(iGetOrvaError(), 0);
+    EXPECT_THAT(sim.commandsDone(), Contains(kBefehlSpeichern));
+    const auto w = log.woerter();
+    ASSERT_GE(w.size(), 3u);
+    EXPECT_EQ(w.front() & (kSenden | kUebertrag), kSenden | kUebertrag);
+    EXPECT_EQ(w.back() & (kSenden | kUebertrag | kFertig), 0);
+    EXPECT_EQ(cGetTabChangeFreigabe(), 1);
+}
+
+TEST_P(OnlineSwitch, ASetSentFromTheCommandLineArrivesOnTheModule) {
+    SimModule& sim = modul();
+    vORVAInit(1, 0, 0);
+    ASSERT_EQ(cGetKomFlag(), 1);
+    vKomAbbruch();
+    // One value of the set changed by the user: the module must hold it afterwards.
+    constexpr int kRampe = 508;
+    double max = 0.0;
+    ASSERT_EQ(cGetParamMaxVal(&max, kRampe, 0), 1);
+    // Half way: well inside the limits whichever factor the module reports.
+    cSetParamValue(kRampe, 0, nullptr, static_cast<int>(max / 2), max / 2);
+    double gesetzt = 0.0;
+    cGetParamValue(kRampe, 0, nullptr, nullptr, &gesetzt);
+
+    Bediener bediener;
+    EXPECT_EQ(iChangeOnOffLine(2, 1), ONOFF_GESENDET);
+    EXPECT_EQ(iGetOrvaError(), 0) << texte();
+    EXPECT_EQ(cGetKomFlag(), 1);
+    EXPECT_THAT(sim.commandsDone(), Contains(kBefehlSpeichern));
+    // Read back: the value the module now holds replaces another one.
+    double min = 0.0;
+    cGetParamMinVal(&min, kRampe, 0);
+    cSetParamValue(kRampe, 0, nullptr, static_cast<int>(min), min);
+    vMeldungScript(std::vector<int>(4, MELDUNG_PRESS_1));
+    vORVAInit(0, 1, 0);
+    vMeldungScriptClear();
+    ASSERT_EQ(cGetKomFlag(), 1) << texte();
+    double modul = -1.0;
+    cGetParamValue(kRampe, 0, nullptr, nullptr, &modul);
+    EXPECT_NEAR(modul, gesetzt, 1e-3 * std::max(1.0, gesetzt));
+}
+
+TEST_P(OnlineSwitch, ASetOfAnotherFamilyIsRefusedAndStaysAsItWas) {
+    SimModule& sim = modul();
+    // The program holds a set of another family.
+    const int andere = sim.profile().family == Family::ZT4 ? DEVICE_RLQ : DEVICE_ZT4;
+    vSetDevice(andere);
+    vSetDefaultWerte(0);
+    vSetKonfigByte(pucGetDefKonfigByte(andere, 1));
+    iCheckVersion(kVersionCheckOhneTypTest, VERSION_MODE_GESPEICHERT);
+    const auto vorher = datensatz();
+    const auto befehle = sim.commandsDone().size();
+    const int qvlv2 = cGetQVLV2Flag();
+
+    EXPECT_EQ(iChangeOnOffLine(2, 1), ONOFF_NICHTS);
+    EXPECT_THAT(texte(), HasSubstr("does\nnot correspond with the configuration"));
+    EXPECT_EQ(iGetDevice(), andere);
+    EXPECT_EQ(cGetQVLV2Flag(), qvlv2);
+    EXPECT_EQ(cGetKomFlag(), 0);
+    EXPECT_EQ(qvlGetConnection(), 0);
+    EXPECT_EQ(iGetOrvaError(), ORVA_ERR_SENDEN);
+    EXPECT_THAT(unterschiede(vorher, datensatz()), IsEmpty());
+    EXPECT_EQ(sim.commandsDone().size(), befehle);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothGenerations, OnlineSwitch, testing::ValuesIn(kBeideGenerationen), modulName);
+
+// A send from the command line without any module fails with error code 3.
+TEST(OnlineSwitchWithoutModule, BatchSendRecordsTheSendError) {
+    vResetOrvadefState();
+    rProgramHooks() = {};
+    vSetSucheGeraetPause(0);
+    vSetInterface(1);
+    vSetOrvaError(0);
+    vMeldungScriptClear();
+    EXPECT_EQ(iChangeOnOffLine(2, 1), ONOFF_NICHTS);
+    EXPECT_EQ(iGetOrvaError(), ORVA_ERR_SENDEN);
+    EXPECT_EQ(cGetKomFlag(), 0);
+    vTakeMeldungHistory();
+}
+
+}  // namespace
+}  // namespace roads_test

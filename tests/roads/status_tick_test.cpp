@@ -1,0 +1,151 @@
+// The status tick against the simulated module in both generations: the status
+// word of the current channel, a change by another participant with and
+// without the re-read, a link that dies, and the tick in demo mode.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "app/startup_read.h"
+#include "app/status_tick.h"
+#include "catalogue/selection.h"
+#include "roads/roads_fixture.h"
+
+namespace roads_test {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+const UiEvent kTick{0, 0, UI_EVENT_TIMER_TICK, 0, 0};
+
+class StatusTick : public Strassen {
+protected:
+    SimModule& online() {
+        SimModule& sim = modul();
+        vORVAInit(1, 0, 0);
+        EXPECT_EQ(cGetKomFlag(), 1) << texte();
+        texte();
+        return sim;
+    }
+};
+
+TEST_P(StatusTick, ReadsTheCurrentChannelsStatusWord) {
+    SimModule& sim = online();
+    orva_sim::setStatusWord(sim, 0, 0x0246);
+    int menue = 0;
+    rProgramHooks().refreshMenu = [&](int) { ++menue; };
+    iGetKartenStatus_cb(kTick);
+    EXPECT_EQ(cGetStatusByte(1, 0), 0x46);
+    EXPECT_EQ(cGetStatusByte(2, 0), 0x02);
+    EXPECT_EQ(iGetQvlOpenFlag(), 1);
+    EXPECT_EQ(menue, 1);
+    // Nothing changed: the menu is left alone.
+    iGetKartenStatus_cb(kTick);
+    EXPECT_EQ(menue, 1);
+    EXPECT_EQ(texte(), "");
+}
+
+TEST_P(StatusTick, AForeignChangeIsReadAgainWhenTheUserAgrees) {
+    SimModule& sim = online();
+    orva_sim::reportForeignChange(sim, [](SimModule& s) {
+        if (s.profile().generation == 2) s.setV2(51, 2, 0, orva_sim::WireValue::txt("1.0.8"));
+        else s.setV1(185, 34, 0, "1.0.8");
+    });
+    vMeldungScript({MELDUNG_PRESS_1});  // Yes: read them
+    iGetKartenStatus_cb(kTick);
+    EXPECT_THAT(texte(), HasSubstr("changed through another subscriber"));
+    std::string firmware;
+    cGetParamValue(10543, 0, &firmware, nullptr, nullptr);
+    EXPECT_EQ(firmware, "1.0.8");
+    EXPECT_EQ(cGetKomFlag(), 1);
+    EXPECT_EQ(cGetParamInkonFlag(), 0);
+    EXPECT_FALSE(orva_sim::foreignChangeShown(sim));
+    // The module no longer reports it: no second question.
+    iGetKartenStatus_cb(kTick);
+    EXPECT_THAT(texte(), Not(HasSubstr("another subscriber")));
+}
+
+TEST_P(StatusTick, ADeclinedReReadMarksTheSetAsNotMatchingAndStopsAsking) {
+    SimModule& sim = online();
+    orva_sim::reportForeignChange(sim);
+    vMeldungScript({MELDUNG_PRESS_2, MELDUNG_PRESS_1});  // No; OK on the note
+    iGetKartenStatus_cb(kTick);
+    const std::string t = texte();
+    EXPECT_THAT(t, HasSubstr("another subscriber"));
+    EXPECT_THAT(t, HasSubstr("have not the same values"));
+    EXPECT_EQ(cGetParamInkonFlag(), 1);
+    EXPECT_TRUE(orva_sim::foreignChangeShown(sim));
+    iGetKartenStatus_cb(kTick);
+    EXPECT_EQ(texte(), "");
+    EXPECT_EQ(cGetKomFlag(), 1);
+}
+
+TEST_P(StatusTick, ALinkThatDiesAsksThenGoesOffLine) {
+    SimModule& sim = online();
+    sim.dropLink();
+    int menue = 0;
+    rProgramHooks().refreshMenu = [&](int) { ++menue; };
+    vMeldungScript({MELDUNG_PRESS_2, MELDUNG_PRESS_1});  // No repeat; OK on the warning
+    iGetKartenStatus_cb(kTick);
+    const std::string t = texte();
+    EXPECT_THAT(t, HasSubstr("Communication error!\nDo you want to repeat the process?"));
+    EXPECT_THAT(t, HasSubstr("The OFF-Line mode is active."));
+    EXPECT_EQ(cGetKomFlag(), 0);
+    EXPECT_EQ(qvlGetConnection(), 0);
+    EXPECT_EQ(cGetStatusByte(1, 0), 0);
+    EXPECT_EQ(cGetStatusByte(2, 0), 0);
+    EXPECT_GE(menue, 1);
+    // Off-line the next ticks only clear the status bytes.
+    iGetKartenStatus_cb(kTick);
+    EXPECT_EQ(texte(), "");
+}
+
+TEST_P(StatusTick, ATickWhileALongCommandHoldsTheLinkDoesNotPoll) {
+    SimModule& sim = online();
+    vSetQvlOpenFlag(0);
+    sim.clearWireLog();
+    iGetKartenStatus_cb(kTick);
+    EXPECT_TRUE(sim.received().empty());
+    vSetQvlOpenFlag(1);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothGenerations, StatusTick, testing::ValuesIn(kBeideGenerationen), modulName);
+
+TEST(StatusTickDemo, ShowsTheDemoModulesStatusAndAdvancesTheUpdateCheck) {
+    vResetOrvadefState();
+    rProgramHooks() = {};
+    vSetDemoFlag(1);
+    vSetAnzAktKanaele(2);
+    vSetUpdateCheckFlag(1);
+    int gestartet = 0;
+    rProgramHooks().getUpdateStatus = [] { return 0; };
+    rProgramHooks().checkForUpdates = [&] { ++gestartet; };
+    cSetParamValue(401, 0, nullptr, 1, 0.0);
+    iGetKartenStatus_cb(kTick);
+    EXPECT_EQ(cGetStatusByte(1, 0), 39);
+    EXPECT_EQ(cGetStatusByte(2, 0), 0);
+    EXPECT_EQ(gestartet, 1);
+    rProgramHooks().getUpdateStatus = [] { return 4; };
+    int statuszeile = 0;
+    rProgramHooks().refreshStatusLine = [&] { ++statuszeile; };
+    iGetKartenStatus_cb(kTick);
+    EXPECT_EQ(cGetUpdateAvailableFlag(), 1);
+    EXPECT_EQ(cGetUpdateCheckFlag(), 0);
+    EXPECT_EQ(statuszeile, 1);
+    rProgramHooks() = {};
+}
+
+TEST(StatusTickControls, TimerEnableTogglesPollingAndTheTimerCallbacks) {
+    vResetOrvadefState();
+    rProgramHooks() = {};
+    uiResumeTimerCallbacks();
+    const UiEvent commit{0, 0, UI_EVENT_COMMIT, 0, 0};
+    TimerEnable(commit);
+    EXPECT_EQ(cGetTimerFlag(), 0);
+    EXPECT_TRUE(uiTimerCallbacksSuspended());
+    TimerEnable(commit);
+    EXPECT_EQ(cGetTimerFlag(), 1);
+    EXPECT_FALSE(uiTimerCallbacksSuspended());
+}
+
+}  // namespace
+}  // namespace roads_test

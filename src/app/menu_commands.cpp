@@ -1,14 +1,20 @@
-#include "core/help_files.h"
 #include "app/menu_commands.h"
 
 #include "app/menus.h"
+#include "app/online_switch.h"
+#include "app/program_hooks.h"
+#include "app/program_exit.h"
+#include "app/start_roads.h"
+#include "app/startup_read.h"
+#include "core/help_files.h"
+#include "files/parameter_load.h"
+#include "files/parameter_save.h"
 #include "core/device_state.h"
 #include "core/version.h"
 #include "mainwin/allocation_list.h"
 #include "mainwin/file_menu_dialogs.h"
 #include "mainwin/firmware_download.h"
 #include "mainwin/io_check_lists.h"
-#include "mainwin/firmware_download.h"
 #include "ui/help.h"
 #include "ui/ui.h"
 
@@ -23,6 +29,7 @@ struct HilfeDokument {
 constexpr HilfeDokument kHilfe[] = {{55, 2, 40200}, {56, 1, 0}, {57, 3, 0}, {58, 8, 0}, {59, 4, 0},
                                     {60, 7, 0},     {61, 5, 0}, {62, 6, 0}, {63, 9, 0}};
 constexpr int kHilfeEreignisDokument = -1;
+constexpr int kMenuSpeichernUnter = 7;
 
 struct MenuEintrag {
     int nr;
@@ -32,19 +39,19 @@ struct MenuEintrag {
 // Every menu number and its command. A command still missing is written in
 // the comment beside its line with what it calls.
 constexpr MenuEintrag kBefehle[] = {
-    {3, nullptr},    // vDatNeu_cb: iFensterNeu(2, 1), vInitHelpFile
+    {3, vDatNeu_cb},
     {4, nullptr},    // vDatDeviceWizard_cb: iInitGeraeteKonfigurator(language)
-    {5, nullptr},    // vDatOeffnen_cb: cWerteLaden(0, ...), main panel, vRefreshMenu(1)
-    {6, nullptr},    // vDatSpeichern_cb: cWerteSpeichern(1, ...)
-    {7, nullptr},    // vDatSpeichern_cb: cWerteSpeichern(0, ...)
+    {5, vDatOeffnen_cb},
+    {6, vDatSpeichern_cb},
+    {7, vDatSpeichern_cb},
     {8, nullptr},    // vDatDrucken_cb: cWerteDrucken
     {9, vDatDateiInfo_cb},
     {13, vDatEinstSprache_cb},
     {14, vDatEinstMitteilungen_cb},
-    {16, nullptr},   // vDatBeenden_cb: vORVABeenden
+    {16, vDatBeenden_cb},
     {18, nullptr},   // vKomKartenUebersicht_cb: iInitGeraeteInfo, then as item 20
     {19, nullptr},   // vKomDatensatzInfo: groups 178 and 181, vInitMCInfo
-    {20, nullptr},   // vKomOffLine_cb: iChangeOnOffLine(0, no-window flag)
+    {20, vKomOffLine_cb},
     {22, vKomFirmwareDownload_cb},
     {24, nullptr},   // vKonfDigEinAus_cb: vFensterMuster(vInitDigIO)
     {25, nullptr},   // vKonfBinOperationen_cb: vFensterMuster(vInitBinOperationen)
@@ -109,6 +116,41 @@ void vRunMenuBefehl(int nr) {
 void vFensterMuster(void (*window)()) {
     const int vorher = cGetKomFlag();
     if (window) window();
+    vRefreshMenu(aenderung(vorher));
+}
+
+// A new data set after the save question; the help files follow its family.
+void vDatNeu_cb(int, int, void*, int) {
+    const int vorher = cGetKomFlag();
+    iFensterNeu(2, 1);
+    vInitHelpFile();
+    vRefreshMenu(aenderung(vorher));
+}
+
+// Opens a parameter file the user chooses; the main panel shows the set.
+void vDatOeffnen_cb(int, int, void*, int) {
+    if (cWerteLaden(nullptr, kProgrammName, pcGetProgramVersion(), 0) == LADEN_NICHT) return;
+    if (!bLetzteLadungErfolgreich()) return;
+    auto& h = rProgramHooks();
+    if (h.initMainPanel) h.initMainPanel(0, 0);
+    if (h.refreshMainPanel) h.refreshMainPanel(2);
+    vInitHelpFile();
+    vRefreshMenu(MENU_REBUILD);
+}
+
+// Item 6 saves to the loaded file (or asks), item 7 always asks.
+void vDatSpeichern_cb(int, int item, void*, int) {
+    cWerteSpeichern(item == kMenuSpeichernUnter ? SPEICHERN_FRAGEN : SPEICHERN_DATEI, nullptr, kProgrammName,
+                    pcGetProgramVersion());
+    vRefreshMenu(MENU_REFRESH);
+}
+
+void vDatBeenden_cb(int, int, void*, int) { vORVABeenden(); }
+
+// Off-line after a question, or on-line with a read or a send.
+void vKomOffLine_cb(int, int, void*, int) {
+    const int vorher = cGetKomFlag();
+    iChangeOnOffLine(ONOFF_MENU, 0);
     vRefreshMenu(aenderung(vorher));
 }
 

@@ -16,6 +16,11 @@ void vRunMenuBefehl(int nr);
 // refresh the menus (rebuild when the on-line state changed meanwhile).
 void vFensterMuster(void (*window)());
 
+void vDatNeu_cb(int menuBar, int item, void* data, int panel);
+void vDatOeffnen_cb(int menuBar, int item, void* data, int panel);
+void vDatSpeichern_cb(int menuBar, int item, void* data, int panel);
+void vDatBeenden_cb(int menuBar, int item, void* data, int panel);
+void vKomOffLine_cb(int menuBar, int item, void* data, int panel);
 void vDatDateiInfo_cb(int menuBar, int item, void* data, int panel);
 void vDatEinstSprache_cb(int menuBar, int item, void* data, int panel);
 void vDatEinstMitteilungen_cb(int menuBar, int item, void* data, int panel);

@@ -1,4 +1,6 @@
 // The File menu's dialogs: data-set information, language and program settings.
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "catalogue/state_params.h"
@@ -8,6 +10,7 @@
 #include "mainwin/file_menu_dialogs.h"
 #include "resources/file_info_panel.h"
 #include "shell/shell_fixture.h"
+#include "ui/message_box.h"
 #include "ui/text1252.h"
 
 namespace {
@@ -150,6 +153,35 @@ TEST_F(FileMenuDialogs, SettingsWindowRoundTrips) {
     EXPECT_EQ(iGetIntParamValue(kWarnungen, 0, 0), 1);
     EXPECT_EQ(gespeichert_, 2);
     cSetParamValue(kInfo, 0, nullptr, 1, 0.0);
+}
+
+}  // namespace
+
+namespace {
+
+class FileMenuFiles : public ShellFixture {
+protected:
+    orva_test::WindowWatchdog wd_;
+};
+
+// Save as (7) writes the set to the file the user chooses; Open (5) reads it
+// back into the data set, without a module.
+TEST_F(FileMenuFiles, SaveAsThenOpenFromTheMenu) {
+    const std::string datei = std::string(std::getenv("XDG_DATA_HOME")) + "/menu_set.par";
+    std::remove(datei.c_str());
+    cSetParamValue(10646, 0, "vom Menue", 0, 0.0);
+    uiScriptFileSelection({datei});
+    vRunMenuBefehl(7);
+    std::FILE* f = std::fopen(datei.c_str(), "rb");
+    ASSERT_NE(f, nullptr) << "Save as wrote no file";
+    std::fclose(f);
+
+    cSetParamValue(10646, 0, "geaendert", 0, 0.0);
+    vMeldungScript({MELDUNG_PRESS_2, MELDUNG_PRESS_2, MELDUNG_PRESS_2});
+    uiScriptFileSelection({datei});
+    vRunMenuBefehl(5);
+    vMeldungScriptClear();
+    EXPECT_EQ(wert(10646), "vom Menue");
 }
 
 }  // namespace

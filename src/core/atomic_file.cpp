@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <fstream>
+#include <string>
 #include <iterator>
 #include <vector>
 
@@ -28,15 +29,20 @@ bool bSchreibeAlles(int fd, std::string_view bytes) {
 
 bool bSchreibeDateiAtomar(const std::string& path, std::string_view bytes) {
     if (path.empty()) return false;
-    std::string muster = path + ".tmp-XXXXXX";
-    std::vector<char> name(muster.begin(), muster.end());
-    name.push_back('\0');
-    const int fd = ::mkstemp(name.data());
+    // A fresh name beside the file, created exclusively with the permissions
+    // a new file of the user gets.
+    std::string temp;
+    int fd = -1;
+    for (int versuch = 0; versuch < 100 && fd < 0; ++versuch) {
+        temp = path + ".tmp" + std::to_string(::getpid()) + "_" + std::to_string(versuch);
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST) return false;
+    }
     if (fd < 0) return false;
     bool ok = bSchreibeAlles(fd, bytes) && ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
-    if (ok) ok = std::rename(name.data(), path.c_str()) == 0;
-    if (!ok) ::unlink(name.data());
+    if (ok) ok = std::rename(temp.c_str(), path.c_str()) == 0;
+    if (!ok) ::unlink(temp.c_str());
     return ok;
 }
 

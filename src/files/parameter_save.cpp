@@ -1,5 +1,7 @@
 #include "files/parameter_save.h"
 
+#include "core/atomic_file.h"
+
 #include "catalogue/profile_store.h"
 #include "catalogue/selection.h"
 #include "catalogue/transfer_sizes.h"
@@ -177,19 +179,6 @@ bool zielWaehlen(int mode, const char* path, std::string* ziel)
     }
 }
 
-bool schreibeAlles(int fd, std::string_view bytes)
-{
-    while (!bytes.empty()) {
-        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
-}
-
 } // namespace
 
 std::string sDateiName(const std::string& path)
@@ -271,20 +260,7 @@ bool bDateiAtomarSchreiben(const std::string& path, const std::string& bytes)
     // anything that is not a plain file (a folder, a device).
     struct stat st {};
     if (::stat(path.c_str(), &st) == 0 && (!S_ISREG(st.st_mode) || ::access(path.c_str(), W_OK) != 0)) return false;
-    std::string temp;
-    int fd = -1;
-    for (int versuch = 0; versuch < 100 && fd < 0; ++versuch) {
-        temp = path + ".tmp" + std::to_string(::getpid()) + "_" + std::to_string(versuch);
-        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST) return false;
-    }
-    if (fd < 0) return false;
-    bool ok = schreibeAlles(fd, bytes);
-    ok = (::fsync(fd) == 0) && ok;
-    ok = (::close(fd) == 0) && ok;
-    if (ok) ok = ::rename(temp.c_str(), path.c_str()) == 0;
-    if (!ok) ::unlink(temp.c_str());
-    return ok;
+    return bSchreibeDateiAtomar(path, bytes);
 }
 
 unsigned char cWerteSpeichern(int mode, const char* path, const char* programName, const char* programVersion)

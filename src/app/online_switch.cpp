@@ -273,16 +273,7 @@ int parameterwerteV1() {
         schritt(3, 100, 0);
     }
     const int magnete = cGetAnzahlMagnete();
-    if (r == 0)
-        iShowKanalTransmitStatus(5, sSprachText("Magnet", "Solenoid", "Bobine").c_str(), nullptr, 0, magnete, 0);
-    for (int s = 0; s < magnete && r == 0; ++s) {
-        schritt(2, 0, s + 1);
-        if (r == 0) r = iWaehleMagnet(s);
-        schritt(3, 50, 0);
-        if (r == 0) r = sendeGruppe(GRP_MAGNET);
-        schritt(3, 100, 0);
-    }
-    iShowKanalTransmitStatus(4, nullptr, nullptr, 0, 0, r);
+    r = iMagnetGruppenUebertragen(r, magnete, [&] { return sendeGruppe(GRP_MAGNET); });
     return r;
 }
 

@@ -156,3 +156,20 @@ int iWerteSpeichern(int mode, const std::string& file) {
 }
 
 const char* pcProgrammName() { return "ORVA"; }
+
+int iMagnetGruppenUebertragen(int r, int magnete, const std::function<int()>& gruppe) {
+    const auto schritt = [&](int modus, int prozent, int n) {
+        if (r == 0 && iShowKanalTransmitStatus(modus, nullptr, nullptr, prozent, n, 0) != 0) r = ROAD_ABBRUCH;
+    };
+    if (r == 0)
+        iShowKanalTransmitStatus(5, sSprachText("Magnet", "Solenoid", "Bobine").c_str(), nullptr, 0, magnete, 0);
+    for (int s = 0; s < magnete && r == 0; ++s) {
+        schritt(2, 0, s + 1);
+        if (r == 0) r = iWaehleMagnet(s);
+        schritt(3, 50, 0);
+        if (r == 0) r = gruppe();
+        schritt(3, 100, 0);
+    }
+    iShowKanalTransmitStatus(4, nullptr, nullptr, 0, 0, r);
+    return r;
+}

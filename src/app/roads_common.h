@@ -2,6 +2,7 @@
 // Pieces the start-up read, the on-line switch and the exit share: the control
 // word of channel 0 as the program writes it around a transfer of the whole
 // set, the identification of the module, and the questions they ask.
+#include <functional>
 #include <string>
 
 #include "app/program_hooks.h"
@@ -41,6 +42,11 @@ void vSteuerbitsZurueck(int bits);
 int iWaehleKanal(int kanal);
 int iWaehleRegler();
 int iWaehleMagnet(int magnet);
+// The solenoid part of a first-generation read or send in the open two-bar
+// progress window: each solenoid is selected and its group moved by
+// `gruppe` (read or sent); the window is closed afterwards. Nothing is moved
+// unless r, the result so far, is 0; the result, ROAD_ABBRUCH on Cancel.
+int iMagnetGruppenUebertragen(int r, int magnete, const std::function<int()>& gruppe);
 
 // The fieldbus parameter set of the module's fieldbus (0 send, 1 read, 2
 // prepare a read-back); 0 without a fieldbus or while its transfer is not wired.

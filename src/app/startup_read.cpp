@@ -248,16 +248,7 @@ int parameterwerteV1(int gemerkt) {
             schritt(3, prozent, 0);
         }
     }
-    if (r == 0)
-        iShowKanalTransmitStatus(5, sSprachText("Magnet", "Solenoid", "Bobine").c_str(), nullptr, 0, magnete, 0);
-    for (int s = 0; s < magnete && r == 0; ++s) {
-        schritt(2, 0, s + 1);
-        if (r == 0) r = iWaehleMagnet(s);
-        schritt(3, 50, 0);
-        if (r == 0) r = leseGruppe(GRP_MAGNET);
-        schritt(3, 100, 0);
-    }
-    iShowKanalTransmitStatus(4, nullptr, nullptr, 0, 0, r);
+    r = iMagnetGruppenUebertragen(r, magnete, [&] { return leseGruppe(GRP_MAGNET); });
     if (r == 0) r = iWaehleKanal(gemerkt);
     if (r == 0) r = cReadAutoSingleValue(P_MAGNETSTROM_FAKTOR, gemerkt, nullptr);
     if (r == 0 && cGetReglerfunktFlag() == 1) {

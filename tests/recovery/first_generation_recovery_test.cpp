@@ -152,6 +152,41 @@ TEST_P(FirstGenerationModuleFoundAgain, WhenTheEndOfTheTextArrivesDamaged) {
     EXPECT_EQ(gelesen, neu);
 }
 
+TEST_P(FirstGenerationModuleFoundAgain, AfterGoingOffLineInsideAValueText) {
+    int neu = 0;
+    const int textF1 = sauberSenden(neu);
+    // The module has opened the enable's value text and taken a character of
+    // it when the program leaves, knowing nothing of it: only a NUL ends the
+    // text, a closing byte or 0xA8 would be one more character.
+    for (int i = 0; i <= textF1; ++i) {
+        ASSERT_EQ(iSendByte(sauber_[static_cast<std::size_t>(i)]), 1);
+        ASSERT_EQ(iReadByte(), sauber_[static_cast<std::size_t>(i)]) << i;
+    }
+    ASSERT_EQ(iSendByte('1'), 1);
+    ASSERT_FALSE(m_.sim->idle());
+    wiedergefunden();
+    EXPECT_EQ(cSendAutoSingleValue(401, 0, &neu), 0);
+    int gelesen = -1;
+    ASSERT_EQ(cReadAutoSingleValue(401, 0, &gelesen), 0);
+    EXPECT_EQ(gelesen, neu);
+}
+
+TEST_P(FirstGenerationModuleFoundAgain, AfterGoingOffLineWhileItsOwnTextStayedOpen) {
+    int neu = 0;
+    const int textF1 = sauberSenden(neu);
+    // From the text's NUL on every byte arrives damaged, through the error
+    // routine: the module is left inside the text when the program gives up
+    // and opens the port again.
+    m_.sim->injectFault(Fault{FaultKind::DamageRequest, textF1 + 2, -1, 0, 0, -1, 0x40});
+    EXPECT_NE(cSendAutoSingleValue(401, 0, &neu), 0);
+    EXPECT_FALSE(m_.sim->idle());
+    wiedergefunden();
+    EXPECT_EQ(cSendAutoSingleValue(401, 0, &neu), 0);
+    int gelesen = -1;
+    ASSERT_EQ(cReadAutoSingleValue(401, 0, &gelesen), 0);
+    EXPECT_EQ(gelesen, neu);
+}
+
 TEST_P(FirstGenerationModuleFoundAgain, AControlByteWhoseAddressEchoIsLostGetsOnlyItsOwnValue) {
     // The control write 0xAA: address 32, value 3; the echo of the address is lost.
     m_.sim->injectFault(Fault{FaultKind::LostEcho, 1, 1});

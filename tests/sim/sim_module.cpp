@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <deque>
 #include <mutex>
 #include <set>
@@ -875,8 +876,9 @@ struct SimModule::Impl {
         isIdle = resetParsers || (profile.generation == 1 ? v1state == V1State::Idle : v2buf.empty());
     }
 
-    // A byte from the program as it reaches the module.
-    std::uint8_t onTheWayIn(std::uint8_t b) {
+    // A byte from the program as it reaches the module; nothing when the
+    // module's UART refused it for its parity.
+    std::optional<std::uint8_t> onTheWayIn(std::uint8_t b) {
         std::lock_guard lock(mutex);
         if (requestFaults.empty()) return b;
         Fault& f = requestFaults.front();
@@ -887,8 +889,15 @@ struct SimModule::Impl {
         const std::uint8_t d = damagedRequestByte(f, b);
         ++applied[f.kind];
         if (f.count > 0 && --f.count == 0) requestFaults.pop_front();
+        // The download runs without parity.
+        if (!bootloader && profile.generation == 2 && profile.checkRequestParity && std::popcount(static_cast<unsigned>(d ^ b)) % 2 == 1)
+            return std::nullopt;
         return d;
     }
+
+    // A byte with a parity error: the UART hands it over flagged, and the
+    // module drops the telegram it was receiving.
+    void parityError() { v2buf.clear(); }
 
     void run() {
         // The line's pace comes from sleeping until each character has
@@ -927,7 +936,8 @@ struct SimModule::Impl {
                     std::this_thread::sleep_until(lineFreeIn);
                 }
                 logByte(true, buf[i]);
-                feed(onTheWayIn(buf[i]));
+                if (const auto b = onTheWayIn(buf[i])) feed(*b);
+                else parityError();
             }
             busy = false;
         }

@@ -43,6 +43,13 @@ struct Profile {
     int baud = 57600;
     int bootBaud = 38400;
     bool parity = true;          // the line carries a parity bit (for pacing)
+    // Second generation: the module's UART checks the parity of every byte
+    // from the program (the line carries even parity over both interfaces). A
+    // byte that arrives with an odd number of bits changed is refused, and the
+    // telegram it belonged to with it. First-generation modules take a damaged
+    // byte as another byte (over USB their line has no parity), which the
+    // echo comparison must catch.
+    bool checkRequestParity = true;
     int commandDoneMs = 30;      // how long 0xA4/A5/A6/A9/AB take before their echo
     // An exchange the program leaves unfinished: 0 keeps it open until the
     // byte that ends it comes (the hardest case); otherwise the module drops
@@ -90,7 +97,8 @@ enum class FaultKind {
     IdleBytes,     // the answer, and delayMs later noise bytes while nobody asked for anything
     Reset,         // the module resets: the answer is lost, any open exchange forgotten; deaf for delayMs
     DamageRequest, // a byte from the program arrives changed (XOR value, by default 0x10); skip counts
-                   // the bytes the module receives, not its answers
+                   // the bytes the module receives, not its answers. An odd number of changed bits is
+                   // a parity error, which a second-generation module refuses (checkRequestParity)
 };
 
 struct Fault {

@@ -43,7 +43,17 @@ void vProgrammStrassenAnmelden() {
         if (ev.control == MAIN_TIMER && ev.kind == UI_EVENT_TIMER_TICK) return iGetKartenStatus_cb(ev), 1;
         if (ev.control == MAIN_TIMER_ENABLE) return TimerEnable(ev), 1;
         if (ev.control == MAIN_TASTE_HIDDEN_0) return HWEnable(ev), 1;
+        if (ev.control == MAIN_TAB_KANAL) return iChangeKanalNr_cb(ev);
         if (ev.control == 0) PanelCallback(ev);
         return 1;
     });
+    vSetTabChangeHandler([](int oldPage, int newPage) {
+        return iChangeKanalNr_cb(UiEvent{iGetTabHandle(), MAIN_TAB_KANAL, UI_EVENT_TAB_CHANGED, oldPage, newPage});
+    });
+    vSetDataValueHandler(iSetDataValue_cb);
+    // After a new data set the first channel is the current one again.
+    h.kanalWechsel = [] {
+        if (iGetMainPanelHandle() > 0 && uiPanelExists(iGetTabHandle()))
+            iChangeKanalNr_cb(UiEvent{iGetTabHandle(), MAIN_TAB_KANAL, UI_EVENT_VON_CODE, 1, 0});
+    };
 }

@@ -5,6 +5,8 @@
 #include "app/settings_files.h"
 #include "app/status_tick.h"
 #include "app/toolbar.h"
+#include "mainwin/allocation_list.h"
+#include "mainwin/function_selection.h"
 #include "mainwin/live_values_display.h"
 #include "mainwin/main_panel.h"
 #include "parwin/form_builder.h"
@@ -36,6 +38,9 @@ void vProgrammStrassenAnmelden() {
     h.setFreieKanaeleInit = [](int on) { vSetFreieKanaeleInitFlag(static_cast<char>(on)); };
     h.checkPanelSize = [](int apply) { return static_cast<int>(cCheckPanelSize(static_cast<char>(apply))); };
     h.fensterAttribute = iORVAFensterAttribute;
+    // A new data set asks for the module's functions and the maker's presets.
+    h.funktionWahl = iFunktionWahl;
+    h.showKVREinAus = iShowKVREinAus;
     // The main panel's timer, timer switch, hidden service button and its own
     // events (close, resize) come here, and the blocks and names of the pages.
     vSetMainPanelEventHandler([](const UiEvent& ev, int channel) {

@@ -28,6 +28,7 @@ struct ParamRegel {
     bool partnerKleiner = false;
     int aktion = 0;              // what the window's nachSenden does for it (0 nothing)
     bool skalierung = false;     // a change alters the module's scaling
+    bool ioUeberAlle = false;    // the list test runs over all lists of the kind (mode 1)
 };
 
 // A window while it is open.
@@ -61,6 +62,8 @@ struct ParamFensterArt {
     bool abbruchFlagLoeschen = false;  // Cancel clears the unsaved-changes flag in any case
     bool abbruchHauptfenster = true;   // Cancel refreshes the main panel
     bool metrikenZuruecksetzen = true; // closing resets the layout metrics
+    bool editHauptfenster = true;      // an edit refreshes the main panel
+    bool rahmenMitAnzahl = false;      // the frame is asked with the descriptor count
     std::map<int, ParamRegel> regeln;  // by parameter number
     // After the selection, before the rules are computed (adding descriptors).
     std::function<void(ParamFenster&)> erweitern;
@@ -124,7 +127,14 @@ struct ParamFensterDienste {
     std::function<void(int mode)> hauptfensterAuffrischen; // vRefreshMainPanel
     std::function<void()> liveWerteNeu;                    // vShowOnLineDaten (1, 0)
     std::function<int(int liste, int mode, int param, int value)> ioTest;  // iTestOneCheckListe
-    std::function<void(int liste, int value)> ioAlleTesten;                // iTestAllCheckListe
+    std::function<void(int liste, int value)> ioAlleTesten;                // iTestAllCheckListe (mode 0)
+    std::function<int(int liste, int mode, int value)> ioAlleFragen;       // iTestAllCheckListe
+    std::function<void(int flag)> eepromSpeichern;         // vSetSaveToEepromFlag
+    // Commands of the main window the block windows offer; unset, their
+    // buttons stay dimmed and nothing is called.
+    std::function<void()> diagnose;                        // vAnaDiagnose_cb
+    std::function<void()> profilGenerator;                 // vProfGenerator_cb
+    std::function<void(int mode)> individuelleDaten;       // vInitIndividuelleDaten
 };
 ParamFensterDienste& sParamFensterDienste();
 
@@ -144,5 +154,7 @@ void vParamFensterNeuAuswaehlen(const ParamFensterArt& art, ParamFenster& f, int
 void vParamFensterLiveWerte();
 // Refreshes the main panel.
 void vParamFensterAuffrischen();
+// Widens a control to the left by dx (its left edge moves left, its label right).
+void vParamFensterLinksErweitern(int panel, int control, int dx);
 // The 'Disable' note of the windows that lock while the channel is enabled.
 std::string sParamFensterDisableText();

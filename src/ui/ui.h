@@ -226,6 +226,7 @@ int uiSetCaption(int panel, int control, const std::string& caption); // label /
 std::string uiGetCaption(int panel, int control);
 int uiSetLabelVisible(int panel, int control, bool visible);
 int uiSetLabelPosition(int panel, int control, int top, int left);
+int uiGetLabelPosition(int panel, int control, int* top, int* left);
 int uiSetMode(int panel, int control, int mode);
 int uiSetTextColor(int panel, int control, int rgb);
 int uiSetBackColor(int panel, int control, int rgb);

@@ -1,8 +1,11 @@
 #include "app/panel_callbacks.h"
 
+#include "app/block_windows.h"
 #include "app/menu_commands.h"
 #include "app/menus.h"
 #include "core/device_state.h"
+#include "mainwin/control_value_tip.h"
+#include "resources/main_panels.h"
 #include "ui/help.h"
 #include "ui/message_box.h"
 
@@ -12,52 +15,50 @@ constexpr int kMenuDiagnose = 49;
 constexpr int kMenuUpdates = 68;
 constexpr int kInfoSchliessen = 2;
 
-struct Block {
+struct Indikator {
+    int control;
     int tipp;
-    void (*fenster)();   // nullptr: its window is not part of the program yet
 };
 
-// Tip numbers and windows of the function blocks, in the order of PanelBlock.
-constexpr Block kBloecke[BLOCK_ANZAHL] = {
-    {5, nullptr},    // vShowKanalFunktion
-    {0, nullptr},    // vShowSignalSkalierungSoll
-    {1, nullptr},    // vShowFestSollwerte
-    {37, nullptr},   // vShowHoldSollwert
-    {2, nullptr},    // vShowRampenFunktion
-    {41, nullptr},   // vShowHandbetriebEinstellung
-    {49, nullptr},   // vShowStellgroessenFunktion
-    {7, nullptr},    // vShowVentiltypFunktion
-    {8, nullptr},    // vShowMagnetTreiberFunktion(0)
-    {9, nullptr},    // vShowMagnetTreiberFunktion(1)
-    {4, nullptr},    // vShowSignalSkalierungIst / vShowSignalSkalierungMotorRegler
-    {36, nullptr},   // vShowMotorRegler
-    {3, nullptr},    // vShowReglerFunktion
-    {6, nullptr},    // vShowFensterFunktion
-    {10, nullptr},   // vShowFehlerFunktion
-    {11, nullptr},   // vShowNeuFunktionFunktion / vShowFunktionFunktion
-    {46, nullptr},   // vShowAnaAusFunktion
-    {54, nullptr},   // vShowQRNSteeringUnit
-    {55, nullptr},   // vShowQRNEinst
-    {56, nullptr},   // vShowQRNBedienung
+// The names of the assigned inputs, outputs and errors and their tips.
+constexpr Indikator kIndikatoren[] = {
+    {kp::EING_SK, 12},     {kp::EING_SK_2, 12},   {kp::EIN1_SK, 51},     {kp::EIN1_IK, 51},
+    {kp::EING_IK, 13},     {kp::EING_IK_2, 13},   {kp::EING_IK_1, 13},   {kp::EIN1_KF, 14},
+    {kp::EIN1_LPH, 14},    {kp::EIN1_FS, 15},     {kp::EIN1_PS, 15},     {kp::EIN2_FS, 16},
+    {kp::EIN2_PS, 16},     {kp::EIN3_FS, 17},     {kp::EIN3_PS, 17},     {kp::EIN1_RF, 18},
+    {kp::EIN1_HB, 42},     {kp::EIN2_HB, 43},     {kp::EIN3_HB, 44},     {kp::EIN4_HB, 45},
+    {kp::EIN1_STELL2, 50}, {kp::EIN1_BA, 19},     {kp::TXT_ANZ29, 19},   {kp::TXT_ANZ30, 19},
+    {kp::EIN1_VT1, 20},    {kp::EIN1_VT2, 21},    {kp::AUS_VT1, 22},     {kp::AUS_VT2, 23},
+    {kp::AUS_AA, 47},      {kp::ERR_SK, 26},      {kp::ERR_VT1_KS, 27},  {kp::ERR_VT1_KB, 28},
+    {kp::ERR_VT2_KS, 29},  {kp::ERR_VT2_KB, 30},  {kp::ERR_IK, 31},      {kp::AUS1_FF, 33},
+    {kp::AUS2_FF, 34},     {kp::AUS3_FF, 35},     {kp::AUS4_FF, 52},     {kp::AUS5_FF, 53},
 };
-
-bool gueltig(int block) { return block >= 0 && block < BLOCK_ANZAHL; }
 
 }  // namespace
 
-int iBlockTipp(int block) { return gueltig(block) ? kBloecke[block].tipp : -1; }
-bool bBlockHatFenster(int block) { return gueltig(block) && kBloecke[block].fenster != nullptr; }
-
-int iFunktionsBlock_cb(const UiEvent& ev, int block) {
-    if (!gueltig(block)) return 0;
-    if (ev.kind == UI_EVENT_MOUSE_MOVE) vShowControlTip(ev.panel, ev.control, kBloecke[block].tipp, nullptr);
-    else if (ev.kind == UI_EVENT_COMMIT && kBloecke[block].fenster) vFensterMuster(kBloecke[block].fenster);
-    return 0;
+int iIndikatorTipp(int control) {
+    for (const auto& i : kIndikatoren)
+        if (i.control == control) return i.tipp;
+    return -1;
 }
 
-int iIndikator_cb(const UiEvent& ev, int tip) {
-    if (ev.kind == UI_EVENT_MOUSE_MOVE) vShowControlTip(ev.panel, ev.control, tip, nullptr);
-    return 0;
+int iKanalSeite_cb(const UiEvent& ev, int /*channel*/) {
+    if (bIstFunktionsBlock(ev.control)) {
+        if (ev.kind == UI_EVENT_MOUSE_MOVE) vShowControlTip(ev.panel, ev.control, iBlockTipp(ev.control), nullptr);
+        else if (ev.kind == UI_EVENT_COMMIT) {
+            if (BlockFenster fenster = pGetBlockFenster(ev.control)) vFensterMuster(fenster);
+        }
+        return 1;
+    }
+    if (ev.kind != UI_EVENT_MOUSE_MOVE) return 0;
+    if (ev.control == kp::INFO_STELL2) {
+        vShowStellgroesseInfo(ev.panel, ev.control);
+        return 1;
+    }
+    const int tipp = iIndikatorTipp(ev.control);
+    if (tipp < 0) return 0;
+    vShowControlTip(ev.panel, ev.control, tipp, nullptr);
+    return 1;
 }
 
 int iActivateUpdate_cb(const UiEvent& ev) {

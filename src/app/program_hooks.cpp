@@ -1,6 +1,7 @@
 #include "app/program_hooks.h"
 
 #include "app/menus.h"
+#include "app/panel_callbacks.h"
 #include "app/settings_files.h"
 #include "app/status_tick.h"
 #include "app/toolbar.h"
@@ -36,9 +37,9 @@ void vProgrammStrassenAnmelden() {
     h.checkPanelSize = [](int apply) { return static_cast<int>(cCheckPanelSize(static_cast<char>(apply))); };
     h.fensterAttribute = iORVAFensterAttribute;
     // The main panel's timer, timer switch, hidden service button and its own
-    // events (close, resize) come here; the pages' events are not ours.
+    // events (close, resize) come here, and the blocks and names of the pages.
     vSetMainPanelEventHandler([](const UiEvent& ev, int channel) {
-        if (channel >= 0) return 1;
+        if (channel >= 0) return iKanalSeite_cb(ev, channel), 1;
         if (ev.control == MAIN_TIMER && ev.kind == UI_EVENT_TIMER_TICK) return iGetKartenStatus_cb(ev), 1;
         if (ev.control == MAIN_TIMER_ENABLE) return TimerEnable(ev), 1;
         if (ev.control == MAIN_TASTE_HIDDEN_0) return HWEnable(ev), 1;

@@ -293,6 +293,10 @@ int uiTabSetPageColor(int panel, int tab, int index, int rgb);
 int uiTabSetLabelColor(int panel, int tab, int index, int rgb);
 int uiTabGetLabelColor(int panel, int tab, int index);
 bool uiTabGetPageVisible(int panel, int tab, int index);
+// A dimmed page cannot be chosen and its controls take no input; when it is
+// the active page, the next page that is not dimmed becomes active.
+int uiTabSetPageDimmed(int panel, int tab, int index, bool dimmed);
+bool uiTabGetPageDimmed(int panel, int tab, int index);
 
 // Table. Rows and columns count from 1. Cell types: 0 numeric, 1 text.
 enum { UI_CELL_NUMERIC = 0, UI_CELL_TEXT = 1 };

@@ -1629,6 +1629,23 @@ bool uiTabGetPageVisible(int panel, int ctl, int index) {
     return tw->isTabVisible(index);
 }
 
+int uiTabSetPageDimmed(int panel, int ctl, int index, bool dimmed) {
+    int err = 0;
+    QTabWidget* tw = tabOf(panel, ctl, &err);
+    if (!tw) return err;
+    if (index < 0 || index >= tw->count()) return UI_ERR_ARG;
+    QSignalBlocker b(tw);
+    tw->setTabEnabled(index, !dimmed);
+    return UI_OK;
+}
+
+bool uiTabGetPageDimmed(int panel, int ctl, int index) {
+    int err = 0;
+    QTabWidget* tw = tabOf(panel, ctl, &err);
+    if (!tw || index < 0 || index >= tw->count()) return false;
+    return !tw->isTabEnabled(index);
+}
+
 int uiTabSetPageColor(int panel, int ctl, int index, int rgb) {
     int err = 0;
     QTabWidget* tw = tabOf(panel, ctl, &err);

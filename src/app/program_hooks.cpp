@@ -4,6 +4,10 @@
 #include "app/settings_files.h"
 #include "app/status_tick.h"
 #include "app/toolbar.h"
+#include "catalogue/profile_store.h"
+#include "comm/bus_parameter_transfers.h"
+#include "comm/info_block.h"
+#include "comm/profile_transfers.h"
 #include "mainwin/live_values_display.h"
 #include "mainwin/main_panel.h"
 #include "parwin/form_builder.h"
@@ -35,6 +39,17 @@ void vProgrammStrassenAnmelden() {
     h.setFreieKanaeleInit = [](int on) { vSetFreieKanaeleInitFlag(static_cast<char>(on)); };
     h.checkPanelSize = [](int apply) { return static_cast<int>(cCheckPanelSize(static_cast<char>(apply))); };
     h.fensterAttribute = iORVAFensterAttribute;
+    // Profiles, the fieldbus sets and the info block the roads move.
+    h.initProfile = vInitProfile;
+    h.freeProfile = vFreeProfile;
+    h.profilLoeschen = [] { iSequenzLoeschen(); };
+    h.sequenzLoeschen = [] { iSequenzLoeschen(); };
+    h.profileUebertragen = iProfileUebertragen;
+    h.canBusParameter = [](int mode) { return static_cast<int>(cCanBusParameterUebertragen(mode)); };
+    h.profibusParameter = [](int mode) { return static_cast<int>(cProfibusParameterUebertragen(mode)); };
+    h.j1939Parameter = [](int mode) { return static_cast<int>(cJ1939ParameterUebertragen(mode)); };
+    h.hartParameter = [](int mode) { return static_cast<int>(cHARTParameterUebertragen(mode)); };
+    h.sendInfoToMC = [](int mode) { return static_cast<int>(cSendInfoToMC(static_cast<char>(mode))); };
     // The main panel's timer, timer switch, hidden service button and its own
     // events (close, resize) come here; the pages' events are not ours.
     vSetMainPanelEventHandler([](const UiEvent& ev, int channel) {

@@ -43,6 +43,8 @@ constexpr std::uint8_t V1_DIAG_END = 0xFB;
 constexpr std::uint8_t V1_RESYNC = 0xA8;
 constexpr std::uint8_t V1_DATA = 0xE0;
 constexpr std::uint8_t V1_DIAG = 0xE1;
+constexpr std::uint8_t V1_BUS_PZD = 63;      // the live process data of the fieldbus
+constexpr std::uint8_t V1_BUS_ZUSTAND = 64;  // the fieldbus state texts
 constexpr std::uint8_t V1_STATUS_A = 0xA0;
 constexpr std::uint8_t V1_STATUS_B = 0xA1;
 constexpr std::uint8_t V1_CONTROL = 0xAA;
@@ -193,7 +195,8 @@ struct SimModule::Impl {
     std::vector<WireEvent> log;
     std::unique_ptr<LiveValues> live;  // the values the display reads find moving
     std::map<int, BusListV1> busLists;  // first-generation fieldbus lists by read code
-    std::map<int, BusListV1> busListsV2;  // second-generation fieldbus lists by position in group 102
+    std::map<int, BusListV1> busListsV2;
+    std::map<int, std::string> busDataV1;  // first-generation live bus data by request byte  // second-generation fieldbus lists by position in group 102
     std::array<std::vector<ProfileRecord>, kProfiles> profiles;  // stored sequences per profile
 
     // First-generation parser state (thread only).
@@ -542,6 +545,14 @@ struct SimModule::Impl {
                 echo(b, profile.commandDoneMs);  // echoed once done
             } else if (b == V1_END) {
                 echo(b);
+            } else if (b == V1_BUS_PZD || b == V1_BUS_ZUSTAND) {
+                std::string t;
+                {
+                    std::lock_guard lock(mutex);
+                    auto it = busDataV1.find(b);
+                    if (it != busDataV1.end()) t = it->second;
+                }
+                if (!t.empty()) emit({Bytes(t.begin(), t.end()), 0, false});
             }
             // anything else (0xA8 too) is not a command: no answer
             return;
@@ -1166,6 +1177,11 @@ bool SimModule::waitForSent(std::size_t n, int timeoutMs) const {
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     return sent().size() >= n;
+}
+
+void SimModule::setBusDataV1(int request, std::string stream) {
+    std::lock_guard lock(d_->mutex);
+    d_->busDataV1[request] = std::move(stream);
 }
 
 void SimModule::setBusListV2(int pnu, std::vector<std::vector<std::string>> rows) {

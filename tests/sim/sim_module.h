@@ -146,6 +146,9 @@ public:
     // read of the position answers the next row (after the last the first
     // again), its fields separated by NUL bytes.
     void setBusListV2(int pnu, std::vector<std::vector<std::string>> rows);
+    // First-generation live bus data: the module answers each request byte
+    // (63 process data, 64 state texts) with this stream of ','-ended values.
+    void setBusDataV1(int request, std::string stream);
     // Profile sequences the module holds (0..6); its count (group 15,
     // position 200) follows.
     void setProfileRecords(int profile, std::vector<ProfileRecord> records);

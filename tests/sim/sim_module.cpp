@@ -44,6 +44,8 @@ constexpr std::uint8_t V1_DIAG_END = 0xFB;
 constexpr std::uint8_t V1_RESYNC = 0xA8;
 constexpr std::uint8_t V1_DATA = 0xE0;
 constexpr std::uint8_t V1_DIAG = 0xE1;
+constexpr std::uint8_t V1_BUS_PZD = 63;      // the live process data of the fieldbus
+constexpr std::uint8_t V1_BUS_ZUSTAND = 64;  // the fieldbus state texts
 constexpr std::uint8_t V1_STATUS_A = 0xA0;
 constexpr std::uint8_t V1_STATUS_B = 0xA1;
 constexpr std::uint8_t V1_CONTROL = 0xAA;
@@ -194,6 +196,9 @@ struct SimModule::Impl {
     std::vector<WireEvent> log;
     std::unique_ptr<LiveValues> live;  // the values the display reads find moving
     std::map<int, BusListV1> busLists;  // first-generation fieldbus lists by read code
+    std::map<int, BusListV1> busListsV2;
+    std::map<int, std::string> busDataV1;  // first-generation live bus data by request byte  // second-generation fieldbus lists by position in group 102
+    std::array<std::vector<ProfileRecord>, kProfiles> profiles;  // stored sequences per profile
 
     // First-generation parser state (thread only).
     enum class V1State { Idle, Group, Item, Selected, Answered, WriteText, StatusRead, ControlAddr, ControlValue, Data, Diag };
@@ -272,6 +277,44 @@ struct SimModule::Impl {
         return k >= 0 && k < kRecordingChannels ? k : 0;
     }
 
+    // Profiles (group 15): writing the sequence index (position 0) of a
+    // profile puts that stored sequence into the transfer record (positions
+    // 2 to 8, instance 0); writing the last sequence number (position 255)
+    // stores the record as that sequence, and 255 empties the profile. The
+    // count (position 200) follows what is stored.
+    static constexpr int kProfilGruppeV2 = 15;
+    void profileCount(int p) {
+        auto it = v2store.find({kProfilGruppeV2, 200, p});
+        const auto n = static_cast<std::uint32_t>(profiles[static_cast<std::size_t>(p)].size());
+        if (it != v2store.end()) it->second.number = n;
+        else v2store[{kProfilGruppeV2, 200, p}] = WireValue::u8(n);
+    }
+    void profileWritten(int pnu, int p, std::uint32_t v) {
+        if (p < 0 || p >= kProfiles) return;
+        auto& seqs = profiles[static_cast<std::size_t>(p)];
+        if (pnu == 0) {
+            if (v >= seqs.size()) return;
+            for (int i = 0; i < kProfileRecordValues; ++i)
+                v2store[{kProfilGruppeV2, kProfileRecordFirst + i, 0}] = seqs[v][static_cast<std::size_t>(i)];
+        } else if (pnu == 255) {
+            if (v == 255) {
+                seqs.clear();
+            } else if (v < 64) {
+                ProfileRecord r;
+                for (int i = 0; i < kProfileRecordValues; ++i) {
+                    auto it = v2store.find({kProfilGruppeV2, kProfileRecordFirst + i, 0});
+                    if (it != v2store.end()) r[static_cast<std::size_t>(i)] = it->second;
+                }
+                seqs.resize(v + 1);
+                seqs[v] = r;
+            }
+            profileCount(p);
+        }
+    }
+    // Second-generation fieldbus lists: a read of a list's position answers
+    // the next row, its fields separated by NUL bytes.
+    static constexpr int kBusListGruppeV2 = 102;
+
     void seed() {
         const Profile& p = profile;
         const std::string ident[] = {p.deviceType, p.softwareVersion, p.firmwareVersion, p.configuration,
@@ -299,6 +342,14 @@ struct SimModule::Impl {
         for (int i = 0; i < 3; ++i) v1store[{192, 32 + i, 0}] = "0";
         // Everything else the program can ask for, from the catalogue's maps.
         seedFromCatalogue(profile, v2store, v1store);
+        // Every profile has its own sequence index, count, last sequence and
+        // profile data, as the first profile has them.
+        for (int pnu : {0, 1, 200, 255}) {
+            auto basis = v2store.find({kProfilGruppeV2, pnu, 0});
+            if (basis == v2store.end()) continue;
+            const WireValue v = basis->second;
+            for (int p = 1; p < kProfiles; ++p) v2store.try_emplace({kProfilGruppeV2, pnu, p}, v);
+        }
         v2saved = v2factory = v2store;
         v1saved = v1factory = v1store;
         live = std::make_unique<LiveValues>(profile);
@@ -495,6 +546,14 @@ struct SimModule::Impl {
                 echo(b, profile.commandDoneMs);  // echoed once done
             } else if (b == V1_END) {
                 echo(b);
+            } else if (b == V1_BUS_PZD || b == V1_BUS_ZUSTAND) {
+                std::string t;
+                {
+                    std::lock_guard lock(mutex);
+                    auto it = busDataV1.find(b);
+                    if (it != busDataV1.end()) t = it->second;
+                }
+                if (!t.empty()) emit({Bytes(t.begin(), t.end()), 0, false});
             }
             // anything else (0xA8 too) is not a command: no answer
             return;
@@ -707,6 +766,13 @@ struct SimModule::Impl {
             auto basis = v2store.find({group, pnu, inst});
             if (basis != v2store.end()) it = v2store.emplace(std::tuple{group, pnu, storeInst}, basis->second).first;
         }
+        if (kind == 0x10 && group == kBusListGruppeV2) {
+            if (auto liste = busListsV2.find(pnu); liste != busListsV2.end()) {
+                const std::string t = liste->second.rowText();
+                Bytes v(t.begin(), t.end());
+                return v2Telegram(addr, pnu, 0x30 | inst, group, v);
+            }
+        }
         if (kind == 0x10) {
             if (it == v2store.end()) return v2Error(req, 0);
             Bytes v = it->second.bytes();
@@ -761,6 +827,7 @@ struct SimModule::Impl {
             else return v2Error(req, 2);  // wrong guard word: refused
         }
         v2store[{group, pnu, storeInst}] = nv;
+        if (group == kProfilGruppeV2) profileWritten(pnu, inst, nv.number);
         return v2Telegram(addr, pnu, ack | inst, group, bareWriteAcks ? Bytes{} : nv.bytes());
     }
 
@@ -1120,6 +1187,29 @@ bool SimModule::waitForSent(std::size_t n, int timeoutMs) const {
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     return sent().size() >= n;
+}
+
+void SimModule::setBusDataV1(int request, std::string stream) {
+    std::lock_guard lock(d_->mutex);
+    d_->busDataV1[request] = std::move(stream);
+}
+
+void SimModule::setBusListV2(int pnu, std::vector<std::vector<std::string>> rows) {
+    std::lock_guard lock(d_->mutex);
+    d_->busListsV2[pnu] = BusListV1{std::move(rows)};
+}
+
+void SimModule::setProfileRecords(int profile, std::vector<ProfileRecord> records) {
+    std::lock_guard lock(d_->mutex);
+    if (profile < 0 || profile >= kProfiles) return;
+    d_->profiles[static_cast<std::size_t>(profile)] = std::move(records);
+    d_->profileCount(profile);
+}
+
+std::vector<ProfileRecord> SimModule::profileRecords(int profile) const {
+    std::lock_guard lock(d_->mutex);
+    if (profile < 0 || profile >= kProfiles) return {};
+    return d_->profiles[static_cast<std::size_t>(profile)];
 }
 
 void SimModule::setBusListV1(int code, std::vector<std::vector<std::string>> rows) {

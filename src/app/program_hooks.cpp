@@ -1,5 +1,6 @@
 #include "app/program_hooks.h"
 
+#include "analysis/recorder_state.h"
 #include "app/menus.h"
 #include "app/settings_files.h"
 #include "app/status_tick.h"
@@ -35,6 +36,7 @@ void vProgrammStrassenAnmelden() {
     h.setFreieKanaeleInit = [](int on) { vSetFreieKanaeleInitFlag(static_cast<char>(on)); };
     h.checkPanelSize = [](int apply) { return static_cast<int>(cCheckPanelSize(static_cast<char>(apply))); };
     h.fensterAttribute = iORVAFensterAttribute;
+    h.aufzeichnungsInit = vAufzeichnungsInit;
     // The main panel's timer, timer switch, hidden service button and its own
     // events (close, resize) come here; the pages' events are not ours.
     vSetMainPanelEventHandler([](const UiEvent& ev, int channel) {

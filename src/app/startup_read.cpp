@@ -17,6 +17,7 @@
 #include "comm/connection_test.h"
 #include "comm/error_routine.h"
 #include "comm/qvlv2_link.h"
+#include "analysis/recorder_state.h"
 #include "comm/recording_transfers.h"
 #include "comm/transfers.h"
 #include "core/device_state.h"
@@ -44,7 +45,6 @@ enum : int {
 };
 constexpr int kBusBaudrateStandard = 9600;
 constexpr int kFreieKanaeleBeimLesen = 7;
-constexpr std::size_t kSigAufzPufferBytes = 960096;
 constexpr int kHilfeLesefehler = 90600;
 constexpr int kHilfeFremdAenderung = 70250;
 
@@ -67,15 +67,6 @@ enum : int {
     GRP_AUFZEICHNUNG = 129,
 };
 constexpr int kInfoErsterWert = 36;
-
-struct Zustand {
-    int sigAufzZustand = 0;
-    std::vector<std::uint8_t> sigAufzPuffer;
-};
-Zustand& z() {
-    static Zustand s;
-    return s;
-}
 
 const ProgramHooks& hooks() { return rProgramHooks(); }
 
@@ -339,15 +330,8 @@ void vorbereiten() {
     vSetDefaultWerte(0);
     if (hooks().initProfile) hooks().initProfile();
     vFillMasterParamTypes();
-    auto& s = z();
-    try {
-        s.sigAufzPuffer.assign(kSigAufzPufferBytes, 0);
-        s.sigAufzZustand = 2;
-        if (hooks().aufzeichnungsInit) hooks().aufzeichnungsInit();
-    } catch (const std::bad_alloc&) {
-        s.sigAufzPuffer.clear();
-        s.sigAufzZustand = 0;
-    }
+    // The recorder's PC buffer; its reset follows when it could be reserved.
+    bSigAufzPufferAnlegen();
 }
 
 // The attempts of a read until one succeeds or the user gives up. Sets
@@ -390,12 +374,8 @@ int leseMitWiederholung(int mode, int batch, bool& abbruch, bool& beendet) {
 
 }  // namespace
 
-int iGetSigAufzZustand() { return z().sigAufzZustand; }
-std::vector<std::uint8_t>& rGetSigAufzPuffer() { return z().sigAufzPuffer; }
-void vFreeSigAufzPuffer() {
-    z().sigAufzPuffer = {};
-    z().sigAufzZustand = 0;
-}
+int iGetSigAufzZustand() { return rSigAufz().pdPCPuffer.empty() ? 0 : 2; }
+void vFreeSigAufzPuffer() { vSigAufzPufferFreigeben(); }
 
 void vORVAInit(int mode, int batch, int /*unused*/) {
     vSetKomFlag(1);

@@ -196,9 +196,50 @@ struct SimModule::Impl {
     std::vector<WireEvent> log;
     std::unique_ptr<LiveValues> live;  // the values the display reads find moving
     std::map<int, BusListV1> busLists;  // first-generation fieldbus lists by read code
-    std::map<int, BusListV1> busListsV2;
-    std::map<int, std::string> busDataV1;  // first-generation live bus data by request byte  // second-generation fieldbus lists by position in group 102
+    std::map<int, BusListV1> busListsV2;  // second-generation fieldbus lists by position in group 102
+    std::map<int, std::string> busDataV1;  // first-generation live bus data by request byte
     std::array<std::vector<ProfileRecord>, kProfiles> profiles;  // stored sequences per profile
+    SimRecorder recorder;
+
+    // What the recorder takes from the recording parameters when it starts.
+    RecorderConfig recorderConfig() const {
+        RecorderConfig c;
+        for (int k = 0; k < kRecordingChannels; ++k) {
+            if (profile.generation == 2) {
+                auto it = v2store.find({100, 2, k});
+                c.signalCodes.push_back(it == v2store.end() ? k : static_cast<int>(it->second.number));
+            } else {
+                auto it = v1store.find({128, 34, k});
+                c.signalCodes.push_back(it == v1store.end() ? k : std::atoi(it->second.c_str()));
+            }
+        }
+        if (profile.generation == 2) {
+            auto sl = v2store.find({100, 8, 0});
+            if (sl != v2store.end()) c.slope = static_cast<int>(sl->second.number);
+        } else {
+            auto st = v1store.find({128, 37, 0});
+            if (st != v1store.end() && std::atof(st->second.c_str()) > 0) c.sampleTime = std::atof(st->second.c_str());
+            auto sl = v1store.find({128, 40, 0});
+            if (sl != v1store.end()) c.slope = std::atoi(sl->second.c_str());
+        }
+        return c;
+    }
+    // The lines of a recorder answer as they go on the wire; none when the
+    // module has just died.
+    std::optional<Bytes> recorderAnswer(bool block) {
+        const bool readAhead = profile.generation == 1;
+        const auto lines = block ? recorder.blockLines(readAhead) : recorder.nextLines(readAhead);
+        if (recorder.died()) {
+            isDead = true;
+            return std::nullopt;
+        }
+        Bytes b;
+        for (const auto& l : lines) {
+            b.insert(b.end(), l.begin(), l.end());
+            b.push_back(0);
+        }
+        return b;
+    }
 
     // First-generation parser state (thread only).
     enum class V1State { Idle, Group, Item, Selected, Answered, WriteText, StatusRead, ControlAddr, ControlValue, Data, Diag };
@@ -593,6 +634,8 @@ struct SimModule::Impl {
                     std::lock_guard lock(mutex);
                     int inst = v1Instance(v1code, v1item);
                     v1store[{v1code, v1item, inst}] = v1text;
+                    if (v1code == 128 && v1item == 32) recorder.command(std::atoi(v1text.c_str()), recorderConfig());
+                    if (v1code == 128 && v1item == 33) recorder.selector(std::atoi(v1text.c_str()));
                 }
                 Bytes e(v1text.begin(), v1text.end());
                 e.push_back(0);
@@ -646,6 +689,13 @@ struct SimModule::Impl {
             if (b == V1_END) {
                 v1state = V1State::Idle;
                 echo(b);
+            } else if ((b == 'Q' || b == 'P') && recorderActive()) {
+                std::optional<Bytes> a;
+                {
+                    std::lock_guard lock(mutex);
+                    a = recorderAnswer(b == 'Q');
+                }
+                if (a) emit({*a, 0, false});
             } else {
                 std::string text;
                 {
@@ -669,6 +719,11 @@ struct SimModule::Impl {
             }
             return;
         }
+    }
+
+    bool recorderActive() {
+        std::lock_guard lock(mutex);
+        return recorder.running();
     }
 
     void sendV1Value() {
@@ -722,6 +777,7 @@ struct SimModule::Impl {
             reply = v2Answer(req, pnu, kind, inst, group, data, command);
         }
         if (command) doCommand(*command);
+        if (reply.empty()) return;  // the module died on this request
         emit({reply, 0, false});
         // A write of the control word (group 4, position 201) that the module took.
         if (group == 4 && pnu == 201 && kind != 0x10 && kind != 0x90 && data.size() == 2 && reply.size() > 4 &&
@@ -772,6 +828,11 @@ struct SimModule::Impl {
                 Bytes v(t.begin(), t.end());
                 return v2Telegram(addr, pnu, 0x30 | inst, group, v);
             }
+        }
+        if (kind == 0x10 && group == 100 && (pnu == 200 || pnu == 201) && inst == 0) {
+            const auto a = recorderAnswer(pnu == 201);
+            if (!a) return {};
+            return v2Telegram(addr, pnu, (a->size() > 250 ? 0xD0 : 0x30) | inst, group, *a);
         }
         if (kind == 0x10) {
             if (it == v2store.end()) return v2Error(req, 0);
@@ -828,6 +889,7 @@ struct SimModule::Impl {
         }
         v2store[{group, pnu, storeInst}] = nv;
         if (group == kProfilGruppeV2) profileWritten(pnu, inst, nv.number);
+        if (group == 100 && pnu == 0) recorder.command(static_cast<int>(nv.number), recorderConfig());
         return v2Telegram(addr, pnu, ack | inst, group, bareWriteAcks ? Bytes{} : nv.bytes());
     }
 
@@ -1086,6 +1148,39 @@ std::uint8_t SimModule::statusByte(int address) const {
 void SimModule::setControlWordHook(std::function<void(int channel, std::uint16_t word)> hook) {
     std::lock_guard lock(d_->mutex);
     d_->controlHook = std::move(hook);
+}
+
+void SimModule::setRecorder(const RecorderSettings& settings) {
+    std::lock_guard lock(d_->mutex);
+    d_->recorder.setSettings(settings);
+    auto setze = [&](int pos2, int item1, int value) {
+        auto it = d_->v2store.find({100, pos2, 0});
+        if (it != d_->v2store.end()) it->second.number = static_cast<std::uint32_t>(value);
+        else d_->v2store[{100, pos2, 0}] = WireValue::u16(static_cast<std::uint32_t>(value));
+        d_->v1store[{177, item1, 0}] = std::to_string(value);
+    };
+    setze(221, 55, settings.memoryDepth);
+    setze(222, 56, settings.channels);
+}
+
+int SimModule::recorderCommand() const {
+    std::lock_guard lock(d_->mutex);
+    return d_->recorder.lastCommand();
+}
+
+int SimModule::recorderMask() const {
+    std::lock_guard lock(d_->mutex);
+    return d_->recorder.mask();
+}
+
+int SimModule::recorderDelivered() const {
+    std::lock_guard lock(d_->mutex);
+    return d_->recorder.delivered();
+}
+
+bool SimModule::recorderRunning() const {
+    std::lock_guard lock(d_->mutex);
+    return d_->recorder.running();
 }
 
 void SimModule::dropLink() {

@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+#include "sim/sim_recorder.h"
+
 namespace orva_sim {
 
 enum class Family : int { ZT4 = 0, RLQ = 1, HX5 = 2, GN6 = 3, BZF = 4, QRN = 5 };
@@ -178,6 +180,15 @@ public:
     void setControlWordHook(std::function<void(int channel, std::uint16_t word)> hook);
     // The module stops answering, as if its link had been cut, until revive().
     void dropLink();
+
+    // The signal recorder: its memory depth and channel count (also written to
+    // the parameters 11544 and 11545 the program reads), its trigger delay and
+    // an injected fault; what it was last told and how far it got.
+    void setRecorder(const RecorderSettings& settings);
+    int recorderCommand() const;
+    int recorderMask() const;
+    int recorderDelivered() const;
+    bool recorderRunning() const;
 
     // Module commands carried out (164 store, 165 reload, 166 factory load,
     // 169 store as factory, 171 fieldbus factory), in order.

@@ -106,6 +106,7 @@ TEST_F(MenuItemsOpenWindows, EveryWiredItemOpensItsWindow) {
         {13, 1, "language"},
         {14, 1, "program settings"},
         {16, 1, "the quit question"},
+        {18, 1, "device overview"},
         {20, 1, "the on-line question"},
         {22, 1, "the service password"},
         {53, 1, "allocation list"},

@@ -829,7 +829,9 @@ struct SimModule::Impl {
                 return v2Telegram(addr, pnu, 0x30 | inst, group, v);
             }
         }
-        if (kind == 0x10 && group == 100 && (pnu == 200 || pnu == 201) && inst == 0) {
+        // The recorder answers its data reads once it has been given a command;
+        // before that the values stored there are served like any other.
+        if (kind == 0x10 && group == 100 && (pnu == 200 || pnu == 201) && inst == 0 && recorder.lastCommand() != 0) {
             const auto a = recorderAnswer(pnu == 201);
             if (!a) return {};
             return v2Telegram(addr, pnu, (a->size() > 250 ? 0xD0 : 0x30) | inst, group, *a);

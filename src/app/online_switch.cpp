@@ -69,7 +69,6 @@ constexpr int kInfoErsterWert = 36;
 
 const ProgramHooks& hooks() { return rProgramHooks(); }
 
-bool bRegler(int kanal) { return cGetReglerfunktFlag() == 1 && kanal < cGetAnzAktRegler(); }
 bool bBus() { return cGetFeldbus() != 'A'; }
 
 signed char sendeGruppe(int code) {
@@ -160,7 +159,7 @@ int konfigwerteV2() {
             r = sende({10501, 10507, 10508, 10505, 10506, 10511, 10512}, c);
             if (r == 0 && bBus()) r = sende({207, 10509, 10510}, c);
         }
-        if (r == 0 && bRegler(c)) {
+        if (r == 0 && bKanalMitRegler(c)) {
             r = sende({1301, 1201, 1208, 1209, 1206, 1207, 1210, 1211}, c);
             if (r == 0 && cGetSSIFlag() == 1) r = sende({1215, 1217}, c);
             if (r == 0 && bBus()) r = sende({204, 1212, 1213}, c);
@@ -207,7 +206,7 @@ int sequenzA(char batch, bool& busHinweis) {
 
 // ---- first generation ----------------------------------------------------------------
 int konfigwerteV1Kanal(int c) {
-    const bool regler = bRegler(c);
+    const bool regler = bKanalMitRegler(c);
     const bool neu = cGetSollwertNeuFlag() == 1;
     int r = 0;
     if (c == 0) r = lese({11522, 11523, 11524, 11525}, c);
@@ -239,7 +238,7 @@ int konfigwerteV1(int gemerkt) {
     int r = 0;
     for (int c = 0; c < kanaele && r == 0; ++c) {
         r = iWaehleKanal(c);
-        if (r == 0 && bRegler(c)) r = iWaehleRegler();
+        if (r == 0 && bKanalMitRegler(c)) r = iWaehleRegler();
         if (r == 0) r = konfigwerteV1Kanal(c);
         if (r == 0 && iShowTransmitStatus(2, nullptr, 100 * (c + 1) / kanaele, 0) != 0) r = ROAD_ABBRUCH;
     }
@@ -249,32 +248,11 @@ int konfigwerteV1(int gemerkt) {
 }
 
 int parameterwerteV1() {
-    const std::string senden =
-        sSprachText("Senden Parameterwerte", "Transmitting parameters", "Transmettre valeurs de paramètres");
-    iShowKanalTransmitStatus(1, sSprachText("Allgemein", "General", "Générale").c_str(), senden.c_str(), 0, 1, 0);
-    int r = sendeGruppe(GRP_ALLGEMEIN);
-    const auto schritt = [&](int modus, int prozent, int n) {
-        if (r == 0 && iShowKanalTransmitStatus(modus, nullptr, nullptr, prozent, n, 0) != 0) r = ROAD_ABBRUCH;
-    };
-    const int kanaele = cGetAnzAktKanaele();
-    if (r == 0)
-        iShowKanalTransmitStatus(5, sSprachText("Kanal", "Channel", "Canal").c_str(), nullptr, 0, kanaele, 0);
-    for (int c = 0; c < kanaele && r == 0; ++c) {
-        schritt(2, 0, c + 1);
-        if (r == 0) r = iWaehleKanal(c);
-        if (r == 0 && bRegler(c)) r = iWaehleRegler();
-        int prozent = 0;
-        for (int g : {GRP_KANAL_1, GRP_KANAL_2, GRP_KANAL_3}) {
-            if (r == 0) r = sendeGruppe(g);
-            prozent += 25;
-            schritt(3, prozent, 0);
-        }
-        if (r == 0 && c < cGetAnzAktRegler()) r = sendeGruppe(GRP_REGLER);
-        schritt(3, 100, 0);
-    }
-    const int magnete = cGetAnzahlMagnete();
-    r = iMagnetGruppenUebertragen(r, magnete, [&] { return sendeGruppe(GRP_MAGNET); });
-    return r;
+    constexpr int gruppen[] = {GRP_KANAL_1, GRP_KANAL_2, GRP_KANAL_3, GRP_REGLER};
+    const int r = iKanalGruppenUebertragen(
+        sSprachText("Senden Parameterwerte", "Transmitting parameters", "Transmettre valeurs de paramètres"),
+        GRP_ALLGEMEIN, cGetAnzAktKanaele(), gruppen, GRP_REGLER, [](int g) { return sendeGruppe(g); });
+    return iMagnetGruppenUebertragen(r, cGetAnzahlMagnete(), [] { return sendeGruppe(GRP_MAGNET); });
 }
 
 int sequenzB(bool& busHinweis) {

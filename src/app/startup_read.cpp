@@ -81,7 +81,6 @@ const ProgramHooks& hooks() { return rProgramHooks(); }
 
 const SprachText kKonfigwerte = {{"Lesen Konfigwerte", "Loading config values", "Charger valeurs de configuration"}};
 
-bool bRegler(int kanal) { return cGetReglerfunktFlag() == 1 && kanal < cGetAnzAktRegler(); }
 
 signed char leseGruppe(int code, int erster = 0) {
     return cWerteLesen(code, 1, erster, MasterParamTypes(), MasterParamList());
@@ -147,10 +146,10 @@ int konfigwerteV2() {
     int r = 0;
     for (int c = 0; c < kanaele && r == 0; ++c) {
         cSetKanalNr(c);
-        if (bRegler(c)) r = cReadAutoSingleValue(P_REGLER_ART, c, nullptr);
+        if (bKanalMitRegler(c)) r = cReadAutoSingleValue(P_REGLER_ART, c, nullptr);
         if (r == 0) r = cReadAutoSingleValue(P_REGLER_MODUS, c, nullptr);
         if (r == 0) r = cReadAutoSingleValue(P_KENNLINIE, c, nullptr);
-        if (r == 0 && bRegler(c)) r = cReadAutoSingleValue(P_REGLER_KENNLINIE, c, nullptr);
+        if (r == 0 && bKanalMitRegler(c)) r = cReadAutoSingleValue(P_REGLER_KENNLINIE, c, nullptr);
         if (r == 0 && iShowTransmitStatus(2, nullptr, 100 * (c + 1) / kanaele, 0) != 0) r = ROAD_ABBRUCH;
     }
     cSetKanalNr(gemerkt);
@@ -191,9 +190,9 @@ int konfigwerteV1() {
     int r = 0;
     for (int c = 0; c < kanaele && r == 0; ++c) {
         r = iWaehleKanal(c);
-        if (r == 0 && bRegler(c)) r = iWaehleRegler();
+        if (r == 0 && bKanalMitRegler(c)) r = iWaehleRegler();
         if (r == 0) r = cReadAutoSingleValue(P_REGLER_MODUS, c, nullptr);
-        if (r == 0 && bRegler(c)) {
+        if (r == 0 && bKanalMitRegler(c)) {
             r = cReadAutoSingleValue(P_REGLER_ART, c, nullptr);
             double min = 0.0, max = 0.0;
             const double wert = zahlWert(P_REGLER_ART, c);
@@ -215,7 +214,7 @@ int konfigwerteV1() {
             }
         }
         if (r == 0) r = cReadAutoSingleValue(P_KENNLINIE, c, nullptr);
-        if (r == 0 && bRegler(c)) r = cReadAutoSingleValue(P_REGLER_KENNLINIE, c, nullptr);
+        if (r == 0 && bKanalMitRegler(c)) r = cReadAutoSingleValue(P_REGLER_KENNLINIE, c, nullptr);
         if (r == 0) r = c == 0 ? leseGruppe(GRP_FAKTOREN) : cReadVariableFaktor(0, c);
         if (r == 0 && iShowTransmitStatus(2, nullptr, 100 * (c + 1) / kanaele, 0) != 0) r = ROAD_ABBRUCH;
     }
@@ -224,31 +223,11 @@ int konfigwerteV1() {
 
 // The parameter groups, general then per channel and per solenoid, in the two-bar window.
 int parameterwerteV1(int gemerkt) {
-    const std::string allgemein = sSprachText("Allgemein", "General", "Générale");
-    const std::string lesen = sSprachText("Lesen Parameterwerte", "Loading parameters", "Charger valeurs de paramètres");
-    const int kanaele = cGetAnzParamKanaele();
-    const int magnete = cGetAnzahlMagnete();
-    iShowKanalTransmitStatus(1, allgemein.c_str(), lesen.c_str(), 0, 1, 0);
-    int r = leseGruppe(GRP_ALLGEMEIN);
-    const auto schritt = [&](int modus, int prozent, int n) {
-        if (r == 0 && iShowKanalTransmitStatus(modus, nullptr, nullptr, prozent, n, 0) != 0) r = ROAD_ABBRUCH;
-    };
-    if (r == 0)
-        iShowKanalTransmitStatus(5, sSprachText("Kanal", "Channel", "Canal").c_str(), nullptr, 0, kanaele, 0);
-    for (int c = 0; c < kanaele && r == 0; ++c) {
-        schritt(2, 0, c + 1);
-        if (r == 0) r = iWaehleKanal(c);
-        if (r == 0 && bRegler(c)) r = iWaehleRegler();
-        const int gruppen[] = {GRP_KANAL_1, GRP_KANAL_2, GRP_KANAL_3, GRP_REGLER, GRP_TEMPERATUR};
-        int prozent = 0;
-        for (int g : gruppen) {
-            if (r != 0) break;
-            if (g != GRP_REGLER || c < cGetAnzAktRegler()) r = leseGruppe(g);
-            prozent += 20;
-            schritt(3, prozent, 0);
-        }
-    }
-    r = iMagnetGruppenUebertragen(r, magnete, [&] { return leseGruppe(GRP_MAGNET); });
+    constexpr int gruppen[] = {GRP_KANAL_1, GRP_KANAL_2, GRP_KANAL_3, GRP_REGLER, GRP_TEMPERATUR};
+    int r = iKanalGruppenUebertragen(
+        sSprachText("Lesen Parameterwerte", "Loading parameters", "Charger valeurs de paramètres"), GRP_ALLGEMEIN,
+        cGetAnzParamKanaele(), gruppen, GRP_REGLER, [](int g) { return leseGruppe(g); });
+    r = iMagnetGruppenUebertragen(r, cGetAnzahlMagnete(), [] { return leseGruppe(GRP_MAGNET); });
     if (r == 0) r = iWaehleKanal(gemerkt);
     if (r == 0) r = cReadAutoSingleValue(P_MAGNETSTROM_FAKTOR, gemerkt, nullptr);
     if (r == 0 && cGetReglerfunktFlag() == 1) {

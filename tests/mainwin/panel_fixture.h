@@ -9,6 +9,7 @@
 #include "catalogue/selection.h"
 #include "catalogue/transfer_lists.h"
 #include "catalogue/value_store.h"
+#include "common/device_setup.h"
 #include "core/device_state.h"
 #include "mainwin/io_check_lists.h"
 #include "mainwin/live_values_display.h"
@@ -31,16 +32,7 @@ struct Geraet {
 inline void setzeFaehigkeiten(const Geraet& g) {
     vSetProgrammPfad(uiGetProgramFolder().c_str());
     const std::string k = g.konfig.empty() ? std::string(pucGetDefKonfigByte(g.family, g.card)) : g.konfig;
-    vSetKonfigByte(k);
-    vSetKartentyp(k.c_str());
-    vSetFeldbus(k.c_str());
-    vSetSensEinAktiv(k.c_str());
-    vSetMagAusAktiv(k.c_str());
-    vSetDigAusAktiv(k.c_str());
-    vSetDigEinAktiv(k.c_str());
-    vSetAnaEinAktiv(k.c_str());
-    vSetAnaAusAktiv(k.c_str());
-    vSetAnzahlMagnete(k.c_str());
+    orva_test::setzeKonfiguration(k);
     vSetReglerfunktFlag(g.card >= 2 ? 1 : 0);
     const int n = g.kanaele > 0 ? g.kanaele : std::max(1, static_cast<int>(cGetAnzahlMagnete()));
     vSetAnzAktKanaele(n);

@@ -35,14 +35,11 @@ enum : int {
     P_REGLER_MODUS = 201,
     P_MAGNETSTROM_FAKTOR = 11528,
     P_REGLER_FAKTOR = 11535,
-    P_BUS_ADRESSE = 10583,
-    P_BUS_BAUDRATE = 10584,
     P_STROM_FAKTOR = 11521,
     P_ANAAUS_STROM_FAKTOR = 11556,
     P_ANAAUS_SPG_FAKTOR = 11550,
     KONFIG_POS_LAYOUT = 24,
 };
-constexpr int kBusBaudrateStandard = 9600;
 constexpr int kHilfeKeineKommunikation = 90600;
 constexpr int kIdentitaet[] = {10541, 10542, 10543, 10544};
 // LPH modules do not support these controller modes.
@@ -133,12 +130,6 @@ void grenzwertTest() {
     vSetKomFlag(1);
 }
 
-int steuerwortEnde() {
-    int r = iSchreibeSteuerwort((iSteuerwort() & ~STEUER_SENDEN) | STEUER_FERTIG);
-    if (r == 0) r = iSchreibeSteuerwort(iSteuerwort() & ~(STEUER_UEBERTRAG | STEUER_FERTIG));
-    return r;
-}
-
 // ---- second generation -------------------------------------------------------------
 int konfigwerteV2() {
     const int gemerkt = iGetKanalNr();
@@ -200,7 +191,7 @@ int sequenzA(char batch, bool& busHinweis) {
     }
     if (r == 0 && cGetSigAufzFlag() == 1) r = iAufzParUebertragen(0);
     if (r == 0) r = cBefehlSenden(kBefehlSpeichern, 0);
-    if (r == 0) r = steuerwortEnde();
+    if (r == 0) r = iSteuerwortAbschluss(STEUER_SENDEN);
     return r;
 }
 
@@ -283,8 +274,7 @@ int sequenzB(bool& busHinweis) {
     if (r == 0 && cGetSigAufzFlag() == 1) r = iAufzParUebertragen(0);
     if (r == 0) r = sendeProfile();
     if (r != 0 || cGetFeldbus() == 'A' || cGetFeldbus() == 'E') {
-        cSetParamValue(P_BUS_ADRESSE, 0, nullptr, 0, 0.0);
-        cSetParamValue(P_BUS_BAUDRATE, 0, nullptr, kBusBaudrateStandard, kBusBaudrateStandard);
+        vBusStandardWerte();
     } else {
         r = sendeGruppe(GRP_BUS);
         busHinweis = true;
@@ -294,7 +284,7 @@ int sequenzB(bool& busHinweis) {
     if (r == 0 && hooks().sendInfoToMC) r = hooks().sendInfoToMC(1);
     if (r == 0) r = cBefehlSenden(kBefehlSpeichern, 0);
     if (r == 0) r = cWerteLesen(iGetGruppenNr(GRP_INFO), 1, kInfoErsterWert, MasterParamTypes(), MasterParamList());
-    if (r == 0) r = steuerwortEnde();
+    if (r == 0) r = iSteuerwortAbschluss(STEUER_SENDEN);
     return r;
 }
 

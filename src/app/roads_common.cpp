@@ -157,6 +157,20 @@ int iWerteSpeichern(int mode, const std::string& file) {
 
 const char* pcProgrammName() { return "ORVA"; }
 
+int iSteuerwortAbschluss(int weg) {
+    int r = iSchreibeSteuerwort((iSteuerwort() & ~weg) | STEUER_FERTIG);
+    if (r == 0) r = iSchreibeSteuerwort(iSteuerwort() & ~(STEUER_UEBERTRAG | STEUER_FERTIG));
+    return r;
+}
+
+void vBusStandardWerte() {
+    constexpr int kBusAdresse = 10583;
+    constexpr int kBusBaudrate = 10584;
+    constexpr int kBaudrateStandard = 9600;
+    cSetParamValue(kBusAdresse, 0, nullptr, 0, 0.0);
+    cSetParamValue(kBusBaudrate, 0, nullptr, kBaudrateStandard, kBaudrateStandard);
+}
+
 bool bKanalMitRegler(int kanal) { return cGetReglerfunktFlag() == 1 && kanal < cGetAnzAktRegler(); }
 
 int iKanalGruppenUebertragen(const std::string& titel, int allgemein, int kanaele, std::span<const int> gruppen,

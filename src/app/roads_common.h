@@ -37,6 +37,11 @@ bool bVerbindungSteht();
 // After a transfer that ended early: clears the given bits on the module when
 // the link still works.
 void vSteuerbitsZurueck(int bits);
+// The end of a complete transfer of the whole set: bit 15 once (with the bits
+// `weg` cleared), then both transfer bits clear. 0 when written.
+int iSteuerwortAbschluss(int weg);
+// Without a fieldbus transfer: bus address 0 and the standard baud rate.
+void vBusStandardWerte();
 
 // Selecting an element on a first-generation module: the program's index and
 // the module's selection parameter (101 channel, 103 controller, 102 solenoid).

@@ -38,11 +38,8 @@ enum : int {
     P_REGLER_ART = 1301,
     P_MAGNETSTROM_FAKTOR = 11528,
     P_REGLER_FAKTOR = 11535,
-    P_BUS_ADRESSE = 10583,
-    P_BUS_BAUDRATE = 10584,
     P_DATEINAME = 10643,
 };
-constexpr int kBusBaudrateStandard = 9600;
 constexpr int kFreieKanaeleBeimLesen = 7;
 constexpr std::size_t kSigAufzPufferBytes = 960096;
 constexpr int kHilfeLesefehler = 90600;
@@ -131,13 +128,6 @@ int leseAufzeichnung(int frageArt, bool& nichtGleich) {
     return r;
 }
 
-// Control word at the end of a complete read: bit 15 once, then both transfer bits clear.
-int steuerwortFertig() {
-    int r = iSchreibeSteuerwort(iSteuerwort() | STEUER_FERTIG);
-    if (r == 0) r = iSchreibeSteuerwort(iSteuerwort() & ~(STEUER_UEBERTRAG | STEUER_FERTIG));
-    return r;
-}
-
 // ---- second generation -------------------------------------------------------------
 int konfigwerteV2() {
     const int gemerkt = iGetKanalNr();
@@ -177,7 +167,7 @@ int sequenzA(bool& abbruch, bool& nichtGleich) {
     }
     if (r == 0) r = iBusParameterSatz(1);
     if (r == 0) r = leseAufzeichnung(1, nichtGleich);
-    if (r == 0) r = steuerwortFertig();
+    if (r == 0) r = iSteuerwortAbschluss(0);
     abbruch = r == ROAD_ABBRUCH;
     return r;
 }
@@ -268,8 +258,7 @@ int sequenzB(bool& abbruch, bool& nichtGleich) {
         if (r == 0 && cGetFeldbus() != 'A') r = leseGruppe(iGetGruppenNr(GRP_BUS));
     }
     if (busFehler) {
-        cSetParamValue(P_BUS_ADRESSE, 0, nullptr, 0, 0.0);
-        cSetParamValue(P_BUS_BAUDRATE, 0, nullptr, kBusBaudrateStandard, kBusBaudrateStandard);
+        vBusStandardWerte();
     }
     if (r == 0 && cGetLVDTFlag() == 1) {
         const int lvdt = cGetEnableLVDTKom();
@@ -279,7 +268,7 @@ int sequenzB(bool& abbruch, bool& nichtGleich) {
     }
     if (r == 0) r = iBusParameterSatz(1);
     if (r == 0) r = leseGruppe(iGetGruppenNr(GRP_INFO), kInfoErsterWert);
-    if (r == 0) r = steuerwortFertig();
+    if (r == 0) r = iSteuerwortAbschluss(0);
     abbruch = r == ROAD_ABBRUCH;
     return r;
 }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "catalogue/selection.h"
 #include "catalogue/transfer_lists.h"
@@ -21,11 +22,13 @@
 namespace panel_test {
 
 struct Geraet {
-    int family = DEVICE_ZT4;
-    int card = 1;
-    int generation = 2;
+    Geraet(int f = DEVICE_ZT4, int c = 1, int g = 2, std::string k = {}, int n = 0)
+        : family(f), card(c), generation(g), konfig(std::move(k)), kanaele(n) {}
+    int family;
+    int card;
+    int generation;
     std::string konfig;  // empty: the family's default string for the card type
-    int kanaele = 0;     // 0: one per solenoid output
+    int kanaele;         // 0: one per solenoid output
 };
 
 // The capability state that the identification derives from the configuration string.

@@ -138,3 +138,26 @@ TEST_F(MenuItemsOpenWindows, EveryWiredItemOpensItsWindow) {
 }
 
 }  // namespace
+
+namespace {
+
+class WindowPattern : public shell_test::ShellFixture {};
+
+// A window (from a block or a menu item) that switched the program on-line
+// is followed by a rebuild of the bar; any other window by a refresh only.
+TEST_F(WindowPattern, TheBarIsRebuiltOnlyWhenTheOnLineStateChanged) {
+    vSetSigAufzFlag(0);
+    vRefreshMenu(MENU_REBUILD);
+    ASSERT_FALSE(bMenuItemPresent(45));
+    // No change of the on-line state: the recording item stays out.
+    vFensterMuster([] { vSetSigAufzFlag(1); });
+    EXPECT_FALSE(bMenuItemPresent(45));
+    EXPECT_EQ(uiGetMenuItemCaption(iGetMenuBar(), iMenuItemId(20)), "Activate __On Line... ");
+    // The window went on-line: the bar is built again for the new state.
+    vFensterMuster([] { vSetKomFlag(1); });
+    EXPECT_TRUE(bMenuItemPresent(45));
+    EXPECT_EQ(uiGetMenuItemCaption(iGetMenuBar(), iMenuItemId(20)), "Activate __Off Line...");
+    vSetKomFlag(0);
+}
+
+}  // namespace

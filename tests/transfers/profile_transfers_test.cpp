@@ -8,6 +8,8 @@
 #include "catalogue/profile_store.h"
 #include "catalogue/selection.h"
 #include "comm/profile_transfers.h"
+#include "common/window_helpers.h"
+#include "resources/message_panels.h"
 
 #include "transfers/transfer_fixture.h"
 
@@ -143,6 +145,20 @@ TEST_F(ProfileTransfers, CountsBeyondTheStoreAreRefusedOnReadingAndSending) {
     EXPECT_EQ(iProfileUebertragen(1, 0, 0, 1), PROFIL_FEHLERHAFT);
     zweite->tsNext = alt;
     EXPECT_TRUE(sim_->received().empty());
+}
+
+// Cancel in the progress window ends the read with 2 and keeps the link; the
+// current profile is restored.
+TEST_F(ProfileTransfers, CancelInTheProgressWindowEndsTheRead) {
+    orva_test::WindowWatchdog watchdog;
+    sim_->setProfileRecords(0, std::vector<ProfileRecord>(20, satz(*sim_, 1)));
+    cSetProfilNr(3);
+    orva_test::whenOpen(iGetKanalTransmitStatusPanel, [](int p) { orva_test::press(p, P_STAT_KAN_ABBR); });
+    EXPECT_EQ(iProfileUebertragen(0, 1, 0, -1), PROFIL_ABGEBROCHEN);
+    EXPECT_LT(iAnzSequenzen(0, 1), 20);
+    EXPECT_EQ(iGetKanalTransmitStatusPanel(), 0) << "the window is closed";
+    EXPECT_EQ(iGetProfilNr(), 3);
+    EXPECT_EQ(cGetKomFlag(), 1);
 }
 
 }  // namespace

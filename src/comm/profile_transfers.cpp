@@ -76,7 +76,10 @@ int lesen(int erstes, int anzahl, Fortschritt& f) {
         if (n < 1) continue;
         // The module's count decides how many records follow: no more than
         // the store can ever hold.
-        if (n > kMaxSequenzen) return PROFIL_FEHLERHAFT;
+        if (n > kMaxSequenzen) {
+            vKomAbbruch();  // an answer no module gives: the link is not trusted
+            return PROFIL_FEHLERHAFT;
+        }
         if (iAnzSequenzen(0, 0) + n > kMaxSequenzen) return PROFIL_SPEICHER_VOLL;
         r = cReadAutoSingleValue(kProfilDaten, p, nullptr);
         if (r != 0) return r;
@@ -164,8 +167,10 @@ int iProfileUebertragen(int direction, int progress, int first, int count) {
         iShowMeldung(0, 0, 0, "", sSprachText({{"Profile sind fehlerhaft!", "Error in Profiles!", "Les Profils sont défectueux!"}}), -1);
     else if (r == PROFIL_SPEICHER_VOLL)
         iShowMeldung(0, 0, 0, "", sSprachText({{"Speicher voll!", "Memory full!", "Mémoire complète!"}}), -1);
-    // A transfer that failed on the line leaves the program off-line.
-    if (r > 0 && r != PROFIL_ABGEBROCHEN && cGetKomFlag() == 1) vKomAbbruch();
+    // A transfer that failed on the line leaves the program off-line; a
+    // refusal of the program's own (cancel, a chain too long, no room) does not.
+    const bool refusal = r == PROFIL_ABGEBROCHEN || r == PROFIL_FEHLERHAFT || r == PROFIL_SPEICHER_VOLL;
+    if (r > 0 && !refusal && cGetKomFlag() == 1) vKomAbbruch();
     cSetProfilNr(vorher);
     return r;
 }

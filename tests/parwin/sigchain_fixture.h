@@ -6,6 +6,7 @@
 #include "transfers/transfer_fixture.h"
 
 #include "app/version_check.h"
+#include "catalogue/limit_test.h"
 #include "catalogue/state_params.h"
 #include "common/window_helpers.h"
 #include "parwin/parameter_window.h"
@@ -61,9 +62,17 @@ protected:
         online(p, g.generation, kanaele);
         cSetParamValue(kParSoftwareVersion, 0, p.softwareVersion.c_str(), 0, 0.0);
         ASSERT_EQ(iCheckVersion(kVersionCheckOhneTyp, VERSION_MODE_GESPEICHERT), VERSION_OK);
+        // The generation the module was found to speak, as the connection test leaves it.
+        vSetQVLV2Flag(g.generation == 2 ? 1 : 0);
         xfer_test::setzeStandardFaktoren();
+        // The limit test puts what the simulated set holds outside the
+        // catalogue's limits back inside, as after the start-up read's report.
+        cTestPar(0, "p", 0, 0);
+        EXPECT_EQ(cTestPar(0, "p", 0, 0), 0);
         vTempStoreAnmelden();
         cSetKanalNr(0);
+        // The channel is in the state 'Disable': its settings may be changed.
+        vSetStatusByte(1, 0, 1);
         vSetSpeichernFlag(0);
         vTakeMeldungHistory();
         sim_->clearWireLog();

@@ -49,7 +49,10 @@ inline void merkmal(std::string& konfig, int platz, int bits)
 // One step of the user: act on the open window; the next step comes once the
 // window has handled what this one posted.
 struct Schritt {
+    Schritt(std::function<void(ParamFenster&)> t, std::function<bool(ParamFenster&)> b = {})
+        : tun(std::move(t)), bereit(std::move(b)) {}
     std::function<void(ParamFenster&)> tun;
+    std::function<bool(ParamFenster&)> bereit;  // the step also waits for this (idle work of the window)
 };
 
 class SignalChain : public xfer_test::Online<> {
@@ -198,7 +201,12 @@ private:
                 if (s.tun) s.tun(*fenster_);
                 if (!letzter) weiter();
             },
-            [vorher, this] { return naechster_ == 0 || iGetParamFensterEreignisse() > vorher; });
+            [vorher, this] {
+                if (naechster_ != 0 && iGetParamFensterEreignisse() <= vorher) return false;
+                if (naechster_ >= schritte_.size()) return true;
+                const Schritt& s = schritte_[naechster_];
+                return !s.bereit || s.bereit(*fenster_);
+            });
     }
     std::vector<Schritt> schritte_;
     std::size_t naechster_ = 0;

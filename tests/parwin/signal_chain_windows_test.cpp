@@ -7,6 +7,8 @@
 #include "parwin/state_lamps.h"
 #include "parwin/tab_pages.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 
 namespace {
@@ -108,6 +110,280 @@ TEST_F(SignalChainWindows, ScreenshotsOfTheSignalChainWindows)
                   EXPECT_EQ(uiSavePanelPicture(p.iPanel, pfad), UI_OK);
                   abbrechen(f);
               }}});
+        TearDown();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A choice of the ring of nr other than `nicht`.
+int andereWahl(ParamFenster& f, int nr, int nicht)
+{
+    const int i = f.iDeskriptor(nr);
+    if (i < 0) return nicht;
+    const sParArray& d = f.array[static_cast<std::size_t>(i)];
+    for (int k = 0; k < d.iAnzAuswahl; ++k)
+        if (d.aiAuswahlWert[static_cast<std::size_t>(k)] != nicht) return d.aiAuswahlWert[static_cast<std::size_t>(k)];
+    return nicht;
+}
+
+int breiteVon(ParamFenster& f, int nr)
+{
+    const int i = f.iDeskriptor(nr);
+    if (i < 0) return -1;
+    const sParArray& d = f.array[static_cast<std::size_t>(i)];
+    int t = 0, l = 0, h = 0, w = 0;
+    uiGetGeometry(d.iPanel, d.iCtrl, &t, &l, &h, &w);
+    return w;
+}
+
+constexpr double kGenau = 1e-3;
+
+TEST_F(SignalChainWindows, AThresholdSelectionResetsOnlyItsOwnThresholdOnTheModule)
+{
+    verbinden(kZT4Regler);
+    for (int typ : {1410, 1415}) setze(typ, 0, 1);
+    double lo = 0.0;
+    cGetParamMinVal(&lo, 1413, 0);
+    const double anders1 = standard(1413, 0) != lo ? lo : lo + 1.0;
+    setze(1413, 0, anders1);
+    setze(1418, 0, anders1);
+    fahre(vShowFensterFunktion, {{[&](ParamFenster& f) { waehle(f, 1411, andereWahl(f, 1411, static_cast<int>(speicher(1411, 0)))); }},
+                                 {[&](ParamFenster& f) {
+                                     EXPECT_NEAR(modul(1413, 0), standard(1413, 0), kGenau);
+                                     EXPECT_NEAR(gezeigt(f, 1413), standard(1413, 0), kGenau);
+                                     EXPECT_NEAR(modul(1418, 0), anders1, kGenau);
+                                     waehle(f, 1416, andereWahl(f, 1416, static_cast<int>(speicher(1416, 0))));
+                                 }},
+                                 {[&](ParamFenster& f) {
+                                     EXPECT_NEAR(modul(1418, 0), standard(1418, 0), kGenau);
+                                     ok(f);
+                                 }}});
+    EXPECT_EQ(sim_->commandsDone(), std::vector<int>{kBefehlSpeichern});
+}
+
+TEST_F(SignalChainWindows, MonitoringWidthsFollowTheLanguageAndThePageTheControllerMode)
+{
+    struct Fall {
+        int sprache;
+        int schlepp, schwelle;
+    };
+    const Fall faelle[] = {{0, 120, 120}, {1, 120, 150}, {2, 150, 170}};
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.sprache);
+        verbinden(kZT4Regler);
+        iSetSprache(fall.sprache);
+        // Controller mode 0 uses no controller: the page of the windows is dimmed.
+        setze(201, 0, fall.sprache == 0 ? 4 : 0);
+        fahre(vShowFensterFunktion, {{[&](ParamFenster& f) {
+                  EXPECT_EQ(breiteVon(f, 1404), fall.schlepp);
+                  for (int nr : {1410, 1411, 1415, 1416}) EXPECT_EQ(breiteVon(f, nr), fall.schwelle) << nr;
+                  EXPECT_EQ(bGetTabPageDimmed(f.panel[0], 2), fall.sprache != 0);
+                  abbrechen(f);
+              }}});
+        TearDown();
+    }
+}
+
+TEST_F(SignalChainWindows, ATickedErrorSourceSetsExactlyItsBitAndEachLampItsMask)
+{
+    verbinden(kZT4Regler);
+    setze(1003, 0, 0);
+    std::vector<int> zeilen;
+    fahre(vShowFehlerFunktionAllg,
+          {{[&](ParamFenster& f) {
+               // The row of bit 5 stands second, before bits 1 to 4.
+               std::vector<std::pair<int, unsigned int>> ordnung;
+               for (int i = 0; i < f.n; ++i)
+                   if (f.bitMaske[static_cast<std::size_t>(i)]) ordnung.push_back({f.array[static_cast<std::size_t>(i)].iCtrlIndex, f.bitMaske[static_cast<std::size_t>(i)]});
+               std::sort(ordnung.begin(), ordnung.end());
+               ASSERT_GE(ordnung.size(), 10u);
+               EXPECT_EQ(ordnung[1].second, 1u << 5);
+               EXPECT_EQ(ordnung[2].second, 1u << 1);
+               // Tick the row of bit 4.
+               for (int i = 0; i < f.n; ++i)
+                   if (f.bitMaske[static_cast<std::size_t>(i)] == (1u << 4)) {
+                       const sParArray& d = f.array[static_cast<std::size_t>(i)];
+                       uiSetInt(d.iPanel, d.iCtrl, 1);
+                       orva_test::press(d.iPanel, d.iCtrl);
+                   }
+           }},
+           {[&](ParamFenster& f) {
+               EXPECT_EQ(modul(1003, 0), 1 << 4);
+               // Each lamp shows the mask of its row's place among the rows of 1003.
+               int platz = 0;
+               for (int i = 0; i < f.n; ++i) {
+                   const sParArray& d = f.array[static_cast<std::size_t>(i)];
+                   if (d.iParamNr != 1003) continue;
+                   const unsigned int maske = uiFehlerLampenMaske(platz++);
+                   const int lampe = iGetFehlerLampe(i);
+                   if (!lampe) continue;
+                   zeilen.push_back(i);
+                   cSetParamValue(10018, 0, nullptr, static_cast<int>(maske), 0.0);
+                   iInitDataFehlerFunktion(f.array, 0, 0, 1003, f.n);
+                   for (int j : zeilen) {
+                       int an = -1;
+                       uiGetInt(d.iPanel, iGetFehlerLampe(j), &an);
+                       EXPECT_EQ(an, j == i ? 1 : 0) << "row " << i << " lamp " << j;
+                   }
+                   zeilen.pop_back();
+                   zeilen.push_back(i);
+               }
+               EXPECT_GE(zeilen.size(), 8u);
+               EXPECT_NE(iGetFehlerLampenTitel(), 0);
+               // Off-line the lamps are dimmed and dark.
+               vSetKomFlag(0);
+               iInitDataFehlerFunktion(f.array, 0, 0, 1003, f.n);
+               for (int j : zeilen) EXPECT_TRUE(uiGetDimmed(f.panel[0].iPanel, iGetFehlerLampe(j)) ||
+                                                uiGetDimmed(f.array[static_cast<std::size_t>(j)].iPanel, iGetFehlerLampe(j)));
+               vSetKomFlag(1);
+               ok(f);
+           }}});
+    EXPECT_EQ(sim_->commandsDone(), std::vector<int>{kBefehlSpeichern});
+}
+
+TEST_F(SignalChainWindows, TheDiagnoseButtonTurnsRedWhileTheModuleReportsAnError)
+{
+    verbinden(kZT4Regler);
+    int diagnosen = 0;
+    sParamFensterDienste().diagnose = [&diagnosen] { ++diagnosen; };
+    int knopf = 0;
+    fahre(vShowFehlerFunktionAllg,
+          {{[&](ParamFenster& f) {
+               // The copy of OK left of it is the window's one extra button.
+               const int p = f.panel[0].iPanel;
+               for (int c = 1; c < 4096 && !knopf; ++c)
+                   if (uiControlExists(p, c) && uiGetCaption(p, c) == "__Diagnose") knopf = c;
+               ASSERT_NE(knopf, 0);
+               EXPECT_FALSE(uiGetDimmed(p, knopf));
+               vSetStatusByte(1, 0, 0x08 | 1);
+               orva_test::press(p, knopf);
+           }},
+           {[&](ParamFenster& f) {
+                EXPECT_EQ(uiGetBackColor(f.panel[0].iPanel, knopf), 0xFF0000);
+                vSetStatusByte(1, 0, 1);
+                orva_test::press(f.panel[0].iPanel, 0);
+            },
+            [&](ParamFenster& f) { return uiGetBackColor(f.panel[0].iPanel, knopf) == 0xFF0000; }},
+           {[&](ParamFenster& f) { abbrechen(f); },
+            [&](ParamFenster& f) { return uiGetBackColor(f.panel[0].iPanel, knopf) != 0xFF0000; }}});
+    sParamFensterDienste().diagnose = nullptr;
+    EXPECT_EQ(diagnosen, 1);
+}
+
+TEST_F(SignalChainWindows, AnAnalogOutputSignalResetsAndResendsTheReferencesAndOkKeepsTheFlag)
+{
+    verbinden(kZT4Regler);
+    double lo = 0.0;
+    cGetParamMinVal(&lo, 2003, 0);
+    const double anders = standard(2003, 0) != lo ? lo : lo + 1.0;
+    setze(2003, 0, anders);
+    setze(2004, 0, anders);
+    fahre(vShowAnaAusFunktion, {{[&](ParamFenster& f) { waehle(f, 2005, andereWahl(f, 2005, static_cast<int>(speicher(2005, 0)))); }},
+                                {[&](ParamFenster& f) {
+                                    EXPECT_NEAR(modul(2003, 0), standard(2003, 0), kGenau);
+                                    EXPECT_NEAR(modul(2004, 0), standard(2004, 0), kGenau);
+                                    EXPECT_NEAR(gezeigt(f, 2003), standard(2003, 0), kGenau);
+                                    ok(f);
+                                }}});
+    EXPECT_EQ(sim_->commandsDone(), std::vector<int>{kBefehlSpeichern});
+    EXPECT_EQ(cGetSpeichernFlag(), 1) << "OK of the analog output leaves the flag set";
+}
+
+TEST_F(SignalChainWindows, TheProfileGeneratorButtonIsUsableOnlyWhileTheFixedValuesSelectProfiles)
+{
+    verbinden(kZT4Regler);
+    ASSERT_TRUE(cGetProfGenFlag());
+    int aufrufe = 0;
+    sParamFensterDienste().profilGenerator = [&aufrufe] { ++aufrufe; };
+    setze(601, 0, 0);
+    int knopf = 0;
+    auto finde = [&knopf](ParamFenster& f) {
+        const int p = f.panel[0].iPanel;
+        for (int c = 1; c < 4096 && !knopf; ++c)
+            if (uiControlExists(p, c) && uiGetCaption(p, c) == "__Profil Generator") knopf = c;
+    };
+    fahre(vShowFestSollwerte, {{[&](ParamFenster& f) {
+                                   finde(f);
+                                   ASSERT_NE(knopf, 0);
+                                   EXPECT_TRUE(uiGetDimmed(f.panel[0].iPanel, knopf));
+                                   waehle(f, 601, 2);
+                               }},
+                               {[&](ParamFenster& f) {
+                                   EXPECT_EQ(modul(601, 0), 2);
+                                   EXPECT_FALSE(uiGetDimmed(f.panel[0].iPanel, knopf));
+                                   orva_test::press(f.panel[0].iPanel, knopf);
+                               }},
+                               {[&](ParamFenster& f) { abbrechen(f); }}});
+    sParamFensterDienste().profilGenerator = nullptr;
+    EXPECT_EQ(aufrufe, 1);
+    EXPECT_EQ(sim_->commandsDone(), std::vector<int>{kBefehlVerwerfen});
+}
+
+TEST_F(SignalChainWindows, TheRampTestsItsEnableAsTheInputAndARefusalPutsTheOldValueBack)
+{
+    verbinden(kZT4Regler);
+    std::vector<std::array<int, 4>> tests;
+    sParamFensterDienste().ioTest = [&tests](int liste, int mode, int param, int value) {
+        tests.push_back({liste, mode, param, value});
+        return 1;  // already used elsewhere; the user declines
+    };
+    const int alt = static_cast<int>(speicher(701, 0));
+    int neu = alt;
+    fahre(vShowRampenFunktion, {{[&](ParamFenster& f) {
+                                    neu = andereWahl(f, 701, alt);
+                                    waehle(f, 701, neu);
+                                }},
+                                {[&](ParamFenster& f) {
+                                    EXPECT_EQ(gezeigt(f, 701), alt);
+                                    abbrechen(f);
+                                }}});
+    sParamFensterDienste().ioTest = nullptr;
+    ASSERT_EQ(tests.size(), 1u);
+    EXPECT_EQ(tests[0], (std::array<int, 4>{1, 1, 702, neu}));
+    EXPECT_EQ(speicher(701, 0), alt);
+}
+
+TEST_F(SignalChainWindows, TheControlValueWindowLocksWhileEnabledAndAsksToSaveToTheEeprom)
+{
+    verbinden(kZT4Regler);
+    vSetStatusByte(1, 0, 0);
+    int eeprom = 0;
+    sParamFensterDienste().eepromSpeichern = [&eeprom](int flag) { eeprom = flag; };
+    fahre(vShowStellgroessenFunktion, {{[&](ParamFenster& f) {
+              EXPECT_TRUE(uiGetDimmed(f.panel[0].iPanel, f.panel[0].iOkBtn));
+              abbrechen(f);
+          }}});
+    sParamFensterDienste().eepromSpeichern = nullptr;
+    EXPECT_EQ(eeprom, 1);
+}
+
+TEST_F(SignalChainWindows, ANewChannelNameReachesTheModuleAndCancelBringsTheOldBack)
+{
+    for (const auto* geraet : {&kZT4Regler, &kRLQ1}) {
+        SCOPED_TRACE(geraet->name);
+        verbinden(*geraet);
+        std::string alt;
+        cGetParamValue(301, 0, &alt, nullptr, nullptr);
+        fahre(vShowKanalNamenEingabe, {{[&](ParamFenster& f) {
+                                           const sParArray& d = f.array[0];
+                                           uiSetText(d.iPanel, d.iCtrl, "Achse X");
+                                           orva_test::press(d.iPanel, d.iCtrl);
+                                       }},
+                                       {[&](ParamFenster& f) {
+                                           std::string text;
+                                           std::vector<char> puffer(64, '\0');
+                                           EXPECT_EQ(cReadAutoSingleValue(301, 0, puffer.data()), 0);
+                                           EXPECT_EQ(std::string(puffer.data()), "Achse X");
+                                           abbrechen(f);
+                                       }}});
+        std::string jetzt;
+        cGetParamValue(301, 0, &jetzt, nullptr, nullptr);
+        EXPECT_EQ(jetzt, alt);
+        EXPECT_EQ(sim_->commandsDone(), std::vector<int>{kBefehlVerwerfen});
+        EXPECT_EQ(cGetSpeichernFlag(), 0);
         TearDown();
     }
 }

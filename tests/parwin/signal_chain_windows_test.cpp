@@ -389,3 +389,132 @@ TEST_F(SignalChainWindows, ANewChannelNameReachesTheModuleAndCancelBringsTheOldB
 }
 
 }  // namespace
+
+namespace {
+
+// A value the module refuses: its write fails once, the link stays up.
+orva_sim::Fault einmalAbgelehnt()
+{
+    orva_sim::Fault f;
+    f.kind = orva_sim::FaultKind::ErrorReply;
+    f.errorNumber = 2;
+    f.count = 1;
+    return f;
+}
+
+TEST_F(SignalChainWindows, ARefusedAnalogOutputValueSendsNoDefaultsAndIsReported)
+{
+    verbinden(kZT4Regler);
+    vSetErrorDetailOffOn(0);
+    double lo = 0.0;
+    cGetParamMinVal(&lo, 2003, 0);
+    const double anders = standard(2003, 0) != lo ? lo : lo + 1.0;
+    setze(2003, 0, anders);
+    fahre(vShowAnaAusFunktion, {{[&](ParamFenster& f) {
+                                    sim_->injectFault(einmalAbgelehnt());
+                                    waehle(f, 2005, andereWahl(f, 2005, static_cast<int>(speicher(2005, 0))));
+                                }},
+                                {[&](ParamFenster& f) {
+                                    EXPECT_EQ(cGetKomFlag(), 0) << "the failure was not reported";
+                                    abbrechen(f);
+                                }}});
+    sim_->clearFaults();
+    ASSERT_EQ(qvlOpen(0, sim_->portPath(), 0), 0);
+    vSetKomFlag(1);
+    EXPECT_NEAR(modul(2003, 0), anders, kGenau) << "defaults were sent after the refused value";
+}
+
+TEST_F(SignalChainWindows, AFailedThresholdAdaptationOnOkSendsNoStoreCommand)
+{
+    verbinden(kZT4Regler);
+    vSetErrorDetailOffOn(0);
+    setze(1410, 0, 1);
+    double hi = 0.0;
+    ASSERT_TRUE(cGetParamMaxVal(&hi, 1413, 0));
+    fahre(vShowSignalSkalierungSoll, {{[&](ParamFenster& f) { waehle(f, 510, andereWahl(f, 510, static_cast<int>(speicher(510, 0)))); }},
+                                      {[&](ParamFenster& f) {
+                                          // The threshold lies past its limit; the module refuses it.
+                                          cSetParamValue(1413, 0, nullptr, 0, hi + 1.0);
+                                          sim_->injectFault(einmalAbgelehnt());
+                                          ok(f);
+                                      }}});
+    EXPECT_TRUE(sim_->commandsDone().empty());
+    EXPECT_EQ(cGetSpeichernFlag(), 1);
+    EXPECT_EQ(cGetKomFlag(), 0);
+}
+
+// The limits of a cable break find their partner by its number: with the
+// descriptors in another order the check still compares 506 with 507, and
+// a limit whose partner the window does not hold is taken as entered.
+TEST_F(SignalChainWindows, ACableBreakLimitFindsItsPartnerByNumber)
+{
+    struct Fall {
+        const char* name;
+        bool ohnePartner;
+        double erwartet;
+    };
+    for (const Fall fall : {Fall{"order changed", false, -1.0}, Fall{"partner missing", true, 8.0}}) {
+        SCOPED_TRACE(fall.name);
+        verbinden(kZT4Regler);
+        setze(505, 0, 1);
+        setze(506, 0, 1.0);
+        setze(507, 0, 5.0);
+        ParamFensterArt art = sSignalSkalierungSollArt();
+        art.erweitern = [&fall](ParamFenster& f) {
+            const int oben = f.iDeskriptor(507);
+            ASSERT_GE(oben, 0);
+            // 507 goes last; the descriptor after 506 is another one now.
+            std::rotate(f.array.begin() + oben, f.array.begin() + oben + 1, f.array.begin() + f.n);
+            if (fall.ohnePartner) --f.n;
+        };
+        double step = 0.0;
+        fahre([&art] { iParamFensterZeigen(art); },
+              {{[&](ParamFenster& f) {
+                   step = f.array[static_cast<std::size_t>(f.iDeskriptor(506))].dSchritt;
+                   tippe(f, 506, 8.0);
+               }},
+               {[&](ParamFenster& f) {
+                   const double erwartet = fall.erwartet < 0 ? 5.0 - step : fall.erwartet;
+                   EXPECT_NEAR(modul(506, 0), erwartet, kGenau);
+                   abbrechen(f);
+               }}});
+        TearDown();
+    }
+}
+
+TEST_F(SignalChainWindows, TheProgramsCloseRequestRestoresWithoutReloading)
+{
+    verbinden(kZT4Regler);
+    const int alt = static_cast<int>(speicher(1411, 0));
+    setze(1410, 0, 1);
+    fahre(vShowFensterFunktion, {{[&](ParamFenster& f) { waehle(f, 1411, andereWahl(f, 1411, alt)); }},
+                                 {[&](ParamFenster&) { vSetGeneralCloseFlag(1); }}});
+    EXPECT_EQ(speicher(1411, 0), alt);
+    EXPECT_TRUE(sim_->commandsDone().empty());
+    EXPECT_EQ(cGetGeneralCloseFlag(), 0);
+}
+
+TEST(StateLampsWindow, NoErrorRowNoCaptionAndNeverMoreLampsThanMasks)
+{
+    const int panel = uiNewPanel(0, "Lampen", 10, 10, 800, 400);
+    ASSERT_GT(panel, 0);
+    ParArray zeilen(20);
+    for (int i = 0; i < 20; ++i) {
+        sParArray& d = zeilen[static_cast<std::size_t>(i)];
+        d.iParamNr = 1001;
+        d.iPanel = panel;
+        d.iCtrl = uiNewControl(panel, UI_CHECK_BOX, "", 10 + 30 * i, 10, 15, 15);
+    }
+    iInitDataFehlerFunktion(zeilen, 0, 1, 1003, 20);
+    EXPECT_EQ(iGetFehlerLampenTitel(), 0);
+    for (sParArray& d : zeilen) d.iParamNr = 1003;
+    iInitDataFehlerFunktion(zeilen, 0, 1, 1003, 20);
+    EXPECT_NE(iGetFehlerLampenTitel(), 0);
+    int lampen = 0;
+    for (int i = 0; i < 20; ++i) lampen += iGetFehlerLampe(i) != 0;
+    EXPECT_EQ(lampen, 16);
+    vLampenVergessen();
+    uiDiscardPanel(panel);
+}
+
+}  // namespace

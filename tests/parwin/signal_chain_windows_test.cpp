@@ -494,6 +494,87 @@ TEST_F(SignalChainWindows, TheProgramsCloseRequestRestoresWithoutReloading)
     EXPECT_EQ(cGetGeneralCloseFlag(), 0);
 }
 
+TEST_F(SignalChainWindows, AControllerShowsTheReferenceRangeItsModeOfOperationMakes)
+{
+    struct Fall {
+        int betriebsart;
+        double minimum;
+    };
+    for (const Fall fall : {Fall{2, -100.0}, Fall{1, -100.0}, Fall{0, 0.0}}) {
+        SCOPED_TRACE(fall.betriebsart);
+        verbinden(kRLQ1);
+        ASSERT_TRUE(cGetReglerfunktFlag());
+        ASSERT_FALSE(cGetSollwertNeuFlag());
+        setze(201, 0, 0);
+        setze(801, 0, fall.betriebsart);
+        const double gespeichert = speicher(514, 0);
+        fahre(vShowSignalSkalierungSoll, {{[&](ParamFenster& f) {
+                  EXPECT_NEAR(gezeigt(f, 514), fall.minimum, kGenau);
+                  EXPECT_NEAR(gezeigt(f, 515), 100.0, kGenau);
+                  abbrechen(f);
+              }}});
+        EXPECT_NEAR(speicher(514, 0), gespeichert, kGenau);
+        TearDown();
+    }
+}
+
+TEST_F(SignalChainWindows, TheMotorScalingWindowReopensOnThePageLeftLast)
+{
+    verbinden(kLPH);
+    fahre(vShowSignalSkalierungMotorRegler, {{[&](ParamFenster& f) {
+              ASSERT_GE(f.panel[0].iAnzTabs, 2);
+              uiTabSetActivePage(f.panel[0].iPanel, f.panel[0].iTabCtrl, 1);
+              orva_test::press(f.panel[0].iPanel, 0);
+          }},
+          {[&](ParamFenster& f) { abbrechen(f); }, [](ParamFenster&) { return iGetSkalMotorTab() == 1; }}});
+    fahre(vShowSignalSkalierungMotorRegler, {{[&](ParamFenster& f) {
+              EXPECT_EQ(uiTabGetActivePage(f.panel[0].iPanel, f.panel[0].iTabCtrl), 1);
+              uiTabSetActivePage(f.panel[0].iPanel, f.panel[0].iTabCtrl, 0);
+              abbrechen(f);
+          }}});
+    EXPECT_EQ(iGetSkalMotorTab(), 0);
+}
+
+TEST_F(SignalChainWindows, TheOlderFunctionFormSetsTheBitOfTheTickedBox)
+{
+    verbinden(kRLQ1);
+    ASSERT_FALSE(bNeueFunktionsForm());
+    setze(1102, 0, 0);
+    fahre(vShowFunktionFunktion, {{[&](ParamFenster& f) {
+                                      int boxen = 0;
+                                      for (int i = 0; i < f.n; ++i) {
+                                          if (f.bitMaske[static_cast<std::size_t>(i)] == 0) continue;
+                                          ++boxen;
+                                          const sParArray& d = f.array[static_cast<std::size_t>(i)];
+                                          if (f.bitMaske[static_cast<std::size_t>(i)] != (1u << 3)) continue;
+                                          uiSetInt(d.iPanel, d.iCtrl, 1);
+                                          orva_test::press(d.iPanel, d.iCtrl);
+                                      }
+                                      EXPECT_EQ(boxen, 10);
+                                      // The output row is placed, also with the signal-limit option.
+                                      ASSERT_TRUE(cGetSignalLimitFlag());
+                                      const int ausgang = f.iDeskriptor(1101);
+                                      ASSERT_GE(ausgang, 0);
+                                      EXPECT_NE(f.array[static_cast<std::size_t>(ausgang)].iCtrl, 0);
+                                  }},
+                                  {[&](ParamFenster& f) {
+                                      EXPECT_EQ(modul(1102, 0), 1 << 3);
+                                      ok(f);
+                                  }}});
+    EXPECT_EQ(sim_->commandsDone(), std::vector<int>{kBefehlSpeichern});
+}
+
+TEST_F(SignalChainWindows, OkOfTheChannelNameRelabelsTheIndividualDataAlsoWithoutChange)
+{
+    verbinden(kZT4Regler);
+    std::vector<int> modi;
+    sParamFensterDienste().individuelleDaten = [&modi](int mode) { modi.push_back(mode); };
+    fahre(vShowKanalNamenEingabe, {{[&](ParamFenster& f) { ok(f); }}});
+    sParamFensterDienste().individuelleDaten = nullptr;
+    EXPECT_EQ(modi, std::vector<int>{2});
+    EXPECT_TRUE(sim_->commandsDone().empty());
+}
+
 TEST(StateLampsWindow, NoErrorRowNoCaptionAndNeverMoreLampsThanMasks)
 {
     const int panel = uiNewPanel(0, "Lampen", 10, 10, 800, 400);

@@ -2,6 +2,7 @@
 // each edit sends and sets off, OK and Cancel, and the pictures.
 #include "parwin/sigchain_fixture.h"
 
+#include "parwin/form_builder.h"
 #include "parwin/param_defaults.h"
 #include "parwin/signal_chain_windows.h"
 #include "parwin/state_lamps.h"
@@ -573,6 +574,24 @@ TEST_F(SignalChainWindows, OkOfTheChannelNameRelabelsTheIndividualDataAlsoWithou
     sParamFensterDienste().individuelleDaten = nullptr;
     EXPECT_EQ(modi, std::vector<int>{2});
     EXPECT_TRUE(sim_->commandsDone().empty());
+}
+
+// The catalogue numbers the rows of the fixed set-points for three selection
+// inputs; with fewer, the rows close up and every control keeps its group.
+TEST_F(SignalChainWindows, FixedValuesArePlacedInTheirGroupWhateverRowsTheCatalogueLeavesOut)
+{
+    for (const auto* geraet : {&kZT4Verstaerker, &kZT4Regler}) {
+        SCOPED_TRACE(geraet->name);
+        verbinden(*geraet);
+        fahre(vShowFestSollwerte, {{[&](ParamFenster& f) {
+                  EXPECT_TRUE(viGetUnplacedDescriptors().empty());
+                  const int wert = f.iDeskriptor(605);
+                  ASSERT_GE(wert, 0);
+                  EXPECT_NE(f.array[static_cast<std::size_t>(wert)].iCtrl, 0);
+                  abbrechen(f);
+              }}});
+        TearDown();
+    }
 }
 
 TEST(StateLampsWindow, NoErrorRowNoCaptionAndNeverMoreLampsThanMasks)

@@ -100,6 +100,27 @@ TEST_F(ScalingWindows, ASignalTypeEditResetsTheScalingOfItsOwnValue)
     }
 }
 
+// Frequency on command value 2 checks the digital input of command value 2
+// (10503), not that of the feedback value (1203).
+TEST_F(ScalingWindows, AFrequencySignalOnTheSecondCommandValueChecksItsOwnInput)
+{
+    verbinden(kZT4Regler);
+    setze(516, 0, 1);
+    int ungeeignet = -1;
+    for (int v = 0; v < 32 && ungeeignet < 0; ++v)
+        if (cGetDigSigEinAktiv(v) != 1) ungeeignet = v;
+    if (ungeeignet < 0) GTEST_SKIP() << "every input of this module carries frequencies";
+    setze(10503, 0, ungeeignet);
+    setze(1203, 0, ungeeignet);
+    fahre(vShowSignalSkalierungSoll, {{[&](ParamFenster& f) { waehle(f, 10501, 3); }},
+                                      {[&](ParamFenster& f) {
+                                          EXPECT_EQ(modul(10501, 0), 3);
+                                          EXPECT_NE(modul(10503, 0), ungeeignet) << "10503 was not checked";
+                                          EXPECT_EQ(modul(1203, 0), ungeeignet) << "1203 was changed";
+                                          abbrechen(f);
+                                      }}});
+}
+
 TEST_F(ScalingWindows, ALowerCableBreakLimitAboveTheUpperIsCorrectedBeforeItIsSent)
 {
     verbinden(kZT4Regler);

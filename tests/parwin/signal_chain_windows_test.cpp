@@ -594,6 +594,72 @@ TEST_F(SignalChainWindows, FixedValuesArePlacedInTheirGroupWhateverRowsTheCatalo
     }
 }
 
+TEST_F(SignalChainWindows, TheMotorWindowTestsItsInputAndOutputAndReselectsOnTheMotorType)
+{
+    verbinden(kLPH);
+    std::vector<std::array<int, 3>> tests;
+    sParamFensterDienste().ioTest = [&tests](int liste, int, int param, int) {
+        tests.push_back({liste, param, 0});
+        return 0;
+    };
+    fahre(vShowMotorRegler, {{[&](ParamFenster& f) { waehle(f, 210030, andereWahl(f, 210030, static_cast<int>(speicher(210030, 0)))); }},
+                             {[&](ParamFenster& f) { waehle(f, 210031, andereWahl(f, 210031, static_cast<int>(speicher(210031, 0)))); }},
+                             {[&](ParamFenster& f) {
+                                 const int typ = andereWahl(f, 210032, static_cast<int>(speicher(210032, 0)));
+                                 waehle(f, 210032, typ);
+                             }},
+                             {[&](ParamFenster& f) {
+                                 EXPECT_EQ(modul(210032, 0), speicher(210032, 0));
+                                 ok(f);
+                             }}});
+    sParamFensterDienste().ioTest = nullptr;
+    ASSERT_EQ(tests.size(), 2u);
+    EXPECT_EQ(tests[0], (std::array<int, 3>{1, 210030, 0}));
+    EXPECT_EQ(tests[1], (std::array<int, 3>{3, 210031, 0}));
+    EXPECT_EQ(sim_->commandsDone(), std::vector<int>{kBefehlSpeichern});
+}
+
+TEST_F(SignalChainWindows, TheHoldFunctionReselectsTheWindowAndReachesTheModule)
+{
+    verbinden(kQRN);
+    int auffrischungen = 0;
+    sParamFensterDienste().hauptfensterAuffrischen = [&auffrischungen](int) { ++auffrischungen; };
+    const int alt = static_cast<int>(speicher(205, 0));
+    fahre(vShowHoldSollwert, {{[&](ParamFenster& f) { waehle(f, 205, andereWahl(f, 205, alt)); }},
+                              {[&](ParamFenster& f) {
+                                  EXPECT_NE(modul(205, 0), alt);
+                                  const int i = f.iDeskriptor(206);
+                                  ASSERT_GE(i, 0);
+                                  const sParArray& d = f.array[static_cast<std::size_t>(i)];
+                                  EXPECT_EQ(uiGetDimmed(d.iPanel, d.iCtrl), d.iDimmed != 0);
+                                  abbrechen(f);
+                              }}});
+    sParamFensterDienste().hauptfensterAuffrischen = nullptr;
+    EXPECT_GE(auffrischungen, 1);
+    EXPECT_EQ(speicher(205, 0), alt);
+    EXPECT_EQ(sim_->commandsDone(), std::vector<int>{kBefehlVerwerfen});
+}
+
+TEST_F(SignalChainWindows, TheGN6ErrorFormSendsItsEditsWithoutRefreshingTheMainPanel)
+{
+    verbinden(kGN6);
+    int auffrischungen = 0;
+    sParamFensterDienste().hauptfensterAuffrischen = [&auffrischungen](int) { ++auffrischungen; };
+    int n = 0;
+    fahre(vShowFehlerFunktion, {{[&](ParamFenster& f) {
+                                    n = f.n;
+                                    for (unsigned int m : f.bitMaske) EXPECT_EQ(m, 0u);
+                                    const int nr = f.array[0].iParamNr;
+                                    waehle(f, nr, andereWahl(f, nr, static_cast<int>(speicher(nr, 0))));
+                                }},
+                                {[&](ParamFenster& f) { abbrechen(f); }}});
+    sParamFensterDienste().hauptfensterAuffrischen = nullptr;
+    EXPECT_GE(n, 1);
+    EXPECT_EQ(auffrischungen, 0);
+    EXPECT_EQ(sim_->commandsDone(), std::vector<int>{kBefehlVerwerfen});
+    EXPECT_EQ(cGetSpeichernFlag(), 0);
+}
+
 TEST(StateLampsWindow, NoErrorRowNoCaptionAndNeverMoreLampsThanMasks)
 {
     const int panel = uiNewPanel(0, "Lampen", 10, 10, 800, 400);

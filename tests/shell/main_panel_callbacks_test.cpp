@@ -16,12 +16,7 @@
 
 namespace {
 
-panel_test::Geraet geraet(int family, int card) {
-    panel_test::Geraet g;
-    g.family = family;
-    g.card = card;
-    return g;
-}
+panel_test::Geraet geraet(int family, int card) { return panel_test::Geraet(family, card); }
 
 class MainPanelCallbacks : public panel_test::PanelTest {
 protected:

@@ -13,6 +13,7 @@
 #include "mainwin/panel_fixture.h"
 #include "parwin/parameter_window.h"
 #include "parwin/temp_store.h"
+#include "parwin/window_driver.h"
 #include "transfers/transfer_fixture.h"
 #include "ui/ui_qt.h"
 
@@ -65,21 +66,13 @@ protected:
     // Clicks the channel block; in window "A" the channel's enable is changed
     // (or not), and once the change is on the module OK or Cancel is pressed.
     void klickeKanalBlock(bool editieren, bool ok) {
-        vSetParamFensterOffenHook([this, editieren, ok](ParamFenster& f) {
-            ++geoeffnet_;
-            const int p = f.panel[0].iPanel;
-            const int knopf = ok ? f.panel[0].iOkBtn : f.panel[0].iAbbrechenBtn;
-            orva_test::whenOpen([p] { return p; }, [this, p, editieren, knopf, &f](int) {
+        orva_test::vParamFensterBedienen(
+            [this, editieren](ParamFenster& f) {
+                ++geoeffnet_;
                 if (editieren) waehleAnderenWert(f);
-                orva_test::whenOpen(
-                    [p] { return p; },
-                    [this, knopf](int pnl) {
-                        nachEdit_ = modulSpeicher(*sim_);
-                        orva_test::press(pnl, knopf);
-                    },
-                    [this, editieren] { return !editieren || !unterschiede(vor_, modulSpeicher(*sim_)).empty(); });
-            });
-        });
+            },
+            [this, editieren] { return !editieren || !unterschiede(vor_, modulSpeicher(*sim_)).empty(); },
+            [this] { nachEdit_ = modulSpeicher(*sim_); }, ok);
         orva_test::WindowWatchdog wache;
         auto* block = qobject_cast<QAbstractButton*>(uiControlWidget(iGetKanalPage(0), kp::KF));
         ASSERT_NE(block, nullptr);

@@ -23,13 +23,16 @@ std::string frischName(const testing::TestParamInfo<Frisch>& i) {
 
 // The second-generation modules of the families whose every card type the
 // program reads without a finding; RLQ only as a controller card (the others
-// take the default of 1904 above the limit their resolution factor gives).
+// take the default of 1904 above the limit their resolution factor gives);
+// HX5 in the first generation with and without the controller function.
 std::vector<Frisch> module() {
     std::vector<Frisch> v;
     for (Family f : {Family::ZT4, Family::GN6, Family::BZF})
         for (int c = 0; c < 4; ++c) v.push_back({f, 2, c});
     v.push_back({Family::RLQ, 2, 2});
     v.push_back({Family::RLQ, 2, 3});
+    v.push_back({Family::HX5, 1, 0});
+    v.push_back({Family::HX5, 1, 2});
     return v;
 }
 

@@ -1,6 +1,7 @@
 #include "app/block_windows.h"
 
 #include "parwin/parameter_window.h"
+#include "parwin/solenoid_driver_window.h"
 #include "resources/main_panels.h"
 
 namespace {
@@ -26,8 +27,8 @@ constexpr BlockEintrag kBloecke[] = {
     {kp::HB, 41, nullptr},    // vShowHandbetriebEinstellung
     {kp::SG, 49, nullptr},    // vShowStellgroessenFunktion
     {kp::BA, 7, nullptr},     // vShowVentiltypFunktion
-    {kp::VT1, 8, nullptr},    // vShowMagnetTreiberFunktion(0)
-    {kp::VT2, 9, nullptr},    // vShowMagnetTreiberFunktion(1)
+    {kp::VT1, 8, [] { vShowMagnetTreiberFunktion(0); }},
+    {kp::VT2, 9, [] { vShowMagnetTreiberFunktion(1); }},
     {kp::IK, 4, nullptr},     // LPH flag and channel 0 current: vShowSignalSkalierungMotorRegler,
                               // else vShowSignalSkalierungIst
     {kp::MR, 36, nullptr},    // vShowMotorRegler

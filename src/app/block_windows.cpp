@@ -2,6 +2,7 @@
 
 #include "parwin/parameter_window.h"
 #include "parwin/solenoid_driver_window.h"
+#include "parwin/valve_type_window.h"
 #include "resources/main_panels.h"
 
 namespace {
@@ -26,7 +27,7 @@ constexpr BlockEintrag kBloecke[] = {
     {kp::RF, 2, nullptr},     // vShowRampenFunktion
     {kp::HB, 41, nullptr},    // vShowHandbetriebEinstellung
     {kp::SG, 49, nullptr},    // vShowStellgroessenFunktion
-    {kp::BA, 7, nullptr},     // vShowVentiltypFunktion
+    {kp::BA, 7, vShowVentiltypFunktion},
     {kp::VT1, 8, [] { vShowMagnetTreiberFunktion(0); }},
     {kp::VT2, 9, [] { vShowMagnetTreiberFunktion(1); }},
     {kp::IK, 4, nullptr},     // LPH flag and channel 0 current: vShowSignalSkalierungMotorRegler,

@@ -42,7 +42,16 @@ enum : int {
 int g_freigabe = 0;   // program run
 bool g_neuGeladen = false;
 
+// A value of the window as it was at opening.
+struct Gesichert {
+    void* adresse = nullptr;
+    bool gleit = false;
+    int i = 0;
+    double d = 0.0;
+};
+
 struct Zustand {
+    std::vector<Gesichert> kopie;
     int knopf = 0;      // "Send all parameters"
     int info = 0;       // the factory-set text
     int gesehen = 0;    // the unlock state seen last
@@ -91,13 +100,18 @@ void schleppZeile(ParamFenster& f)
     geometrie(typ.iPanel, typ.iCtrl, &tt, &tl, &h, &w);
     geometrie(sw.iPanel, sw.iCtrl, &st, &sl, &h, &w);
     geometrie(vz.iPanel, vz.iCtrl, &vt, &vl, &h, &w);
-    int et = 0, el = 0, ft = 0, fl = 0;
-    if (sw.iTextCtrl) geometrie(sw.iPanel, sw.iTextCtrl, &et, &el, &h, &w);
-    if (typ.iTextCtrl) geometrie(typ.iPanel, typ.iTextCtrl, &ft, &fl, &h, &w);
+    // Each unit text keeps its distance from its control.
+    auto einheitFolgt = [](const sParArray& d, int alteLinks, int neuOben, int neuLinks) {
+        if (!d.iTextCtrl) return;
+        int et = 0, el = 0, eh = 0, ew = 0, ct = 0, cl = 0, ch = 0, cw = 0;
+        uiGetGeometry(d.iPanel, d.iTextCtrl, &et, &el, &eh, &ew);
+        uiGetGeometry(d.iPanel, d.iCtrl, &ct, &cl, &ch, &cw);
+        uiSetGeometry(d.iPanel, d.iTextCtrl, neuOben + (et - ct), neuLinks + (el - alteLinks), -1, -1);
+    };
+    einheitFolgt(vz, vl, vt, sl);
     uiSetGeometry(vz.iPanel, vz.iCtrl, -1, sl, -1, -1);
+    einheitFolgt(sw, sl, vt, tl);
     uiSetGeometry(sw.iPanel, sw.iCtrl, vt, tl, -1, -1);
-    if (vz.iTextCtrl && sw.iTextCtrl) uiSetGeometry(vz.iPanel, vz.iTextCtrl, -1, el, -1, -1);
-    if (sw.iTextCtrl && typ.iTextCtrl) uiSetGeometry(sw.iPanel, sw.iTextCtrl, vt, fl, -1, -1);
     uiSetGeometry(typ.iPanel, typ.iCtrl, -1, -1, -1, iGetSprache() == 2 ? 150 : 120);
 }
 
@@ -216,10 +230,30 @@ void allesSendenKnopf()
     if (r > 0) vKomAbbruch();
 }
 
-void abbrechen(ParamFenster& f)
+// The copy Cancel puts back: every value the window shows (the LVDT set).
+void kopieNehmen(ParamFenster& f)
+{
+    z().kopie.clear();
+    for (int i = 0; i < f.n; ++i) {
+        const sParArray& d = desk(f, i);
+        if (!d.apvWert[0]) continue;
+        if (istDouble(d.iParamTyp)) z().kopie.push_back({d.apvWert[0], true, 0, *static_cast<double*>(d.apvWert[0])});
+        else if (istInt(d.iParamTyp)) z().kopie.push_back({d.apvWert[0], false, *static_cast<int*>(d.apvWert[0]), 0.0});
+    }
+}
+
+void kopieZurueck()
+{
+    for (const Gesichert& g : z().kopie) {
+        if (g.gleit) *static_cast<double*>(g.adresse) = g.d;
+        else *static_cast<int*>(g.adresse) = g.i;
+    }
+}
+
+void abbrechen(ParamFenster&)
 {
     if (cGetSpeichernFlag()) {
-        vLoadTempParameter(f.array, TEMP_LVDT, 0);
+        kopieZurueck();
         if (!cGetGeneralCloseAktiv()) {
             const signed char r = cBefehlSenden(kBefehlVerwerfen, 0);
             g_neuGeladen = r <= 0;
@@ -247,7 +281,10 @@ ParamFensterArt lvdtArt()
         if (sParamFensterDienste().passwortFreigabe)
             sParamFensterDienste().passwortFreigabe(f.panel[0].iPanel, &g_freigabe);
     };
-    a.nachOeffnen = [](ParamFenster&) { z().gesehen = 0; };
+    a.nachOeffnen = [](ParamFenster& f) {
+        z().gesehen = 0;
+        kopieNehmen(f);
+    };
     a.vorDurchlauf = durchlauf;
     a.bearbeiten = bearbeite;
     a.ereignis = [](ParamFenster&, const UiEvent& ev) {

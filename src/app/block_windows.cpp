@@ -1,5 +1,6 @@
 #include "app/block_windows.h"
 
+#include "parwin/controller_window.h"
 #include "parwin/parameter_window.h"
 #include "parwin/solenoid_driver_window.h"
 #include "parwin/valve_type_window.h"
@@ -33,7 +34,7 @@ constexpr BlockEintrag kBloecke[] = {
     {kp::IK, 4, nullptr},     // LPH flag and channel 0 current: vShowSignalSkalierungMotorRegler,
                               // else vShowSignalSkalierungIst
     {kp::MR, 36, nullptr},    // vShowMotorRegler
-    {kp::RP, 3, nullptr},     // vShowReglerFunktion
+    {kp::RP, 3, vShowReglerFunktion},
     {kp::FF, 6, nullptr},     // vShowFensterFunktion
     {kp::ERR, 10, nullptr},   // vShowFehlerFunktion
     {kp::FUNKT, 11, nullptr}, // RLQ, HX5: vShowNeuFunktionFunktion under QVLv2, else vShowFunktionFunktion;

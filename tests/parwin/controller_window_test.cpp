@@ -215,8 +215,10 @@ TEST_F(Controller, AChannelBeyondTheActiveControllersShowsTheModeAlone)
                                              EXPECT_EQ(f.panel[0].iAnzTabs, 0);
                                              EXPECT_GE(f.iDeskriptor(kModus), 0);
                                              const int s1 = f.iDeskriptor(kS1);
-                                             if (s1 >= 0) EXPECT_EQ(f.array[static_cast<std::size_t>(s1)].iCtrl, 0)
-                                                 << "the thresholds are not shown";
+                                             if (s1 >= 0) {
+                                                 EXPECT_EQ(f.array[static_cast<std::size_t>(s1)].iCtrl, 0)
+                                                     << "the thresholds are not shown";
+                                             }
                                              abbrechen(f);
                                          }}});
 }
@@ -241,3 +243,4 @@ TEST_F(Controller, ScreenshotsOfTheTwoAndThreePointModesWithTheirPicture)
 }
 
 }  // namespace
+

@@ -45,6 +45,9 @@ constexpr BlockEintrag kBloecke[] = {
 // COMMANDBUTTON and PICTURE_3 (tip 54) vShowQRNSteeringUnit, EINST (55)
 // vShowQRNEinst, BEDIENUNG (56) vShowQRNBedienung.
 
+// A double or right click on the current channel's tab.
+constexpr BlockFenster kKanalNamenFenster = nullptr;  // vShowKanalNamenEingabe
+
 const BlockEintrag* finde(int control) {
     for (const auto& b : kBloecke)
         if (b.control == control) return &b;
@@ -64,3 +67,5 @@ int iBlockTipp(int control) {
 }
 
 bool bIstFunktionsBlock(int control) { return finde(control) != nullptr; }
+
+BlockFenster pGetKanalNamenFenster() { return kKanalNamenFenster; }

@@ -11,3 +11,6 @@ BlockFenster pGetBlockFenster(int control);
 int iBlockTipp(int control);
 // Whether the control is a function block of the channel pages.
 bool bIstFunktionsBlock(int control);
+// The channel-name entry, opened by a double or right click on the current
+// channel's tab; nullptr while it is not part of the program.
+BlockFenster pGetKanalNamenFenster();

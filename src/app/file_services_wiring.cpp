@@ -27,5 +27,8 @@ void vParamDateiDiensteAnmelden()
     f.ioAlleTesten = [](int liste, int value) { iTestAllCheckListe(liste, 0, value); };
     f.passwortFreigabe = [](int panel, int* freigabe) { iInstallPasswortFreigabe(panel, 0, 0, freigabe); };
     f.freieKanaeleInit = [](int flag) { vSetFreieKanaeleInitFlag(static_cast<char>(flag)); };
-    f.saveToEeprom = [](int flag) { vSetSaveToEepromFlag(static_cast<char>(flag)); };
+    f.ioAlleFragen = [](int liste, int mode, int value) {
+        return iTestAllCheckListe(liste, static_cast<unsigned char>(mode), value);
+    };
+    f.eepromSpeichern = [](int flag) { vSetSaveToEepromFlag(static_cast<char>(flag)); };
 }

@@ -295,7 +295,7 @@ bool bearbeite(ParamFenster& f, int i)
     const ParamFensterDienste& dienste = sParamFensterDienste();
     if (nr == kParReglermodus) {
         if (dienste.freieKanaeleInit) dienste.freieKanaeleInit(1);
-        if (dienste.saveToEeprom) dienste.saveToEeprom(0);
+        if (dienste.eepromSpeichern) dienste.eepromSpeichern(0);
     }
     if (dienste.hauptfensterAuffrischen) dienste.hauptfensterAuffrischen(z().encoder ? 1 : 0);
     if (r != 0) vKomAbbruch();

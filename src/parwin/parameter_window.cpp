@@ -42,7 +42,6 @@ int g_ereignisse = 0;
 
 bool istInt(int typ) { return typ == 2 || typ == 15; }
 bool istDouble(int typ) { return typ == 3 || typ == 12; }
-bool istBit(int typ) { return typ == 1; }
 
 int ioListe(const ParamFensterArt& art, ParamFenster& f, int i)
 {
@@ -133,7 +132,7 @@ void bearbeiten(const ParamFensterArt& art, ParamFenster& f, int i)
     const ParamRegel& regel = f.regeln[static_cast<std::size_t>(i)];
     if (regel.neuAuswaehlen) vParamFensterNeuAuswaehlen(art, f, art.auswahlRefill);
     if (art.liveImmer || (regel.liveWerte && r == 0)) vParamFensterLiveWerte();
-    vParamFensterAuffrischen();
+    if (art.editHauptfenster) vParamFensterAuffrischen();
     if (r != 0) vKomAbbruch();
 }
 
@@ -248,6 +247,16 @@ std::string sParamFensterDisableText()
                        "Ces paramètres ne peuvent être modifiés qu'en mode 'Disable'!");
 }
 
+void vParamFensterLinksErweitern(int panel, int control, int dx)
+{
+    int top = 0, left = 0, h = 0, w = 0;
+    if (uiGetGeometry(panel, control, &top, &left, &h, &w) != UI_OK) return;
+    int lt = 0, ll = 0;
+    const bool label = uiGetLabelPosition(panel, control, &lt, &ll) == UI_OK;
+    uiSetGeometry(panel, control, -1, left - dx, -1, w + dx);
+    if (label) uiSetLabelPosition(panel, control, lt, ll + dx);
+}
+
 void vParamFensterAuffrischen()
 {
     if (dienste().hauptfensterAuffrischen) dienste().hauptfensterAuffrischen(0);
@@ -270,7 +279,7 @@ bool bParamFensterWertLesen(const ParamFensterArt& art, ParamFenster& f, int i)
     sParArray& d = f.array[static_cast<std::size_t>(i)];
     void* wert = d.apvWert[0];
     if (!wert) return true;
-    if (istBit(d.iParamTyp) && i < static_cast<int>(f.bitMaske.size()) && f.bitMaske[static_cast<std::size_t>(i)]) {
+    if (i < static_cast<int>(f.bitMaske.size()) && f.bitMaske[static_cast<std::size_t>(i)]) {
         // One check box of a bit field: its bit in the stored value.
         int an = 0;
         uiGetInt(d.iPanel, d.iCtrl, &an);
@@ -288,7 +297,13 @@ bool bParamFensterWertLesen(const ParamFensterArt& art, ParamFenster& f, int i)
         *ziel = neu;
         const int liste = ioListe(art, f, i);
         const ParamRegel& r = f.regeln[static_cast<std::size_t>(i)];
-        if (liste != 0 && dienste().ioTest) {
+        if (liste != 0 && r.ioUeberAlle) {
+            if (dienste().ioAlleFragen && dienste().ioAlleFragen(liste, 1, neu) == 1) {
+                *ziel = alt;
+                uiSetInt(d.iPanel, d.iCtrl, alt);
+                if (dienste().ioAlleTesten) dienste().ioAlleTesten(liste, *ziel);
+            }
+        } else if (liste != 0 && dienste().ioTest) {
             if (dienste().ioTest(liste, 1, r.ioParameter ? r.ioParameter : d.iParamNr, neu) == 1) {
                 *ziel = alt;
                 uiSetInt(d.iPanel, d.iCtrl, alt);
@@ -330,7 +345,7 @@ int iParamFensterZeigen(const ParamFensterArt& art)
     vSetParamFensterFlag(1);
     f.n = iInitPanelCtrlAttribute(art.key, ziffer, "p", f.array, 0, katalogIndex(art));
     cSelectPanelCtrlAttribute(art.key, f.array, 0, f.n, f.nummern, f.typen, katalogIndex(art));
-    if (cSelectPanelAttribute(art.key, f.panel[0], 0) != 0) {
+    if (cSelectPanelAttribute(art.key, f.panel[0], art.rahmenMitAnzahl ? f.n : 0) != 0) {
         iShowMeldung(0, 5, 1, " Interner Fehler!", "Fenster '" + art.name + "' nicht gefunden!", -1);
         schliessen(art, f, false);
         return PARAMFENSTER_NICHT_GEFUNDEN;

@@ -28,6 +28,7 @@ struct ParamRegel {
     bool partnerKleiner = false;
     int aktion = 0;              // what the window's nachSenden does for it (0 nothing)
     bool skalierung = false;     // a change alters the module's scaling
+    bool ioUeberAlle = false;    // the list test runs over all lists of the kind (mode 1)
 };
 
 // A window while it is open.
@@ -63,6 +64,8 @@ struct ParamFensterArt {
     bool metrikenZuruecksetzen = true; // closing resets the layout metrics
     bool positionieren = true;         // the form is placed over the main window
     int kopieAnzahl = 0;               // count handed to vSaveTempParameter (0: the window's descriptors)
+    bool editHauptfenster = true;      // an edit refreshes the main panel
+    bool rahmenMitAnzahl = false;      // the frame is asked with the descriptor count
     std::map<int, ParamRegel> regeln;  // by parameter number
     // The index of the catalogue calls (unset: the window's channel); asked at
     // every selection, so a window may move to another element while open.
@@ -136,12 +139,18 @@ struct ParamFensterDienste {
     std::function<void(int mode)> hauptfensterAuffrischen; // vRefreshMainPanel
     std::function<void()> liveWerteNeu;                    // vShowOnLineDaten (1, 0)
     std::function<int(int liste, int mode, int param, int value)> ioTest;  // iTestOneCheckListe
-    std::function<void(int liste, int value)> ioAlleTesten;                // iTestAllCheckListe
     // The service-password unlock of a window (iInstallPasswortFreigabe): its
     // key combination asks for the password and sets *freigabe to 1.
     std::function<void(int panel, int* freigabe)> passwortFreigabe;
     std::function<void(int flag)> freieKanaeleInit;  // vSetFreieKanaeleInitFlag
-    std::function<void(int flag)> saveToEeprom;      // vSetSaveToEepromFlag
+    std::function<void(int liste, int value)> ioAlleTesten;                // iTestAllCheckListe (mode 0)
+    std::function<int(int liste, int mode, int value)> ioAlleFragen;       // iTestAllCheckListe
+    std::function<void(int flag)> eepromSpeichern;         // vSetSaveToEepromFlag
+    // Commands of the main window the block windows offer; unset, their
+    // buttons stay dimmed and nothing is called.
+    std::function<void()> diagnose;                        // vAnaDiagnose_cb
+    std::function<void()> profilGenerator;                 // vProfGenerator_cb
+    std::function<void(int mode)> individuelleDaten;       // vInitIndividuelleDaten
 };
 ParamFensterDienste& sParamFensterDienste();
 
@@ -161,5 +170,7 @@ void vParamFensterNeuAuswaehlen(const ParamFensterArt& art, ParamFenster& f, int
 void vParamFensterLiveWerte();
 // Refreshes the main panel.
 void vParamFensterAuffrischen();
+// Widens a control to the left by dx (its left edge moves left, its label right).
+void vParamFensterLinksErweitern(int panel, int control, int dx);
 // The 'Disable' note of the windows that lock while the channel is enabled.
 std::string sParamFensterDisableText();

@@ -183,3 +183,5 @@ int iGetFehlerLampe(int i)
 }
 
 int iGetFehlerLampenTitel() { return lampen().titel; }
+
+void vLampenVergessen() { lampen() = Lampen{}; }

@@ -30,3 +30,5 @@ int iInitDataFehlerFunktion(ParArray& array, int kanal, int create, int paramete
 int iGetAusgangLampe(int i);
 int iGetFehlerLampe(int i);
 int iGetFehlerLampenTitel();
+// Forgets the lamps (their window has closed).
+void vLampenVergessen();

@@ -353,7 +353,7 @@ bool bearbeite(ParamFenster& f, int i)
     if (nr == kParBetriebsart) {
         const ParamFensterDienste& dienste = sParamFensterDienste();
         if (dienste.freieKanaeleInit) dienste.freieKanaeleInit(1);
-        if (dienste.saveToEeprom) dienste.saveToEeprom(0);
+        if (dienste.eepromSpeichern) dienste.eepromSpeichern(0);
     }
     vParamFensterAuffrischen();
     if (r != 0) vKomAbbruch();
@@ -439,7 +439,7 @@ ParamFensterArt ventilArt()
     a.vorSpeichern = vorSpeichern;
     a.abbrechen = abbrechen;
     a.nachSchliessen = [] {
-        if (sParamFensterDienste().saveToEeprom) sParamFensterDienste().saveToEeprom(1);
+        if (sParamFensterDienste().eepromSpeichern) sParamFensterDienste().eepromSpeichern(1);
     };
     return a;
 }

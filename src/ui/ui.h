@@ -226,6 +226,7 @@ int uiSetCaption(int panel, int control, const std::string& caption); // label /
 std::string uiGetCaption(int panel, int control);
 int uiSetLabelVisible(int panel, int control, bool visible);
 int uiSetLabelPosition(int panel, int control, int top, int left);
+int uiGetLabelPosition(int panel, int control, int* top, int* left);
 int uiSetMode(int panel, int control, int mode);
 int uiSetTextColor(int panel, int control, int rgb);
 int uiSetBackColor(int panel, int control, int rgb);
@@ -364,6 +365,13 @@ int uiStripSetHistory(int panel, int chart, int points);   // points kept for sc
 int uiStripSetPaused(int panel, int chart, bool paused);
 int uiStripGetScrollOffset(int panel, int chart);          // points behind the newest, or error
 int uiStripPointCount(int panel, int chart);
+// The values the trace shows now, oldest first (tests).
+int uiStripGetVisible(int panel, int chart, int trace, std::vector<double>* values);
+// A vertical cursor line at `fraction` (0..1) of the visible window's width.
+int uiStripSetCursor(int panel, int chart, bool visible, double fraction);
+// Grid lines: the visible window in xDivisions, the value range in yDivisions
+// (no tick labels).
+int uiStripSetDivisions(int panel, int chart, int xDivisions, int yDivisions);
 
 // Canvas.
 int uiCanvasClear(int panel, int canvas);

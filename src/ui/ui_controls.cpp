@@ -939,6 +939,15 @@ int uiSetLabelPosition(int panel, int ctl, int top, int left) {
     return UI_OK;
 }
 
+int uiGetLabelPosition(int panel, int ctl, int* top, int* left) {
+    ControlRec* c = nullptr;
+    if (int e = lookup(panel, ctl, nullptr, &c); e) return e;
+    if (!c->label) return UI_ERR_KIND;
+    if (top) *top = c->label->y();
+    if (left) *left = c->label->x();
+    return UI_OK;
+}
+
 int uiSetMode(int panel, int ctl, int mode) {
     ControlRec* c = nullptr;
     if (int e = lookup(panel, ctl, nullptr, &c); e) return e;

@@ -26,13 +26,24 @@ struct Geraet {
     int generation;
     int kartentyp;
     bool neuesLayout;  // second command value and the new feedback layout
+    bool lph = false;  // a linear power head on channel 0
 };
 inline const Geraet kZT4Regler{"ZT4 enhanced controller", orva_sim::Family::ZT4, 2, 3, true};
 inline const Geraet kRLQ1{"RLQ first generation", orva_sim::Family::RLQ, 1, 3, false};
 inline const Geraet kGN6{"GN6", orva_sim::Family::GN6, 2, 1, false};
 inline const Geraet kZT4Verstaerker{"ZT4 amplifier", orva_sim::Family::ZT4, 2, 1, false};
+inline const Geraet kQRN{"QRN with fieldbus", orva_sim::Family::QRN, 2, 1, false};
+inline const Geraet kLPH{"ZT4 LPH", orva_sim::Family::ZT4, 2, 3, false, true};
 
-enum : int { kParSoftwareVersion = 10542, kKonfigLayout = 24 };
+enum : int { kParSoftwareVersion = 10542, kKonfigLayout = 24, kKonfigLph = 39 };
+
+// Sets feature bits of one place of a configuration string.
+inline void merkmal(std::string& konfig, int platz, int bits)
+{
+    const unsigned char c = static_cast<unsigned char>(konfig[static_cast<std::size_t>(platz)]);
+    const int alt = c == 'x' || c == 'X' ? 0 : (c - '0') & 0x7F;
+    konfig[static_cast<std::size_t>(platz)] = static_cast<char>((alt | bits) + '0');
+}
 
 // One step of the user: act on the open window; the next step comes once the
 // window has handled what this one posted.
@@ -45,10 +56,8 @@ protected:
     void verbinden(const Geraet& g, int kanaele = 2)
     {
         auto p = orva_sim::makeProfile(g.familie, g.generation, g.kartentyp);
-        if (g.neuesLayout) {
-            const unsigned char c = static_cast<unsigned char>(p.configuration[kKonfigLayout]);
-            if (c != 'x' && c != 'X') p.configuration[kKonfigLayout] = static_cast<char>(((c - '0') | 0x60) + '0');
-        }
+        if (g.neuesLayout) merkmal(p.configuration, kKonfigLayout, 0x60);
+        if (g.lph) merkmal(p.configuration, kKonfigLph, 0x01);
         online(p, g.generation, kanaele);
         cSetParamValue(kParSoftwareVersion, 0, p.softwareVersion.c_str(), 0, 0.0);
         ASSERT_EQ(iCheckVersion(kVersionCheckOhneTyp, VERSION_MODE_GESPEICHERT), VERSION_OK);

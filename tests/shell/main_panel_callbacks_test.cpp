@@ -2,11 +2,13 @@
 // does nothing while its window is not part of the program), resting the
 // mouse on a block or a name shows its tip.
 #include <QAbstractButton>
+#include <QTest>
 
 #include "app/block_windows.h"
 #include "app/panel_callbacks.h"
 #include "app/program_hooks.h"
 #include "catalogue/state_params.h"
+#include "core/individual_list.h"
 #include "common/window_helpers.h"
 #include "mainwin/panel_fixture.h"
 #include "parwin/parameter_window.h"
@@ -14,12 +16,7 @@
 
 namespace {
 
-panel_test::Geraet geraet(int family, int card) {
-    panel_test::Geraet g;
-    g.family = family;
-    g.card = card;
-    return g;
-}
+panel_test::Geraet geraet(int family, int card) { return panel_test::Geraet(family, card); }
 
 class MainPanelCallbacks : public panel_test::PanelTest {
 protected:
@@ -96,6 +93,140 @@ TEST_F(MainPanelCallbacks, BlocksAndNamesShowTheirTips) {
     }
     EXPECT_EQ(iKanalSeite_cb(UiEvent{page, kp::SOLLWERT, UI_EVENT_MOUSE_MOVE, 0, 0}, 0), 0);
     EXPECT_EQ(uiGetToolTip(page, kp::SOLLWERT), "");
+}
+
+}  // namespace
+
+namespace {
+
+// The right-click pop-up on a live value and what its items add to the
+// individual data.
+class DataValuePopup : public MainPanelCallbacks {
+protected:
+    void SetUp() override {
+        MainPanelCallbacks::SetUp();
+        panel_test::setzeGeraet(geraet(DEVICE_ZT4, 1));
+        vSetAnzAktKanaele(3);
+        vSetAnzFreiKanaele(2);
+        vLeereIndividuelleDaten();
+        panel_ = uiNewPanel(0, "", -1, -1, 100, 100);
+    }
+    void TearDown() override {
+        uiScriptPopupMenu({});
+        vLeereIndividuelleDaten();
+        uiDiscardPanel(panel_);
+        MainPanelCallbacks::TearDown();
+    }
+    // Right-clicks a value that carries `data` and chooses pop-up item `item`
+    // (1 the first, 0 none).
+    void waehle(int data, int item) {
+        // The pop-up's menu is the first entry of its bar, its items follow.
+        uiScriptPopupMenu({item > 0 ? item + 1 : 0});
+        iSetDataValue_cb(panel_, 1, data, UiEvent{panel_, 1, UI_EVENT_RIGHT_CLICK, 5, 5});
+    }
+    static std::vector<std::pair<int, int>> liste() {
+        std::vector<std::pair<int, int>> v;
+        for (const auto& e : indivDatenListe()) v.emplace_back(e.nr, e.kanal);
+        return v;
+    }
+    // A live value of every channel.
+    static int kanalWert() {
+        for (int p = 10001; p <= 10998; ++p)
+            if (p != 10016 && p != 10017 && p != 10107 && iGetParamArray(p) == kArrayChannel) return p;
+        return 0;
+    }
+    int panel_ = 0;
+};
+
+using Liste = std::vector<std::pair<int, int>>;
+
+// An input assignment adds the input it names, or the internal signal; an
+// unassigned one adds nothing.
+TEST_F(DataValuePopup, AnInputAssignmentAddsItsInputOrSignal) {
+    struct Fall {
+        int wert;
+        Liste erwartet;
+    };
+    const Fall faelle[] = {{2, {{10016, 3}}}, {130, {{10107, 3}}}, {255, {}}, {0, {{10016, 1}}}};
+    for (const Fall& f : faelle) {
+        vLeereIndividuelleDaten();
+        cSetParamValue(402, 0, nullptr, f.wert, 0.0);
+        waehle(402, 1);
+        EXPECT_EQ(liste(), f.erwartet) << f.wert;
+    }
+    // The solenoid outputs name theirs through the solenoid's assignment.
+    vLeereIndividuelleDaten();
+    cSetParamValue(901, 0, nullptr, 1, 0.0);
+    cSetParamValue(904, 1, nullptr, 4, 0.0);
+    waehle(901, 1);
+    EXPECT_EQ(liste(), (Liste{{10016, 5}}));
+}
+
+// Outputs and internal signals carry their number in the upper bits.
+TEST_F(DataValuePopup, OutputsAndSignalsAddTheirNumber) {
+    waehle((2 << 16) | 10017, 1);
+    waehle((8 << 16) | 10107, 1);
+    EXPECT_EQ(liste(), (Liste{{10017, 2}, {10107, 8}}));
+}
+
+// A value of every channel offers the current channel or all free channels.
+TEST_F(DataValuePopup, AChannelValueOffersAllFreeChannels) {
+    const int p = kanalWert();
+    ASSERT_NE(p, 0);
+    const auto zwei = vDatenWertEintraege(p);
+    ASSERT_EQ(zwei.size(), 2u);
+    EXPECT_EQ(zwei[0].text, "Add to individual values (value of current channel)");
+    EXPECT_TRUE(zwei[0].aktuellerKanal);
+    EXPECT_EQ(zwei[1].text, "Add to individual values (value of all channels)");
+    cSetKanalNr(1);
+    waehle(p, 1);
+    EXPECT_EQ(liste(), (Liste{{p, 1}}));
+    vLeereIndividuelleDaten();
+    waehle(p, 2);
+    EXPECT_EQ(liste(), (Liste{{p, 0}, {p, 1}, {p, 2}}));
+    cSetKanalNr(0);
+
+    vSetAnzFreiKanaele(0);
+    ASSERT_EQ(vDatenWertEintraege(p).size(), 1u);
+    // Other values offer the one item of their own.
+    EXPECT_EQ(vDatenWertEintraege(402)[0].text, "Add to individual values");
+    EXPECT_EQ(vDatenWertEintraege(10016).size(), 1u);
+    iSetSprache(0);
+    EXPECT_EQ(vDatenWertEintraege(402)[0].text, "Hinzufügen zu Individuelle Daten");
+}
+
+// Under the first protocol generation, and when nothing is chosen, nothing is added.
+TEST_F(DataValuePopup, NothingWithoutTheSecondGenerationOrAChoice) {
+    waehle(kanalWert(), 0);
+    EXPECT_TRUE(liste().empty());
+    vSetQVLV2Flag(0);
+    waehle(kanalWert(), 1);
+    EXPECT_TRUE(liste().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// On the main panel a right click on a value that carries a parameter runs the
+// pop-up, and its item adds the value.
+TEST_F(MainPanelCallbacks, ARightClickOnAValueOfThePanelAddsIt) {
+    baue(geraet(DEVICE_ZT4, 1));
+    vLeereIndividuelleDaten();
+    const int page = seite(0);
+    int control = 0, data = 0;
+    for (const UiControlDef& c : channelPageDef(iGetMainPanelLayout(), 0).controls) {
+        data = iGetDataHandlerData(page, c.id);
+        if (data == 0 || (data & 0xFFFF) < 10001 || (data & 0xFFFF) > 10998 || !uiControlWidget(page, c.id)) continue;
+        control = c.id;
+        break;
+    }
+    ASSERT_NE(control, 0);
+    uiScriptPopupMenu({2});
+    QTest::mouseClick(uiControlWidget(page, control), Qt::RightButton);
+    ASSERT_EQ(indivDatenListe().size(), 1u);
+    EXPECT_EQ(indivDatenListe()[0].nr, data & 0xFFFF);
+    vLeereIndividuelleDaten();
 }
 
 }  // namespace

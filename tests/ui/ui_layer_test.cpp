@@ -815,6 +815,29 @@ TEST_F(UiLayer, StripChartKeepsItsHistoryAndScrollPosition) {
     EXPECT_EQ(uiStripPointCount(panel, s), 0);
 }
 
+TEST_F(UiLayer, StripChartAppendsPointByPointAsAFullRedrawWouldShow) {
+    const int s = uiNewControl(panel, UI_STRIP_CHART, "", 10, 10, 150, 300);
+    uiStripSetTraceCount(panel, s, 2);
+    uiStripSetPointsPerScreen(panel, s, 10);
+    uiStripSetHistory(panel, s, 15);
+    for (int i = 0; i < 40; ++i) {
+        const std::vector<double> p = {static_cast<double>(i), -static_cast<double>(i)};
+        ASSERT_EQ(uiStripPlot(panel, s, p), UI_OK);
+    }
+    std::vector<double> shown;
+    ASSERT_EQ(uiStripGetVisible(panel, s, 1, &shown), UI_OK);
+    EXPECT_EQ(shown, (std::vector<double>{-30, -31, -32, -33, -34, -35, -36, -37, -38, -39}));
+    // A full redraw (a trace switched off and on) shows the same points.
+    uiStripSetTraceVisible(panel, s, 1, false);
+    uiStripSetTraceVisible(panel, s, 1, true);
+    std::vector<double> again;
+    uiStripGetVisible(panel, s, 1, &again);
+    EXPECT_EQ(again, shown);
+    EXPECT_EQ(uiStripSetCursor(panel, s, true, 0.5), UI_OK);
+    EXPECT_EQ(uiStripSetDivisions(panel, s, 10, 6), UI_OK);
+    EXPECT_EQ(uiStripSetDivisions(panel, s, 0, 6), UI_ERR_ARG);
+}
+
 TEST_F(UiLayer, CanvasDrawsWhatItIsTold) {
     const int c = uiNewControl(panel, UI_CANVAS, "", 10, 10, 50, 50);
     uiCanvasClear(panel, c);

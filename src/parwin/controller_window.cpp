@@ -309,10 +309,17 @@ int korrekturLesen(ParamFenster& f)
     const sPnlArray& p = f.panel[0];
     if (!cGetZT4ACTyp() || !cGetKomFlag() || p.iAnzTabs < kSeiteTamper) return 0;
     if (aktiveSeite(f) != kSeiteTamper - 1 || bGetTabPageDimmed(p, kSeiteTamper)) return 0;
-    static constexpr int kNull[1] = {0};
-    const signed char r = cWerteLesen(iGetGruppenNr(kGruppeKorrektur), 8, cGetQVLV2Flag() ? 10 : 41, kNull, kNull, 0);
-    if (r != 0 && r != -1) return r;
     const int kanal = iGetFensterKanal();
+    signed char r = 0;
+    if (cGetQVLV2Flag()) {
+        // The second generation keeps these values at live positions, which a
+        // group read of the parameters does not return: each is read alone.
+        for (int nr = kParKorrektur1; r == 0 && nr <= kParKorrekturAktiv; ++nr) r = gesendet(cReadAutoSingleValue(nr, kanal, nullptr));
+    } else {
+        static constexpr int kNull[1] = {0};
+        r = gesendet(cWerteLesen(iGetGruppenNr(kGruppeKorrektur), 8, 41, kNull, kNull, 0));
+    }
+    if (r != 0) return r;
     for (int k = 0; k < kKorrekturen; ++k) {
         const int i = f.iDeskriptor(kParKorrektur1 + k);
         if (i < 0 || !desk(f, i).apvWert[0]) continue;

@@ -244,3 +244,66 @@ TEST_F(Controller, ScreenshotsOfTheTwoAndThreePointModesWithTheirPicture)
 
 }  // namespace
 
+
+namespace {
+
+// The ZT4 AC variant: its correction values are read while their page is shown.
+class ControllerAc : public Controller {
+protected:
+    void SetUp() override
+    {
+        Controller::SetUp();
+        vSetZT4ACTyp(1);
+        vInitGruppen(std::to_string(kZT4Regler.kartentyp));
+        sim_->setLiveValuesMoving(false);
+        vSetReglerAktivTab(3);
+    }
+    // The module's active correction value (group 11, live position 207) and
+    // its second correction value (position 201).
+    void aktiv(int nummer) { sim_->setV2(11, 207, 0, orva_sim::WireValue::u8(static_cast<std::uint32_t>(nummer))); }
+    void wert2(int roh) { sim_->setV2(11, 201, 0, orva_sim::WireValue::u16(static_cast<std::uint32_t>(roh))); }
+    // The correction numbers whose marker is shown.
+    static std::vector<int> markiert(ParamFenster& f)
+    {
+        std::vector<int> an;
+        for (int k = 0; k < 7; ++k) {
+            const int i = f.iDeskriptor(101910 + k);
+            if (i < 0) continue;
+            const sParArray& d = f.array[static_cast<std::size_t>(i)];
+            int ct = 0, cl = 0, h = 0, w = 0;
+            uiGetGeometry(d.iPanel, d.iCtrl, &ct, &cl, &h, &w);
+            for (int c = 1; c < 600; ++c) {
+                if (!uiControlExists(d.iPanel, c) || uiGetCaption(d.iPanel, c) != "=> aktiver Wert") continue;
+                int t = 0, l = 0;
+                uiGetGeometry(d.iPanel, c, &t, &l, &h, &w);
+                if (uiGetVisible(d.iPanel, c) && std::abs(t - ct) < 12) an.push_back(k + 1);
+            }
+        }
+        return an;
+    }
+};
+
+TEST_F(ControllerAc, TheMarkerAndTheValuesFollowTheModuleWhileThePageIsShown)
+{
+    aktiv(3);
+    wert2(1234);
+    fahre([] { vShowReglerFunktion(); },
+          {{[this](ParamFenster& f) {
+               ASSERT_EQ(f.panel[0].iAnzTabs, 4);
+               ASSERT_EQ(uiTabGetActivePage(f.panel[0].iPanel, f.panel[0].iTabCtrl), 3);
+               ParamFenster* pf = &f;
+               const int panel = f.panel[0].iPanel;
+               orva_test::whenOpen(
+                   [panel] { return panel; },
+                   [this, pf, panel](int) {
+                       EXPECT_EQ(markiert(*pf), std::vector<int>{3});
+                       EXPECT_NEAR(gezeigt(*pf, 101911), 12.34, 1e-6);
+                       aktiv(9);  // out of range: no marker
+                       orva_test::whenOpen([panel] { return panel; }, [pf](int) { ok(*pf); },
+                                           [pf] { return markiert(*pf).empty(); });
+                   },
+                   [pf] { return !markiert(*pf).empty(); });
+           }}});
+}
+
+}  // namespace

@@ -422,6 +422,26 @@ TEST_F(SolenoidCurve, ATypedInputIsKeptBetweenItsNeighbours)
     EXPECT_TRUE(enthaelt(texte(), "Einstellbereich"));
 }
 
+TEST_F(SolenoidCurve, TheProgramClosingDuringADragResumesTheTimersOnce)
+{
+    fahre([] { vShowMagnetTreiberFunktion(0); },
+          {{[this](ParamFenster& f) {
+               kurveZeigen(f);
+               graph()->replot();
+               QTest::mousePress(graph(), Qt::LeftButton, Qt::NoModifier, pixel(40.0, 35.0));
+               bewegen(pixel(41.0, 36.0));
+               EXPECT_TRUE(uiTimerCallbacksSuspended());
+               vSetGeneralCloseFlag(1);  // the program closes while the point is held
+           }}});
+    EXPECT_FALSE(uiTimerCallbacksSuspended()) << "the closing window resumed them";
+    EXPECT_EQ(iGetDragStatus(), KLK_DRAG_AUS);
+    // A release arriving late resumes nothing a second time.
+    uiSuspendTimerCallbacks();
+    iCursorEvent(UiEvent{iGetKennlinienPanel(), KLK_MAGA_GRAPH, UI_EVENT_COMMIT, 0, 0});
+    EXPECT_TRUE(uiTimerCallbacksSuspended());
+    uiResumeTimerCallbacks();
+}
+
 TEST_F(SolenoidCurve, ScreenshotOfTheCurvePageWithADraggedPoint)
 {
     const char* ordner = std::getenv("ORVA_SCREENSHOT_DIR");

@@ -310,15 +310,7 @@ int korrekturLesen(ParamFenster& f)
     if (!cGetZT4ACTyp() || !cGetKomFlag() || p.iAnzTabs < kSeiteTamper) return 0;
     if (aktiveSeite(f) != kSeiteTamper - 1 || bGetTabPageDimmed(p, kSeiteTamper)) return 0;
     const int kanal = iGetFensterKanal();
-    signed char r = 0;
-    if (cGetQVLV2Flag()) {
-        // The second generation keeps these values at live positions, which a
-        // group read of the parameters does not return: each is read alone.
-        for (int nr = kParKorrektur1; r == 0 && nr <= kParKorrekturAktiv; ++nr) r = gesendet(cReadAutoSingleValue(nr, kanal, nullptr));
-    } else {
-        static constexpr int kNull[1] = {0};
-        r = gesendet(cWerteLesen(iGetGruppenNr(kGruppeKorrektur), 8, 41, kNull, kNull, 0));
-    }
+    const signed char r = cKorrekturwerteLesen(kanal);
     if (r != 0) return r;
     for (int k = 0; k < kKorrekturen; ++k) {
         const int i = f.iDeskriptor(kParKorrektur1 + k);
@@ -548,6 +540,20 @@ ParamFensterArt reglerArt()
 }
 
 }  // namespace
+
+signed char cKorrekturwerteLesen(int kanal)
+{
+    if (cGetQVLV2Flag()) {
+        // The second generation keeps these values at live positions, which a
+        // group read of the parameters does not return: each is read alone.
+        signed char r = 0;
+        for (int nr = kParKorrektur1; r == 0 && nr <= kParKorrekturAktiv; ++nr)
+            r = gesendet(cReadAutoSingleValue(nr, kanal, nullptr));
+        return r;
+    }
+    static constexpr int kNull[1] = {0};
+    return gesendet(cWerteLesen(iGetGruppenNr(kGruppeKorrektur), 8, 41, kNull, kNull, 0));
+}
 
 int iGetReglerAktivTab() { return g_aktivTab; }
 void vSetReglerAktivTab(int seite) { g_aktivTab = seite; }

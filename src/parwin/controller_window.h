@@ -7,6 +7,10 @@
 
 void vShowReglerFunktion();
 
+// Reads the live correction values 101910 ... 101917 of the ZT4 AC variant
+// into the storage (a transfer result; 0 done, -1 off-line).
+signed char cKorrekturwerteLesen(int kanal);
+
 // The tab page (from 0) selected when the window opens next.
 int iGetReglerAktivTab();
 void vSetReglerAktivTab(int seite);

@@ -368,6 +368,44 @@ TEST_F(Lvdt, UnlockedItSendsTheSetAndTheCurrentsOnlyWhenOnLine)
     EXPECT_EQ(iGetLVDTFreigabe(), 1) << "kept for the run";
 }
 
+TEST_F(Lvdt, SendAllSkipsADriverWithoutSolenoid)
+{
+    setze(kAusgangB, 0, 255);
+    int knopf = 0;
+    lvdt([](ParamFenster& f) { orva_test::press(f.panel[0].iPanel, 0); },
+         {[&](ParamFenster& g) {
+              vSetLVDTFreigabeZustand(1);
+              for (int c = 1; c < 400; ++c)
+                  if (uiControlExists(g.panel[0].iPanel, c) && uiGetCaption(g.panel[0].iPanel, c) == "Alle Parameter Senden")
+                      knopf = c;
+              orva_test::press(g.panel[0].iPanel, 0);
+          },
+          [&](ParamFenster& g) {
+              sim_->clearV2Writes();
+              vMeldungScript({kJa, kOk});
+              orva_test::press(g.panel[0].iPanel, knopf);
+          },
+          [&](ParamFenster& g) { abbrechen(g); }},
+         [](ParamFenster& f) { abbrechen(f); });
+    int imin0 = 0, imin1 = 0;
+    int typ = -1;
+    pvGetParamInfo(&typ, kImin, 0);
+    for (const auto& [g, p, inst] : sim_->v2WritesDone()) {
+        for (int slot = 0; slot < kQvlV2GruppenSlots; ++slot) {
+            const QvlV2Gruppe* gr = psGetGruppe(slot);
+            if (!gr || gr->iGruppe != g) continue;
+            for (int i = 0; i < gr->ucAnzahl; ++i)
+                if (gr->eintrag[static_cast<std::size_t>(i)].iParamNr == kImin && gr->eintrag[static_cast<std::size_t>(i)].iPnu == p) {
+                    if (inst == 0) ++imin0;
+                    if (inst == 1) ++imin1;
+                }
+        }
+    }
+    EXPECT_EQ(imin0, 1) << "side A's solenoid gets its currents";
+    EXPECT_EQ(imin1, 0) << "side B has no solenoid: nothing for it";
+    EXPECT_TRUE(enthaelt(texte(), "erfolgreich gesendet"));
+}
+
 TEST_F(Lvdt, ItsCancelReloadsOnceAndTheValveTypeWindowUndoesItsOwnEditsAndStaysOpen)
 {
     bool offenDanach = false;

@@ -1,6 +1,7 @@
 #include "app/program_hooks.h"
 
 #include "analysis/recorder_state.h"
+#include "analysis/recorder_window.h"
 #include "app/menus.h"
 #include "app/settings_files.h"
 #include "app/status_tick.h"
@@ -37,6 +38,7 @@ void vProgrammStrassenAnmelden() {
     h.checkPanelSize = [](int apply) { return static_cast<int>(cCheckPanelSize(static_cast<char>(apply))); };
     h.fensterAttribute = iORVAFensterAttribute;
     h.aufzeichnungsInit = vAufzeichnungsInit;
+    h.initSignalAufzeichnung = iInitSignalAufzeichnung;
     // The main panel's timer, timer switch, hidden service button and its own
     // events (close, resize) come here; the pages' events are not ours.
     vSetMainPanelEventHandler([](const UiEvent& ev, int channel) {

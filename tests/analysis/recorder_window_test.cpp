@@ -371,4 +371,58 @@ TEST_P(AssignmentDialog, ScreenshotOfTheAssignmentDialog) {
 
 INSTANTIATE_TEST_SUITE_P(Gen2, AssignmentDialog, testing::Values(2));
 
+// The window against the simulated module: a recording whose link dies.
+class RecorderWindowOnline : public rec_test::RecorderOnline {
+protected:
+    orva_test::WindowWatchdog watchdog_;
+};
+
+TEST_P(RecorderWindowOnline, ALinkDyingMidRecordingWarnsGoesOffLineAndKeepsTheSamples) {
+    orva_sim::RecorderSettings rs;
+    rs.memoryDepth = 200;
+    rs.triggerRequests = 0;
+    rs.fault = orva_sim::RecorderFault::Die;
+    rs.faultAtSample = 20;
+    ASSERT_NO_FATAL_FAILURE(verbinden(rs, {0, 1}));
+    iInitSignalAufzeichnung(1);
+    vMeldungScript({MELDUNG_PRESS_2, MELDUNG_PRESS_2, MELDUNG_PRESS_2, MELDUNG_PRESS_2});
+    whenOpen(aufzPanel, [](int p) {
+        uiSetInt(p, SIGAUFZ_START_TASTE, 1);
+        press(p, SIGAUFZ_START_TASTE);
+        whenOpen(aufzPanel, [](int q) { press(q, SIGAUFZ_SCHL_TASTE); },
+                 [] { return cGetKomFlag() == 0 && uiPendingUserEvents() == 0; });
+    });
+    EXPECT_EQ(iInitSignalAufzeichnung(0), 0);
+    EXPECT_EQ(cGetKomFlag(), 0);
+    EXPECT_EQ(rSigAufz().uiPCSamples, 20u);
+    EXPECT_EQ(rSigAufz().iStatus, AUFZ_STATUS_DATEN);
+    bool gewarnt = false;
+    for (const auto& m : vTakeMeldungHistory()) gewarnt = gewarnt || m.text.find("doesn't work") != std::string::npos ||
+                                                                  m.text.find("funktioniert nicht") != std::string::npos;
+    EXPECT_TRUE(gewarnt);
+}
+
+TEST_P(RecorderWindowOnline, ATriggeredRecordingRunsToItsEnd) {
+    orva_sim::RecorderSettings rs;
+    rs.memoryDepth = 40;
+    rs.triggerRequests = 2;
+    ASSERT_NO_FATAL_FAILURE(verbinden(rs, {0, 2, 5}));
+    iInitSignalAufzeichnung(1);
+    for (int k = 0; k < 6; ++k) rSigAufz().aiKanalAktiv[static_cast<std::size_t>(k)] = k == 0 || k == 2 || k == 5;
+    whenOpen(aufzPanel, [](int p) {
+        uiSetInt(p, SIGAUFZ_START_TASTE, 1);
+        press(p, SIGAUFZ_START_TASTE);
+        whenOpen(aufzPanel, [](int q) { press(q, SIGAUFZ_SCHL_TASTE); },
+                 [] { return iGetSigAufzLauf() == AUFZ_LAUF_FERTIG && uiPendingUserEvents() == 0; });
+    });
+    EXPECT_EQ(iInitSignalAufzeichnung(0), 0);
+    EXPECT_EQ(sim_->recorderMask(), 37);
+    EXPECT_EQ(rSigAufz().uiPCSamples, 40u);
+    EXPECT_EQ(rSigAufz().iStatus, AUFZ_STATUS_VOLL);
+    EXPECT_EQ(cGetKomFlag(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Generations, RecorderWindowOnline, testing::Values(1, 2),
+                         [](const auto& info) { return "Gen" + std::to_string(info.param); });
+
 }  // namespace

@@ -713,7 +713,10 @@ bool oeffnen(bool nichtModal) {
             break;
     }
     // Without a module memory the recording cannot run (no division by zero).
-    if (iAufzSpeicherTiefe() < 1) w.lauf = AUFZ_LAUF_GESPERRT;
+    if (iAufzSpeicherTiefe() < 1) {
+        w.lauf = AUFZ_LAUF_GESPERRT;
+        for (int c : {SIGAUFZ_START_TASTE, SIGAUFZ_SCROLL_TASTE, SIGAUFZ_NEU_TASTE}) uiSetDimmed(w.pnl, c, true);
+    }
     s.cScroll = 0;
     w.ersterDurchlauf = true;
     w.neuZeichnen = true;

@@ -118,6 +118,21 @@ TEST_F(RecorderWindow, OpeningFollowsTheBuffersState) {
     }
 }
 
+TEST_F(RecorderWindow, WithoutModuleMemoryNothingCanStart) {
+    cSetParamValue(kAufzParSpeicherTiefe, 0, nullptr, 0, 0.0);
+    int lauf = 99;
+    fenster({{ruhig,
+              [&](int p) {
+                  lauf = iGetSigAufzLauf();
+                  uiSetInt(p, SIGAUFZ_START_TASTE, 1);
+                  press(p, SIGAUFZ_START_TASTE);
+              }},
+             {ruhig, [](int p) { press(p, SIGAUFZ_SCHL_TASTE); }}});
+    EXPECT_EQ(lauf, AUFZ_LAUF_GESPERRT);
+    EXPECT_EQ(rSigAufz().uiPCSamples, 0u);
+    EXPECT_NE(iAufzBefehl(), AUFZ_BEFEHL_START);
+}
+
 TEST_F(RecorderWindow, TheAnalysisMenuOpensItWithTheStatusTickResting) {
     const MenuBefehl befehl = pGetMenuBefehl(45);
     ASSERT_NE(befehl, nullptr);

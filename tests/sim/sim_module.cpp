@@ -762,7 +762,9 @@ struct SimModule::Impl {
             auto basis = v2store.find({group, pnu, inst});
             if (basis != v2store.end()) it = v2store.emplace(std::tuple{group, pnu, storeInst}, basis->second).first;
         }
-        if (kind == 0x10 && group == 100 && (pnu == 200 || pnu == 201) && inst == 0) {
+        // While the recorder runs its data texts come from it; otherwise the
+        // texts stored (a test may set them) answer as any other value.
+        if (kind == 0x10 && group == 100 && (pnu == 200 || pnu == 201) && inst == 0 && recorder.running()) {
             const auto a = recorderAnswer(pnu == 201);
             if (!a) return {};
             return v2Telegram(addr, pnu, (a->size() > 250 ? 0xD0 : 0x30) | inst, group, *a);

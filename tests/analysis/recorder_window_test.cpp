@@ -147,6 +147,25 @@ TEST_F(RecorderWindow, TheAnalysisMenuOpensItWithTheStatusTickResting) {
     EXPECT_EQ(iGetSigAufzPanel(), 0);
 }
 
+TEST_F(RecorderWindow, BesideACommandWindowEachCallRunsOnePass) {
+    ASSERT_GE(iSetOpenPanel(FENSTER_DIREKT), 0);
+    EXPECT_EQ(iInitSignalAufzeichnung(0), 2);
+    const int p = iGetSigAufzPanel();
+    ASSERT_GT(p, 0);
+    EXPECT_TRUE(uiPanelVisible(p));
+    EXPECT_GT(iGetIndexVonPnlNr(FENSTER_SIGAUFZ) + (cCheckMultiPanelOpen() ? 1 : 0), 0);
+    // A demo recording advances one sample per call.
+    uiSetInt(p, SIGAUFZ_START_TASTE, 1);
+    vSetEvent(p, SIGAUFZ_START_TASTE);
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(iInitSignalAufzeichnung(0), 2);
+    EXPECT_GT(rSigAufz().uiPCSamples, 5u);
+    vSetEvent(p, SIGAUFZ_SCHL_TASTE);
+    EXPECT_EQ(iInitSignalAufzeichnung(0), 2);
+    EXPECT_EQ(iGetSigAufzPanel(), 0);
+    EXPECT_FALSE(cCheckMultiPanelOpen());
+    iSetClosePanel(FENSTER_DIREKT);
+}
+
 TEST_F(RecorderWindow, ScrollIsRefusedBelowTwelveMilliseconds) {
     vSetAufzSampleZeit(0.011);
     int nachher = -1;

@@ -288,7 +288,6 @@ void startHandler() {
         uiSetInt(w.pnl, SIGAUFZ_START_TASTE, 0);
         return;
     }
-    rSigAufz().cScroll = 0;
     kommando(AUFZ_ANF_START);
     startDimmen(true);
 }

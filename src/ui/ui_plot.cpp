@@ -216,10 +216,17 @@ QWidget* newCanvas(QWidget* parent) { return new CanvasWidget(parent); }
 void wireGraph(int panel, ControlRec& c) {
     auto* g = static_cast<GraphWidget*>(c.w.data());
     const int id = c.id;
-    QObject::connect(g, &QCustomPlot::mousePress, g, [g](QMouseEvent* e) {
+    // A left press anywhere on the plot puts the cursor there and reports it;
+    // the moves until the release drag it.
+    QObject::connect(g, &QCustomPlot::mousePress, g, [g, panel, id](QMouseEvent* e) {
         if (!g->cursorEnabled || e->button() != Qt::LeftButton) return;
-        double px = g->xAxis->coordToPixel(g->cx);
-        if (std::fabs(px - e->position().x()) <= 6) g->dragging = true;
+        g->dragging = true;
+        g->cx = g->xAxis->pixelToCoord(e->position().x());
+        g->cy = g->yAxis->pixelToCoord(e->position().y());
+        g->placeCursor();
+        g->replot(QCustomPlot::rpQueuedReplot);
+        dispatch(UiEvent{panel, id, UI_EVENT_LEFT_CLICK, static_cast<int>(e->position().y()),
+                         static_cast<int>(e->position().x())});
     });
     QObject::connect(g, &QCustomPlot::mouseMove, g, [g, panel, id](QMouseEvent* e) {
         if (!g->dragging) return;
@@ -264,6 +271,18 @@ int uiGraphPlotXY(int panel, int ctl, std::span<const double> x, std::span<const
     g->plots[id] = gr;
     g->replot(QCustomPlot::rpQueuedReplot);
     return id;
+}
+
+int uiGraphSetPlotMarkers(int panel, int ctl, int plot, bool markers) {
+    int err = 0;
+    auto* g = widgetOf<GraphWidget>(panel, ctl, UI_GRAPH, &err);
+    if (!g) return err;
+    auto it = g->plots.find(plot);
+    if (it == g->plots.end()) return UI_ERR_ARG;
+    it->second->setScatterStyle(markers ? QCPScatterStyle(QCPScatterStyle::ssCircle, 7)
+                                        : QCPScatterStyle(QCPScatterStyle::ssNone));
+    g->replot(QCustomPlot::rpQueuedReplot);
+    return UI_OK;
 }
 
 int uiGraphPlotY(int panel, int ctl, std::span<const double> y, int rgb) {

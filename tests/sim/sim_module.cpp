@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <deque>
 #include <mutex>
 #include <set>
@@ -43,6 +44,8 @@ constexpr std::uint8_t V1_DIAG_END = 0xFB;
 constexpr std::uint8_t V1_RESYNC = 0xA8;
 constexpr std::uint8_t V1_DATA = 0xE0;
 constexpr std::uint8_t V1_DIAG = 0xE1;
+constexpr std::uint8_t V1_BUS_PZD = 63;      // the live process data of the fieldbus
+constexpr std::uint8_t V1_BUS_ZUSTAND = 64;  // the fieldbus state texts
 constexpr std::uint8_t V1_STATUS_A = 0xA0;
 constexpr std::uint8_t V1_STATUS_B = 0xA1;
 constexpr std::uint8_t V1_CONTROL = 0xAA;
@@ -193,6 +196,9 @@ struct SimModule::Impl {
     std::vector<WireEvent> log;
     std::unique_ptr<LiveValues> live;  // the values the display reads find moving
     std::map<int, BusListV1> busLists;  // first-generation fieldbus lists by read code
+    std::map<int, BusListV1> busListsV2;  // second-generation fieldbus lists by position in group 102
+    std::map<int, std::string> busDataV1;  // first-generation live bus data by request byte
+    std::array<std::vector<ProfileRecord>, kProfiles> profiles;  // stored sequences per profile
     SimRecorder recorder;
 
     // What the recorder takes from the recording parameters when it starts.
@@ -312,6 +318,44 @@ struct SimModule::Impl {
         return k >= 0 && k < kRecordingChannels ? k : 0;
     }
 
+    // Profiles (group 15): writing the sequence index (position 0) of a
+    // profile puts that stored sequence into the transfer record (positions
+    // 2 to 8, instance 0); writing the last sequence number (position 255)
+    // stores the record as that sequence, and 255 empties the profile. The
+    // count (position 200) follows what is stored.
+    static constexpr int kProfilGruppeV2 = 15;
+    void profileCount(int p) {
+        auto it = v2store.find({kProfilGruppeV2, 200, p});
+        const auto n = static_cast<std::uint32_t>(profiles[static_cast<std::size_t>(p)].size());
+        if (it != v2store.end()) it->second.number = n;
+        else v2store[{kProfilGruppeV2, 200, p}] = WireValue::u8(n);
+    }
+    void profileWritten(int pnu, int p, std::uint32_t v) {
+        if (p < 0 || p >= kProfiles) return;
+        auto& seqs = profiles[static_cast<std::size_t>(p)];
+        if (pnu == 0) {
+            if (v >= seqs.size()) return;
+            for (int i = 0; i < kProfileRecordValues; ++i)
+                v2store[{kProfilGruppeV2, kProfileRecordFirst + i, 0}] = seqs[v][static_cast<std::size_t>(i)];
+        } else if (pnu == 255) {
+            if (v == 255) {
+                seqs.clear();
+            } else if (v < 64) {
+                ProfileRecord r;
+                for (int i = 0; i < kProfileRecordValues; ++i) {
+                    auto it = v2store.find({kProfilGruppeV2, kProfileRecordFirst + i, 0});
+                    if (it != v2store.end()) r[static_cast<std::size_t>(i)] = it->second;
+                }
+                seqs.resize(v + 1);
+                seqs[v] = r;
+            }
+            profileCount(p);
+        }
+    }
+    // Second-generation fieldbus lists: a read of a list's position answers
+    // the next row, its fields separated by NUL bytes.
+    static constexpr int kBusListGruppeV2 = 102;
+
     void seed() {
         const Profile& p = profile;
         const std::string ident[] = {p.deviceType, p.softwareVersion, p.firmwareVersion, p.configuration,
@@ -339,6 +383,14 @@ struct SimModule::Impl {
         for (int i = 0; i < 3; ++i) v1store[{192, 32 + i, 0}] = "0";
         // Everything else the program can ask for, from the catalogue's maps.
         seedFromCatalogue(profile, v2store, v1store);
+        // Every profile has its own sequence index, count, last sequence and
+        // profile data, as the first profile has them.
+        for (int pnu : {0, 1, 200, 255}) {
+            auto basis = v2store.find({kProfilGruppeV2, pnu, 0});
+            if (basis == v2store.end()) continue;
+            const WireValue v = basis->second;
+            for (int p = 1; p < kProfiles; ++p) v2store.try_emplace({kProfilGruppeV2, pnu, p}, v);
+        }
         v2saved = v2factory = v2store;
         v1saved = v1factory = v1store;
         live = std::make_unique<LiveValues>(profile);
@@ -535,6 +587,14 @@ struct SimModule::Impl {
                 echo(b, profile.commandDoneMs);  // echoed once done
             } else if (b == V1_END) {
                 echo(b);
+            } else if (b == V1_BUS_PZD || b == V1_BUS_ZUSTAND) {
+                std::string t;
+                {
+                    std::lock_guard lock(mutex);
+                    auto it = busDataV1.find(b);
+                    if (it != busDataV1.end()) t = it->second;
+                }
+                if (!t.empty()) emit({Bytes(t.begin(), t.end()), 0, false});
             }
             // anything else (0xA8 too) is not a command: no answer
             return;
@@ -762,9 +822,16 @@ struct SimModule::Impl {
             auto basis = v2store.find({group, pnu, inst});
             if (basis != v2store.end()) it = v2store.emplace(std::tuple{group, pnu, storeInst}, basis->second).first;
         }
-        // While the recorder runs its data texts come from it; otherwise the
-        // texts stored (a test may set them) answer as any other value.
-        if (kind == 0x10 && group == 100 && (pnu == 200 || pnu == 201) && inst == 0 && recorder.running()) {
+        if (kind == 0x10 && group == kBusListGruppeV2) {
+            if (auto liste = busListsV2.find(pnu); liste != busListsV2.end()) {
+                const std::string t = liste->second.rowText();
+                Bytes v(t.begin(), t.end());
+                return v2Telegram(addr, pnu, 0x30 | inst, group, v);
+            }
+        }
+        // The recorder answers its data reads once it has been given a command;
+        // before that the values stored there are served like any other.
+        if (kind == 0x10 && group == 100 && (pnu == 200 || pnu == 201) && inst == 0 && recorder.lastCommand() != 0) {
             const auto a = recorderAnswer(pnu == 201);
             if (!a) return {};
             return v2Telegram(addr, pnu, (a->size() > 250 ? 0xD0 : 0x30) | inst, group, *a);
@@ -823,6 +890,7 @@ struct SimModule::Impl {
             else return v2Error(req, 2);  // wrong guard word: refused
         }
         v2store[{group, pnu, storeInst}] = nv;
+        if (group == kProfilGruppeV2) profileWritten(pnu, inst, nv.number);
         if (group == 100 && pnu == 0) recorder.command(static_cast<int>(nv.number), recorderConfig());
         return v2Telegram(addr, pnu, ack | inst, group, bareWriteAcks ? Bytes{} : nv.bytes());
     }
@@ -939,8 +1007,9 @@ struct SimModule::Impl {
         isIdle = resetParsers || (profile.generation == 1 ? v1state == V1State::Idle : v2buf.empty());
     }
 
-    // A byte from the program as it reaches the module.
-    std::uint8_t onTheWayIn(std::uint8_t b) {
+    // A byte from the program as it reaches the module; nothing when the
+    // module's UART refused it for its parity.
+    std::optional<std::uint8_t> onTheWayIn(std::uint8_t b) {
         std::lock_guard lock(mutex);
         if (requestFaults.empty()) return b;
         Fault& f = requestFaults.front();
@@ -951,8 +1020,15 @@ struct SimModule::Impl {
         const std::uint8_t d = damagedRequestByte(f, b);
         ++applied[f.kind];
         if (f.count > 0 && --f.count == 0) requestFaults.pop_front();
+        // The download runs without parity.
+        if (!bootloader && profile.generation == 2 && profile.checkRequestParity && std::popcount(static_cast<unsigned>(d ^ b)) % 2 == 1)
+            return std::nullopt;
         return d;
     }
+
+    // A byte with a parity error: the UART hands it over flagged, and the
+    // module drops the telegram it was receiving.
+    void parityError() { v2buf.clear(); }
 
     void run() {
         // The line's pace comes from sleeping until each character has
@@ -991,7 +1067,8 @@ struct SimModule::Impl {
                     std::this_thread::sleep_until(lineFreeIn);
                 }
                 logByte(true, buf[i]);
-                feed(onTheWayIn(buf[i]));
+                if (const auto b = onTheWayIn(buf[i])) feed(*b);
+                else parityError();
             }
             busy = false;
         }
@@ -1207,6 +1284,29 @@ bool SimModule::waitForSent(std::size_t n, int timeoutMs) const {
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     return sent().size() >= n;
+}
+
+void SimModule::setBusDataV1(int request, std::string stream) {
+    std::lock_guard lock(d_->mutex);
+    d_->busDataV1[request] = std::move(stream);
+}
+
+void SimModule::setBusListV2(int pnu, std::vector<std::vector<std::string>> rows) {
+    std::lock_guard lock(d_->mutex);
+    d_->busListsV2[pnu] = BusListV1{std::move(rows)};
+}
+
+void SimModule::setProfileRecords(int profile, std::vector<ProfileRecord> records) {
+    std::lock_guard lock(d_->mutex);
+    if (profile < 0 || profile >= kProfiles) return;
+    d_->profiles[static_cast<std::size_t>(profile)] = std::move(records);
+    d_->profileCount(profile);
+}
+
+std::vector<ProfileRecord> SimModule::profileRecords(int profile) const {
+    std::lock_guard lock(d_->mutex);
+    if (profile < 0 || profile >= kProfiles) return {};
+    return d_->profiles[static_cast<std::size_t>(profile)];
 }
 
 void SimModule::setBusListV1(int code, std::vector<std::vector<std::string>> rows) {

@@ -880,3 +880,25 @@ TEST(UiViewer, RequestsAreRecordedInTests) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(UiLayer, ADimmedTabPageCannotBeChosenAndGivesUpTheActivePlace) {
+    const int tab = uiNewControl(panel, UI_TAB, "", 10, 10, 200, 300);
+    for (const char* name : {"One", "Two", "Three"}) uiTabInsertPage(panel, tab, -1, name);
+    uiDisplayPanel(panel);
+    uiTabSetActivePage(panel, tab, 1);
+    EXPECT_EQ(uiTabSetPageDimmed(panel, tab, 1, true), UI_OK);
+    EXPECT_TRUE(uiTabGetPageDimmed(panel, tab, 1));
+    EXPECT_NE(uiTabGetActivePage(panel, tab), 1);
+    auto* tw = qobject_cast<QTabWidget*>(uiControlWidget(panel, tab));
+    ASSERT_NE(tw, nullptr);
+    EXPECT_FALSE(tw->widget(1)->isEnabled());
+    EXPECT_EQ(uiTabSetPageDimmed(panel, tab, 1, false), UI_OK);
+    EXPECT_FALSE(uiTabGetPageDimmed(panel, tab, 1));
+    EXPECT_EQ(uiTabSetPageDimmed(panel, tab, 3, true), UI_ERR_ARG);
+    EXPECT_EQ(uiTabSetPageDimmed(4711, tab, 0, true), UI_ERR_PANEL);
+    EXPECT_FALSE(uiTabGetPageDimmed(panel, tab, 7));
+}
+
+}  // namespace

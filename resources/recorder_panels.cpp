@@ -71,8 +71,8 @@ constexpr int kKnopf = kSamp + 90;
     kc(iSigZuordKan(k), UI_CHECK_BOX, kZeile0 + (k) * kZA, 24, 20, 20, ""),                                  \
         kc(iSigZuordSignal(k), UI_RING, kZeile0 + (k) * kZA, 60, 24, 260, ""),                               \
         kc(iSigZuordAchse(k), UI_RING, kZeile0 + (k) * kZA, 330, 24, 150, ""),                               \
-        kc(iSigZuordSkalier(k), UI_NUMERIC, kZeile0 + (k) * kZA, 490, 24, 110, ""),                          \
-        kc(iSigZuordOffset(k), UI_NUMERIC, kZeile0 + (k) * kZA, 640, 24, 110, "")
+        kc(iSigZuordSkalier(k), UI_NUMERIC, kZeile0 + (k) * kZA, 490, 24, 100, ""),                          \
+        kc(iSigZuordOffset(k), UI_NUMERIC, kZeile0 + (k) * kZA, 650, 24, 100, "")
 
 constexpr UiControlDef kSigZuord[] = {
     kc(SIGZUORD_DEKO1, UI_DECORATION, 14, 10, kZeile0 + 6 * kZA - 4, 790, ""),
@@ -81,7 +81,7 @@ constexpr UiControlDef kSigZuord[] = {
     kc(SIGZUORD_TEXTSIG, UI_TEXT_MSG, 32, 60, 18, 200, "Aufzeichnungssignal"),
     kc(SIGZUORD_TEXTACHS, UI_TEXT_MSG, 32, 330, 18, 140, "Zusatzauswahl"),
     kc(SIGZUORD_TEXTSKAL, UI_TEXT_MSG, 32, 490, 18, 140, "Skalierung/Div"),
-    kc(SIGZUORD_TEXTOFF, UI_TEXT_MSG, 32, 640, 18, 100, "Offset"),
+    kc(SIGZUORD_TEXTOFF, UI_TEXT_MSG, 32, 650, 18, 100, "Offset"),
     ZUORD_ZEILE(0),
     ZUORD_ZEILE(1),
     ZUORD_ZEILE(2),

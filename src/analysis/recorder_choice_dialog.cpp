@@ -123,6 +123,28 @@ int iAuswahlExport(int* value, int buttonMode, int closeMode, const std::string&
         if (e >= 0) *value = itemValues[static_cast<std::size_t>(eintraege[static_cast<std::size_t>(e)].index)];
     };
     ankreuzen(gewaehlt);
+    // Arrow up and down move the focus through the shown items and the buttons.
+    std::vector<int> fokusFolge;
+    for (const auto& e : eintraege)
+        if (uiGetVisible(pnl, e.ctrl)) fokusFolge.push_back(e.ctrl);
+    if (buttonMode >= 0) fokusFolge.push_back(AUSWAHL_OK);
+    if (buttonMode == 1) fokusFolge.push_back(AUSWAHL_ABBR);
+    uiSetPanelKey(pnl, UI_KEY_UP, 0);
+    uiSetPanelKey(pnl, UI_KEY_DOWN, 0);
+    auto fokusSchritt = [&](int richtung) {
+        if (fokusFolge.empty()) return;
+        const int jetzt = uiGetActiveControl(pnl);
+        const auto it = std::find(fokusFolge.begin(), fokusFolge.end(), jetzt);
+        const int n = static_cast<int>(fokusFolge.size());
+        int i = it == fokusFolge.end() ? 0 : static_cast<int>(it - fokusFolge.begin());
+        i = ((i + richtung) % n + n) % n;
+        const int ziel = fokusFolge[static_cast<std::size_t>(i)];
+        uiSetActiveControl(pnl, ziel);
+        // Without buttons the item that takes the focus is chosen at once.
+        if (buttonMode == -1)
+            for (std::size_t e = 0; e < eintraege.size(); ++e)
+                if (eintraege[e].ctrl == ziel) ankreuzen(static_cast<int>(e));
+    };
     uiInstallPopup(pnl);
     int ergebnis = -1;
     for (;;) {
@@ -130,6 +152,10 @@ int iAuswahlExport(int* value, int buttonMode, int closeMode, const std::string&
         if (uiWaitEvent(&ev) == 0) break;  // the program closes: as Cancel
         if (ev.panel != pnl) continue;
         if (ev.kind == UI_EVENT_CLOSE) break;
+        if (ev.kind == UI_EVENT_KEY && (ev.data1 == UI_KEY_UP || ev.data1 == UI_KEY_DOWN)) {
+            fokusSchritt(ev.data1 == UI_KEY_DOWN ? 1 : -1);
+            continue;
+        }
         if (ev.kind != UI_EVENT_COMMIT) continue;
         if (ev.control == AUSWAHL_OK) {
             ergebnis = gewaehlt >= 0 ? eintraege[static_cast<std::size_t>(gewaehlt)].index : -1;

@@ -261,7 +261,7 @@ int AufzProbeLeser::feed(std::string_view line) {
         ++zeile_;
         return n_ == 0 ? probeSpeichern(werte_) : 0;
     }
-    if (z.art == AufzZeile::KEINE_DATEN) return AUFZ_LESEN_KEINE_DATEN;
+    if (z.art == AufzZeile::KEINE_DATEN || zeile_ > n_) return AUFZ_LESEN_KEINE_DATEN;
     const std::size_t j = static_cast<std::size_t>(zeile_ - 1);
     werte_.push_back(anzeige_.faktor[j] * static_cast<double>(z.wert) + anzeige_.offset[j]);
     if (zeile_ < n_) {

@@ -96,6 +96,8 @@ std::string sAufzKanalEinheit(const AufzTypen& table, int k) {
     if (z[AUFZ_TYP_PARAM] < 0) return "";
     std::string e;
     vKanalEinheit(e, z[AUFZ_TYP_PARAM], z[AUFZ_TYP_INDEX]);
+    // A signal without unit comes as empty brackets.
+    if (e.find_first_not_of("[] ") == std::string::npos) e.clear();
     return e;
 }
 

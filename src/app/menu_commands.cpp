@@ -1,5 +1,6 @@
 #include "app/menu_commands.h"
 
+#include "analysis/recorder_window.h"
 #include "app/menus.h"
 #include "app/online_switch.h"
 #include "app/program_hooks.h"
@@ -73,7 +74,7 @@ constexpr MenuEintrag kBefehle[] = {
     {41, nullptr},   // vBusParam_cb: the parameter window of the fieldbus
     {43, vAnaDatenAnzeigen_cb},
     {44, nullptr},   // vAnaDaten_cb: vFensterMuster(vInitDaten)
-    {45, nullptr},   // vAnaSigAufz_cb: iInitSignalAufzeichnung(0)
+    {45, vAnaSigAufz_cb},
     {46, nullptr},   // vAnaIndividuelleDaten_cb: vInitIndividuelleDaten(1)
     {47, nullptr},   // vAnaLPHDaten_cb: vInitLPHDaten(1)
     {49, nullptr},   // vAnaDiagnose_cb: vFensterMuster(vInitDiagnose)
@@ -121,6 +122,15 @@ void vFensterMuster(void (*window)()) {
     const int vorher = cGetKomFlag();
     if (window) window();
     vRefreshMenu(aenderung(vorher));
+}
+
+// The signal recorder; the status tick rests while it runs (it stays resting
+// while the window runs beside a command window).
+void vAnaSigAufz_cb(int, int, void*, int) {
+    uiSuspendTimerCallbacks();
+    const int r = iInitSignalAufzeichnung(0);
+    vRefreshMenu(MENU_REFRESH);
+    if (r != 2) uiResumeTimerCallbacks();
 }
 
 // A new data set after the save question; the help files follow its family.

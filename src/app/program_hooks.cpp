@@ -1,6 +1,7 @@
 #include "app/program_hooks.h"
 
 #include "analysis/recorder_state.h"
+#include "analysis/recorder_window.h"
 #include "app/menus.h"
 #include "app/panel_callbacks.h"
 #include "app/settings_files.h"
@@ -58,6 +59,7 @@ void vProgrammStrassenAnmelden() {
     h.hartParameter = [](int mode) { return static_cast<int>(cHARTParameterUebertragen(mode)); };
     h.sendInfoToMC = [](int mode) { return static_cast<int>(cSendInfoToMC(static_cast<char>(mode))); };
     h.aufzeichnungsInit = vAufzeichnungsInit;
+    h.initSignalAufzeichnung = iInitSignalAufzeichnung;
     // The main panel's timer, timer switch, hidden service button and its own
     // events (close, resize) come here, and the blocks and names of the pages.
     vSetMainPanelEventHandler([](const UiEvent& ev, int channel) {

@@ -354,6 +354,7 @@ int uiGraphSetCursor(int panel, int graph, double x, double y);
 int uiGraphGetCursor(int panel, int graph, double* x, double* y);
 
 // Strip chart: values are appended point by point, one value per trace.
+// A new trace count clears the points (the same count keeps them).
 int uiStripSetTraceCount(int panel, int chart, int traces);
 int uiStripPlot(int panel, int chart, std::span<const double> values); // n × traces values
 int uiStripClear(int panel, int chart);

@@ -61,7 +61,7 @@ public:
         lay->addWidget(bar);
         plot->yAxis->setRange(-1, 1);
         cursor = new QCPItemStraightLine(plot);
-        cursor->setPen(QPen(Qt::darkGray, 1, Qt::DashLine));
+        cursor->setPen(QPen(Qt::black, 1, Qt::DashLine));
         cursor->setVisible(false);
         setTraces(1);
     }
@@ -378,6 +378,7 @@ int uiStripSetTraceCount(int panel, int ctl, int traces) {
     auto* s = widgetOf<StripWidget>(panel, ctl, UI_STRIP_CHART, &err);
     if (!s) return err;
     if (traces < 1 || traces > 16) return UI_ERR_ARG;
+    if (traces == static_cast<int>(s->data.size())) return UI_OK;  // the points stay
     s->setTraces(traces);
     s->updateBar(true);
     return UI_OK;

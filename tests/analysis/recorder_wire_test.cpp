@@ -186,7 +186,8 @@ TEST_P(RecorderWire, ModuleMemoryFullEndsTheRecording) {
 }
 
 TEST_P(RecorderWire, BadLinesFailAndStoreNothing) {
-    for (RecorderFault f : {RecorderFault::Garbage, RecorderFault::LongLine, RecorderFault::BadIndex}) {
+    for (RecorderFault f :
+         {RecorderFault::Garbage, RecorderFault::LongLine, RecorderFault::BadIndex, RecorderFault::ShortReply}) {
         RecorderSettings rs;
         rs.memoryDepth = 50;
         rs.triggerRequests = 0;

@@ -100,6 +100,7 @@ std::vector<std::string> SimRecorder::lines(bool withIndex, bool readAhead) {
         out.push_back(line);
         ++j;
     }
+    if (fault && settings_.fault == RecorderFault::ShortReply && !out.empty()) out.pop_back();
     if (readAhead) unconfirmed_ = true;
     else ++delivered_;
     return out;

@@ -17,6 +17,7 @@ enum class RecorderFault {
     LongLine,    // a channel line of 15 characters
     BadIndex,    // the index line lies beyond the memory
     MemoryFull,  // the module reports its memory full ('!')
+    ShortReply,  // the answer lacks its last channel line
     Die,         // the module falls silent (the link is cut)
 };
 

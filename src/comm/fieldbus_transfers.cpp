@@ -180,7 +180,10 @@ int liveLesen(int anfrage, int direkt, int start, int count, bool texte, Nimm ni
     int antwort = 0;
     for (int versuch = 0; versuch < 2; ++versuch) {
         if (versuch > 0) uiDelay(1000);
-        if (!v2 && (start || versuch > 0)) iSendByte(anfrage);
+        if (!v2 && (start || versuch > 0)) {
+            qvlFlushInput();  // what is left of an earlier stream is not this one's
+            iSendByte(anfrage);
+        }
         bool fehlschlag = false;
         antwort = 1;
         for (int i = 1; i <= count && !fehlschlag; ++i) {

@@ -199,6 +199,7 @@ struct SimModule::Impl {
     std::map<int, BusListV1> busLists;  // first-generation fieldbus lists by read code
     std::map<int, BusListV1> busListsV2;  // second-generation fieldbus lists by position in group 102
     std::map<int, std::string> busDataV1;  // first-generation live bus data by request byte
+    std::map<int, bool> busStreamOn;       // which of those streams runs
     std::array<std::vector<ProfileRecord>, kProfiles> profiles;  // stored sequences per profile
     SimRecorder recorder;
 
@@ -589,11 +590,15 @@ struct SimModule::Impl {
             } else if (b == V1_END) {
                 echo(b);
             } else if (b == V1_BUS_PZD || b == V1_BUS_ZUSTAND) {
+                // The request byte starts the stream of live values; the same
+                // byte again ends it.
                 std::string t;
                 {
                     std::lock_guard lock(mutex);
+                    const bool laeuft = busStreamOn[b];
+                    busStreamOn[b] = !laeuft;
                     auto it = busDataV1.find(b);
-                    if (it != busDataV1.end()) t = it->second;
+                    if (!laeuft && it != busDataV1.end()) t = it->second;
                 }
                 if (!t.empty()) emit({Bytes(t.begin(), t.end()), 0, false});
             }

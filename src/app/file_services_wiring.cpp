@@ -1,8 +1,11 @@
 #include "app/file_services_wiring.h"
 
 #include "app/defaults.h"
+#include "app/settings_files.h"
+#include "app/startup_read.h"
 #include "app/version_check.h"
 #include "files/file_services.h"
+#include "mainwin/config_services.h"
 #include "mainwin/file_menu_dialogs.h"
 #include "mainwin/io_check_lists.h"
 #include "mainwin/live_values_display.h"
@@ -24,4 +27,9 @@ void vParamDateiDiensteAnmelden()
         return iTestOneCheckListe(liste, static_cast<unsigned char>(mode), param, value);
     };
     f.ioAlleTesten = [](int liste, int value) { iTestAllCheckListe(liste, 0, value); };
+
+    KonfigDienste& k = sKonfigDienste();
+    k.saveKonfigFile = [] { return iSaveKonfigFile(); };
+    k.orvaInit = [](int mode, int batch, int unused) { vORVAInit(mode, batch, unused); };
+    k.fensterNeu = [](int ask, int kind) { return iFensterNeu(ask, kind); };
 }

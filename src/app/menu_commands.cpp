@@ -12,6 +12,7 @@
 #include "core/device_state.h"
 #include "core/version.h"
 #include "mainwin/allocation_list.h"
+#include "mainwin/config_forms.h"
 #include "mainwin/file_menu_dialogs.h"
 #include "mainwin/firmware_download.h"
 #include "mainwin/io_check_lists.h"
@@ -55,9 +56,9 @@ constexpr MenuEintrag kBefehle[] = {
     {22, vKomFirmwareDownload_cb},
     {24, nullptr},   // vKonfDigEinAus_cb: vFensterMuster(vInitDigIO)
     {25, nullptr},   // vKonfBinOperationen_cb: vFensterMuster(vInitBinOperationen)
-    {26, nullptr},   // vKonfAnaEinFilter_cb: vInitAnaEinFilter
-    {27, nullptr},   // vKonfFehler_cb: vFensterMuster(vInitFehler)
-    {28, nullptr},   // vKonfHandBed_cb: vFensterMuster(vInitHandbedParam)
+    {26, vKonfAnaEinFilter_cb},
+    {27, vKonfFehler_cb},
+    {28, vKonfHandBed_cb},
     {30, nullptr},   // vKonfWerkLaden_cb: vLoadDefParam
     {31, nullptr},   // vKonfADCSkal_cb: vInitADCSkalierung
     {33, nullptr},   // vProfGenerator_cb: vInitProfGen, vRefreshMenu(1)
@@ -93,7 +94,7 @@ constexpr MenuEintrag kBefehle[] = {
     {MENU_WERK_SAVE, nullptr},       // vKonfWerkSave_cb: vSaveDefParam
     {MENU_BUS_WERK_SAVE, nullptr},   // vKonfBusWerkSave_cb: vSaveBusDefParam
     {MENU_BUS_EINST, nullptr},       // vBusEinst_cb: vInitBusEinstellungen
-    {MENU_TEMP_EINST, nullptr},      // vKonfTempMessEinst_cb: vInitTempMessungEinst
+    {MENU_TEMP_EINST, vKonfTempMessEinst_cb},
     {MENU_EEPROM, nullptr},          // vKonfClearEEPROM_cb: vClearEEPROMFunkt
 };
 
@@ -197,3 +198,8 @@ void vKomFirmwareDownload_cb(int, int, void*, int) {
 }
 
 void vHilfInfo_cb(int, int, void*, int) { vShowORVAInfo(1, "ORVA", pcGetProgramVersion(), "1.0"); }
+
+void vKonfAnaEinFilter_cb(int, int, void*, int) { vFensterMuster(vInitAnaEinFilter); }
+void vKonfFehler_cb(int, int, void*, int) { vFensterMuster(vInitFehler); }
+void vKonfHandBed_cb(int, int, void*, int) { vFensterMuster(vInitHandbedParam); }
+void vKonfTempMessEinst_cb(int, int, void*, int) { vFensterMuster(vInitTempMessungEinst); }

@@ -15,6 +15,7 @@
 #include "ui/text1252.h"
 #include "ui/ui.h"
 
+#include <optional>
 #include <utility>
 
 namespace {
@@ -37,9 +38,16 @@ std::function<void(ParamFenster&)> g_offenHook;
 
 const ParamFensterDienste& dienste() { return sParamFensterDienste(); }
 
-void auffrischen()
+void auffrischen(const ParamFensterArt& art)
 {
-    if (dienste().hauptfensterAuffrischen) dienste().hauptfensterAuffrischen(0);
+    if (art.auffrischen && dienste().hauptfensterAuffrischen) dienste().hauptfensterAuffrischen(0);
+}
+
+bool enthaelt(const std::vector<int>& typen, int typ)
+{
+    for (int t : typen)
+        if (t == typ) return true;
+    return false;
 }
 
 void liveWerte()
@@ -53,17 +61,14 @@ void neuAuswaehlen(const ParamFensterArt& art, ParamFenster& f)
     vWritePanel(f.array, f.n, "p", 0, 0, 0);
 }
 
-bool istInt(int typ) { return typ == 2 || typ == 15; }
-bool istDouble(int typ) { return typ == 3 || typ == 12; }
-
 // Reads the control of descriptor i into the storage. False when the value is
 // refused (and the old one is back in storage and control).
-bool wertLesen(ParamFenster& f, int i)
+bool wertLesen(const ParamFensterArt& art, ParamFenster& f, int i)
 {
     sParArray& d = f.array[static_cast<std::size_t>(i)];
     void* wert = d.apvWert[0];
     if (!wert) return true;
-    if (istInt(d.iParamTyp)) {
+    if (enthaelt(art.intTypen, d.iParamTyp)) {
         int* ziel = static_cast<int*>(wert);
         const int alt = *ziel;
         int neu = alt;
@@ -79,7 +84,7 @@ bool wertLesen(ParamFenster& f, int i)
         }
         return true;
     }
-    if (istDouble(d.iParamTyp)) {
+    if (enthaelt(art.doubleTypen, d.iParamTyp)) {
         int ausserhalb = 0;
         *static_cast<double*>(wert) = dDoubleEinlesen(d.iPanel, d.iCtrl, &ausserhalb, d.dMinVal, d.dMaxVal,
                                                       d.iAnzeigeFaktorArt, d.dAnzeigeFaktor, -1);
@@ -103,33 +108,36 @@ bool wertLesen(ParamFenster& f, int i)
 void bearbeiten(const ParamFensterArt& art, ParamFenster& f, int i)
 {
     if (art.bearbeiten && art.bearbeiten(f, i)) return;
-    if (!wertLesen(f, i)) return;
-    sParArray& d = f.array[static_cast<std::size_t>(i)];
-    d.cGeaendert = 1;
-    signed char r = cSendSingleValue(d.iParamNr, -1, d.iParamTyp, d.apvWert[0], d.iGruppeMC, d.iPosMC,
-                                     static_cast<char>(d.iAnzeigeFaktorArt), d.dFaktor);
-    if (r == -1) r = 0;
+    if (!wertLesen(art, f, i)) return;
+    f.array[static_cast<std::size_t>(i)].cGeaendert = 1;
+    signed char r = 0;
+    for (int k = art.alleSenden ? 0 : i; k < (art.alleSenden ? f.n : i + 1) && r == 0; ++k) {
+        const sParArray& d = f.array[static_cast<std::size_t>(k)];
+        r = cSendSingleValue(d.iParamNr, -1, d.iParamTyp, d.apvWert[0], d.iGruppeMC, d.iPosMC,
+                             static_cast<char>(d.iAnzeigeFaktorArt), d.dFaktor);
+        if (r == -1) r = 0;
+    }
     vSetSpeichernFlag(1);
     liveWerte();
     if (f.regeln[static_cast<std::size_t>(i)].neuAuswaehlen) neuAuswaehlen(art, f);
-    auffrischen();
+    auffrischen(art);
     if (r != 0) vKomAbbruch();
 }
 
-void ok()
+void ok(const ParamFensterArt& art)
 {
-    if (!cGetSpeichernFlag()) return;
+    if (!cGetSpeichernFlag() && !art.okSpeichertImmer) return;
     if (cBefehlSenden(kBefehlSpeichern, 0) <= 0) vSetSpeichernFlag(0);
     else vKomAbbruch();
 }
 
-void abbrechen(ParamFenster& f)
+void abbrechen(const ParamFensterArt& art, ParamFenster& f)
 {
     if (!cGetSpeichernFlag()) return;
     vLoadTempParameter(f.array, f.n, 0);
     signed char r = 0;
     if (!g_generalCloseAktiv) r = cBefehlSenden(kBefehlVerwerfen, 0);
-    auffrischen();
+    auffrischen(art);
     if (cGetAnalyseDatenFlag()) liveWerte();
     else vSetSpeichernFlag(0);
     if (r > 0) vKomAbbruch();
@@ -150,6 +158,7 @@ int schleife(const ParamFensterArt& art, ParamFenster& f)
     const sPnlArray& p = f.panel[0];
     for (;;) {
         statusAuswahl(art, f);
+        if (art.durchgang) art.durchgang(f);
         if (cGetGeneralCloseFlag()) {
             g_generalCloseAktiv = 1;
             return PARAMFENSTER_ABBRUCH;
@@ -242,7 +251,7 @@ int iParamFensterZeigen(const ParamFensterArt& art)
     g_fensterKanal = iGetKanalNr();
     const std::string ziffer = vGetOKByte();
     vSetParamFensterFlag(1);
-    f.n = iInitPanelCtrlAttribute(art.key, ziffer, "p", f.array, 0, g_fensterKanal);
+    f.n = iInitPanelCtrlAttribute(art.key, ziffer, art.filter, f.array, 0, g_fensterKanal);
     cSelectPanelCtrlAttribute(art.key, f.array, 0, f.n, f.nummern, f.typen, g_fensterKanal);
     if (cSelectPanelAttribute(art.key, f.panel[0], 0) != 0) {
         iShowMeldung(0, 5, 1, " Interner Fehler!", "Fenster '" + art.name + "' nicht gefunden!", -1);
@@ -255,24 +264,33 @@ int iParamFensterZeigen(const ParamFensterArt& art)
         if (r != art.regeln.end()) f.regeln[static_cast<std::size_t>(i)] = r->second;
     }
     if (art.vorAufbau) art.vorAufbau(f);
-    if (iCreatePanel(f.array, f.n, f.panel[0], art.hilfe) != FORM_OK) {
+    const int elternVorher = iGetParentPanelSetting();
+    if (art.elternPanel) SetParentPanel(art.elternPanel);
+    int gebaut = FORM_OK;
+    {
+        std::optional<UiWaitCursorOn> warten;
+        if (art.warteCursor) warten.emplace();
+        gebaut = iCreatePanel(f.array, f.n, f.panel[0], art.hilfe);
+    }
+    if (art.elternPanel) SetParentPanel(elternVorher);
+    if (gebaut != FORM_OK) {
         schliessen(f, false);
         iSetPanelValue(-1, -1);
         return PARAMFENSTER_ABBRUCH;
     }
     if (dienste().panelPosition) dienste().panelPosition(f.panel[0].iPanel);
     if (art.nachAufbau) art.nachAufbau(f);
-    vWritePanel(f.array, f.n, "p", 1, 0, 0);
+    vWritePanel(f.array, f.n, "p", art.neuFuellen, 0, art.ioModus);
     vSaveTempParameter(f.array, f.n, 0);
     g_alterStatus = -1;
     if (g_offenHook) g_offenHook(f);
 
     const int ende = schleife(art, f);
     if (ende == PARAMFENSTER_OK) {
-        ok();
+        ok(art);
         if (art.beiOK) art.beiOK(f);
     } else {
-        abbrechen(f);
+        abbrechen(art, f);
         if (art.beiAbbrechen) art.beiAbbrechen(f);
     }
     schliessen(f, true);

@@ -41,7 +41,17 @@ struct ParamFensterArt {
     int kapazitaet = 0;       // descriptors the window holds at most
     int hilfe = -1;           // help context
     std::string name;         // for the message when the catalogue lacks the key
+    std::string filter = "p"; // version filter the descriptors are collected with
     bool nachStatus = true;   // dimming follows the channel's 'Disable' state
+    bool auffrischen = true;  // edits and Cancel refresh the main panel
+    bool alleSenden = false;  // an edit sends every descriptor (up to the first failure)
+    bool okSpeichertImmer = false;  // OK sends 164 even without a change
+    bool warteCursor = false; // the wait cursor while the window is built
+    int neuFuellen = 1;       // the first write refills the lists (vWritePanel)
+    int ioModus = 0;          // I/O mode of the writes (vWritePanel)
+    int elternPanel = 0;      // parent of the form; 0 the main window
+    std::vector<int> intTypen{2, 15};     // value types read from their control as int
+    std::vector<int> doubleTypen{3, 12};  // value types read as double within the limits
     std::map<int, ParamRegel> regeln;  // by parameter number
     // Before the form is built (layout metrics).
     std::function<void(ParamFenster&)> vorAufbau;
@@ -52,6 +62,8 @@ struct ParamFensterArt {
     // After OK or Cancel, before the window closes.
     std::function<void(ParamFenster&)> beiOK;
     std::function<void(ParamFenster&)> beiAbbrechen;
+    // Every pass of the loop, before the event is taken.
+    std::function<void(ParamFenster&)> durchgang;
 };
 
 // How a window ended.

@@ -13,6 +13,7 @@
 #include "core/version.h"
 #include "mainwin/allocation_list.h"
 #include "mainwin/config_forms.h"
+#include "mainwin/factory_sets.h"
 #include "mainwin/file_menu_dialogs.h"
 #include "mainwin/firmware_download.h"
 #include "mainwin/io_check_lists.h"
@@ -59,7 +60,7 @@ constexpr MenuEintrag kBefehle[] = {
     {26, vKonfAnaEinFilter_cb},
     {27, vKonfFehler_cb},
     {28, vKonfHandBed_cb},
-    {30, nullptr},   // vKonfWerkLaden_cb: vLoadDefParam
+    {30, vKonfWerkLaden_cb},
     {31, nullptr},   // vKonfADCSkal_cb: vInitADCSkalierung
     {33, nullptr},   // vProfGenerator_cb: vInitProfGen, vRefreshMenu(1)
     {35, nullptr},   // vBefVentBet_cb: vFensterMuster(vInitVentilDirekt)
@@ -91,11 +92,11 @@ constexpr MenuEintrag kBefehle[] = {
     {68, nullptr},   // vHilfUpdate_cb: vShowUpdates, vRefreshStatusLine
     {69, vHilfInfo_cb},
     {70, nullptr},   // vActivateMainScreen_cb: the steering controller's main panel
-    {MENU_WERK_SAVE, nullptr},       // vKonfWerkSave_cb: vSaveDefParam
-    {MENU_BUS_WERK_SAVE, nullptr},   // vKonfBusWerkSave_cb: vSaveBusDefParam
+    {MENU_WERK_SAVE, vKonfWerkSave_cb},
+    {MENU_BUS_WERK_SAVE, vKonfBusWerkSave_cb},
     {MENU_BUS_EINST, nullptr},       // vBusEinst_cb: vInitBusEinstellungen
     {MENU_TEMP_EINST, vKonfTempMessEinst_cb},
-    {MENU_EEPROM, nullptr},          // vKonfClearEEPROM_cb: vClearEEPROMFunkt
+    {MENU_EEPROM, vKonfClearEEPROM_cb},
 };
 
 unsigned char aenderung(int vorher) {
@@ -203,3 +204,7 @@ void vKonfAnaEinFilter_cb(int, int, void*, int) { vFensterMuster(vInitAnaEinFilt
 void vKonfFehler_cb(int, int, void*, int) { vFensterMuster(vInitFehler); }
 void vKonfHandBed_cb(int, int, void*, int) { vFensterMuster(vInitHandbedParam); }
 void vKonfTempMessEinst_cb(int, int, void*, int) { vFensterMuster(vInitTempMessungEinst); }
+void vKonfWerkLaden_cb(int, int, void*, int) { vFensterMuster(vLoadDefParam); }
+void vKonfWerkSave_cb(int, int, void*, int) { vFensterMuster(vSaveDefParam); }
+void vKonfBusWerkSave_cb(int, int, void*, int) { vFensterMuster(vSaveBusDefParam); }
+void vKonfClearEEPROM_cb(int, int, void*, int) { vFensterMuster(vClearEEPROMFunkt); }

@@ -35,3 +35,7 @@ void vKonfAnaEinFilter_cb(int menuBar, int item, void* data, int panel);
 void vKonfFehler_cb(int menuBar, int item, void* data, int panel);
 void vKonfHandBed_cb(int menuBar, int item, void* data, int panel);
 void vKonfTempMessEinst_cb(int menuBar, int item, void* data, int panel);
+void vKonfWerkLaden_cb(int menuBar, int item, void* data, int panel);
+void vKonfWerkSave_cb(int menuBar, int item, void* data, int panel);
+void vKonfBusWerkSave_cb(int menuBar, int item, void* data, int panel);
+void vKonfClearEEPROM_cb(int menuBar, int item, void* data, int panel);

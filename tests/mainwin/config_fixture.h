@@ -14,10 +14,12 @@ namespace konfig_test {
 
 class KonfigModul : public xfer_test::Online<> {
 protected:
-    void modul(orva_sim::Family family = orva_sim::Family::ZT4, int generation = 2, int cardType = 1, char bus = 'A')
+    void modul(orva_sim::Family family = orva_sim::Family::ZT4, int generation = 2, int cardType = 1, char bus = 'A',
+               const std::string& geraeteTyp = "")
     {
         auto p = orva_sim::makeProfile(family, generation, cardType);
         p.configuration[21] = bus;
+        if (!geraeteTyp.empty()) p.deviceType = geraeteTyp;
         online(p, generation, 2);
         const std::string k = pucGetKonfigByte();
         vSetDigEinAktiv(k.c_str());

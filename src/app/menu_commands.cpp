@@ -13,6 +13,7 @@
 #include "core/version.h"
 #include "mainwin/allocation_list.h"
 #include "mainwin/config_forms.h"
+#include "mainwin/digital_io_dialog.h"
 #include "mainwin/factory_sets.h"
 #include "mainwin/file_menu_dialogs.h"
 #include "mainwin/firmware_download.h"
@@ -55,7 +56,7 @@ constexpr MenuEintrag kBefehle[] = {
     {19, nullptr},   // vKomDatensatzInfo: groups 178 and 181, vInitMCInfo
     {20, vKomOffLine_cb},
     {22, vKomFirmwareDownload_cb},
-    {24, nullptr},   // vKonfDigEinAus_cb: vFensterMuster(vInitDigIO)
+    {24, vKonfDigEinAus_cb},
     {25, nullptr},   // vKonfBinOperationen_cb: vFensterMuster(vInitBinOperationen)
     {26, vKonfAnaEinFilter_cb},
     {27, vKonfFehler_cb},
@@ -208,3 +209,4 @@ void vKonfWerkLaden_cb(int, int, void*, int) { vFensterMuster(vLoadDefParam); }
 void vKonfWerkSave_cb(int, int, void*, int) { vFensterMuster(vSaveDefParam); }
 void vKonfBusWerkSave_cb(int, int, void*, int) { vFensterMuster(vSaveBusDefParam); }
 void vKonfClearEEPROM_cb(int, int, void*, int) { vFensterMuster(vClearEEPROMFunkt); }
+void vKonfDigEinAus_cb(int, int, void*, int) { vFensterMuster(vInitDigIO); }

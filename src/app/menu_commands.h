@@ -39,3 +39,4 @@ void vKonfWerkLaden_cb(int menuBar, int item, void* data, int panel);
 void vKonfWerkSave_cb(int menuBar, int item, void* data, int panel);
 void vKonfBusWerkSave_cb(int menuBar, int item, void* data, int panel);
 void vKonfClearEEPROM_cb(int menuBar, int item, void* data, int panel);
+void vKonfDigEinAus_cb(int menuBar, int item, void* data, int panel);

@@ -12,6 +12,7 @@
 #include "core/device_state.h"
 #include "core/version.h"
 #include "mainwin/allocation_list.h"
+#include "mainwin/binary_operations_dialog.h"
 #include "mainwin/config_forms.h"
 #include "mainwin/digital_io_dialog.h"
 #include "mainwin/factory_sets.h"
@@ -57,7 +58,7 @@ constexpr MenuEintrag kBefehle[] = {
     {20, vKomOffLine_cb},
     {22, vKomFirmwareDownload_cb},
     {24, vKonfDigEinAus_cb},
-    {25, nullptr},   // vKonfBinOperationen_cb: vFensterMuster(vInitBinOperationen)
+    {25, vKonfBinOperationen_cb},
     {26, vKonfAnaEinFilter_cb},
     {27, vKonfFehler_cb},
     {28, vKonfHandBed_cb},
@@ -210,3 +211,4 @@ void vKonfWerkSave_cb(int, int, void*, int) { vFensterMuster(vSaveDefParam); }
 void vKonfBusWerkSave_cb(int, int, void*, int) { vFensterMuster(vSaveBusDefParam); }
 void vKonfClearEEPROM_cb(int, int, void*, int) { vFensterMuster(vClearEEPROMFunkt); }
 void vKonfDigEinAus_cb(int, int, void*, int) { vFensterMuster(vInitDigIO); }
+void vKonfBinOperationen_cb(int, int, void*, int) { vFensterMuster(vInitBinOperationen); }

@@ -40,3 +40,4 @@ void vKonfWerkSave_cb(int menuBar, int item, void* data, int panel);
 void vKonfBusWerkSave_cb(int menuBar, int item, void* data, int panel);
 void vKonfClearEEPROM_cb(int menuBar, int item, void* data, int panel);
 void vKonfDigEinAus_cb(int menuBar, int item, void* data, int panel);
+void vKonfBinOperationen_cb(int menuBar, int item, void* data, int panel);

@@ -1,6 +1,7 @@
 #include "app/file_services_wiring.h"
 
 #include "app/defaults.h"
+#include "app/menus.h"
 #include "app/settings_files.h"
 #include "app/startup_read.h"
 #include "app/version_check.h"
@@ -32,4 +33,5 @@ void vParamDateiDiensteAnmelden()
     k.saveKonfigFile = [] { return iSaveKonfigFile(); };
     k.orvaInit = [](int mode, int batch, int unused) { vORVAInit(mode, batch, unused); };
     k.fensterNeu = [](int ask, int kind) { return iFensterNeu(ask, kind); };
+    k.refreshStatusLine = [] { vRefreshStatusLine(); };
 }

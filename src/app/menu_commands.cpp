@@ -11,6 +11,7 @@
 #include "files/parameter_save.h"
 #include "core/device_state.h"
 #include "core/version.h"
+#include "mainwin/adc_scaling_dialog.h"
 #include "mainwin/allocation_list.h"
 #include "mainwin/binary_operations_dialog.h"
 #include "mainwin/config_forms.h"
@@ -63,7 +64,7 @@ constexpr MenuEintrag kBefehle[] = {
     {27, vKonfFehler_cb},
     {28, vKonfHandBed_cb},
     {30, vKonfWerkLaden_cb},
-    {31, nullptr},   // vKonfADCSkal_cb: vInitADCSkalierung
+    {31, vKonfADCSkal_cb},
     {33, nullptr},   // vProfGenerator_cb: vInitProfGen, vRefreshMenu(1)
     {35, nullptr},   // vBefVentBet_cb: vFensterMuster(vInitVentilDirekt)
     {36, nullptr},   // vBefAnaAusBet_cb: vFensterMuster(vInitAnaAusDirekt)
@@ -212,3 +213,9 @@ void vKonfBusWerkSave_cb(int, int, void*, int) { vFensterMuster(vSaveBusDefParam
 void vKonfClearEEPROM_cb(int, int, void*, int) { vFensterMuster(vClearEEPROMFunkt); }
 void vKonfDigEinAus_cb(int, int, void*, int) { vFensterMuster(vInitDigIO); }
 void vKonfBinOperationen_cb(int, int, void*, int) { vFensterMuster(vInitBinOperationen); }
+// The main panel's status tick stays out while the dialog talks to the module itself.
+void vKonfADCSkal_cb(int, int, void*, int) {
+    uiSuspendTimerCallbacks();
+    vFensterMuster(vInitADCSkalierung);
+    uiResumeTimerCallbacks();
+}

@@ -41,3 +41,4 @@ void vKonfBusWerkSave_cb(int menuBar, int item, void* data, int panel);
 void vKonfClearEEPROM_cb(int menuBar, int item, void* data, int panel);
 void vKonfDigEinAus_cb(int menuBar, int item, void* data, int panel);
 void vKonfBinOperationen_cb(int menuBar, int item, void* data, int panel);
+void vKonfADCSkal_cb(int menuBar, int item, void* data, int panel);

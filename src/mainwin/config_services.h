@@ -11,6 +11,7 @@ struct KonfigDienste {
     std::function<int()> saveKonfigFile;                        // iSaveKonfigFile
     std::function<void(int mode, int batch, int unused)> orvaInit;  // vORVAInit
     std::function<int(int ask, int kind)> fensterNeu;           // iFensterNeu
+    std::function<void()> refreshStatusLine;                    // vRefreshStatusLine
     // Tests answer the password here: 1 accepted, 0 refused.
     std::function<int()> passwort;
 };

@@ -194,6 +194,7 @@ struct SimModule::Impl {
     std::function<void(int, std::uint16_t)> controlHook;
     std::vector<int> commands;
     std::function<void(int)> commandHook;
+    std::function<void(int, int, int, const WireValue&)> writeHook;
     std::string clearText = "clear";  // set from the catalogue at start
     bool clearFails = false;
     int clears = 0;
@@ -714,6 +715,18 @@ struct SimModule::Impl {
             reply = v2Answer(req, pnu, kind, inst, group, data, command);
         }
         if (command) doCommand(*command);
+        std::function<void(int, int, int, const WireValue&)> schreibHook;
+        std::optional<WireValue> geschrieben;
+        {
+            std::lock_guard lock(mutex);
+            schreibHook = writeHook;
+            const bool schreiben = kind != 0x10 && kind != 0x90 && reply.size() > 4 && (reply[4] & 0xF0) != 0x70;
+            if (schreibHook && schreiben) {
+                auto it = v2store.find({group, pnu, inst});
+                if (it != v2store.end()) geschrieben = it->second;
+            }
+        }
+        if (schreibHook && geschrieben) schreibHook(group, pnu, inst, *geschrieben);
         emit({reply, 0, false});
         // A write of the control word (group 4, position 201) that the module took.
         if (group == 4 && pnu == 201 && kind != 0x10 && kind != 0x90 && data.size() == 2 && reply.size() > 4 &&
@@ -1077,6 +1090,11 @@ std::map<int, std::uint8_t> SimModule::controlBytes() const {
 void SimModule::setCommandHook(std::function<void(int command)> hook) {
     std::lock_guard lock(d_->mutex);
     d_->commandHook = std::move(hook);
+}
+
+void SimModule::setV2WriteHook(std::function<void(int group, int pnu, int instance, const WireValue& value)> hook) {
+    std::lock_guard lock(d_->mutex);
+    d_->writeHook = std::move(hook);
 }
 
 void SimModule::setClearFails(bool failing) {

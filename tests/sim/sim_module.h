@@ -156,6 +156,11 @@ public:
     // Runs on the module's thread after it carried out a command, before its
     // answer goes out; no lock of the module is held while it runs.
     void setCommandHook(std::function<void(int command)> hook);
+    // Second generation: runs on the module's thread after it took a write,
+    // before its answer goes out, with the value as stored. Tests model what
+    // a write sets off in the module with it (a driven output moves a measured
+    // value: the ADC trim through an offset and gain the test chooses).
+    void setV2WriteHook(std::function<void(int group, int pnu, int instance, const WireValue& value)> hook);
     // The module stops answering, as if its link had been cut, until revive().
     void dropLink();
 

@@ -19,6 +19,7 @@
 #include "core/device_state.h"
 #include "mainwin/live_values_display.h"
 #include "mainwin/main_panel.h"
+#include "common/device_setup.h"
 #include "sim/sim_module.h"
 #include "ui/message_box.h"
 #include "ui/ui.h"
@@ -30,16 +31,7 @@ constexpr int kKarte = 3;
 
 void geraet(const std::string& k) {
     vSetProgrammPfad(uiGetProgramFolder().c_str());
-    vSetKonfigByte(k);
-    vSetKartentyp(k.c_str());
-    vSetFeldbus(k.c_str());
-    vSetSensEinAktiv(k.c_str());
-    vSetMagAusAktiv(k.c_str());
-    vSetDigAusAktiv(k.c_str());
-    vSetDigEinAktiv(k.c_str());
-    vSetAnaEinAktiv(k.c_str());
-    vSetAnaAusAktiv(k.c_str());
-    vSetAnzahlMagnete(k.c_str());
+    orva_test::setzeKonfiguration(k);
     vSetReglerfunktFlag(1);
     vSetAnzAktKanaele(kKanaele);
     vSetAnzFreiKanaele(kKanaele - 1);

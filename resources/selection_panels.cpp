@@ -14,13 +14,15 @@ constexpr UiControlDef kUsb[] = {
     {P_USB_T_SNR, UI_TEXT_MSG, 72, 292, 0, 0, ""},
     {P_USB_T_STATUS, UI_TEXT_MSG, 72, 542, 0, 0, ""},
     {P_USB_SELECTION, UI_CHECK_LIST, 92, 20, 24, 680, ""},
+    // One row of buttons: "Activate On Line" (overview) and OK (selection)
+    // share the place before Cancel/Close.
     {P_USB_CHANGE_TASTE, UI_COMMAND_BUTTON, 132, 20, 24, 160, ""},
-    {P_USB_INFO_TASTE, UI_COMMAND_BUTTON, 132, 190, 24, 120, ""},
-    {P_USB_NEW_TASTE, UI_COMMAND_BUTTON, 132, 320, 24, 110, ""},
-    {P_USB_ONLINE_TASTE, UI_COMMAND_BUTTON, 132, 440, 24, 150, ""},
-    {P_USB_OK_TASTE, UI_COMMAND_BUTTON, 132, 440, 24, 80, "__OK"},
-    {P_USB_ABBR_TASTE, UI_COMMAND_BUTTON, 132, 530, 24, 80, ""},
-    {P_USB_HELP_TASTE, UI_COMMAND_BUTTON, 132, 620, 24, 80, ""},
+    {P_USB_INFO_TASTE, UI_COMMAND_BUTTON, 132, 188, 24, 105, ""},
+    {P_USB_NEW_TASTE, UI_COMMAND_BUTTON, 132, 300, 24, 100, ""},
+    {P_USB_ONLINE_TASTE, UI_COMMAND_BUTTON, 132, 407, 24, 138, ""},
+    {P_USB_OK_TASTE, UI_COMMAND_BUTTON, 132, 465, 24, 80, "__OK"},
+    {P_USB_ABBR_TASTE, UI_COMMAND_BUTTON, 132, 552, 24, 72, ""},
+    {P_USB_HELP_TASTE, UI_COMMAND_BUTTON, 132, 630, 24, 70, ""},
 };
 
 constexpr UiControlDef kRs232[] = {

@@ -28,6 +28,10 @@ void vParamDateiDiensteAnmelden()
         return iTestOneCheckListe(liste, static_cast<unsigned char>(mode), param, value);
     };
     f.ioAlleTesten = [](int liste, int value) { iTestAllCheckListe(liste, 0, value); };
+    f.ioAlleFragen = [](int liste, int mode, int value) {
+        return iTestAllCheckListe(liste, static_cast<unsigned char>(mode), value);
+    };
+    f.eepromSpeichern = [](int flag) { vSetSaveToEepromFlag(static_cast<char>(flag)); };
 
     KonfigDienste& k = sKonfigDienste();
     k.saveKonfigFile = [] { return iSaveKonfigFile(); };

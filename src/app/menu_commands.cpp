@@ -11,10 +11,14 @@
 #include "files/parameter_save.h"
 #include "core/device_state.h"
 #include "core/version.h"
+#include "catalogue/catalogue.h"
+#include "catalogue/transfer_groups.h"
+#include "comm/transfers.h"
 #include "mainwin/adc_scaling_dialog.h"
 #include "mainwin/allocation_list.h"
 #include "mainwin/binary_operations_dialog.h"
 #include "mainwin/config_forms.h"
+#include "mainwin/device_info_windows.h"
 #include "mainwin/digital_io_dialog.h"
 #include "mainwin/factory_sets.h"
 #include "mainwin/file_menu_dialogs.h"
@@ -54,8 +58,8 @@ constexpr MenuEintrag kBefehle[] = {
     {13, vDatEinstSprache_cb},
     {14, vDatEinstMitteilungen_cb},
     {16, vDatBeenden_cb},
-    {18, nullptr},   // vKomKartenUebersicht_cb: iInitGeraeteInfo, then as item 20
-    {19, nullptr},   // vKomDatensatzInfo: groups 178 and 181, vInitMCInfo
+    {18, vKomKartenUebersicht_cb},
+    {19, vKomDatensatzInfo},
     {20, vKomOffLine_cb},
     {22, vKomFirmwareDownload_cb},
     {24, vKonfDigEinAus_cb},
@@ -157,6 +161,24 @@ void vKomOffLine_cb(int, int, void*, int) {
     const int vorher = cGetKomFlag();
     iChangeOnOffLine(ONOFF_MENU, 0);
     vRefreshMenu(aenderung(vorher));
+}
+
+// The USB device overview; its "Activate On Line" goes on-line as item 20.
+void vKomKartenUebersicht_cb(int menuBar, int item, void* data, int panel) {
+    uiSuspendTimerCallbacks();
+    if (iInitGeraeteInfo() != 0) vKomOffLine_cb(menuBar, item, data, panel);
+    uiResumeTimerCallbacks();
+}
+
+// The module's data-set information, read fresh, in its window.
+void vKomDatensatzInfo(int, int, void*, int) {
+    constexpr int kInfoGruppe = 178, kIdentGruppe = 181;
+    const int erster = cGetQVLV2Flag() == 1 ? 5 : 36;
+    const bool gelesen =
+        cWerteLesen(iGetGruppenNr(kInfoGruppe), 1, erster, MasterParamTypes(), MasterParamList()) == 0 &&
+        cWerteLesen(iGetGruppenNr(kIdentGruppe), 1, 0, MasterParamTypes(), MasterParamList()) == 0;
+    if (gelesen) vInitMCInfo();
+    vRefreshMenu(gelesen ? MENU_REFRESH : MENU_REBUILD);
 }
 
 void vDatDateiInfo_cb(int, int, void*, int) {

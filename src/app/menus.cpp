@@ -278,10 +278,7 @@ void serviceWeg() {
 
 }  // namespace
 
-void vSetMenuPanel(int panel) {
-    g_panel = panel;
-    vSetFensterMenuRefreshHandler([](int mode) { vRefreshMenu(static_cast<unsigned char>(mode)); });
-}
+void vSetMenuPanel(int panel) { g_panel = panel; }
 int iGetMenuPanel() { return g_panel; }
 int iGetMenuBar() { return g_bar; }
 int iMenuItemId(int nr) { return uiId(nr); }

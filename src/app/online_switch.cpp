@@ -35,14 +35,11 @@ enum : int {
     P_REGLER_MODUS = 201,
     P_MAGNETSTROM_FAKTOR = 11528,
     P_REGLER_FAKTOR = 11535,
-    P_BUS_ADRESSE = 10583,
-    P_BUS_BAUDRATE = 10584,
     P_STROM_FAKTOR = 11521,
     P_ANAAUS_STROM_FAKTOR = 11556,
     P_ANAAUS_SPG_FAKTOR = 11550,
     KONFIG_POS_LAYOUT = 24,
 };
-constexpr int kBusBaudrateStandard = 9600;
 constexpr int kHilfeKeineKommunikation = 90600;
 constexpr int kIdentitaet[] = {10541, 10542, 10543, 10544};
 // LPH modules do not support these controller modes.
@@ -69,7 +66,6 @@ constexpr int kInfoErsterWert = 36;
 
 const ProgramHooks& hooks() { return rProgramHooks(); }
 
-bool bRegler(int kanal) { return cGetReglerfunktFlag() == 1 && kanal < cGetAnzAktRegler(); }
 bool bBus() { return cGetFeldbus() != 'A'; }
 
 signed char sendeGruppe(int code) {
@@ -134,12 +130,6 @@ void grenzwertTest() {
     vSetKomFlag(1);
 }
 
-int steuerwortEnde() {
-    int r = iSchreibeSteuerwort((iSteuerwort() & ~STEUER_SENDEN) | STEUER_FERTIG);
-    if (r == 0) r = iSchreibeSteuerwort(iSteuerwort() & ~(STEUER_UEBERTRAG | STEUER_FERTIG));
-    return r;
-}
-
 // ---- second generation -------------------------------------------------------------
 int konfigwerteV2() {
     const int gemerkt = iGetKanalNr();
@@ -160,7 +150,7 @@ int konfigwerteV2() {
             r = sende({10501, 10507, 10508, 10505, 10506, 10511, 10512}, c);
             if (r == 0 && bBus()) r = sende({207, 10509, 10510}, c);
         }
-        if (r == 0 && bRegler(c)) {
+        if (r == 0 && bKanalMitRegler(c)) {
             r = sende({1301, 1201, 1208, 1209, 1206, 1207, 1210, 1211}, c);
             if (r == 0 && cGetSSIFlag() == 1) r = sende({1215, 1217}, c);
             if (r == 0 && bBus()) r = sende({204, 1212, 1213}, c);
@@ -201,13 +191,13 @@ int sequenzA(char batch, bool& busHinweis) {
     }
     if (r == 0 && cGetSigAufzFlag() == 1) r = iAufzParUebertragen(0);
     if (r == 0) r = cBefehlSenden(kBefehlSpeichern, 0);
-    if (r == 0) r = steuerwortEnde();
+    if (r == 0) r = iSteuerwortAbschluss(STEUER_SENDEN);
     return r;
 }
 
 // ---- first generation ----------------------------------------------------------------
 int konfigwerteV1Kanal(int c) {
-    const bool regler = bRegler(c);
+    const bool regler = bKanalMitRegler(c);
     const bool neu = cGetSollwertNeuFlag() == 1;
     int r = 0;
     if (c == 0) r = lese({11522, 11523, 11524, 11525}, c);
@@ -239,7 +229,7 @@ int konfigwerteV1(int gemerkt) {
     int r = 0;
     for (int c = 0; c < kanaele && r == 0; ++c) {
         r = iWaehleKanal(c);
-        if (r == 0 && bRegler(c)) r = iWaehleRegler();
+        if (r == 0 && bKanalMitRegler(c)) r = iWaehleRegler();
         if (r == 0) r = konfigwerteV1Kanal(c);
         if (r == 0 && iShowTransmitStatus(2, nullptr, 100 * (c + 1) / kanaele, 0) != 0) r = ROAD_ABBRUCH;
     }
@@ -249,32 +239,11 @@ int konfigwerteV1(int gemerkt) {
 }
 
 int parameterwerteV1() {
-    const std::string senden =
-        sSprachText("Senden Parameterwerte", "Transmitting parameters", "Transmettre valeurs de paramètres");
-    iShowKanalTransmitStatus(1, sSprachText("Allgemein", "General", "Générale").c_str(), senden.c_str(), 0, 1, 0);
-    int r = sendeGruppe(GRP_ALLGEMEIN);
-    const auto schritt = [&](int modus, int prozent, int n) {
-        if (r == 0 && iShowKanalTransmitStatus(modus, nullptr, nullptr, prozent, n, 0) != 0) r = ROAD_ABBRUCH;
-    };
-    const int kanaele = cGetAnzAktKanaele();
-    if (r == 0)
-        iShowKanalTransmitStatus(5, sSprachText("Kanal", "Channel", "Canal").c_str(), nullptr, 0, kanaele, 0);
-    for (int c = 0; c < kanaele && r == 0; ++c) {
-        schritt(2, 0, c + 1);
-        if (r == 0) r = iWaehleKanal(c);
-        if (r == 0 && bRegler(c)) r = iWaehleRegler();
-        int prozent = 0;
-        for (int g : {GRP_KANAL_1, GRP_KANAL_2, GRP_KANAL_3}) {
-            if (r == 0) r = sendeGruppe(g);
-            prozent += 25;
-            schritt(3, prozent, 0);
-        }
-        if (r == 0 && c < cGetAnzAktRegler()) r = sendeGruppe(GRP_REGLER);
-        schritt(3, 100, 0);
-    }
-    const int magnete = cGetAnzahlMagnete();
-    r = iMagnetGruppenUebertragen(r, magnete, [&] { return sendeGruppe(GRP_MAGNET); });
-    return r;
+    constexpr int gruppen[] = {GRP_KANAL_1, GRP_KANAL_2, GRP_KANAL_3, GRP_REGLER};
+    const int r = iKanalGruppenUebertragen(
+        sSprachText("Senden Parameterwerte", "Transmitting parameters", "Transmettre valeurs de paramètres"),
+        GRP_ALLGEMEIN, cGetAnzAktKanaele(), gruppen, GRP_REGLER, [](int g) { return sendeGruppe(g); });
+    return iMagnetGruppenUebertragen(r, cGetAnzahlMagnete(), [] { return sendeGruppe(GRP_MAGNET); });
 }
 
 int sequenzB(bool& busHinweis) {
@@ -305,8 +274,7 @@ int sequenzB(bool& busHinweis) {
     if (r == 0 && cGetSigAufzFlag() == 1) r = iAufzParUebertragen(0);
     if (r == 0) r = sendeProfile();
     if (r != 0 || cGetFeldbus() == 'A' || cGetFeldbus() == 'E') {
-        cSetParamValue(P_BUS_ADRESSE, 0, nullptr, 0, 0.0);
-        cSetParamValue(P_BUS_BAUDRATE, 0, nullptr, kBusBaudrateStandard, kBusBaudrateStandard);
+        vBusStandardWerte();
     } else {
         r = sendeGruppe(GRP_BUS);
         busHinweis = true;
@@ -316,7 +284,7 @@ int sequenzB(bool& busHinweis) {
     if (r == 0 && hooks().sendInfoToMC) r = hooks().sendInfoToMC(1);
     if (r == 0) r = cBefehlSenden(kBefehlSpeichern, 0);
     if (r == 0) r = cWerteLesen(iGetGruppenNr(GRP_INFO), 1, kInfoErsterWert, MasterParamTypes(), MasterParamList());
-    if (r == 0) r = steuerwortEnde();
+    if (r == 0) r = iSteuerwortAbschluss(STEUER_SENDEN);
     return r;
 }
 

@@ -1,47 +1,46 @@
 #pragma once
-// Callbacks behind the main panel: function blocks open their windows,
-// indicators show their tips, and two status fields open the update
-// information and the diagnosis.
+// Callbacks behind the main panel: function blocks open their windows (the
+// table in block_windows.cpp), indicators show their tips, a channel tab makes
+// its channel the current one, a right click on a live value offers it to the
+// individual data, and two status fields open the update information and the
+// diagnosis.
+
+#include <string>
+#include <vector>
 
 #include "ui/ui.h"
 
-// Function blocks and indicators by the tip they show.
-enum PanelBlock : int {
-    BLOCK_KANAL_FUNKTION,          // KF
-    BLOCK_SIGNAL_SKAL_SOLL,        // SK
-    BLOCK_FEST_SOLLWERTE,          // FS
-    BLOCK_HOLD_SOLLWERT,           // HS
-    BLOCK_RAMPEN,                  // RF
-    BLOCK_HANDBETRIEB,             // HB
-    BLOCK_STELLGROESSE,            // SG
-    BLOCK_VENTILTYP,               // BA
-    BLOCK_MAGNETTREIBER_1,         // VT1
-    BLOCK_MAGNETTREIBER_2,         // VT2
-    BLOCK_SIGNAL_SKAL_IST,         // IK
-    BLOCK_MOTOR_REGLER,            // MR
-    BLOCK_REGLER,                  // RP
-    BLOCK_FENSTER,                 // FF
-    BLOCK_FEHLER,                  // ERR
-    BLOCK_FUNKTION,                // FUNKT
-    BLOCK_ANALOG_AUSGANG,          // AA
-    BLOCK_QRN_STEERING_UNIT,
-    BLOCK_QRN_EINST,
-    BLOCK_QRN_BEDIENUNG,
-    BLOCK_ANZAHL,
-};
-
-// The tip number of a block (vShowControlTip) and whether its window is part
-// of the program yet (a block without one is shown dimmed).
-int iBlockTipp(int block);
-bool bBlockHatFenster(int block);
-// The block callback: tip on mouse-over; on commit its window by the window
-// pattern. Returns 0.
-int iFunktionsBlock_cb(const UiEvent& ev, int block);
-// An indicator: tip on mouse-over only.
-int iIndikator_cb(const UiEvent& ev, int tip);
+// The events of a channel page (channel: the page's channel). A block shows
+// its tip on mouse-over and opens its window on commit; an indicator shows its
+// tip. Returns 1 when the event was taken, 0 otherwise.
+int iKanalSeite_cb(const UiEvent& ev, int channel);
+// The tip number of an indicator (input, output or error name), -1 when the
+// control is none.
+int iIndikatorTipp(int control);
 
 // Status-line fields and small callbacks.
 int iActivateUpdate_cb(const UiEvent& ev);
 int iActivateDiagnose_cb(const UiEvent& ev);
 int iCloseInfo_cb(const UiEvent& ev);
 int iKeyPress_cb(const UiEvent& ev);
+
+// The channel tabs. ev.kind: the tab control's event (tab change, double or
+// right click), or UI_EVENT_VON_CODE from the program with the wanted page in
+// data2. data1 >= 0 refreshes the page, the live values and the status line
+// after the change. Returns 1.
+inline constexpr int UI_EVENT_VON_CODE = -1;
+int iChangeKanalNr_cb(const UiEvent& ev);
+
+// A right click on a live value or name that carries parameter `data` (with
+// an output or signal number in bits 16 to 19): under the second protocol
+// generation a pop-up offers to add it to the individual data. Returns 1.
+int iSetDataValue_cb(int panel, int control, int data, const UiEvent& ev);
+// The pop-up's items for a parameter, the current channel's first.
+struct DatenWertEintrag {
+    std::string text;
+    bool aktuellerKanal;
+};
+std::vector<DatenWertEintrag> vDatenWertEintraege(int data);
+// Adds the value of a pop-up item: `aktuellerKanal` for the item of the
+// current channel, else the item of all channels.
+void vAddDataValue_cb(int data, bool aktuellerKanal);

@@ -1,9 +1,17 @@
 #include "app/program_hooks.h"
 
+#include "analysis/recorder_state.h"
 #include "app/menus.h"
+#include "app/panel_callbacks.h"
 #include "app/settings_files.h"
 #include "app/status_tick.h"
 #include "app/toolbar.h"
+#include "mainwin/allocation_list.h"
+#include "mainwin/function_selection.h"
+#include "catalogue/profile_store.h"
+#include "comm/bus_parameter_transfers.h"
+#include "comm/info_block.h"
+#include "comm/profile_transfers.h"
 #include "mainwin/live_values_display.h"
 #include "mainwin/main_panel.h"
 #include "parwin/form_builder.h"
@@ -35,14 +43,39 @@ void vProgrammStrassenAnmelden() {
     h.setFreieKanaeleInit = [](int on) { vSetFreieKanaeleInitFlag(static_cast<char>(on)); };
     h.checkPanelSize = [](int apply) { return static_cast<int>(cCheckPanelSize(static_cast<char>(apply))); };
     h.fensterAttribute = iORVAFensterAttribute;
+    // A new data set asks for the module's functions and the maker's presets.
+    h.funktionWahl = iFunktionWahl;
+    h.showKVREinAus = iShowKVREinAus;
+    // Profiles, the fieldbus sets and the info block the roads move.
+    h.initProfile = vInitProfile;
+    h.freeProfile = vFreeProfile;
+    h.profilLoeschen = [] { iSequenzLoeschen(); };
+    h.sequenzLoeschen = [] { iSequenzLoeschen(); };
+    h.profileUebertragen = iProfileUebertragen;
+    h.canBusParameter = [](int mode) { return static_cast<int>(cCanBusParameterUebertragen(mode)); };
+    h.profibusParameter = [](int mode) { return static_cast<int>(cProfibusParameterUebertragen(mode)); };
+    h.j1939Parameter = [](int mode) { return static_cast<int>(cJ1939ParameterUebertragen(mode)); };
+    h.hartParameter = [](int mode) { return static_cast<int>(cHARTParameterUebertragen(mode)); };
+    h.sendInfoToMC = [](int mode) { return static_cast<int>(cSendInfoToMC(static_cast<char>(mode))); };
+    h.aufzeichnungsInit = vAufzeichnungsInit;
     // The main panel's timer, timer switch, hidden service button and its own
-    // events (close, resize) come here; the pages' events are not ours.
+    // events (close, resize) come here, and the blocks and names of the pages.
     vSetMainPanelEventHandler([](const UiEvent& ev, int channel) {
-        if (channel >= 0) return 1;
+        if (channel >= 0) return iKanalSeite_cb(ev, channel), 1;
         if (ev.control == MAIN_TIMER && ev.kind == UI_EVENT_TIMER_TICK) return iGetKartenStatus_cb(ev), 1;
         if (ev.control == MAIN_TIMER_ENABLE) return TimerEnable(ev), 1;
         if (ev.control == MAIN_TASTE_HIDDEN_0) return HWEnable(ev), 1;
+        if (ev.control == MAIN_TAB_KANAL) return iChangeKanalNr_cb(ev);
         if (ev.control == 0) PanelCallback(ev);
         return 1;
     });
+    vSetTabChangeHandler([](int oldPage, int newPage) {
+        return iChangeKanalNr_cb(UiEvent{iGetTabHandle(), MAIN_TAB_KANAL, UI_EVENT_TAB_CHANGED, oldPage, newPage});
+    });
+    vSetDataValueHandler(iSetDataValue_cb);
+    // After a new data set the first channel is the current one again.
+    h.kanalWechsel = [] {
+        if (iGetMainPanelHandle() > 0 && uiPanelExists(iGetTabHandle()))
+            iChangeKanalNr_cb(UiEvent{iGetTabHandle(), MAIN_TAB_KANAL, UI_EVENT_VON_CODE, 1, 0});
+    };
 }

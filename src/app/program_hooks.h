@@ -63,6 +63,9 @@ struct ProgramHooks {
     std::function<void(int mode)> initIndividuelleDaten;  // vInitIndividuelleDaten (3 close, 5 refresh)
     std::function<void(int mode)> initLPHDaten;           // vInitLPHDaten (3 close, 5 refresh)
     std::function<void()> showIndividuelleDatenAgain;     // the individual-data window shown again
+    // vAddItemToIndividuelleDaten (parameter, index, 1 from the user interface).
+    // Unset: the value goes into the list only (core/individual_list.h).
+    std::function<void(int nr, int index, int flag)> addItemToIndividuelleDaten;
 
     // ---- update check
     std::function<int()> getUpdateStatus;  // iGetUpdateStatus: 0 not started .. 5 below the minimum

@@ -157,6 +157,45 @@ int iWerteSpeichern(int mode, const std::string& file) {
 
 const char* pcProgrammName() { return "ORVA"; }
 
+int iSteuerwortAbschluss(int weg) {
+    int r = iSchreibeSteuerwort((iSteuerwort() & ~weg) | STEUER_FERTIG);
+    if (r == 0) r = iSchreibeSteuerwort(iSteuerwort() & ~(STEUER_UEBERTRAG | STEUER_FERTIG));
+    return r;
+}
+
+void vBusStandardWerte() {
+    constexpr int kBusAdresse = 10583;
+    constexpr int kBusBaudrate = 10584;
+    constexpr int kBaudrateStandard = 9600;
+    cSetParamValue(kBusAdresse, 0, nullptr, 0, 0.0);
+    cSetParamValue(kBusBaudrate, 0, nullptr, kBaudrateStandard, kBaudrateStandard);
+}
+
+bool bKanalMitRegler(int kanal) { return cGetReglerfunktFlag() == 1 && kanal < cGetAnzAktRegler(); }
+
+int iKanalGruppenUebertragen(const std::string& titel, int allgemein, int kanaele, std::span<const int> gruppen,
+                             int reglerGruppe, const std::function<int(int)>& uebertragen) {
+    iShowKanalTransmitStatus(1, sSprachText("Allgemein", "General", "Générale").c_str(), titel.c_str(), 0, 1, 0);
+    int r = uebertragen(allgemein);
+    const auto schritt = [&](int modus, int prozent, int n) {
+        if (r == 0 && iShowKanalTransmitStatus(modus, nullptr, nullptr, prozent, n, 0) != 0) r = ROAD_ABBRUCH;
+    };
+    if (r == 0)
+        iShowKanalTransmitStatus(5, sSprachText("Kanal", "Channel", "Canal").c_str(), nullptr, 0, kanaele, 0);
+    const int n = static_cast<int>(gruppen.size());
+    for (int c = 0; c < kanaele && r == 0; ++c) {
+        schritt(2, 0, c + 1);
+        if (r == 0) r = iWaehleKanal(c);
+        if (r == 0 && bKanalMitRegler(c)) r = iWaehleRegler();
+        for (int k = 0; k < n && r == 0; ++k) {
+            const int g = gruppen[static_cast<std::size_t>(k)];
+            if (g != reglerGruppe || c < cGetAnzAktRegler()) r = uebertragen(g);
+            schritt(3, 100 * (k + 1) / n, 0);
+        }
+    }
+    return r;
+}
+
 int iMagnetGruppenUebertragen(int r, int magnete, const std::function<int()>& gruppe) {
     const auto schritt = [&](int modus, int prozent, int n) {
         if (r == 0 && iShowKanalTransmitStatus(modus, nullptr, nullptr, prozent, n, 0) != 0) r = ROAD_ABBRUCH;

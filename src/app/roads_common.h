@@ -3,6 +3,7 @@
 // word of channel 0 as the program writes it around a transfer of the whole
 // set, the identification of the module, and the questions they ask.
 #include <functional>
+#include <span>
 #include <string>
 
 #include "app/program_hooks.h"
@@ -36,6 +37,11 @@ bool bVerbindungSteht();
 // After a transfer that ended early: clears the given bits on the module when
 // the link still works.
 void vSteuerbitsZurueck(int bits);
+// The end of a complete transfer of the whole set: bit 15 once (with the bits
+// `weg` cleared), then both transfer bits clear. 0 when written.
+int iSteuerwortAbschluss(int weg);
+// Without a fieldbus transfer: bus address 0 and the standard baud rate.
+void vBusStandardWerte();
 
 // Selecting an element on a first-generation module: the program's index and
 // the module's selection parameter (101 channel, 103 controller, 102 solenoid).
@@ -47,6 +53,18 @@ int iWaehleMagnet(int magnet);
 // `gruppe` (read or sent); the window is closed afterwards. Nothing is moved
 // unless r, the result so far, is 0; the result, ROAD_ABBRUCH on Cancel.
 int iMagnetGruppenUebertragen(int r, int magnete, const std::function<int()>& gruppe);
+// The general and channel part of a first-generation read or send: opens the
+// two-bar progress window with `titel`, moves group `allgemein`, then for each
+// of the first `kanaele` channels selects the channel (and its controller)
+// and moves its `gruppen` in order, each an equal step of the bar; the group
+// `reglerGruppe` only for channels with a controller. The first failure ends
+// it; the result, ROAD_ABBRUCH on Cancel. The window stays open for the
+// solenoid part.
+int iKanalGruppenUebertragen(const std::string& titel, int allgemein, int kanaele, std::span<const int> gruppen,
+                             int reglerGruppe, const std::function<int(int gruppe)>& uebertragen);
+// A channel with its own controller (the controller function on, and the
+// channel among the active controllers).
+bool bKanalMitRegler(int kanal);
 
 // The fieldbus parameter set of the module's fieldbus (0 send, 1 read, 2
 // prepare a read-back); 0 without a fieldbus or while its transfer is not wired.

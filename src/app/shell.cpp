@@ -17,8 +17,9 @@ const std::vector<int> kBreitenProgramm = {9, 8, 8, 8, 16, 9, 7, 7, 7, 7, 7, 7};
 }  // namespace
 
 void vShellAnmelden() {
-    // The main panel builds its status lines, shows error frames and asks for
-    // menu refreshes through these.
+    // The main panel builds its status lines and shows error frames through
+    // these; every floor below (main panel, open-window registry, File-menu
+    // dialogs) asks for menu refreshes through the one hook.
     vSetStatusLineBuilder([](int panel, int row, std::span<const int> widths, int rgb) {
         const std::vector<int> w(widths.begin(), widths.end());
         iCreateStatuszeile(panel, w, static_cast<int>(w.size()), rgb, row);
@@ -26,7 +27,7 @@ void vShellAnmelden() {
     vSetMenuRefreshHandler([](int mode) { vRefreshMenu(static_cast<unsigned char>(mode)); });
     vSetFehlerRahmenHandler([](int channel, int show) { vSetErrorFrame(static_cast<char>(show), channel); });
     vTempStoreAnmelden();
-    vSetDateiMenuHooks([] { iSaveKonfigFile(); }, [](int mode) { vRefreshMenu(static_cast<unsigned char>(mode)); });
+    vSetDateiMenuHooks([] { iSaveKonfigFile(); });
 }
 
 void vInitMainWindowShell(int mainPanel) {

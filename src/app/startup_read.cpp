@@ -17,6 +17,7 @@
 #include "comm/connection_test.h"
 #include "comm/error_routine.h"
 #include "comm/qvlv2_link.h"
+#include "analysis/recorder_state.h"
 #include "comm/recording_transfers.h"
 #include "comm/transfers.h"
 #include "core/device_state.h"
@@ -38,13 +39,9 @@ enum : int {
     P_REGLER_ART = 1301,
     P_MAGNETSTROM_FAKTOR = 11528,
     P_REGLER_FAKTOR = 11535,
-    P_BUS_ADRESSE = 10583,
-    P_BUS_BAUDRATE = 10584,
     P_DATEINAME = 10643,
 };
-constexpr int kBusBaudrateStandard = 9600;
 constexpr int kFreieKanaeleBeimLesen = 7;
-constexpr std::size_t kSigAufzPufferBytes = 960096;
 constexpr int kHilfeLesefehler = 90600;
 constexpr int kHilfeFremdAenderung = 70250;
 
@@ -68,20 +65,10 @@ enum : int {
 };
 constexpr int kInfoErsterWert = 36;
 
-struct Zustand {
-    int sigAufzZustand = 0;
-    std::vector<std::uint8_t> sigAufzPuffer;
-};
-Zustand& z() {
-    static Zustand s;
-    return s;
-}
-
 const ProgramHooks& hooks() { return rProgramHooks(); }
 
 const SprachText kKonfigwerte = {{"Lesen Konfigwerte", "Loading config values", "Charger valeurs de configuration"}};
 
-bool bRegler(int kanal) { return cGetReglerfunktFlag() == 1 && kanal < cGetAnzAktRegler(); }
 
 signed char leseGruppe(int code, int erster = 0) {
     return cWerteLesen(code, 1, erster, MasterParamTypes(), MasterParamList());
@@ -132,13 +119,6 @@ int leseAufzeichnung(int frageArt, bool& nichtGleich) {
     return r;
 }
 
-// Control word at the end of a complete read: bit 15 once, then both transfer bits clear.
-int steuerwortFertig() {
-    int r = iSchreibeSteuerwort(iSteuerwort() | STEUER_FERTIG);
-    if (r == 0) r = iSchreibeSteuerwort(iSteuerwort() & ~(STEUER_UEBERTRAG | STEUER_FERTIG));
-    return r;
-}
-
 // ---- second generation -------------------------------------------------------------
 int konfigwerteV2() {
     const int gemerkt = iGetKanalNr();
@@ -147,10 +127,10 @@ int konfigwerteV2() {
     int r = 0;
     for (int c = 0; c < kanaele && r == 0; ++c) {
         cSetKanalNr(c);
-        if (bRegler(c)) r = cReadAutoSingleValue(P_REGLER_ART, c, nullptr);
+        if (bKanalMitRegler(c)) r = cReadAutoSingleValue(P_REGLER_ART, c, nullptr);
         if (r == 0) r = cReadAutoSingleValue(P_REGLER_MODUS, c, nullptr);
         if (r == 0) r = cReadAutoSingleValue(P_KENNLINIE, c, nullptr);
-        if (r == 0 && bRegler(c)) r = cReadAutoSingleValue(P_REGLER_KENNLINIE, c, nullptr);
+        if (r == 0 && bKanalMitRegler(c)) r = cReadAutoSingleValue(P_REGLER_KENNLINIE, c, nullptr);
         if (r == 0 && iShowTransmitStatus(2, nullptr, 100 * (c + 1) / kanaele, 0) != 0) r = ROAD_ABBRUCH;
     }
     cSetKanalNr(gemerkt);
@@ -178,7 +158,7 @@ int sequenzA(bool& abbruch, bool& nichtGleich) {
     }
     if (r == 0) r = iBusParameterSatz(1);
     if (r == 0) r = leseAufzeichnung(1, nichtGleich);
-    if (r == 0) r = steuerwortFertig();
+    if (r == 0) r = iSteuerwortAbschluss(0);
     abbruch = r == ROAD_ABBRUCH;
     return r;
 }
@@ -191,9 +171,9 @@ int konfigwerteV1() {
     int r = 0;
     for (int c = 0; c < kanaele && r == 0; ++c) {
         r = iWaehleKanal(c);
-        if (r == 0 && bRegler(c)) r = iWaehleRegler();
+        if (r == 0 && bKanalMitRegler(c)) r = iWaehleRegler();
         if (r == 0) r = cReadAutoSingleValue(P_REGLER_MODUS, c, nullptr);
-        if (r == 0 && bRegler(c)) {
+        if (r == 0 && bKanalMitRegler(c)) {
             r = cReadAutoSingleValue(P_REGLER_ART, c, nullptr);
             double min = 0.0, max = 0.0;
             const double wert = zahlWert(P_REGLER_ART, c);
@@ -215,7 +195,7 @@ int konfigwerteV1() {
             }
         }
         if (r == 0) r = cReadAutoSingleValue(P_KENNLINIE, c, nullptr);
-        if (r == 0 && bRegler(c)) r = cReadAutoSingleValue(P_REGLER_KENNLINIE, c, nullptr);
+        if (r == 0 && bKanalMitRegler(c)) r = cReadAutoSingleValue(P_REGLER_KENNLINIE, c, nullptr);
         if (r == 0) r = c == 0 ? leseGruppe(GRP_FAKTOREN) : cReadVariableFaktor(0, c);
         if (r == 0 && iShowTransmitStatus(2, nullptr, 100 * (c + 1) / kanaele, 0) != 0) r = ROAD_ABBRUCH;
     }
@@ -224,31 +204,11 @@ int konfigwerteV1() {
 
 // The parameter groups, general then per channel and per solenoid, in the two-bar window.
 int parameterwerteV1(int gemerkt) {
-    const std::string allgemein = sSprachText("Allgemein", "General", "Générale");
-    const std::string lesen = sSprachText("Lesen Parameterwerte", "Loading parameters", "Charger valeurs de paramètres");
-    const int kanaele = cGetAnzParamKanaele();
-    const int magnete = cGetAnzahlMagnete();
-    iShowKanalTransmitStatus(1, allgemein.c_str(), lesen.c_str(), 0, 1, 0);
-    int r = leseGruppe(GRP_ALLGEMEIN);
-    const auto schritt = [&](int modus, int prozent, int n) {
-        if (r == 0 && iShowKanalTransmitStatus(modus, nullptr, nullptr, prozent, n, 0) != 0) r = ROAD_ABBRUCH;
-    };
-    if (r == 0)
-        iShowKanalTransmitStatus(5, sSprachText("Kanal", "Channel", "Canal").c_str(), nullptr, 0, kanaele, 0);
-    for (int c = 0; c < kanaele && r == 0; ++c) {
-        schritt(2, 0, c + 1);
-        if (r == 0) r = iWaehleKanal(c);
-        if (r == 0 && bRegler(c)) r = iWaehleRegler();
-        const int gruppen[] = {GRP_KANAL_1, GRP_KANAL_2, GRP_KANAL_3, GRP_REGLER, GRP_TEMPERATUR};
-        int prozent = 0;
-        for (int g : gruppen) {
-            if (r != 0) break;
-            if (g != GRP_REGLER || c < cGetAnzAktRegler()) r = leseGruppe(g);
-            prozent += 20;
-            schritt(3, prozent, 0);
-        }
-    }
-    r = iMagnetGruppenUebertragen(r, magnete, [&] { return leseGruppe(GRP_MAGNET); });
+    constexpr int gruppen[] = {GRP_KANAL_1, GRP_KANAL_2, GRP_KANAL_3, GRP_REGLER, GRP_TEMPERATUR};
+    int r = iKanalGruppenUebertragen(
+        sSprachText("Lesen Parameterwerte", "Loading parameters", "Charger valeurs de paramètres"), GRP_ALLGEMEIN,
+        cGetAnzParamKanaele(), gruppen, GRP_REGLER, [](int g) { return leseGruppe(g); });
+    r = iMagnetGruppenUebertragen(r, cGetAnzahlMagnete(), [] { return leseGruppe(GRP_MAGNET); });
     if (r == 0) r = iWaehleKanal(gemerkt);
     if (r == 0) r = cReadAutoSingleValue(P_MAGNETSTROM_FAKTOR, gemerkt, nullptr);
     if (r == 0 && cGetReglerfunktFlag() == 1) {
@@ -289,8 +249,7 @@ int sequenzB(bool& abbruch, bool& nichtGleich) {
         if (r == 0 && cGetFeldbus() != 'A') r = leseGruppe(iGetGruppenNr(GRP_BUS));
     }
     if (busFehler) {
-        cSetParamValue(P_BUS_ADRESSE, 0, nullptr, 0, 0.0);
-        cSetParamValue(P_BUS_BAUDRATE, 0, nullptr, kBusBaudrateStandard, kBusBaudrateStandard);
+        vBusStandardWerte();
     }
     if (r == 0 && cGetLVDTFlag() == 1) {
         const int lvdt = cGetEnableLVDTKom();
@@ -300,7 +259,7 @@ int sequenzB(bool& abbruch, bool& nichtGleich) {
     }
     if (r == 0) r = iBusParameterSatz(1);
     if (r == 0) r = leseGruppe(iGetGruppenNr(GRP_INFO), kInfoErsterWert);
-    if (r == 0) r = steuerwortFertig();
+    if (r == 0) r = iSteuerwortAbschluss(0);
     abbruch = r == ROAD_ABBRUCH;
     return r;
 }
@@ -339,15 +298,8 @@ void vorbereiten() {
     vSetDefaultWerte(0);
     if (hooks().initProfile) hooks().initProfile();
     vFillMasterParamTypes();
-    auto& s = z();
-    try {
-        s.sigAufzPuffer.assign(kSigAufzPufferBytes, 0);
-        s.sigAufzZustand = 2;
-        if (hooks().aufzeichnungsInit) hooks().aufzeichnungsInit();
-    } catch (const std::bad_alloc&) {
-        s.sigAufzPuffer.clear();
-        s.sigAufzZustand = 0;
-    }
+    // The recorder's PC buffer; its reset follows when it could be reserved.
+    bSigAufzPufferAnlegen();
 }
 
 // The attempts of a read until one succeeds or the user gives up. Sets
@@ -390,12 +342,8 @@ int leseMitWiederholung(int mode, int batch, bool& abbruch, bool& beendet) {
 
 }  // namespace
 
-int iGetSigAufzZustand() { return z().sigAufzZustand; }
-std::vector<std::uint8_t>& rGetSigAufzPuffer() { return z().sigAufzPuffer; }
-void vFreeSigAufzPuffer() {
-    z().sigAufzPuffer = {};
-    z().sigAufzZustand = 0;
-}
+int iGetSigAufzZustand() { return rSigAufz().pdPCPuffer.empty() ? 0 : 2; }
+void vFreeSigAufzPuffer() { vSigAufzPufferFreigeben(); }
 
 void vORVAInit(int mode, int batch, int /*unused*/) {
     vSetKomFlag(1);

@@ -28,8 +28,7 @@ int iFensterNeu(int ask, int kind);
 // next successful read).
 int iMakeParamEqual();
 
-// The signal-recording buffer reserved at start: state 2 while reserved, 0
-// without one. The exit frees it.
+// The recorder's PC buffer reserved at start: 2 while reserved, 0 without
+// one. The exit frees it.
 int iGetSigAufzZustand();
-std::vector<std::uint8_t>& rGetSigAufzPuffer();
 void vFreeSigAufzPuffer();

@@ -15,6 +15,7 @@ struct Verbindung {
     int timeoutSchreiben = 100;
     int rs232Err = 0;
     int nummer = 0;  // counts the connections created
+    std::string port;  // where the last one was created
 };
 
 Verbindung& verbindung() {
@@ -54,6 +55,7 @@ int qvlOpen(int useUsb, std::string_view portOrDevice, int selector) {
         }
         v.handle = h;
         ++v.nummer;
+        v.port = (useUsb ? "usb:" : "serial:") + name;
         v.timeoutLesen = 100;
         v.timeoutSchreiben = 100;
     }
@@ -92,6 +94,8 @@ int qvlReConnect(int mode) { return qvl_Conn_Reconnect(verbindung().handle, mode
 int qvlGetConnection() { return verbindung().handle; }
 
 int iGetConnectionNumber() { return verbindung().nummer; }
+
+std::string sGetConnectionPort() { return verbindung().port; }
 
 int qvlFlushInput() {
     if (verbindung().handle == 0) return 0;

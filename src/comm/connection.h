@@ -30,6 +30,9 @@ int qvlReConnect(int mode);
 int qvlGetConnection();
 // Counts the connections created: tells one connection from the next.
 int iGetConnectionNumber();
+// The port or USB module the last connection was created on ("usb:" or
+// "serial:" and its name); a reopened port names the same module.
+std::string sGetConnectionPort();
 // Discards pending input, so a reply cannot be mixed up with stale bytes.
 int qvlFlushInput();
 

@@ -2,16 +2,23 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <algorithm>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "catalogue/bus_config.h"
+#include "catalogue/transfer_groups.h"
+#include "comm/connection.h"
 #include "comm/error_routine.h"
 #include "comm/qvlv1_link.h"
+#include "comm/qvlv2_link.h"
 #include "comm/transfers_internal.h"
 #include "core/device_state.h"
+#include "core/format.h"
 #include "ui/message_box.h"
+#include "ui/ui.h"
 
 namespace {
 
@@ -44,6 +51,45 @@ std::string text(std::string t, std::size_t max) {
     return t;
 }
 
+// The second generation keeps each list behind one text parameter of the
+// fieldbus info group: every read of it answers the next entry, its fields
+// separated by NUL bytes in the order the first generation answers them.
+constexpr int kBusInfoCode = 183;
+struct ListeV2 {
+    int code, param, wertNr;
+};
+constexpr ListeV2 kListenV2[] = {{kBusListePzd, 20587, 202},
+                                 {kBusListeZustand, 20589, 203},
+                                 {kBusListeAdresse, 20591, 204},
+                                 {kBusListeBaud, 20594, 205},
+                                 {kBusListeTelegramm, 20596, 206}};
+
+// One answer of the list into slots 1.. (at most `werte`); fields the module
+// did not send stay marked as missing. 0 or BUS_LISTE_TRANSFER.
+int leseAntwort(int code, int werte, ValueSlots& slots) {
+    vWertLoeschen(slots, 1);
+    if (cGetQVLV2Flag() != 1) return iParaToPCBefehle(code, kErsteWertNr, werte, slots) == 0 ? 0 : BUS_LISTE_TRANSFER;
+    for (const ListeV2& l : kListenV2) {
+        if (l.code != code) continue;
+        QvlV2Wert w;
+        if (iQVLV2Kommunikation(0, kQvlV2Adresse, l.param, 0, l.wertNr, iGetGruppenNr(kBusInfoCode), &w) != 0)
+            return BUS_LISTE_TRANSFER;
+        vBusListeFelder(w.text, werte, slots);
+        return 0;
+    }
+    return BUS_LISTE_TRANSFER;
+}
+
+// Missing fields: a second-generation process-data entry may stop after its
+// name (no unit, format 0, factor 1).
+bool fehlt(const ValueSlots& s, int i) { return s.slot(i).empty() || s.slot(i)[0] == 1; }
+void ergaenzePzdV2(ValueSlots& s) {
+    if (cGetQVLV2Flag() != 1 || fehlt(s, 1) || fehlt(s, 2)) return;
+    if (fehlt(s, 3)) s.setText(3, "");
+    if (fehlt(s, 4)) s.setText(4, "0");
+    if (fehlt(s, 5)) s.setText(5, "1");
+}
+
 template <class Liste, class Eintrag>
 int lesen(int mode, int code, int werte, Liste& liste, bool (*fuelle)(const ValueSlots&, Eintrag&)) {
     if (mode == 0) {
@@ -54,8 +100,7 @@ int lesen(int mode, int code, int werte, Liste& liste, bool (*fuelle)(const Valu
     liste.leeren(0);
     const int hoechster = Liste::kKapazitaet - 1;
     SlotBlock block;
-    vWertLoeschen(block.slots, 1);
-    if (iParaToPCBefehle(code, kErsteWertNr, 1, block.slots) != 0) return BUS_LISTE_TRANSFER;
+    if (leseAntwort(code, 1, block.slots) != 0) return BUS_LISTE_TRANSFER;
     long n = 0;
     if (!zahl(block.slots.text(1), n)) return BUS_LISTE_UNGUELTIG;
     if (n == -1) return 0;
@@ -64,10 +109,10 @@ int lesen(int mode, int code, int werte, Liste& liste, bool (*fuelle)(const Valu
     long vorher = -1;
     // A module that keeps starting over cannot keep the reader here.
     for (int runde = 0; runde < 4 * (hoechster + 1); ++runde) {
-        vWertLoeschen(block.slots, 1);
-        if (iParaToPCBefehle(code, kErsteWertNr, werte, block.slots) != 0) return BUS_LISTE_TRANSFER;
+        if (leseAntwort(code, werte, block.slots) != 0) return BUS_LISTE_TRANSFER;
+        if (code == kBusListePzd) ergaenzePzdV2(block.slots);
         for (int i = 1; i <= werte; ++i)
-            if (block.slots.slot(i).empty() || block.slots.slot(i)[0] == 1) return BUS_LISTE_UNGUELTIG;
+            if (fehlt(block.slots, i)) return BUS_LISTE_UNGUELTIG;
         long e = 0;
         if (!zahl(block.slots.text(1), e) || e < 0 || e > hoechster || (e != vorher + 1 && e != 0))
             return BUS_LISTE_UNGUELTIG;
@@ -119,6 +164,59 @@ bool fuelleZahl(const ValueSlots& s, std::int32_t& e) {
 
 BusPortListen& listen() { return busConfigListen(iGetBusConfigPort()); }
 
+// ---- live process data and state texts
+
+constexpr int kAnfragePzd = 63;      // '?': the module streams its process-data values
+constexpr int kAnfrageZustand = 64;  // '@': its state texts
+constexpr int kDirektPzd = 2, kDirektZustand = 3;
+
+// One live-data pass: `nimm(i, text)` takes the text of value i (false: the
+// attempt failed). Returns the result code of the readers.
+template <class Nimm>
+int liveLesen(int anfrage, int direkt, int start, int count, bool texte, Nimm nimm) {
+    count = std::clamp(count, 0, kWertSlotAnzahl - 1);
+    SlotBlock block;
+    const bool v2 = cGetQVLV2Flag() == 1;
+    int antwort = 0;
+    for (int versuch = 0; versuch < 2; ++versuch) {
+        if (versuch > 0) uiDelay(1000);
+        if (!v2 && (start || versuch > 0)) iSendByte(anfrage);
+        bool fehlschlag = false;
+        antwort = 1;
+        for (int i = 1; i <= count && !fehlschlag; ++i) {
+            if (v2) {
+                if (i == 1) {
+                    vWertLoeschen(block.slots, 0);
+                    antwort = iQVLV2DirektDatenTransmit(direkt, block.slots) == 0 ? 1 : -2;
+                }
+            } else {
+                std::vector<std::uint8_t> puffer(kWertSlotMaxText + 1, 0);
+                int fehlerWort = 0;
+                antwort = iReadBuffer(puffer, fehlerWort, ',', kWertSlotMaxText);
+                if (antwort > 0) {
+                    std::string t(puffer.begin(), puffer.begin() + antwort - 1);  // without the ','
+                    block.slots.setText(i, t);
+                }
+            }
+            if (antwort == -1 || antwort == 0) break;  // the module ended the values, or sent nothing
+            if (antwort < 0) {
+                fehlschlag = true;
+                break;
+            }
+            std::string t = block.slots.text(i);
+            while (!t.empty() && t.back() == ' ') t.pop_back();
+            int zahlWert = 0;
+            if (!texte && !bBusZahlDekomprimieren(t, zahlWert)) fehlschlag = true;
+            else if (!nimm(i, t)) fehlschlag = true;
+        }
+        if (fehlschlag) continue;
+        if (start && antwort == -1) return 1;
+        if (!v2) iSendByte(anfrage);  // ends the stream
+        return antwort > 0 ? 4 : antwort == -1 ? 1 : 3;
+    }
+    return 3;
+}
+
 // Going off-line empties the process-data and state lists.
 void abbruchAnmelden() {
     static bool angemeldet = false;
@@ -128,6 +226,27 @@ void abbruchAnmelden() {
 }
 
 }  // namespace
+
+void vBusListeFelder(std::string_view text, int werte, ValueSlots& slots) {
+    std::size_t start = 0;
+    for (int i = 1; i <= werte && i < kWertSlotAnzahl && start <= text.size(); ++i) {
+        std::size_t ende = text.find('\0', start);
+        if (ende == std::string_view::npos) ende = text.size();
+        slots.setText(i, text.substr(start, ende - start));
+        start = ende + 1;
+    }
+}
+
+bool bBusZahlDekomprimieren(std::string_view t, int& wert) {
+    constexpr std::size_t kZiffernMax = 5;  // base-128 digits of a 32-bit number
+    if (t.size() < 2 || t.size() > 1 + kZiffernMax || (t[0] != '+' && t[0] != '-')) return false;
+    for (std::size_t i = 1; i < t.size(); ++i) {
+        const int c = static_cast<unsigned char>(t[i]);
+        if (c < '0' || c > '0' + 127) return false;
+    }
+    wert = iZahlDekomprimieren(t);
+    return true;
+}
 
 int iBusPzdConfigIndiv(int mode) { return lesen(mode, kBusListePzd, 5, listen().pzd, &fuellePzd); }
 int iBusZustandConfigIndiv(int mode) { return lesen(mode, kBusListeZustand, 2, listen().zustand, &fuelleZustand); }
@@ -159,4 +278,23 @@ signed char cLeseBusConfigToPc(int code) {
         iShowMeldung(0, 5, 0, "", pcSprachText(kTexte[BUS_LISTE_UNGUELTIG - r]), -1);
     }
     return r < 0 ? 1 : 0;
+}
+
+int iBusPzdDataLesen(std::span<double> werte, int start, int count, std::span<const double> faktoren) {
+    count = std::min({count, static_cast<int>(werte.size()), static_cast<int>(faktoren.size())});
+    return liveLesen(kAnfragePzd, kDirektPzd, start, count, false, [&](int i, const std::string& t) {
+        const auto k = static_cast<std::size_t>(i - 1);
+        int n = 0;
+        bBusZahlDekomprimieren(t, n);
+        werte[k] = faktoren[k] * n;
+        return true;
+    });
+}
+
+int iBusZustandDataLesen(std::span<std::string> texte, int start, int count) {
+    count = std::min(count, static_cast<int>(texte.size()));
+    return liveLesen(kAnfrageZustand, kDirektZustand, start, count, true, [&](int i, const std::string& t) {
+        texte[static_cast<std::size_t>(i - 1)] = t;
+        return true;
+    });
 }

@@ -1,4 +1,10 @@
 #pragma once
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "comm/value_slots.h"
+
 // The fieldbus configuration lists a module describes itself with (process
 // data, state texts, address range, baud rates, telegrams), read into the
 // lists of catalogue/bus_config.h for the current bus port.
@@ -30,3 +36,18 @@ int iBusZustandConfigIndiv(int mode);
 int iBusAdresseConfigIndiv(int mode);
 int iBusBaudrateConfigIndiv(int mode);
 int iBusTelegrammConfigIndiv(int mode);
+
+// The live values of the fieldbus diagnosis: `count` process-data values
+// (each the module's compressed number times its factor) or state texts, from
+// value 1 on. With start set a first-generation module is asked to begin its
+// stream. Results: 4 all read, 1 the module ended the values, 3 two attempts
+// failed (or a module that answered nothing).
+int iBusPzdDataLesen(std::span<double> werte, int start, int count, std::span<const double> faktoren);
+int iBusZustandDataLesen(std::span<std::string> texte, int start, int count);
+
+// The fields of a second-generation list answer (separated by NUL bytes) into
+// slots 1 .. werte; slots of fields the answer lacks keep their content.
+void vBusListeFelder(std::string_view text, int werte, ValueSlots& slots);
+// A compressed live value: '+' or '-' and one to five base-128 digits ('0'
+// is 0); false for anything else, which is never decoded.
+bool bBusZahlDekomprimieren(std::string_view t, int& wert);

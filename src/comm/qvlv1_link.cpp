@@ -27,12 +27,13 @@ enum class Offen {
     Austausch,   // a command exchange (group, status, data, diagnosis): its closing byte ends it
     Text,        // a value text that may still wait for its NUL
     Steuerwert,  // a control byte that may still wait for its value
+    Unbekannt,   // anything, a value text included: a module found on the line, or one after a failure
 };
 
 struct LinkZustand {
     Offen offen = Offen::Nichts;
     int steuerwert = 0;  // the value meant for the control byte
-    int verbindung = 0;  // the connection it was noted on
+    std::string port;    // the port it was noted on
 };
 
 LinkZustand& link() {
@@ -41,8 +42,12 @@ LinkZustand& link() {
 }
 
 void notieren(Offen o) {
-    link().offen = o;
-    link().verbindung = iGetConnectionNumber();
+    auto& z = link();
+    // Until a close has come through, the module may still be inside a value
+    // text: an exchange opened meanwhile does not make that any less likely.
+    if (o == Offen::Austausch && z.offen == Offen::Unbekannt && z.port == sGetConnectionPort()) return;
+    z.offen = o;
+    z.port = sGetConnectionPort();
 }
 
 // Writes a byte and reads its echo. A write that did not deliver the byte is
@@ -89,11 +94,19 @@ int textEchoLesen(std::string_view text) {
 // Ends a value text that may still be open. The protocol has no byte that
 // drops a text: only its NUL ends it, and the module keeps what it got. The
 // item is written again right after, so the module holds the program's value.
-void textBeenden() {
+// True when the text's echo came back to its NUL (the text is ended).
+bool textBeenden() {
     iSendByte(0);
-    for (int i = 0; i <= kWertSlotLaenge; ++i)
-        if (iReadByte() <= 0) break;
+    bool beendet = false;
+    for (int i = 0; i <= kWertSlotLaenge; ++i) {
+        const int b = iReadByte();
+        if (b <= 0) {
+            beendet = b == 0;
+            break;
+        }
+    }
     abwarten();
+    return beendet;
 }
 
 bool demo() { return cGetDemoFlag() == 1; }
@@ -125,16 +138,22 @@ int beenden(int fehler) {
 
 int iV1Schliessen() {
     auto& z = link();
-    // A new connection may lead to another module: what was noted says
-    // nothing about it (the connection test closes whatever a module found on
-    // the line may hold open).
-    if (z.verbindung != iGetConnectionNumber()) z.offen = Offen::Nichts;
+    // Another port leads to another module: what was noted says nothing about
+    // it (the connection test closes whatever a module found on the line may
+    // hold open). The same port opened again, after going off-line, leads to
+    // the same module, which still holds what the program left open.
+    if (z.port != sGetConnectionPort()) z.offen = Offen::Nichts;
     if (z.offen == Offen::Nichts) {
         qvlFlushInput();
         return 0;
     }
     abwarten();
-    if (z.offen == Offen::Text) textBeenden();
+    // Inside a value text only its NUL ends it; where the module waits for
+    // anything else the NUL is at most an item number, a status address or a
+    // data code of no item, which the closing bytes then end, and an idle
+    // module takes no command from it.
+    const bool textMoeglich = z.offen == Offen::Text || z.offen == Offen::Unbekannt;
+    if (textMoeglich) textBeenden();
     if (z.offen == Offen::Steuerwert) {
         // Any byte the module takes here is a value: the program's own is the
         // one that may land (and, taken as an address, it names no control
@@ -149,13 +168,19 @@ int iV1Schliessen() {
     bool ok = iSendByte(kV1Ende) == 1 && iReadByte() == kV1Ende;
     ok = iSendByte(kV1Ende) == 1 && iReadByte() == kV1Ende ? true : ok;
     abwarten();
-    if (!ok) return -1;
+    if (!ok) {
+        // A text whose NUL did not land took the closing bytes as characters
+        // and is still open: the next close starts with a NUL again.
+        if (textMoeglich) z.offen = Offen::Unbekannt;
+        return -1;
+    }
     z.offen = Offen::Nichts;
     return 0;
 }
 
 void vV1SchliessenVormerken() {
-    if (link().offen == Offen::Nichts) notieren(Offen::Austausch);
+    auto& z = link();
+    if (z.offen == Offen::Nichts || z.port != sGetConnectionPort()) notieren(Offen::Unbekannt);
 }
 
 int iParaToPCBefehle(int command, int firstNumber, int count, ValueSlots& slots,
@@ -211,7 +236,8 @@ int iParaToMCBefehle(int command, int firstNumber, int count, ValueSlots& slots)
                 notieren(Offen::Austausch);
                 break;
             }
-            if (echo < 0) textBeenden();
+            // A text that no NUL ended stays open: nothing more goes into it.
+            if (echo < 0 && !textBeenden()) return 1;
             notieren(Offen::Austausch);
             // A module that never saw the text's 0xF1 still waits in the item:
             // a repeat would open the text with the item's bytes.

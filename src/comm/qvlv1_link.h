@@ -45,16 +45,18 @@ int iDiagBefehle(int command, int endMarker, ValueSlots& slots);
 int iLeseMesswerte(int firstNumber, int count, ValueSlots& slots, std::span<const int> codeList);
 
 // Brings the module back to waiting for a command after a call that ended
-// early: a value text that may be open is ended, a control byte gets the
+// early: a value text that may be open is ended with its NUL (the module
+// keeps what it got; no byte drops a text), a control byte gets the
 // program's value, and the exchange is closed with its closing byte (twice,
 // so that one taken as an item number or address still ends it). Returns 0
 // when the module answered the last closing byte, -1 otherwise (the need to
-// close stays noted for the next call). With nothing noted it only drops
-// stale input and returns 0.
+// close stays noted for the next call, also across going off-line and
+// opening the same port again). With nothing noted it only drops stale input
+// and returns 0.
 int iV1Schliessen();
 // Notes that the module may be inside an exchange the program knows nothing
-// of (a module found on the line, bytes of the other generation on it), so
-// that the next call closes it first.
+// of (a module found on the line, bytes of the other generation on it), a
+// value text included, so that the next call closes it first.
 void vV1SchliessenVormerken();
 
 int iGetStatusWert(int value);

@@ -673,8 +673,8 @@ signed char cWerteLesen(int code, int count, int first, std::span<const int> typ
     vorher.merkeLeseumfang(params);
     signed char ergebnis = 0;
     if (cGetQVLV2Flag() == 1) {
-        // The fieldbus configuration has a transfer of its own; nothing is read here.
-        if (code >= 144 && code <= 148) return 1;
+        // The fieldbus configuration lists have a reader of their own.
+        if (code >= kBusListePzd && code <= kBusListeTelegramm) return cLeseBusConfigToPc(code);
         int r = 0;
         if (code < 0) r = iQVLV2GruppenTransmit(0, -1, 1, -1, -1);
         else if (first != 0 && count != 0) r = iQVLV2GruppenTransmit(0, code, 0, first - 1, count);

@@ -1,6 +1,8 @@
 // Open-window registry.
 #include "core/window_registry.h"
 
+#include "core/menu_refresh.h"
+
 #include "ui/ui.h"
 
 #include <array>
@@ -22,7 +24,6 @@ struct PanelListe {
 };
 
 PanelListe g_liste;
-std::function<void(int)> g_menuRefresh;
 
 void vDropEvent() {
     g_liste.ucEvent = 0;
@@ -30,15 +31,11 @@ void vDropEvent() {
     g_liste.iEventControl = 0;
 }
 
-void vRefreshMenus() {
-    if (g_menuRefresh) g_menuRefresh(0);
-}
+void vRefreshMenus() { vCallMenuRefresh(0); }
 
 bool bAnalyse(int id) { return id == FENSTER_SIGAUFZ || id == FENSTER_ANALYSE_40; }
 
 }  // namespace
-
-void vSetFensterMenuRefreshHandler(std::function<void(int)> handler) { g_menuRefresh = std::move(handler); }
 
 void vInitPanelListe() {
     g_liste.aiPanel.fill(-1);

@@ -35,6 +35,5 @@ int iGetAktivesFenster();
 void vInitAttribute(int first, int second);
 int iGetOKTaste();
 
-// The menus are refreshed after every registration and deregistration; the
-// module that owns the menus installs what that means (argument: the mode).
-void vSetFensterMenuRefreshHandler(std::function<void(int)> handler);
+// The menus are refreshed (vCallMenuRefresh, mode 0) after every registration
+// and deregistration.

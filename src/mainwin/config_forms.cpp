@@ -1,5 +1,8 @@
 #include "mainwin/config_forms.h"
 
+#include "comm/error_routine.h"
+#include "comm/transfers.h"
+#include "core/device_state.h"
 #include "mainwin/config_services.h"
 #include "parwin/form_builder.h"
 #include "ui/ui.h"
@@ -72,6 +75,23 @@ void konfigSpeichern(ParamFenster&)
     if (const auto& s = sKonfigDienste().saveKonfigFile) s();
 }
 
+// An edit of either error setting sends both, up to the first failed send.
+bool fehlerBearbeiten(ParamFenster& f, int i)
+{
+    if (!bParamFensterWertLesen(sFehlerArt(), f, i)) return true;
+    f.array[static_cast<std::size_t>(i)].cGeaendert = 1;
+    signed char r = 0;
+    for (int k = 0; k < f.n && r == 0; ++k) {
+        const sParArray& d = f.array[static_cast<std::size_t>(k)];
+        r = cSendSingleValue(d.iParamNr, -1, d.iParamTyp, d.apvWert[0], d.iGruppeMC, d.iPosMC,
+                             static_cast<char>(d.iAnzeigeFaktorArt), d.dFaktor);
+        if (r == -1) r = 0;
+    }
+    vSetSpeichernFlag(1);
+    if (r != 0) vKomAbbruch();
+    return true;
+}
+
 ParamFensterArt fehlerArt()
 {
     ParamFensterArt a;
@@ -80,8 +100,9 @@ ParamFensterArt fehlerArt()
     a.hilfe = 70815;
     a.name = "Configuration_Fehler";
     a.nachStatus = false;
-    a.auffrischen = false;
-    a.alleSenden = true;
+    a.editHauptfenster = false;
+    a.abbruchHauptfenster = false;
+    a.bearbeiten = fehlerBearbeiten;
     a.beiOK = konfigSpeichern;
     a.beiAbbrechen = konfigSpeichern;
     return a;
@@ -95,7 +116,8 @@ ParamFensterArt handbedArt()
     a.hilfe = 70850;
     a.name = "Konfiguration_Handbedienungs Parameter";
     a.nachStatus = false;
-    a.auffrischen = false;
+    a.editHauptfenster = false;
+    a.abbruchHauptfenster = false;
     a.intTypen = {2, 4, 15, 16};
     a.vorAufbau = [](ParamFenster&) { iSetPanelValue(PANEL_VALUE_CTRL_WIDTH, kBreiteHandbed); };
     return a;
@@ -110,7 +132,8 @@ ParamFensterArt tempArt()
     a.hilfe = -1;
     a.name = "Temperatur-Messung Einstellungen";
     a.nachStatus = false;
-    a.auffrischen = false;
+    a.editHauptfenster = false;
+    a.abbruchHauptfenster = false;
     a.warteCursor = true;
     a.neuFuellen = 0;
     a.ioModus = 1;

@@ -13,6 +13,7 @@
 #include "catalogue/window_selection.h"
 #include "core/device_state.h"
 #include "core/format.h"
+#include "core/menu_refresh.h"
 #include "parwin/form_builder.h"
 #include "parwin/temp_store.h"
 #include "resources/file_info_panel.h"
@@ -40,7 +41,6 @@ constexpr SprachText kAbbrechen = {{"__Abbrechen", "__Cancel", "__Annuler"}};
 constexpr SprachText kInternerFehler = {{" Interner Fehler!", " Internal error!", " Erreur interne!"}};
 
 std::function<void()> g_speichern;
-std::function<void(int)> g_menus;
 int g_infoPanel = 0;
 int g_einstPanel = 0;
 ParArray* g_einstArray = nullptr;
@@ -81,16 +81,11 @@ void speichereEinstellungen() {
     if (g_speichern) g_speichern();
 }
 
-void refreshMenus(int mode) {
-    if (g_menus) g_menus(mode);
-}
+void refreshMenus(int mode) { vCallMenuRefresh(mode); }
 
 }  // namespace
 
-void vSetDateiMenuHooks(std::function<void()> saveSettings, std::function<void(int)> refreshMenus) {
-    g_speichern = std::move(saveSettings);
-    g_menus = std::move(refreshMenus);
-}
+void vSetDateiMenuHooks(std::function<void()> saveSettings) { g_speichern = std::move(saveSettings); }
 
 int iGetDateiInfoPanel() { return g_infoPanel; }
 int iGetEinstellungenPanel() { return g_einstPanel; }

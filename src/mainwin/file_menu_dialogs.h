@@ -20,9 +20,9 @@ int iDateiInfo(int mode, const std::string& fileName);
 void vInitSprachWahl();
 void vInitORVAEinstellungen();
 
-// The dialogs write the user settings file when they close and rebuild the
-// menus after a language change; the program registers how at start.
-void vSetDateiMenuHooks(std::function<void()> saveSettings, std::function<void(int)> refreshMenus);
+// The dialogs write the user settings file when they close (the program
+// registers how at start) and rebuild the menus after a language change.
+void vSetDateiMenuHooks(std::function<void()> saveSettings);
 
 // The panels while open (tests), else 0.
 int iGetDateiInfoPanel();

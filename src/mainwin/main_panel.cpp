@@ -48,7 +48,6 @@ struct State {
     DataValueHandler dataValue;
     TabChangeHandler tabChangeHandler;
     StatusLineBuilder statusLines;
-    std::function<void(int)> menuRefresh;
 };
 State& st() {
     static State s;
@@ -346,10 +345,6 @@ void vSetMainPanelEventHandler(MainPanelEventHandler handler) { st().events = st
 void vSetDataValueHandler(DataValueHandler handler) { st().dataValue = std::move(handler); }
 void vSetTabChangeHandler(TabChangeHandler handler) { st().tabChangeHandler = std::move(handler); }
 void vSetStatusLineBuilder(StatusLineBuilder builder) { st().statusLines = std::move(builder); }
-void vSetMenuRefreshHandler(std::function<void(int)> handler) { st().menuRefresh = std::move(handler); }
-void vCallMenuRefresh(int mode) {
-    if (st().menuRefresh) st().menuRefresh(mode);
-}
 
 int iGetDataHandlerData(int page, int control) {
     const auto it = st().handlerData.find(key(page, control));

@@ -11,6 +11,7 @@
 #include <functional>
 #include <span>
 
+#include "core/menu_refresh.h"
 #include "ui/ui.h"
 
 // ------------------------------------------------------------------ build
@@ -70,9 +71,8 @@ void vSetTabChangeHandler(TabChangeHandler handler);
 // Status lines: row 0 the main window, row n+1 the page of channel n.
 using StatusLineBuilder = std::function<void(int panel, int row, std::span<const int> widths, int rgb)>;
 void vSetStatusLineBuilder(StatusLineBuilder builder);
-// The menu bar rebuild after a new panel (mode 1) and after a failed live read.
-void vSetMenuRefreshHandler(std::function<void(int mode)> handler);
-void vCallMenuRefresh(int mode);
+// The menu bar rebuild after a new panel (mode 1) and after a failed live read
+// goes through vCallMenuRefresh (core/menu_refresh.h).
 
 // Enable pictures: a block off, on, switched by a digital input, or switched
 // by it inverted.

@@ -49,8 +49,7 @@ void sperreDurchgang(const ParamFensterArt& art, ParamFenster& f)
     g_sperre = jetzt;
     // OK is there to store what was edited: usable while editing is possible.
     uiSetDimmed(f.panel[0].iPanel, f.panel[0].iOkBtn, jetzt == 1);
-    cSelectPanelCtrlAttribute(art.key, f.array, 0, f.n, f.nummern, f.typen, iGetFensterKanal());
-    vWritePanel(f.array, f.n, "p", 0, 0, 0);
+    vParamFensterNeuAuswaehlen(art, f, 0);
 }
 
 ParamFensterArt einstellungsArt(const char* key, int n, int hilfe, const char* name)
@@ -61,7 +60,8 @@ ParamFensterArt einstellungsArt(const char* key, int n, int hilfe, const char* n
     a.hilfe = hilfe;
     a.name = name;
     a.nachStatus = false;
-    a.auffrischen = false;
+    a.editHauptfenster = false;
+    a.abbruchHauptfenster = false;
     a.okSpeichertImmer = true;
     a.nachAufbau = [](ParamFenster& f) { iCreateNoEditTextCtrl(f.panel[0], ""); };
     return a;
@@ -71,7 +71,11 @@ void zeigeEinstellungen(const ParamFensterArt& basis)
 {
     ParamFensterArt art = basis;
     art.elternPanel = iQRNPanelHandle();
-    art.durchgang = [&art](ParamFenster& f) { sperreDurchgang(art, f); };
+    art.nachOeffnen = [&art](ParamFenster& f) { sperreDurchgang(art, f); };
+    art.leerlauf = [&art](ParamFenster& f) {
+        sperreDurchgang(art, f);
+        return 0;
+    };
     g_sperre = -1;
     iParamFensterZeigen(art);
 }

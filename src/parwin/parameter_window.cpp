@@ -11,6 +11,7 @@
 #include "files/parameter_file_format.h"
 #include "parwin/form_builder.h"
 #include "parwin/temp_store.h"
+#include "ui/language.h"
 #include "ui/message_box.h"
 #include "ui/text1252.h"
 #include "ui/ui.h"
@@ -38,10 +39,7 @@ std::function<void(ParamFenster&)> g_offenHook;
 
 const ParamFensterDienste& dienste() { return sParamFensterDienste(); }
 
-void auffrischen(const ParamFensterArt& art)
-{
-    if (art.auffrischen && dienste().hauptfensterAuffrischen) dienste().hauptfensterAuffrischen(0);
-}
+int g_ereignisse = 0;
 
 bool enthaelt(const std::vector<int>& typen, int typ)
 {
@@ -50,97 +48,62 @@ bool enthaelt(const std::vector<int>& typen, int typ)
     return false;
 }
 
-void liveWerte()
+int ioListe(const ParamFensterArt& art, ParamFenster& f, int i)
 {
-    if (cGetAnalyseDatenFlag() && dienste().liveWerteNeu) dienste().liveWerteNeu();
+    const int liste = f.regeln[static_cast<std::size_t>(i)].ioListe;
+    if (liste == -1) return art.ioListeBestimmen ? art.ioListeBestimmen(f, i) : 0;
+    return liste;
 }
 
-void neuAuswaehlen(const ParamFensterArt& art, ParamFenster& f)
+// A limit that must stay below or above its partner: the partner is found by
+// its parameter number; a limit whose partner the window does not show is
+// taken as it is.
+double partnerPruefen(ParamFenster& f, int i, double wert)
 {
-    cSelectPanelCtrlAttribute(art.key, f.array, 0, f.n, f.nummern, f.typen, g_fensterKanal);
-    vWritePanel(f.array, f.n, "p", 0, 0, 0);
+    const ParamRegel& r = f.regeln[static_cast<std::size_t>(i)];
+    if (r.partner == 0) return wert;
+    const int p = f.iDeskriptor(r.partner);
+    if (p < 0) return wert;
+    const sParArray& d = f.array[static_cast<std::size_t>(i)];
+    const sParArray& pd = f.array[static_cast<std::size_t>(p)];
+    if (!pd.apvWert[0]) return wert;
+    int ergebnis = 0;
+    return dCheckMinMax(d.iPanel, d.iCtrl, &ergebnis, *static_cast<const double*>(pd.apvWert[0]),
+                        r.partnerKleiner ? 1 : 0, d.dSchritt, d.acName, pd.acName, 0);
 }
 
-// Reads the control of descriptor i into the storage. False when the value is
-// refused (and the old one is back in storage and control).
-bool wertLesen(const ParamFensterArt& art, ParamFenster& f, int i)
+bool ok(const ParamFensterArt& art, ParamFenster& f)
 {
-    sParArray& d = f.array[static_cast<std::size_t>(i)];
-    void* wert = d.apvWert[0];
-    if (!wert) return true;
-    if (enthaelt(art.intTypen, d.iParamTyp)) {
-        int* ziel = static_cast<int*>(wert);
-        const int alt = *ziel;
-        int neu = alt;
-        uiGetInt(d.iPanel, d.iCtrl, &neu);
-        *ziel = neu;
-        const ParamRegel& r = f.regeln[static_cast<std::size_t>(i)];
-        if (r.ioListe && dienste().ioTest) {
-            if (dienste().ioTest(r.ioListe, 1, r.ioParameter, neu) == 1) {
-                *ziel = alt;
-                uiSetInt(d.iPanel, d.iCtrl, alt);
-            }
-            if (dienste().ioAlleTesten) dienste().ioAlleTesten(r.ioListe, *ziel);
-        }
-        return true;
+    if (!cGetSpeichernFlag() && !art.okSpeichertImmer) return true;
+    if (art.vorSpeichern) {
+        const int weiter = art.vorSpeichern(f);
+        if (weiter == OK_BLEIBEN) return false;
+        if (weiter == OK_OHNE_SPEICHERN) return true;
     }
-    if (enthaelt(art.doubleTypen, d.iParamTyp)) {
-        int ausserhalb = 0;
-        *static_cast<double*>(wert) = dDoubleEinlesen(d.iPanel, d.iCtrl, &ausserhalb, d.dMinVal, d.dMaxVal,
-                                                      d.iAnzeigeFaktorArt, d.dAnzeigeFaktor, -1);
-        return true;
-    }
-    if (d.iParamTyp == 0) {
-        // A text travels in parameter files, whose fields these bytes would break.
-        std::string text;
-        uiGetText(d.iPanel, d.iCtrl, &text);
-        const std::string bytes = sTo1252(text);
-        if (!bDateiTextErlaubt(bytes)) {
-            uiSetText(d.iPanel, d.iCtrl, sFrom1252(static_cast<const char*>(wert)));
-            return false;
-        }
-        cSetParamValue(d.iParamNr, g_fensterKanal, bytes.c_str(), 0, 0.0);
+    f.befehl = cBefehlSenden(kBefehlSpeichern, 0);
+    if (f.befehl <= 0) {
+        if (!art.okFlagBleibt) vSetSpeichernFlag(0);
+    } else {
+        vKomAbbruch();
     }
     return true;
 }
 
-// One edit: read, store, send at once, and what the rules set off.
-void bearbeiten(const ParamFensterArt& art, ParamFenster& f, int i)
-{
-    if (art.bearbeiten && art.bearbeiten(f, i)) return;
-    if (!wertLesen(art, f, i)) return;
-    f.array[static_cast<std::size_t>(i)].cGeaendert = 1;
-    signed char r = 0;
-    for (int k = art.alleSenden ? 0 : i; k < (art.alleSenden ? f.n : i + 1) && r == 0; ++k) {
-        const sParArray& d = f.array[static_cast<std::size_t>(k)];
-        r = cSendSingleValue(d.iParamNr, -1, d.iParamTyp, d.apvWert[0], d.iGruppeMC, d.iPosMC,
-                             static_cast<char>(d.iAnzeigeFaktorArt), d.dFaktor);
-        if (r == -1) r = 0;
-    }
-    vSetSpeichernFlag(1);
-    liveWerte();
-    if (f.regeln[static_cast<std::size_t>(i)].neuAuswaehlen) neuAuswaehlen(art, f);
-    auffrischen(art);
-    if (r != 0) vKomAbbruch();
-}
-
-void ok(const ParamFensterArt& art)
-{
-    if (!cGetSpeichernFlag() && !art.okSpeichertImmer) return;
-    if (cBefehlSenden(kBefehlSpeichern, 0) <= 0) vSetSpeichernFlag(0);
-    else vKomAbbruch();
-}
-
 void abbrechen(const ParamFensterArt& art, ParamFenster& f)
 {
-    if (!cGetSpeichernFlag()) return;
+    if (!cGetSpeichernFlag()) {
+        if (art.abbruchFlagLoeschen) vSetSpeichernFlag(0);
+        return;
+    }
     vLoadTempParameter(f.array, f.n, 0);
-    signed char r = 0;
-    if (!g_generalCloseAktiv) r = cBefehlSenden(kBefehlVerwerfen, 0);
-    auffrischen(art);
-    if (cGetAnalyseDatenFlag()) liveWerte();
+    f.befehl = 0;
+    if (!g_generalCloseAktiv) f.befehl = cBefehlSenden(kBefehlVerwerfen, 0);
+    if (art.abbruchListe >= 0 && dienste().ioAlleTesten) dienste().ioAlleTesten(art.abbruchListe, 0);
+    if (art.abbruchHauptfenster) vParamFensterAuffrischen();
+    if (cGetAnalyseDatenFlag()) vParamFensterLiveWerte();
     else vSetSpeichernFlag(0);
-    if (r > 0) vKomAbbruch();
+    if (art.abbruchFlagLoeschen) vSetSpeichernFlag(0);
+    if (f.befehl > 0) vKomAbbruch();
 }
 
 void statusAuswahl(const ParamFensterArt& art, ParamFenster& f)
@@ -148,8 +111,32 @@ void statusAuswahl(const ParamFensterArt& art, ParamFenster& f)
     if (!art.nachStatus) return;
     g_aktStatus = cGetKomFlag() ? static_cast<signed char>(cGetStatusByte(1, g_fensterKanal) & 1) : 1;
     if (g_alterStatus != -1 && g_alterStatus == g_aktStatus) return;
-    neuAuswaehlen(art, f);
+    if (art.statusSperre) {
+        const sPnlArray& p = f.panel[0];
+        uiSetDimmed(p.iPanel, p.iOkBtn, g_aktStatus == 0);
+        if (f.hinweis) uiSetText(p.iPanel, f.hinweis, g_aktStatus == 0 ? sParamFensterDisableText() : "");
+    }
+    vParamFensterNeuAuswaehlen(art, f, 0);
     g_alterStatus = g_aktStatus;
+}
+
+// One edit: read, store, send at once, and what the rules set off.
+void bearbeiten(const ParamFensterArt& art, ParamFenster& f, int i)
+{
+    if (art.bearbeiten && art.bearbeiten(f, i)) return;
+    if (!bParamFensterWertLesen(art, f, i)) return;
+    sParArray& d = f.array[static_cast<std::size_t>(i)];
+    d.cGeaendert = 1;
+    signed char r = cSendSingleValue(d.iParamNr, -1, d.iParamTyp, d.apvWert[0], d.iGruppeMC, d.iPosMC,
+                                     static_cast<char>(d.iAnzeigeFaktorArt), d.dFaktor);
+    if (r == -1) r = 0;
+    vSetSpeichernFlag(1);
+    if (art.nachSenden) r = art.nachSenden(f, i, r);
+    const ParamRegel& regel = f.regeln[static_cast<std::size_t>(i)];
+    if (regel.neuAuswaehlen) vParamFensterNeuAuswaehlen(art, f, art.auswahlRefill);
+    if (art.liveImmer || (regel.liveWerte && r == 0)) vParamFensterLiveWerte();
+    if (art.editHauptfenster) vParamFensterAuffrischen();
+    if (r != 0) vKomAbbruch();
 }
 
 // The loop: PARAMFENSTER_OK or PARAMFENSTER_ABBRUCH.
@@ -158,38 +145,50 @@ int schleife(const ParamFensterArt& art, ParamFenster& f)
     const sPnlArray& p = f.panel[0];
     for (;;) {
         statusAuswahl(art, f);
-        if (art.durchgang) art.durchgang(f);
         if (cGetGeneralCloseFlag()) {
             g_generalCloseAktiv = 1;
             return PARAMFENSTER_ABBRUCH;
         }
         g_generalCloseAktiv = 0;
         UiEvent ev;
-        if (!uiPollEvent(&ev, kPollMs)) continue;
+        if (!uiPollEvent(&ev, kPollMs)) {
+            if (art.leerlauf && art.leerlauf(f) != 0) vKomAbbruch();
+            continue;
+        }
+        struct Gezaehlt {
+            ~Gezaehlt() { ++g_ereignisse; }
+        } zaehler;
         if (ev.panel == p.iPanel && ev.kind == UI_EVENT_CLOSE) return PARAMFENSTER_ABBRUCH;
         if (ev.kind != UI_EVENT_COMMIT) continue;
-        if (ev.panel == p.iPanel && ev.control == p.iOkBtn) return PARAMFENSTER_OK;
+        if (ev.panel == p.iPanel && ev.control == p.iOkBtn) {
+            if (ok(art, f)) return PARAMFENSTER_OK;
+            continue;
+        }
         if (ev.panel == p.iPanel && ev.control == p.iAbbrechenBtn) return PARAMFENSTER_ABBRUCH;
+        bool gefunden = false;
         for (int i = 0; i < f.n; ++i) {
             const sParArray& d = f.array[static_cast<std::size_t>(i)];
             if (d.iPanel == ev.panel && d.iCtrl == ev.control && d.iCtrl != 0) {
                 bearbeiten(art, f, i);
+                gefunden = true;
                 break;
             }
         }
+        if (!gefunden && art.ereignis) art.ereignis(f, ev);
     }
 }
 
-void schliessen(ParamFenster& f, bool gebaut)
+void schliessen(const ParamFensterArt& art, ParamFenster& f, bool gebaut)
 {
     if (gebaut) {
         vDestroyPanel(f.array, f.n, f.panel[0]);
-        iSetPanelValue(-1, -1);
+        if (art.metrikenZuruecksetzen) iSetPanelValue(-1, -1);
     }
     vSetParamFensterFlag(0);
     vSetGeneralCloseFlag(0);
     psDelParArray(f.array);
     psDelPnlArray(f.panel);
+    if (art.nachSchliessen) art.nachSchliessen();
 }
 
 ParamFensterArt kanalFunktionArt()
@@ -240,6 +239,100 @@ ParamFensterDienste& sParamFensterDienste()
 void vSetParamFensterOffenHook(std::function<void(ParamFenster&)> hook) { g_offenHook = std::move(hook); }
 
 int iGetFensterKanal() { return g_fensterKanal; }
+int iGetParamFensterEreignisse() { return g_ereignisse; }
+
+std::string sParamFensterDisableText()
+{
+    return sSprachText("Diese Parameter sind nur im Status 'Disable' veränderbar!",
+                       "These parameters can only be changed in the state 'Disable'!",
+                       "Ces paramètres ne peuvent être modifiés qu'en mode 'Disable'!");
+}
+
+void vParamFensterLinksErweitern(int panel, int control, int dx)
+{
+    int top = 0, left = 0, h = 0, w = 0;
+    if (uiGetGeometry(panel, control, &top, &left, &h, &w) != UI_OK) return;
+    int lt = 0, ll = 0;
+    const bool label = uiGetLabelPosition(panel, control, &lt, &ll) == UI_OK;
+    uiSetGeometry(panel, control, -1, left - dx, -1, w + dx);
+    if (label) uiSetLabelPosition(panel, control, lt, ll + dx);
+}
+
+void vParamFensterAuffrischen()
+{
+    if (dienste().hauptfensterAuffrischen) dienste().hauptfensterAuffrischen(0);
+}
+
+void vParamFensterLiveWerte()
+{
+    if (cGetAnalyseDatenFlag() && dienste().liveWerteNeu) dienste().liveWerteNeu();
+}
+
+void vParamFensterNeuAuswaehlen(const ParamFensterArt& art, ParamFenster& f, int refill)
+{
+    cSelectPanelCtrlAttribute(art.key, f.array, 0, f.n, f.nummern, f.typen, g_fensterKanal);
+    vWritePanel(f.array, f.n, "p", refill, 0, 0);
+    if (art.nachAuswahl) art.nachAuswahl(f);
+}
+
+bool bParamFensterWertLesen(const ParamFensterArt& art, ParamFenster& f, int i)
+{
+    sParArray& d = f.array[static_cast<std::size_t>(i)];
+    void* wert = d.apvWert[0];
+    if (!wert) return true;
+    if (i < static_cast<int>(f.bitMaske.size()) && f.bitMaske[static_cast<std::size_t>(i)]) {
+        // One check box of a bit field: its bit in the stored value.
+        int an = 0;
+        uiGetInt(d.iPanel, d.iCtrl, &an);
+        unsigned int v = *static_cast<unsigned int*>(wert);
+        const unsigned int maske = f.bitMaske[static_cast<std::size_t>(i)];
+        v = an ? (v | maske) : (v & ~maske);
+        *static_cast<unsigned int*>(wert) = v;
+        return true;
+    }
+    if (enthaelt(art.intTypen, d.iParamTyp)) {
+        int* ziel = static_cast<int*>(wert);
+        const int alt = *ziel;
+        int neu = alt;
+        uiGetInt(d.iPanel, d.iCtrl, &neu);
+        *ziel = neu;
+        const int liste = ioListe(art, f, i);
+        const ParamRegel& r = f.regeln[static_cast<std::size_t>(i)];
+        if (liste != 0 && r.ioUeberAlle) {
+            if (dienste().ioAlleFragen && dienste().ioAlleFragen(liste, 1, neu) == 1) {
+                *ziel = alt;
+                uiSetInt(d.iPanel, d.iCtrl, alt);
+                if (dienste().ioAlleTesten) dienste().ioAlleTesten(liste, *ziel);
+            }
+        } else if (liste != 0 && dienste().ioTest) {
+            if (dienste().ioTest(liste, 1, r.ioParameter ? r.ioParameter : d.iParamNr, neu) == 1) {
+                *ziel = alt;
+                uiSetInt(d.iPanel, d.iCtrl, alt);
+            }
+            if (dienste().ioAlleTesten) dienste().ioAlleTesten(liste, *ziel);
+        }
+        return true;
+    }
+    if (enthaelt(art.doubleTypen, d.iParamTyp)) {
+        int ausserhalb = 0;
+        const double v = dDoubleEinlesen(d.iPanel, d.iCtrl, &ausserhalb, d.dMinVal, d.dMaxVal,
+                                         d.iAnzeigeFaktorArt, d.dAnzeigeFaktor, -1);
+        *static_cast<double*>(wert) = partnerPruefen(f, i, v);
+        return true;
+    }
+    if (d.iParamTyp == 0) {
+        // A text travels in parameter files, whose fields these bytes would break.
+        std::string text;
+        uiGetText(d.iPanel, d.iCtrl, &text);
+        const std::string bytes = sTo1252(text);
+        if (!bDateiTextErlaubt(bytes)) {
+            uiSetText(d.iPanel, d.iCtrl, sFrom1252(static_cast<const char*>(wert)));
+            return false;
+        }
+        cSetParamValue(d.iParamNr, g_fensterKanal, bytes.c_str(), 0, 0.0);
+    }
+    return true;
+}
 int cGetGeneralCloseAktiv() { return g_generalCloseAktiv; }
 
 int iParamFensterZeigen(const ParamFensterArt& art)
@@ -253,11 +346,14 @@ int iParamFensterZeigen(const ParamFensterArt& art)
     vSetParamFensterFlag(1);
     f.n = iInitPanelCtrlAttribute(art.key, ziffer, art.filter, f.array, 0, g_fensterKanal);
     cSelectPanelCtrlAttribute(art.key, f.array, 0, f.n, f.nummern, f.typen, g_fensterKanal);
-    if (cSelectPanelAttribute(art.key, f.panel[0], 0) != 0) {
+    if (cSelectPanelAttribute(art.key, f.panel[0], art.rahmenMitAnzahl ? f.n : 0) != 0) {
         iShowMeldung(0, 5, 1, " Interner Fehler!", "Fenster '" + art.name + "' nicht gefunden!", -1);
-        schliessen(f, false);
+        schliessen(art, f, false);
         return PARAMFENSTER_NICHT_GEFUNDEN;
     }
+    f.bitMaske.assign(static_cast<std::size_t>(f.n), 0u);
+    if (art.erweitern) art.erweitern(f);
+    f.bitMaske.resize(static_cast<std::size_t>(f.n), 0u);
     f.regeln.assign(static_cast<std::size_t>(f.n), ParamRegel{});
     for (int i = 0; i < f.n; ++i) {
         const auto r = art.regeln.find(f.array[static_cast<std::size_t>(i)].iParamNr);
@@ -274,26 +370,27 @@ int iParamFensterZeigen(const ParamFensterArt& art)
     }
     if (art.elternPanel) SetParentPanel(elternVorher);
     if (gebaut != FORM_OK) {
-        schliessen(f, false);
+        schliessen(art, f, false);
         iSetPanelValue(-1, -1);
         return PARAMFENSTER_ABBRUCH;
     }
     if (dienste().panelPosition) dienste().panelPosition(f.panel[0].iPanel);
+    if (art.statusSperre) f.hinweis = iCreateNoEditTextCtrl(f.panel[0], "");
     if (art.nachAufbau) art.nachAufbau(f);
     vWritePanel(f.array, f.n, "p", art.neuFuellen, 0, art.ioModus);
     vSaveTempParameter(f.array, f.n, 0);
     g_alterStatus = -1;
+    if (art.nachOeffnen) art.nachOeffnen(f);
     if (g_offenHook) g_offenHook(f);
 
     const int ende = schleife(art, f);
     if (ende == PARAMFENSTER_OK) {
-        ok(art);
         if (art.beiOK) art.beiOK(f);
     } else {
         abbrechen(art, f);
         if (art.beiAbbrechen) art.beiAbbrechen(f);
     }
-    schliessen(f, true);
+    schliessen(art, f, true);
     return ende;
 }
 

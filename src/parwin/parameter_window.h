@@ -10,6 +10,7 @@
 // is the first of them.
 
 #include "catalogue/form_descriptors.h"
+#include "ui/ui.h"
 
 #include <functional>
 #include <map>
@@ -19,8 +20,15 @@
 // What an edit of one parameter of a window sets off.
 struct ParamRegel {
     int ioListe = 0;        // non-zero: the new value is tested against this input/output list
-    int ioParameter = 0;    // the parameter number the list test is made for
+                            // (-1: the window's ioListeBestimmen decides at the edit)
+    int ioParameter = 0;    // the parameter number the list test is made for (0: its own)
     bool neuAuswaehlen = false;  // a change re-selects visibility, dimming and lists
+    bool liveWerte = false;      // a change rebuilds the live values (windows without liveImmer)
+    int partner = 0;             // a limit kept below (partnerKleiner) or above this parameter
+    bool partnerKleiner = false;
+    int aktion = 0;              // what the window's nachSenden does for it (0 nothing)
+    bool skalierung = false;     // a change alters the module's scaling
+    bool ioUeberAlle = false;    // the list test runs over all lists of the kind (mode 1)
 };
 
 // A window while it is open.
@@ -31,7 +39,10 @@ struct ParamFenster {
     std::vector<int> nummern;
     std::vector<int> typen;
     std::vector<ParamRegel> regeln;  // per descriptor
+    std::vector<unsigned int> bitMaske;  // per descriptor: the bit a check box of a bit field stands for
     int sprache = 0;
+    int hinweis = 0;          // the note line under the form (0 none)
+    signed char befehl = 0;   // result of the store or reload command (OK, Cancel)
     // The descriptor showing a parameter, -1 when none.
     int iDeskriptor(int paramNr) const;
 };
@@ -41,29 +52,61 @@ struct ParamFensterArt {
     int kapazitaet = 0;       // descriptors the window holds at most
     int hilfe = -1;           // help context
     std::string name;         // for the message when the catalogue lacks the key
-    std::string filter = "p"; // version filter the descriptors are collected with
     bool nachStatus = true;   // dimming follows the channel's 'Disable' state
-    bool auffrischen = true;  // edits and Cancel refresh the main panel
-    bool alleSenden = false;  // an edit sends every descriptor (up to the first failure)
-    bool okSpeichertImmer = false;  // OK sends 164 even without a change
-    bool warteCursor = false; // the wait cursor while the window is built
-    int neuFuellen = 1;       // the first write refills the lists (vWritePanel)
-    int ioModus = 0;          // I/O mode of the writes (vWritePanel)
-    int elternPanel = 0;      // parent of the form; 0 the main window
+    bool statusSperre = false;  // while the channel is enabled OK is dimmed and the note says why
+    bool liveImmer = true;    // every change rebuilds the live values (else ParamRegel::liveWerte)
+    int auswahlRefill = 0;    // refill of vWritePanel after a re-selecting edit
+    int ioModus = 0;          // I/O mode of the first vWritePanel
+    bool okFlagBleibt = false;     // OK leaves the unsaved-changes flag set
+    int abbruchListe = -1;         // Cancel re-evaluates this assignment list kind (-1 none)
+    bool abbruchFlagLoeschen = false;  // Cancel clears the unsaved-changes flag in any case
+    bool abbruchHauptfenster = true;   // Cancel refreshes the main panel
+    bool metrikenZuruecksetzen = true; // closing resets the layout metrics
+    bool editHauptfenster = true;      // an edit refreshes the main panel
+    bool rahmenMitAnzahl = false;      // the frame is asked with the descriptor count
+    std::string filter = "p";          // version filter the descriptors are collected with
+    bool okSpeichertImmer = false;     // OK sends 164 even without a change
+    bool warteCursor = false;          // the wait cursor while the form is built
+    int neuFuellen = 1;                // the first write refills the lists
+    int elternPanel = 0;               // parent of the form; 0 the main window
     std::vector<int> intTypen{2, 15};     // value types read from their control as int
     std::vector<int> doubleTypen{3, 12};  // value types read as double within the limits
     std::map<int, ParamRegel> regeln;  // by parameter number
+    // After the selection, before the rules are computed (adding descriptors).
+    std::function<void(ParamFenster&)> erweitern;
     // Before the form is built (layout metrics).
     std::function<void(ParamFenster&)> vorAufbau;
     // After it is built (moving controls).
     std::function<void(ParamFenster&)> nachAufbau;
+    // After the first write and the copy (lamps, the window's own state).
+    std::function<void(ParamFenster&)> nachOeffnen;
     // An edit of descriptor i; true when the window took it over itself.
     std::function<bool(ParamFenster&, int i)> bearbeiten;
+    // The list a rule with ioListe -1 tests against, at the edit.
+    std::function<int(ParamFenster&, int i)> ioListeBestimmen;
+    // After the value of descriptor i was sent with result r (0 done); returns
+    // the result that counts for the edit.
+    std::function<signed char(ParamFenster&, int i, signed char r)> nachSenden;
+    // After every re-selection (by an edit or by the channel's state).
+    std::function<void(ParamFenster&)> nachAuswahl;
+    // A pass without an event; a non-zero result is a communication failure.
+    std::function<int(ParamFenster&)> leerlauf;
+    // A commit on a control that is no descriptor's (the window's own buttons).
+    std::function<void(ParamFenster&, const UiEvent&)> ereignis;
+    // OK with unstored changes, before command 164: OK_WEITER, OK_BLEIBEN or OK_OHNE_SPEICHERN.
+    std::function<int(ParamFenster&)> vorSpeichern;
     // After OK or Cancel, before the window closes.
     std::function<void(ParamFenster&)> beiOK;
     std::function<void(ParamFenster&)> beiAbbrechen;
-    // Every pass of the loop, before the event is taken.
-    std::function<void(ParamFenster&)> durchgang;
+    // Last of all, also when the catalogue lacks the key.
+    std::function<void()> nachSchliessen;
+};
+
+// Answers of vorSpeichern.
+enum : int {
+    OK_WEITER = 0,          // send command 164 and close
+    OK_BLEIBEN = 1,         // the window stays open
+    OK_OHNE_SPEICHERN = 2,  // close without command 164 (the failure has been handled)
 };
 
 // How a window ended.
@@ -91,10 +134,34 @@ struct ParamFensterDienste {
     std::function<void(int mode)> hauptfensterAuffrischen; // vRefreshMainPanel
     std::function<void()> liveWerteNeu;                    // vShowOnLineDaten (1, 0)
     std::function<int(int liste, int mode, int param, int value)> ioTest;  // iTestOneCheckListe
-    std::function<void(int liste, int value)> ioAlleTesten;                // iTestAllCheckListe
+    std::function<void(int liste, int value)> ioAlleTesten;                // iTestAllCheckListe (mode 0)
+    std::function<int(int liste, int mode, int value)> ioAlleFragen;       // iTestAllCheckListe
+    std::function<void(int flag)> eepromSpeichern;         // vSetSaveToEepromFlag
+    // Commands of the main window the block windows offer; unset, their
+    // buttons stay dimmed and nothing is called.
+    std::function<void()> diagnose;                        // vAnaDiagnose_cb
+    std::function<void()> profilGenerator;                 // vProfGenerator_cb
+    std::function<void(int mode)> individuelleDaten;       // vInitIndividuelleDaten
 };
 ParamFensterDienste& sParamFensterDienste();
 
 // Tests and screenshots: called once the window is built and written; the
 // window then runs as usual.
 void vSetParamFensterOffenHook(std::function<void(ParamFenster&)> hook);
+// Events the loops have handled since the program started (tests wait on it).
+int iGetParamFensterEreignisse();
+
+// The steps of the common loop a window with its own edit calls.
+// Reads the control of descriptor i into the storage (lists, limits, partner);
+// false when the value was refused and the old one is back.
+bool bParamFensterWertLesen(const ParamFensterArt& art, ParamFenster& f, int i);
+// Re-selects the window's attributes and rewrites the form (refill as given).
+void vParamFensterNeuAuswaehlen(const ParamFensterArt& art, ParamFenster& f, int refill);
+// Rebuilds the live values when the program is on-line.
+void vParamFensterLiveWerte();
+// Refreshes the main panel.
+void vParamFensterAuffrischen();
+// Widens a control to the left by dx (its left edge moves left, its label right).
+void vParamFensterLinksErweitern(int panel, int control, int dx);
+// The 'Disable' note of the windows that lock while the channel is enabled.
+std::string sParamFensterDisableText();

@@ -226,6 +226,7 @@ int uiSetCaption(int panel, int control, const std::string& caption); // label /
 std::string uiGetCaption(int panel, int control);
 int uiSetLabelVisible(int panel, int control, bool visible);
 int uiSetLabelPosition(int panel, int control, int top, int left);
+int uiGetLabelPosition(int panel, int control, int* top, int* left);
 int uiSetMode(int panel, int control, int mode);
 int uiSetTextColor(int panel, int control, int rgb);
 int uiSetBackColor(int panel, int control, int rgb);
@@ -293,6 +294,10 @@ int uiTabSetPageColor(int panel, int tab, int index, int rgb);
 int uiTabSetLabelColor(int panel, int tab, int index, int rgb);
 int uiTabGetLabelColor(int panel, int tab, int index);
 bool uiTabGetPageVisible(int panel, int tab, int index);
+// A dimmed page cannot be chosen and its controls take no input; when it is
+// the active page, the next page that is not dimmed becomes active.
+int uiTabSetPageDimmed(int panel, int tab, int index, bool dimmed);
+bool uiTabGetPageDimmed(int panel, int tab, int index);
 
 // Table. Rows and columns count from 1. Cell types: 0 numeric, 1 text.
 enum { UI_CELL_NUMERIC = 0, UI_CELL_TEXT = 1 };
@@ -331,9 +336,14 @@ int uiTableSwapRows(int panel, int table, int rowA, int rowB);
 // with the table as control and data2 = the item id. Returns the item id.
 int uiTableAddMenuItem(int panel, int table, const std::string& label, UiCallback cb);
 
-// Graph (x/y plots) with one cursor the user can drag.
+// Graph (x/y plots) with one cursor. With the cursor enabled, a left press
+// anywhere on the plot puts the cursor there (UI_EVENT_LEFT_CLICK), every move
+// until the release drags it (UI_EVENT_VALUE_CHANGED) and the release ends the
+// drag (UI_EVENT_COMMIT).
 int uiGraphPlotXY(int panel, int graph, std::span<const double> x, std::span<const double> y,
                   int rgb); // plot handle > 0
+// Marks every point of a plot (a circle in the plot's colour) or none.
+int uiGraphSetPlotMarkers(int panel, int graph, int plot, bool markers);
 int uiGraphPlotY(int panel, int graph, std::span<const double> y, int rgb);
 int uiGraphDeletePlot(int panel, int graph, int plot); // plot 0: all plots
 int uiGraphSetAxisRange(int panel, int graph, double xmin, double xmax, double ymin, double ymax);
@@ -355,6 +365,13 @@ int uiStripSetHistory(int panel, int chart, int points);   // points kept for sc
 int uiStripSetPaused(int panel, int chart, bool paused);
 int uiStripGetScrollOffset(int panel, int chart);          // points behind the newest, or error
 int uiStripPointCount(int panel, int chart);
+// The values the trace shows now, oldest first (tests).
+int uiStripGetVisible(int panel, int chart, int trace, std::vector<double>* values);
+// A vertical cursor line at `fraction` (0..1) of the visible window's width.
+int uiStripSetCursor(int panel, int chart, bool visible, double fraction);
+// Grid lines: the visible window in xDivisions, the value range in yDivisions
+// (no tick labels).
+int uiStripSetDivisions(int panel, int chart, int xDivisions, int yDivisions);
 
 // Canvas.
 int uiCanvasClear(int panel, int canvas);

@@ -939,6 +939,15 @@ int uiSetLabelPosition(int panel, int ctl, int top, int left) {
     return UI_OK;
 }
 
+int uiGetLabelPosition(int panel, int ctl, int* top, int* left) {
+    ControlRec* c = nullptr;
+    if (int e = lookup(panel, ctl, nullptr, &c); e) return e;
+    if (!c->label) return UI_ERR_KIND;
+    if (top) *top = c->label->y();
+    if (left) *left = c->label->x();
+    return UI_OK;
+}
+
 int uiSetMode(int panel, int ctl, int mode) {
     ControlRec* c = nullptr;
     if (int e = lookup(panel, ctl, nullptr, &c); e) return e;
@@ -1628,6 +1637,23 @@ bool uiTabGetPageVisible(int panel, int ctl, int index) {
     QTabWidget* tw = tabOf(panel, ctl, &err);
     if (!tw || index < 0 || index >= tw->count()) return false;
     return tw->isTabVisible(index);
+}
+
+int uiTabSetPageDimmed(int panel, int ctl, int index, bool dimmed) {
+    int err = 0;
+    QTabWidget* tw = tabOf(panel, ctl, &err);
+    if (!tw) return err;
+    if (index < 0 || index >= tw->count()) return UI_ERR_ARG;
+    QSignalBlocker b(tw);
+    tw->setTabEnabled(index, !dimmed);
+    return UI_OK;
+}
+
+bool uiTabGetPageDimmed(int panel, int ctl, int index) {
+    int err = 0;
+    QTabWidget* tw = tabOf(panel, ctl, &err);
+    if (!tw || index < 0 || index >= tw->count()) return false;
+    return !tw->isTabEnabled(index);
 }
 
 int uiTabSetPageColor(int panel, int ctl, int index, int rgb) {

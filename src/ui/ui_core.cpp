@@ -329,6 +329,10 @@ int uiInstallPopup(int id) {
         // A pop-up is a window of its own, even when it was loaded as a child.
         QRect g = p->w->geometry();
         QPoint global = p->w->parentWidget() ? p->w->parentWidget()->mapToGlobal(g.topLeft()) : g.topLeft();
+        // The old window must not keep a control of this one as its focus
+        // child: it would point into a widget that is no longer its own.
+        QWidget* fokus = p->w->window()->focusWidget();
+        if (fokus && (fokus == p->w || p->w->isAncestorOf(fokus))) fokus->clearFocus();
         p->w->setParent(nullptr, Qt::Window);
         p->w->move(global);
     }

@@ -46,6 +46,9 @@ public:
 };
 
 // Strip chart: a plot of the newest points and a scroll bar to look back.
+// The graphs hold the points of the visible window at their absolute place
+// (points dropped from the history counted in `base`), so that a new point
+// is added and the oldest taken away without drawing the history again.
 class StripWidget : public QWidget {
 public:
     explicit StripWidget(QWidget* parent) : QWidget(parent) {
@@ -57,16 +60,23 @@ public:
         lay->addWidget(plot);
         lay->addWidget(bar);
         plot->yAxis->setRange(-1, 1);
+        cursor = new QCPItemStraightLine(plot);
+        cursor->setPen(QPen(Qt::darkGray, 1, Qt::DashLine));
+        cursor->setVisible(false);
         setTraces(1);
     }
     QCustomPlot* plot;
     QScrollBar* bar;
+    QCPItemStraightLine* cursor;
     std::vector<std::deque<double>> data;
     std::vector<bool> visible;
     int pointsPerScreen = 100;
     int history = 10000;
     bool paused = false;
     long long total = 0;   // points appended since the last clear
+    long long base = 0;    // points dropped from the front of the history
+    double cursorFraction = 0.0;
+    int xDivisions = 0;    // 0: the plotting library's own ticks
 
     void setTraces(int n) {
         plot->clearGraphs();
@@ -75,6 +85,7 @@ public:
         static const QColor colors[] = {Qt::red, Qt::green, Qt::blue, Qt::cyan, Qt::magenta, Qt::darkYellow};
         for (int i = 0; i < n; ++i) plot->addGraph()->setPen(QPen(colors[i % 6]));
         total = 0;
+        base = 0;
         redraw();
     }
     int count() const { return data.empty() ? 0 : static_cast<int>(data[0].size()); }
@@ -88,21 +99,60 @@ public:
         bar->setPageStep(pointsPerScreen);
         bar->setValue(follow ? max : std::max(0, max - keep));
     }
+    double left() const { return static_cast<double>(base + bar->value()); }
+    void placeAxis() {
+        const double l = left();
+        const double span = std::max(1, pointsPerScreen - 1);
+        plot->xAxis->setRange(l, l + span);
+        if (xDivisions > 0) {
+            auto ticker = QSharedPointer<QCPAxisTickerFixed>::create();
+            ticker->setTickStep(span / xDivisions);
+            ticker->setScaleStrategy(QCPAxisTickerFixed::ssNone);
+            plot->xAxis->setTicker(ticker);
+            plot->xAxis->setTickLabels(false);
+        }
+        cursor->point1->setCoords(l + cursorFraction * span, 0);
+        cursor->point2->setCoords(l + cursorFraction * span, 1);
+    }
     void redraw() {
         const int start = bar->value();
         const int end = std::min(count(), start + pointsPerScreen);
         for (size_t t = 0; t < data.size(); ++t) {
             QVector<double> xs, ys;
             for (int i = start; i < end; ++i) {
-                xs.push_back(i - start);
+                xs.push_back(static_cast<double>(base + i));
                 ys.push_back(data[t][static_cast<size_t>(i)]);
             }
             QCPGraph* g = plot->graph(static_cast<int>(t));
             g->setData(xs, ys, true);
             g->setVisible(visible[t]);
         }
-        plot->xAxis->setRange(0, std::max(1, pointsPerScreen - 1));
+        placeAxis();
         plot->replot(QCustomPlot::rpQueuedReplot);
+    }
+    // Appends one point per trace; with the view at the newest point only the
+    // new point is added to the graphs and the one leaving the view removed.
+    void append(std::span<const double> values, bool follow) {
+        bool dropped = false;
+        for (size_t t = 0; t < data.size(); ++t) {
+            data[t].push_back(values[t]);
+            if (static_cast<int>(data[t].size()) > history) {
+                data[t].pop_front();
+                dropped = true;
+            }
+        }
+        if (dropped) ++base;
+        ++total;
+        updateBar(follow);
+        if (!follow) return;
+        const double x = static_cast<double>(base + count() - 1);
+        const double l = left();
+        for (size_t t = 0; t < data.size(); ++t) {
+            QCPGraph* g = plot->graph(static_cast<int>(t));
+            g->addData(x, values[t]);
+            g->data()->removeBefore(l);
+        }
+        placeAxis();
     }
 };
 
@@ -166,10 +216,17 @@ QWidget* newCanvas(QWidget* parent) { return new CanvasWidget(parent); }
 void wireGraph(int panel, ControlRec& c) {
     auto* g = static_cast<GraphWidget*>(c.w.data());
     const int id = c.id;
-    QObject::connect(g, &QCustomPlot::mousePress, g, [g](QMouseEvent* e) {
+    // A left press anywhere on the plot puts the cursor there and reports it;
+    // the moves until the release drag it.
+    QObject::connect(g, &QCustomPlot::mousePress, g, [g, panel, id](QMouseEvent* e) {
         if (!g->cursorEnabled || e->button() != Qt::LeftButton) return;
-        double px = g->xAxis->coordToPixel(g->cx);
-        if (std::fabs(px - e->position().x()) <= 6) g->dragging = true;
+        g->dragging = true;
+        g->cx = g->xAxis->pixelToCoord(e->position().x());
+        g->cy = g->yAxis->pixelToCoord(e->position().y());
+        g->placeCursor();
+        g->replot(QCustomPlot::rpQueuedReplot);
+        dispatch(UiEvent{panel, id, UI_EVENT_LEFT_CLICK, static_cast<int>(e->position().y()),
+                         static_cast<int>(e->position().x())});
     });
     QObject::connect(g, &QCustomPlot::mouseMove, g, [g, panel, id](QMouseEvent* e) {
         if (!g->dragging) return;
@@ -214,6 +271,18 @@ int uiGraphPlotXY(int panel, int ctl, std::span<const double> x, std::span<const
     g->plots[id] = gr;
     g->replot(QCustomPlot::rpQueuedReplot);
     return id;
+}
+
+int uiGraphSetPlotMarkers(int panel, int ctl, int plot, bool markers) {
+    int err = 0;
+    auto* g = widgetOf<GraphWidget>(panel, ctl, UI_GRAPH, &err);
+    if (!g) return err;
+    auto it = g->plots.find(plot);
+    if (it == g->plots.end()) return UI_ERR_ARG;
+    it->second->setScatterStyle(markers ? QCPScatterStyle(QCPScatterStyle::ssCircle, 7)
+                                        : QCPScatterStyle(QCPScatterStyle::ssNone));
+    g->replot(QCustomPlot::rpQueuedReplot);
+    return UI_OK;
 }
 
 int uiGraphPlotY(int panel, int ctl, std::span<const double> y, int rgb) {
@@ -321,14 +390,43 @@ int uiStripPlot(int panel, int ctl, std::span<const double> values) {
     const size_t n = s->data.size();
     if (values.size() % n != 0) return UI_ERR_ARG;
     const bool follow = !s->paused && s->offset() == 0;
-    for (size_t i = 0; i + n <= values.size(); i += n) {
-        for (size_t t = 0; t < n; ++t) {
-            s->data[t].push_back(values[i + t]);
-            if (static_cast<int>(s->data[t].size()) > s->history) s->data[t].pop_front();
-        }
-        ++s->total;
-    }
-    s->updateBar(follow);
+    for (size_t i = 0; i + n <= values.size(); i += n) s->append(values.subspan(i, n), follow);
+    if (follow) s->plot->replot(QCustomPlot::rpQueuedReplot);
+    return UI_OK;
+}
+
+int uiStripGetVisible(int panel, int ctl, int trace, std::vector<double>* values) {
+    int err = 0;
+    auto* s = widgetOf<StripWidget>(panel, ctl, UI_STRIP_CHART, &err);
+    if (!s) return err;
+    if (trace < 0 || trace >= static_cast<int>(s->data.size()) || !values) return UI_ERR_ARG;
+    values->clear();
+    for (const auto& p : *s->plot->graph(trace)->data()) values->push_back(p.value);
+    return UI_OK;
+}
+
+int uiStripSetCursor(int panel, int ctl, bool visible, double fraction) {
+    int err = 0;
+    auto* s = widgetOf<StripWidget>(panel, ctl, UI_STRIP_CHART, &err);
+    if (!s) return err;
+    s->cursorFraction = std::clamp(fraction, 0.0, 1.0);
+    s->cursor->setVisible(visible);
+    s->placeAxis();
+    s->plot->replot(QCustomPlot::rpQueuedReplot);
+    return UI_OK;
+}
+
+int uiStripSetDivisions(int panel, int ctl, int xDivisions, int yDivisions) {
+    int err = 0;
+    auto* s = widgetOf<StripWidget>(panel, ctl, UI_STRIP_CHART, &err);
+    if (!s) return err;
+    if (xDivisions < 1 || yDivisions < 1) return UI_ERR_ARG;
+    s->xDivisions = xDivisions;
+    auto ticker = QSharedPointer<QCPAxisTickerFixed>::create();
+    ticker->setTickStep(s->plot->yAxis->range().size() / yDivisions);
+    ticker->setScaleStrategy(QCPAxisTickerFixed::ssNone);
+    s->plot->yAxis->setTicker(ticker);
+    s->plot->yAxis->setTickLabels(false);
     s->redraw();
     return UI_OK;
 }
@@ -339,6 +437,7 @@ int uiStripClear(int panel, int ctl) {
     if (!s) return err;
     for (auto& d : s->data) d.clear();
     s->total = 0;
+    s->base = 0;
     s->updateBar(true);
     s->redraw();
     return UI_OK;
@@ -391,8 +490,10 @@ int uiStripSetHistory(int panel, int ctl, int points) {
     if (!s) return err;
     if (points < 1) return UI_ERR_ARG;
     s->history = points;
-    for (auto& d : s->data)
-        while (static_cast<int>(d.size()) > points) d.pop_front();
+    while (s->count() > points) {
+        for (auto& d : s->data) d.pop_front();
+        ++s->base;
+    }
     s->updateBar(true);
     s->redraw();
     return UI_OK;

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "catalogue/catalogue.h"
+#include "common/device_setup.h"
 #include "core/device_state.h"
 #include "catalogue/state_params.h"
 
@@ -29,17 +30,8 @@ inline void applyDevice(int family, int card, char bus = 'A', std::initializer_l
     k[20] = static_cast<char>('0' + card);
     k[21] = bus;
     for (const auto& l : letters) k[static_cast<std::size_t>(l.pos)] = l.letter;
-    vSetKonfigByte(k);
     vSetDevice(family);
-    vSetKartentyp(k.c_str());
-    vSetFeldbus(k.c_str());
-    vSetSensEinAktiv(k.c_str());
-    vSetMagAusAktiv(k.c_str());
-    vSetDigAusAktiv(k.c_str());
-    vSetDigEinAktiv(k.c_str());
-    vSetAnaEinAktiv(k.c_str());
-    vSetAnaAusAktiv(k.c_str());
-    vSetAnzahlMagnete(k.c_str());
+    orva_test::setzeKonfiguration(k);
     vSetReglerfunktFlag(card >= 2 ? 1 : 0);
     vSetAnzAktKanaele(channels);
     vSetAnzFreiKanaele(channels - 1);

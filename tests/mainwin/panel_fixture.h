@@ -5,10 +5,12 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "catalogue/selection.h"
 #include "catalogue/transfer_lists.h"
 #include "catalogue/value_store.h"
+#include "common/device_setup.h"
 #include "core/device_state.h"
 #include "mainwin/io_check_lists.h"
 #include "mainwin/live_values_display.h"
@@ -20,27 +22,20 @@
 namespace panel_test {
 
 struct Geraet {
-    int family = DEVICE_ZT4;
-    int card = 1;
-    int generation = 2;
+    Geraet(int f = DEVICE_ZT4, int c = 1, int g = 2, std::string k = {}, int n = 0)
+        : family(f), card(c), generation(g), konfig(std::move(k)), kanaele(n) {}
+    int family;
+    int card;
+    int generation;
     std::string konfig;  // empty: the family's default string for the card type
-    int kanaele = 0;     // 0: one per solenoid output
+    int kanaele;         // 0: one per solenoid output
 };
 
 // The capability state that the identification derives from the configuration string.
 inline void setzeFaehigkeiten(const Geraet& g) {
     vSetProgrammPfad(uiGetProgramFolder().c_str());
     const std::string k = g.konfig.empty() ? std::string(pucGetDefKonfigByte(g.family, g.card)) : g.konfig;
-    vSetKonfigByte(k);
-    vSetKartentyp(k.c_str());
-    vSetFeldbus(k.c_str());
-    vSetSensEinAktiv(k.c_str());
-    vSetMagAusAktiv(k.c_str());
-    vSetDigAusAktiv(k.c_str());
-    vSetDigEinAktiv(k.c_str());
-    vSetAnaEinAktiv(k.c_str());
-    vSetAnaAusAktiv(k.c_str());
-    vSetAnzahlMagnete(k.c_str());
+    orva_test::setzeKonfiguration(k);
     vSetReglerfunktFlag(g.card >= 2 ? 1 : 0);
     const int n = g.kanaele > 0 ? g.kanaele : std::max(1, static_cast<int>(cGetAnzahlMagnete()));
     vSetAnzAktKanaele(n);

@@ -7,6 +7,7 @@
 #include "common/window_helpers.h"
 #include "parwin/parameter_window.h"
 #include "parwin/temp_store.h"
+#include "parwin/window_driver.h"
 #include "ui/ui.h"
 
 #include <cstdlib>
@@ -55,21 +56,12 @@ protected:
     // button once the edit reached the module (or at once without an edit).
     void fenster(bool editieren, bool ok)
     {
-        vSetParamFensterOffenHook([this, editieren, ok](ParamFenster& f) {
-            panel_ = f.panel[0].iPanel;
-            const int knopf = ok ? f.panel[0].iOkBtn : f.panel[0].iAbbrechenBtn;
-            // The user acts once the window's first pass has written its values.
-            orva_test::whenOpen([this] { return panel_; }, [this, editieren, knopf, &f](int) {
+        orva_test::vParamFensterBedienen(
+            [this, editieren](ParamFenster& f) {
                 if (editieren) bearbeite(f);
-                orva_test::whenOpen(
-                    [this] { return panel_; },
-                    [this, knopf](int p) {
-                        nachEdit_ = modulSpeicher(*sim_);
-                        orva_test::press(p, knopf);
-                    },
-                    [this, editieren] { return !editieren || !unterschiede(vor_, modulSpeicher(*sim_)).empty(); });
-            });
-        });
+            },
+            [this, editieren] { return !editieren || !unterschiede(vor_, modulSpeicher(*sim_)).empty(); },
+            [this] { nachEdit_ = modulSpeicher(*sim_); }, ok);
         orva_test::WindowWatchdog wache;
         vShowKanalFunktion();
     }
@@ -85,7 +77,6 @@ protected:
     Speicher nachEdit_;
     int alt_ = 0;
     int neu_ = 0;
-    int panel_ = 0;
 };
 
 TEST_F(ParameterWindow, AnEditReachesTheModuleAtOnceAndOkStoresIt)

@@ -31,7 +31,7 @@ std::string fallName(const testing::TestParamInfo<Fall>& info) {
     return std::string(info.param.family == Family::RLQ ? "RLQ" : "HX5") + (info.param.usb ? "_USB" : "_RS232");
 }
 
-class ErsteGenerationWiederfinden : public testing::TestWithParam<Fall> {
+class FirstGenerationModuleFoundAgain : public testing::TestWithParam<Fall> {
 protected:
     void SetUp() override {
         ASSERT_TRUE(m_.starten(orva_sim::makeProfile(GetParam().family, 1, 1), GetParam().usb));
@@ -71,7 +71,7 @@ protected:
     Bytes sauber_;
 };
 
-TEST_P(ErsteGenerationWiederfinden, AfterGoingOffLineInsideAGroupRead) {
+TEST_P(FirstGenerationModuleFoundAgain, AfterGoingOffLineInsideAGroupRead) {
     // The module has echoed the group read command when the program leaves.
     ASSERT_EQ(iSendByte(0xD0), 1);
     ASSERT_EQ(iReadByte(), 0xD0);
@@ -88,7 +88,7 @@ TEST_P(ErsteGenerationWiederfinden, AfterGoingOffLineInsideAGroupRead) {
     EXPECT_EQ(std::count(an.begin(), ende, 0xA8), 0);
 }
 
-TEST_P(ErsteGenerationWiederfinden, AfterAFullReadWhoseAnswersStop) {
+TEST_P(FirstGenerationModuleFoundAgain, AfterAFullReadWhoseAnswersStop) {
     const auto vorher = recovery_test::parameterSatz();
     // From answer 30 on the module is silent, through the error routine and
     // its status request.
@@ -109,7 +109,7 @@ TEST_P(ErsteGenerationWiederfinden, AfterAFullReadWhoseAnswersStop) {
     EXPECT_EQ(cWerteLesen(208, -1, 0, MasterParamTypes(), MasterParamList()), 0);
 }
 
-TEST_P(ErsteGenerationWiederfinden, WhenTheEchoOfTheTextsOpeningByteIsLost) {
+TEST_P(FirstGenerationModuleFoundAgain, WhenTheEchoOfTheTextsOpeningByteIsLost) {
     int neu = 0;
     const int textF1 = sauberSenden(neu);
     // The module took the 0xF1 and waits for the text: the text goes out
@@ -125,7 +125,7 @@ TEST_P(ErsteGenerationWiederfinden, WhenTheEchoOfTheTextsOpeningByteIsLost) {
     EXPECT_EQ(gelesen, neu);
 }
 
-TEST_P(ErsteGenerationWiederfinden, WhenTheTextsOpeningByteNeverArrives) {
+TEST_P(FirstGenerationModuleFoundAgain, WhenTheTextsOpeningByteNeverArrives) {
     int neu = 0;
     const int textF1 = sauberSenden(neu);
     // The text's 0xF1 reaches the module as another byte: it still waits in
@@ -138,7 +138,7 @@ TEST_P(ErsteGenerationWiederfinden, WhenTheTextsOpeningByteNeverArrives) {
     EXPECT_EQ(gelesen, neu);
 }
 
-TEST_P(ErsteGenerationWiederfinden, WhenTheEndOfTheTextArrivesDamaged) {
+TEST_P(FirstGenerationModuleFoundAgain, WhenTheEndOfTheTextArrivesDamaged) {
     int neu = 0;
     const int textF1 = sauberSenden(neu);
     // The text is one character and its NUL: the NUL arrives as another byte,
@@ -152,7 +152,42 @@ TEST_P(ErsteGenerationWiederfinden, WhenTheEndOfTheTextArrivesDamaged) {
     EXPECT_EQ(gelesen, neu);
 }
 
-TEST_P(ErsteGenerationWiederfinden, AControlByteWhoseAddressEchoIsLostGetsOnlyItsOwnValue) {
+TEST_P(FirstGenerationModuleFoundAgain, AfterGoingOffLineInsideAValueText) {
+    int neu = 0;
+    const int textF1 = sauberSenden(neu);
+    // The module has opened the enable's value text and taken a character of
+    // it when the program leaves, knowing nothing of it: only a NUL ends the
+    // text, a closing byte or 0xA8 would be one more character.
+    for (int i = 0; i <= textF1; ++i) {
+        ASSERT_EQ(iSendByte(sauber_[static_cast<std::size_t>(i)]), 1);
+        ASSERT_EQ(iReadByte(), sauber_[static_cast<std::size_t>(i)]) << i;
+    }
+    ASSERT_EQ(iSendByte('1'), 1);
+    ASSERT_FALSE(m_.sim->idle());
+    wiedergefunden();
+    EXPECT_EQ(cSendAutoSingleValue(401, 0, &neu), 0);
+    int gelesen = -1;
+    ASSERT_EQ(cReadAutoSingleValue(401, 0, &gelesen), 0);
+    EXPECT_EQ(gelesen, neu);
+}
+
+TEST_P(FirstGenerationModuleFoundAgain, AfterGoingOffLineWhileItsOwnTextStayedOpen) {
+    int neu = 0;
+    const int textF1 = sauberSenden(neu);
+    // From the text's NUL on every byte arrives damaged, through the error
+    // routine: the module is left inside the text when the program gives up
+    // and opens the port again.
+    m_.sim->injectFault(Fault{FaultKind::DamageRequest, textF1 + 2, -1, 0, 0, -1, 0x40});
+    EXPECT_NE(cSendAutoSingleValue(401, 0, &neu), 0);
+    EXPECT_FALSE(m_.sim->idle());
+    wiedergefunden();
+    EXPECT_EQ(cSendAutoSingleValue(401, 0, &neu), 0);
+    int gelesen = -1;
+    ASSERT_EQ(cReadAutoSingleValue(401, 0, &gelesen), 0);
+    EXPECT_EQ(gelesen, neu);
+}
+
+TEST_P(FirstGenerationModuleFoundAgain, AControlByteWhoseAddressEchoIsLostGetsOnlyItsOwnValue) {
     // The control write 0xAA: address 32, value 3; the echo of the address is lost.
     m_.sim->injectFault(Fault{FaultKind::LostEcho, 1, 1});
     const std::uint8_t wert = 3;
@@ -166,7 +201,7 @@ TEST_P(ErsteGenerationWiederfinden, AControlByteWhoseAddressEchoIsLostGetsOnlyIt
     EXPECT_EQ(steuer.at(32), 3);
 }
 
-INSTANTIATE_TEST_SUITE_P(FamiliesAndInterfaces, ErsteGenerationWiederfinden,
+INSTANTIATE_TEST_SUITE_P(FamiliesAndInterfaces, FirstGenerationModuleFoundAgain,
                          testing::Values(Fall{Family::RLQ, true}, Fall{Family::RLQ, false}, Fall{Family::HX5, true},
                                          Fall{Family::HX5, false}),
                          fallName);

@@ -31,7 +31,7 @@ class FileMenuDialogs : public ShellFixture {
 protected:
     void SetUp() override {
         ShellFixture::SetUp();
-        vSetDateiMenuHooks([this] { ++gespeichert_; }, [](int mode) { vRefreshMenu(static_cast<unsigned char>(mode)); });
+        vSetDateiMenuHooks([this] { ++gespeichert_; });
         for (int nr : {kDatum, kZeit, kDatei, kBearbeiter, kBemerkung}) cSetParamValue(nr, 0, "", 0, 0.0);
     }
     int gespeichert_ = 0;

@@ -1,10 +1,13 @@
 // The menu bar: labels in three languages, what is shown and dimmed for the
 // device and state, the service items, the toolbar that mirrors the menu and
 // the status line.
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "catalogue/state_params.h"
+#include "catalogue/visibility.h"
 #include "app/menu_commands.h"
 #include "app/panel_callbacks.h"
 #include "common/window_helpers.h"
@@ -272,6 +275,91 @@ TEST_F(MenuCommands, CommandsOpenTheirWindows) {
     uiRecordViewerRequests(false);
     ASSERT_EQ(anfragen.size(), 1u);
     EXPECT_EQ(anfragen[0], pcGetMakerWebPage());
+}
+
+}  // namespace
+
+namespace {
+
+class MenuBarStates : public shell_test::ShellFixture {};
+
+// For a table of device states (families, protocol generations, on-line and
+// off-line, service items unlocked or not) and in each of the three
+// languages: the bar holds exactly the numbers the catalogue's rules show,
+// dims those its rules dim or whose command is missing, carries every label
+// in the language, and the same items in every language.
+TEST_F(MenuBarStates, TheBarFollowsTheRulesInEveryLanguage) {
+    constexpr int kAlle[] = {2,  3,  4,  5,  6,  7,  8,  9,  11, 13, 14, 16, 17, 18, 19, 20, 22, 23, 24, 25,
+                             26, 27, 28, 30, 31, 32, 33, 34, 35, 36, 38, 37, 39, 40, 41, 42, 43, 44, 45, 46,
+                             49, 50, 51, 53, 47, 54, 55, 56, 57, 58, 59, 60, 61, 62, 65, 67, 69, 68, 63, 70};
+    constexpr int kMenues[] = {2, 17, 23, 32, 34, 39, 42, 54, 11};
+    constexpr int kService[] = {MENU_WERK_SAVE, MENU_BUS_WERK_SAVE, MENU_BUS_EINST, MENU_EEPROM};
+    struct Zustand {
+        const char* name;
+        int family;
+        int card;
+        char bus;
+        int generation;
+        int online;
+        bool service;
+    };
+    const Zustand zustaende[] = {
+        {"ZT4 amplifier off-line v2", DEVICE_ZT4, 1, 'A', 2, 0, false},
+        {"ZT4 controller on-line v2, service", DEVICE_ZT4, 2, 'C', 2, 1, true},
+        {"RLQ on-line v2", DEVICE_RLQ, 1, 'A', 2, 1, false},
+        {"HX5 Profibus on-line v1, service", DEVICE_HX5, 3, 'B', 1, 1, true},
+        {"GN6 CANopen off-line v1", DEVICE_GN6, 0, 'C', 1, 0, false},
+        {"BZF off-line v1, service", DEVICE_BZF, 1, 'A', 1, 0, true},
+        {"QRN on-line v2", DEVICE_QRN, 1, 'A', 2, 1, false},
+    };
+    for (const auto& z : zustaende) {
+        zustandtest::applyDevice(z.family, z.card, z.bus, {}, 2);
+        vSetQVLV2Flag(z.generation == 2 ? 1 : 0);
+        vSetKomFlag(z.online);
+        std::vector<int> gezeigtDeutsch, gedimmtDeutsch;
+        for (int sprache = 0; sprache < 3; ++sprache) {
+            SCOPED_TRACE(std::string(z.name) + ", language " + std::to_string(sprache));
+            iSetSprache(sprache);
+            vRefreshMenu(MENU_REBUILD);
+            if (z.service) {
+                vSetServiceFreigabe(1);
+                vRefreshMenu(MENU_SERVICE_ADD);
+            }
+            std::vector<int> gezeigt, gedimmt;
+            for (int nr : kAlle) {
+                // An item goes with its menu.
+                const int oben = nr == 13 || nr == 14 ? 11
+                                 : nr == 70       ? 70
+                                                  : *std::prev(std::upper_bound(std::begin(kMenues), std::end(kMenues) - 1, nr));
+                const bool sichtbar = cSelectVisibleMenu(nr) != 0 && (oben == nr || cSelectVisibleMenu(oben) != 0);
+                EXPECT_EQ(bMenuItemPresent(nr), sichtbar) << nr;
+                if (!bMenuItemPresent(nr)) continue;
+                gezeigt.push_back(nr);
+                const bool menu = std::find(std::begin(kMenues), std::end(kMenues), nr) != std::end(kMenues);
+                const bool dimmen = cSelectDimmedMenu(nr) != 0 || (!menu && pGetMenuBefehl(nr) == nullptr);
+                EXPECT_EQ(bMenuItemDimmed(nr), dimmen) << nr;
+                if (bMenuItemDimmed(nr)) gedimmt.push_back(nr);
+                if (nr != 20) {
+                    EXPECT_EQ(uiGetMenuItemCaption(iGetMenuBar(), iMenuItemId(nr)), sMenuLabel(nr, sprache)) << nr;
+                }
+            }
+            EXPECT_EQ(bMenuItemPresent(MENU_EEPROM), z.service);
+            EXPECT_EQ(bMenuItemPresent(MENU_WERK_SAVE), z.service && z.online);
+            for (int nr : kService)
+                if (bMenuItemPresent(nr)) {
+                    // Dimmed by the rules, or while their window is not part of the program yet.
+                    EXPECT_EQ(bMenuItemDimmed(nr), cSelectDimmedMenu(nr) != 0 || pGetMenuBefehl(nr) == nullptr) << nr;
+                }
+            if (sprache == 0) {
+                gezeigtDeutsch = gezeigt;
+                gedimmtDeutsch = gedimmt;
+            }
+            EXPECT_EQ(gezeigt, gezeigtDeutsch);
+            EXPECT_EQ(gedimmt, gedimmtDeutsch);
+        }
+        if (z.service) vRefreshMenu(MENU_SERVICE_REMOVE);
+    }
+    iSetSprache(1);
 }
 
 }  // namespace

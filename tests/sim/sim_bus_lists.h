@@ -19,6 +19,20 @@ struct BusListV1 {
         const std::size_t field = static_cast<std::size_t>(item - 32);
         return item >= 32 && field < r.size() ? r[field] : std::string();
     }
+
+    // The second generation: the next row, its fields joined by NUL bytes.
+    std::string rowText() {
+        if (rows.empty()) return std::string("-1");
+        row = (row + 1) % static_cast<int>(rows.size());
+        std::string t;
+        bool erstes = true;
+        for (const auto& f : rows[static_cast<std::size_t>(row)]) {
+            if (!erstes) t.push_back('\0');
+            erstes = false;
+            t += f;
+        }
+        return t;
+    }
 };
 
 }  // namespace orva_sim

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cctype>
 #include <atomic>
+#include <bit>
 #include <deque>
 #include <mutex>
 #include <set>
@@ -55,6 +56,8 @@ constexpr std::uint8_t V1_DIAG_END = 0xFB;
 constexpr std::uint8_t V1_RESYNC = 0xA8;
 constexpr std::uint8_t V1_DATA = 0xE0;
 constexpr std::uint8_t V1_DIAG = 0xE1;
+constexpr std::uint8_t V1_BUS_PZD = 63;      // the live process data of the fieldbus
+constexpr std::uint8_t V1_BUS_ZUSTAND = 64;  // the fieldbus state texts
 constexpr std::uint8_t V1_STATUS_A = 0xA0;
 constexpr std::uint8_t V1_STATUS_B = 0xA1;
 constexpr std::uint8_t V1_CONTROL = 0xAA;
@@ -210,6 +213,50 @@ struct SimModule::Impl {
     std::vector<WireEvent> log;
     std::unique_ptr<LiveValues> live;  // the values the display reads find moving
     std::map<int, BusListV1> busLists;  // first-generation fieldbus lists by read code
+    std::map<int, BusListV1> busListsV2;  // second-generation fieldbus lists by position in group 102
+    std::map<int, std::string> busDataV1;  // first-generation live bus data by request byte
+    std::array<std::vector<ProfileRecord>, kProfiles> profiles;  // stored sequences per profile
+    SimRecorder recorder;
+
+    // What the recorder takes from the recording parameters when it starts.
+    RecorderConfig recorderConfig() const {
+        RecorderConfig c;
+        for (int k = 0; k < kRecordingChannels; ++k) {
+            if (profile.generation == 2) {
+                auto it = v2store.find({100, 2, k});
+                c.signalCodes.push_back(it == v2store.end() ? k : static_cast<int>(it->second.number));
+            } else {
+                auto it = v1store.find({128, 34, k});
+                c.signalCodes.push_back(it == v1store.end() ? k : std::atoi(it->second.c_str()));
+            }
+        }
+        if (profile.generation == 2) {
+            auto sl = v2store.find({100, 8, 0});
+            if (sl != v2store.end()) c.slope = static_cast<int>(sl->second.number);
+        } else {
+            auto st = v1store.find({128, 37, 0});
+            if (st != v1store.end() && std::atof(st->second.c_str()) > 0) c.sampleTime = std::atof(st->second.c_str());
+            auto sl = v1store.find({128, 40, 0});
+            if (sl != v1store.end()) c.slope = std::atoi(sl->second.c_str());
+        }
+        return c;
+    }
+    // The lines of a recorder answer as they go on the wire; none when the
+    // module has just died.
+    std::optional<Bytes> recorderAnswer(bool block) {
+        const bool readAhead = profile.generation == 1;
+        const auto lines = block ? recorder.blockLines(readAhead) : recorder.nextLines(readAhead);
+        if (recorder.died()) {
+            isDead = true;
+            return std::nullopt;
+        }
+        Bytes b;
+        for (const auto& l : lines) {
+            b.insert(b.end(), l.begin(), l.end());
+            b.push_back(0);
+        }
+        return b;
+    }
 
     // First-generation parser state (thread only).
     enum class V1State { Idle, Group, Item, Selected, Answered, WriteText, StatusRead, ControlAddr, ControlValue, Data, Diag };
@@ -288,6 +335,44 @@ struct SimModule::Impl {
         return k >= 0 && k < kRecordingChannels ? k : 0;
     }
 
+    // Profiles (group 15): writing the sequence index (position 0) of a
+    // profile puts that stored sequence into the transfer record (positions
+    // 2 to 8, instance 0); writing the last sequence number (position 255)
+    // stores the record as that sequence, and 255 empties the profile. The
+    // count (position 200) follows what is stored.
+    static constexpr int kProfilGruppeV2 = 15;
+    void profileCount(int p) {
+        auto it = v2store.find({kProfilGruppeV2, 200, p});
+        const auto n = static_cast<std::uint32_t>(profiles[static_cast<std::size_t>(p)].size());
+        if (it != v2store.end()) it->second.number = n;
+        else v2store[{kProfilGruppeV2, 200, p}] = WireValue::u8(n);
+    }
+    void profileWritten(int pnu, int p, std::uint32_t v) {
+        if (p < 0 || p >= kProfiles) return;
+        auto& seqs = profiles[static_cast<std::size_t>(p)];
+        if (pnu == 0) {
+            if (v >= seqs.size()) return;
+            for (int i = 0; i < kProfileRecordValues; ++i)
+                v2store[{kProfilGruppeV2, kProfileRecordFirst + i, 0}] = seqs[v][static_cast<std::size_t>(i)];
+        } else if (pnu == 255) {
+            if (v == 255) {
+                seqs.clear();
+            } else if (v < 64) {
+                ProfileRecord r;
+                for (int i = 0; i < kProfileRecordValues; ++i) {
+                    auto it = v2store.find({kProfilGruppeV2, kProfileRecordFirst + i, 0});
+                    if (it != v2store.end()) r[static_cast<std::size_t>(i)] = it->second;
+                }
+                seqs.resize(v + 1);
+                seqs[v] = r;
+            }
+            profileCount(p);
+        }
+    }
+    // Second-generation fieldbus lists: a read of a list's position answers
+    // the next row, its fields separated by NUL bytes.
+    static constexpr int kBusListGruppeV2 = 102;
+
     void seed() {
         const Profile& p = profile;
         const std::string ident[] = {p.deviceType, p.softwareVersion, p.firmwareVersion, p.configuration,
@@ -315,6 +400,14 @@ struct SimModule::Impl {
         for (int i = 0; i < 3; ++i) v1store[{192, 32 + i, 0}] = "0";
         // Everything else the program can ask for, from the catalogue's maps.
         seedFromCatalogue(profile, v2store, v1store);
+        // Every profile has its own sequence index, count, last sequence and
+        // profile data, as the first profile has them.
+        for (int pnu : {0, 1, 200, 255}) {
+            auto basis = v2store.find({kProfilGruppeV2, pnu, 0});
+            if (basis == v2store.end()) continue;
+            const WireValue v = basis->second;
+            for (int p = 1; p < kProfiles; ++p) v2store.try_emplace({kProfilGruppeV2, pnu, p}, v);
+        }
         v2saved = v2factory = v2store;
         v1saved = v1factory = v1store;
         live = std::make_unique<LiveValues>(profile);
@@ -538,6 +631,14 @@ struct SimModule::Impl {
                 echo(b, profile.commandDoneMs);  // echoed once done
             } else if (b == V1_END) {
                 echo(b);
+            } else if (b == V1_BUS_PZD || b == V1_BUS_ZUSTAND) {
+                std::string t;
+                {
+                    std::lock_guard lock(mutex);
+                    auto it = busDataV1.find(b);
+                    if (it != busDataV1.end()) t = it->second;
+                }
+                if (!t.empty()) emit({Bytes(t.begin(), t.end()), 0, false});
             }
             // anything else (0xA8 too) is not a command: no answer
             return;
@@ -577,6 +678,8 @@ struct SimModule::Impl {
                     std::lock_guard lock(mutex);
                     int inst = v1Instance(v1code, v1item);
                     v1store[{v1code, v1item, inst}] = v1text;
+                    if (v1code == 128 && v1item == 32) recorder.command(std::atoi(v1text.c_str()), recorderConfig());
+                    if (v1code == 128 && v1item == 33) recorder.selector(std::atoi(v1text.c_str()));
                 }
                 Bytes e(v1text.begin(), v1text.end());
                 e.push_back(0);
@@ -634,6 +737,13 @@ struct SimModule::Impl {
             if (b == V1_END) {
                 v1state = V1State::Idle;
                 echo(b);
+            } else if ((b == 'Q' || b == 'P') && recorderActive()) {
+                std::optional<Bytes> a;
+                {
+                    std::lock_guard lock(mutex);
+                    a = recorderAnswer(b == 'Q');
+                }
+                if (a) emit({*a, 0, false});
             } else {
                 std::string text;
                 {
@@ -657,6 +767,11 @@ struct SimModule::Impl {
             }
             return;
         }
+    }
+
+    bool recorderActive() {
+        std::lock_guard lock(mutex);
+        return recorder.running();
     }
 
     void sendV1Value() {
@@ -715,6 +830,7 @@ struct SimModule::Impl {
             reply = v2Answer(req, pnu, kind, inst, group, data, command);
         }
         if (command) doCommand(*command);
+        if (reply.empty()) return;  // the module died on this request
         std::function<void(int, int, int, const WireValue&)> schreibHook;
         std::optional<WireValue> geschrieben;
         {
@@ -771,6 +887,20 @@ struct SimModule::Impl {
             auto basis = v2store.find({group, pnu, inst});
             if (basis != v2store.end()) it = v2store.emplace(std::tuple{group, pnu, storeInst}, basis->second).first;
         }
+        if (kind == 0x10 && group == kBusListGruppeV2) {
+            if (auto liste = busListsV2.find(pnu); liste != busListsV2.end()) {
+                const std::string t = liste->second.rowText();
+                Bytes v(t.begin(), t.end());
+                return v2Telegram(addr, pnu, 0x30 | inst, group, v);
+            }
+        }
+        // The recorder answers its data reads once it has been given a command;
+        // before that the values stored there are served like any other.
+        if (kind == 0x10 && group == 100 && (pnu == 200 || pnu == 201) && inst == 0 && recorder.lastCommand() != 0) {
+            const auto a = recorderAnswer(pnu == 201);
+            if (!a) return {};
+            return v2Telegram(addr, pnu, (a->size() > 250 ? 0xD0 : 0x30) | inst, group, *a);
+        }
         if (kind == 0x10) {
             if (it == v2store.end()) return v2Error(req, 0);
             Bytes v = it->second.bytes();
@@ -825,6 +955,8 @@ struct SimModule::Impl {
             else return v2Error(req, 2);  // wrong guard word: refused
         }
         v2store[{group, pnu, storeInst}] = nv;
+        if (group == kProfilGruppeV2) profileWritten(pnu, inst, nv.number);
+        if (group == 100 && pnu == 0) recorder.command(static_cast<int>(nv.number), recorderConfig());
         return v2Telegram(addr, pnu, ack | inst, group, bareWriteAcks ? Bytes{} : nv.bytes());
     }
 
@@ -940,8 +1072,9 @@ struct SimModule::Impl {
         isIdle = resetParsers || (profile.generation == 1 ? v1state == V1State::Idle : v2buf.empty());
     }
 
-    // A byte from the program as it reaches the module.
-    std::uint8_t onTheWayIn(std::uint8_t b) {
+    // A byte from the program as it reaches the module; nothing when the
+    // module's UART refused it for its parity.
+    std::optional<std::uint8_t> onTheWayIn(std::uint8_t b) {
         std::lock_guard lock(mutex);
         if (requestFaults.empty()) return b;
         Fault& f = requestFaults.front();
@@ -952,8 +1085,15 @@ struct SimModule::Impl {
         const std::uint8_t d = damagedRequestByte(f, b);
         ++applied[f.kind];
         if (f.count > 0 && --f.count == 0) requestFaults.pop_front();
+        // The download runs without parity.
+        if (!bootloader && profile.generation == 2 && profile.checkRequestParity && std::popcount(static_cast<unsigned>(d ^ b)) % 2 == 1)
+            return std::nullopt;
         return d;
     }
+
+    // A byte with a parity error: the UART hands it over flagged, and the
+    // module drops the telegram it was receiving.
+    void parityError() { v2buf.clear(); }
 
     void run() {
         // The line's pace comes from sleeping until each character has
@@ -992,7 +1132,8 @@ struct SimModule::Impl {
                     std::this_thread::sleep_until(lineFreeIn);
                 }
                 logByte(true, buf[i]);
-                feed(onTheWayIn(buf[i]));
+                if (const auto b = onTheWayIn(buf[i])) feed(*b);
+                else parityError();
             }
             busy = false;
         }
@@ -1075,6 +1216,39 @@ std::uint8_t SimModule::statusByte(int address) const {
 void SimModule::setControlWordHook(std::function<void(int channel, std::uint16_t word)> hook) {
     std::lock_guard lock(d_->mutex);
     d_->controlHook = std::move(hook);
+}
+
+void SimModule::setRecorder(const RecorderSettings& settings) {
+    std::lock_guard lock(d_->mutex);
+    d_->recorder.setSettings(settings);
+    auto setze = [&](int pos2, int item1, int value) {
+        auto it = d_->v2store.find({100, pos2, 0});
+        if (it != d_->v2store.end()) it->second.number = static_cast<std::uint32_t>(value);
+        else d_->v2store[{100, pos2, 0}] = WireValue::u16(static_cast<std::uint32_t>(value));
+        d_->v1store[{177, item1, 0}] = std::to_string(value);
+    };
+    setze(221, 55, settings.memoryDepth);
+    setze(222, 56, settings.channels);
+}
+
+int SimModule::recorderCommand() const {
+    std::lock_guard lock(d_->mutex);
+    return d_->recorder.lastCommand();
+}
+
+int SimModule::recorderMask() const {
+    std::lock_guard lock(d_->mutex);
+    return d_->recorder.mask();
+}
+
+int SimModule::recorderDelivered() const {
+    std::lock_guard lock(d_->mutex);
+    return d_->recorder.delivered();
+}
+
+bool SimModule::recorderRunning() const {
+    std::lock_guard lock(d_->mutex);
+    return d_->recorder.running();
 }
 
 void SimModule::dropLink() {
@@ -1196,6 +1370,29 @@ bool SimModule::waitForSent(std::size_t n, int timeoutMs) const {
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     return sent().size() >= n;
+}
+
+void SimModule::setBusDataV1(int request, std::string stream) {
+    std::lock_guard lock(d_->mutex);
+    d_->busDataV1[request] = std::move(stream);
+}
+
+void SimModule::setBusListV2(int pnu, std::vector<std::vector<std::string>> rows) {
+    std::lock_guard lock(d_->mutex);
+    d_->busListsV2[pnu] = BusListV1{std::move(rows)};
+}
+
+void SimModule::setProfileRecords(int profile, std::vector<ProfileRecord> records) {
+    std::lock_guard lock(d_->mutex);
+    if (profile < 0 || profile >= kProfiles) return;
+    d_->profiles[static_cast<std::size_t>(profile)] = std::move(records);
+    d_->profileCount(profile);
+}
+
+std::vector<ProfileRecord> SimModule::profileRecords(int profile) const {
+    std::lock_guard lock(d_->mutex);
+    if (profile < 0 || profile >= kProfiles) return {};
+    return d_->profiles[static_cast<std::size_t>(profile)];
 }
 
 void SimModule::setBusListV1(int code, std::vector<std::vector<std::string>> rows) {

@@ -9,6 +9,7 @@
 // code, item number, instance). A first-generation read command reads the
 // values of its write command (read code = write code + 16 for 192..207, and
 // the pairs 129/128, 140/139, 181/182, 183/184, 178/185, 187/188).
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -17,6 +18,8 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "sim/sim_recorder.h"
 
 namespace orva_sim {
 
@@ -43,6 +46,13 @@ struct Profile {
     int baud = 57600;
     int bootBaud = 38400;
     bool parity = true;          // the line carries a parity bit (for pacing)
+    // Second generation: the module's UART checks the parity of every byte
+    // from the program (the line carries even parity over both interfaces). A
+    // byte that arrives with an odd number of bits changed is refused, and the
+    // telegram it belonged to with it. First-generation modules take a damaged
+    // byte as another byte (over USB their line has no parity), which the
+    // echo comparison must catch.
+    bool checkRequestParity = true;
     int commandDoneMs = 30;      // how long 0xA4/A5/A6/A9/AB take before their echo
     // Clearing the parameter memory (the clear text written to 100001) takes
     // this long before the module answers: longer than the program's usual
@@ -74,6 +84,13 @@ struct WireValue {
     bool operator==(const WireValue&) const = default;
 };
 
+// A profile sequence as the module keeps it: the values of the transfer
+// record (group 15, positions 2 to 8).
+inline constexpr int kProfiles = 7;
+inline constexpr int kProfileRecordFirst = 2;
+inline constexpr int kProfileRecordValues = 7;
+using ProfileRecord = std::array<WireValue, kProfileRecordValues>;
+
 enum class FaultKind {
     Silence,       // the answer is not sent
     Delay,         // the answer comes delayMs late (within the program's time-out)
@@ -94,7 +111,8 @@ enum class FaultKind {
     IdleBytes,     // the answer, and delayMs later noise bytes while nobody asked for anything
     Reset,         // the module resets: the answer is lost, any open exchange forgotten; deaf for delayMs
     DamageRequest, // a byte from the program arrives changed (XOR value, by default 0x10); skip counts
-                   // the bytes the module receives, not its answers
+                   // the bytes the module receives, not its answers. An odd number of changed bits is
+                   // a parity error, which a second-generation module refuses (checkRequestParity)
 };
 
 struct Fault {
@@ -138,6 +156,17 @@ public:
     // the first again); items 33.. answer the fields of that row. The program
     // reads the highest entry index first, then one row per entry.
     void setBusListV1(int code, std::vector<std::vector<std::string>> rows);
+    // Second-generation fieldbus lists (group 102, positions 202..206): each
+    // read of the position answers the next row (after the last the first
+    // again), its fields separated by NUL bytes.
+    void setBusListV2(int pnu, std::vector<std::vector<std::string>> rows);
+    // First-generation live bus data: the module answers each request byte
+    // (63 process data, 64 state texts) with this stream of ','-ended values.
+    void setBusDataV1(int request, std::string stream);
+    // Profile sequences the module holds (0..6); its count (group 15,
+    // position 200) follows.
+    void setProfileRecords(int profile, std::vector<ProfileRecord> records);
+    std::vector<ProfileRecord> profileRecords(int profile) const;
     // First-generation live values (data command 0xE0), by item and channel.
     void setLiveV1(int item, int channel, const std::string& text);
     // The live values move with time while the program reads them (values a
@@ -170,6 +199,15 @@ public:
     // its store. eepromClears counts the clearings carried out.
     void setClearFails(bool failing);
     int eepromClears() const;
+
+    // The signal recorder: its memory depth and channel count (also written to
+    // the parameters 11544 and 11545 the program reads), its trigger delay and
+    // an injected fault; what it was last told and how far it got.
+    void setRecorder(const RecorderSettings& settings);
+    int recorderCommand() const;
+    int recorderMask() const;
+    int recorderDelivered() const;
+    bool recorderRunning() const;
 
     // Module commands carried out (164 store, 165 reload, 166 factory load,
     // 169 store as factory, 171 fieldbus factory), in order.

@@ -324,15 +324,17 @@ protected:
     }
 };
 
-// The second generation reads its fieldbus lists through group 101, not
-// through these codes (the first generation's list reads are tested with the
-// fieldbus transfers).
-TEST_P(GroupReads, SecondGenerationFieldbusCodesAreNotReadHereAndTheLinkStays) {
-    if (GetParam() == 1) return;
+// The fieldbus codes go to the list reader in both generations (the lists
+// themselves are tested with the fieldbus transfers): a module without lists
+// gives empty lists, and the link stays.
+TEST_P(GroupReads, FieldbusCodesReadTheModulesListsAndTheLinkStays) {
+    if (GetParam() == 1)
+        for (int code = 144; code <= 148; ++code) sim_->setBusListV1(code, {{"-1"}});
+    else
+        for (int pnu = 202; pnu <= 206; ++pnu) sim_->setBusListV2(pnu, {{"-1"}});
     for (int code = 144; code <= 148; ++code) {
         SCOPED_TRACE(code);
-        EXPECT_EQ(cWerteLesen(code, 1, 0, MasterParamTypes(), MasterParamList()), 1);
-        EXPECT_TRUE(sim_->received().empty());
+        EXPECT_EQ(cWerteLesen(code, 1, 0, MasterParamTypes(), MasterParamList()), 0);
         EXPECT_EQ(cGetKomFlag(), 1);
     }
 }

@@ -95,3 +95,31 @@ TEST(SimValueWidths, EveryGroupValueHasTheWidthTheProgramWrites) {
 }
 
 }  // namespace
+
+namespace {
+
+// The values a module once answered in another width than the program
+// writes them (the controller's scaling and ramp values): each family and
+// card type that has them holds them in the program's width.
+TEST(SimValueWidths, ScalingAndRampValuesHaveTheProgramsWidth) {
+    int geprueft = 0;
+    for (Family f : {Family::ZT4, Family::RLQ, Family::HX5, Family::GN6, Family::BZF, Family::QRN}) {
+        for (int karte = 0; karte <= 3; ++karte) {
+            const auto profil = orva_sim::makeProfile(f, 2, karte);
+            SimModule sim(profil);
+            zustandWieModul(profil);
+            for (int nr : {506, 507, 508, 509, 510, 511, 906, 907, 908, 909, 910, 911, 912, 913, 914}) {
+                int gruppe = 0;
+                const int pnu = iGetParamGruppeMC(&gruppe, nr);
+                if (pnu < 0) continue;
+                const auto v = sim.v2(gruppe, pnu, 0);
+                if (!v) continue;
+                ++geprueft;
+                EXPECT_EQ(v->kind, programmBreite(nr)) << nr << " family " << static_cast<int>(f) << " card " << karte;
+            }
+        }
+    }
+    EXPECT_GT(geprueft, 0);
+}
+
+}  // namespace

@@ -1,5 +1,6 @@
 // Table kit and open-window registry.
 #include "core/window_registry.h"
+#include "core/menu_refresh.h"
 #include "core/table_kit.h"
 #include "ui/ui.h"
 
@@ -187,9 +188,9 @@ protected:
         vInitPanelListe();
         iSetClosePanel(0);
         refreshes = 0;
-        vSetFensterMenuRefreshHandler([this](int) { ++refreshes; });
+        vSetMenuRefreshHandler([this](int) { ++refreshes; });
     }
-    void TearDown() override { vSetFensterMenuRefreshHandler(nullptr); }
+    void TearDown() override { vSetMenuRefreshHandler(nullptr); }
     int refreshes = 0;
 };
 

@@ -815,6 +815,29 @@ TEST_F(UiLayer, StripChartKeepsItsHistoryAndScrollPosition) {
     EXPECT_EQ(uiStripPointCount(panel, s), 0);
 }
 
+TEST_F(UiLayer, StripChartAppendsPointByPointAsAFullRedrawWouldShow) {
+    const int s = uiNewControl(panel, UI_STRIP_CHART, "", 10, 10, 150, 300);
+    uiStripSetTraceCount(panel, s, 2);
+    uiStripSetPointsPerScreen(panel, s, 10);
+    uiStripSetHistory(panel, s, 15);
+    for (int i = 0; i < 40; ++i) {
+        const std::vector<double> p = {static_cast<double>(i), -static_cast<double>(i)};
+        ASSERT_EQ(uiStripPlot(panel, s, p), UI_OK);
+    }
+    std::vector<double> shown;
+    ASSERT_EQ(uiStripGetVisible(panel, s, 1, &shown), UI_OK);
+    EXPECT_EQ(shown, (std::vector<double>{-30, -31, -32, -33, -34, -35, -36, -37, -38, -39}));
+    // A full redraw (a trace switched off and on) shows the same points.
+    uiStripSetTraceVisible(panel, s, 1, false);
+    uiStripSetTraceVisible(panel, s, 1, true);
+    std::vector<double> again;
+    uiStripGetVisible(panel, s, 1, &again);
+    EXPECT_EQ(again, shown);
+    EXPECT_EQ(uiStripSetCursor(panel, s, true, 0.5), UI_OK);
+    EXPECT_EQ(uiStripSetDivisions(panel, s, 10, 6), UI_OK);
+    EXPECT_EQ(uiStripSetDivisions(panel, s, 0, 6), UI_ERR_ARG);
+}
+
 TEST_F(UiLayer, CanvasDrawsWhatItIsTold) {
     const int c = uiNewControl(panel, UI_CANVAS, "", 10, 10, 50, 50);
     uiCanvasClear(panel, c);
@@ -854,6 +877,28 @@ TEST(UiViewer, RequestsAreRecordedInTests) {
     ASSERT_EQ(got.size(), 1u);
     EXPECT_EQ(got[0], "/x/y z.chm");
     uiRecordViewerRequests(false);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(UiLayer, ADimmedTabPageCannotBeChosenAndGivesUpTheActivePlace) {
+    const int tab = uiNewControl(panel, UI_TAB, "", 10, 10, 200, 300);
+    for (const char* name : {"One", "Two", "Three"}) uiTabInsertPage(panel, tab, -1, name);
+    uiDisplayPanel(panel);
+    uiTabSetActivePage(panel, tab, 1);
+    EXPECT_EQ(uiTabSetPageDimmed(panel, tab, 1, true), UI_OK);
+    EXPECT_TRUE(uiTabGetPageDimmed(panel, tab, 1));
+    EXPECT_NE(uiTabGetActivePage(panel, tab), 1);
+    auto* tw = qobject_cast<QTabWidget*>(uiControlWidget(panel, tab));
+    ASSERT_NE(tw, nullptr);
+    EXPECT_FALSE(tw->widget(1)->isEnabled());
+    EXPECT_EQ(uiTabSetPageDimmed(panel, tab, 1, false), UI_OK);
+    EXPECT_FALSE(uiTabGetPageDimmed(panel, tab, 1));
+    EXPECT_EQ(uiTabSetPageDimmed(panel, tab, 3, true), UI_ERR_ARG);
+    EXPECT_EQ(uiTabSetPageDimmed(4711, tab, 0, true), UI_ERR_PANEL);
+    EXPECT_FALSE(uiTabGetPageDimmed(panel, tab, 7));
 }
 
 }  // namespace

@@ -1,0 +1,75 @@
+// The export file, byte for byte.
+#include <gtest/gtest.h>
+
+#include "analysis/recorder_export.h"
+#include "analysis/recorder_state.h"
+#include "catalogue/state_params.h"
+#include "catalogue/value_store.h"
+#include "core/device_state.h"
+
+namespace {
+
+class RecorderExport : public testing::Test {
+protected:
+    void SetUp() override {
+        vResetParamStore();
+        vSetDemoFlag(1);
+        vSetAnzAufzKanaele(6);
+        cSetParamValue(kAufzParSpeicherTiefe, 0, nullptr, 100, 0.0);
+        ASSERT_TRUE(bSigAufzPufferAnlegen());
+        auto& s = rSigAufz();
+        s.aiKanalAktiv = {1, 0, 1, 0, 0, 0};
+        vSetAufzSkalierung(0, 1.0);
+        vSetAufzSkalierung(2, 0.5);
+        vSetAufzSampleZeit(0.01);
+        const double y[3][2] = {{0.0, -0.9}, {0.1, 0.1}, {0.2, 1.1}};
+        for (int i = 0; i < 3; ++i)
+            for (int j = 0; j < 2; ++j) bAufzWertSetzen(i, j, y[i][j]);
+        s.uiPCSamples = 3;
+        s.acStartDatum = "07.03.2025";
+        s.acStartZeit = "12:34:56";
+        kopf_.geraeteTyp = "ZT4-Test";
+        kopf_.spalten = {"Input command value (1) [mm]", "Supply voltage  [V]"};
+    }
+    void TearDown() override { vSigAufzPufferFreigeben(); }
+    AufzExportKopf kopf_;
+};
+
+TEST_F(RecorderExport, DecimalCommaWithChannelsZeroAndTwo) {
+    iSetSprache(1);
+    const std::string erwartet =
+        "Software: ORVA\r\n"
+        "Version: 4.0.2.2\r\n"
+        "Device type: ZT4-Test\r\n"
+        "Recording date [dd-mm-yy]: 07-03-2025\r\n"
+        "Starting time [hh:mm:ss]: 12:34:56\r\n"
+        "Time [s]\tInput command value (1) [mm]\tSupply voltage  [V]\r\n"
+        "0,000\t0,000000\t-1,500000\r\n"
+        "0,010\t0,300000\t0,000000\r\n"
+        "0,020\t0,600000\t1,500000";
+    EXPECT_EQ(sAufzExportText(kopf_, {0.0, 0.1, 0, 0, 0, 0}, 2, 1), erwartet);
+}
+
+TEST_F(RecorderExport, PointFormatWithoutStartAndInWindows1252) {
+    iSetSprache(2);
+    auto& s = rSigAufz();
+    s.acStartDatum.clear();
+    s.acStartZeit.clear();
+    s.uiPCSamples = 1;
+    const std::string t = sAufzExportText(kopf_, {0.0, 0.1, 0, 0, 0, 0}, 2, 0);
+    EXPECT_NE(t.find("Logiciel: ORVA\r\n"), std::string::npos);
+    EXPECT_NE(t.find("Date d'enregistrement [jj-mm-aa]: --\r\n"), std::string::npos);
+    EXPECT_NE(t.find("Heure de d\xE9marrage [hh:mm:ss]: \r\n"), std::string::npos);
+    EXPECT_NE(t.find("\r\n0.000\t0.000000\t-1.500000"), std::string::npos);
+    EXPECT_EQ(t.substr(t.size() - 9), "-1.500000");  // no line break after the last line
+}
+
+TEST_F(RecorderExport, WithoutSamplesOnlyTheHeader) {
+    rSigAufz().uiPCSamples = 0;
+    const std::string t = sAufzExportText(kopf_, {}, 2, 0);
+    int zeilen = 1;
+    for (char c : t) zeilen += c == '\n';
+    EXPECT_EQ(zeilen, 6);
+}
+
+}  // namespace

@@ -1,0 +1,165 @@
+// Every menu command that is wired opens its window when its item is chosen in
+// the menu bar (the other items are dimmed: menus_test.cpp).
+#include <QObject>
+#include <QTimer>
+
+#include <array>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/menu_commands.h"
+#include "app/program_hooks.h"
+#include "catalogue/state_params.h"
+#include "common/test_env.h"
+#include "common/window_helpers.h"
+#include "mainwin/allocation_list.h"
+#include "ui/help.h"
+#include "ui/message_box.h"
+#include "shell/shell_fixture.h"
+
+namespace {
+
+// What a window that opened leaves behind for the test to see.
+struct Spuren {
+    int popups = 0;              // modal windows (closed again by the program's close flag)
+    std::size_t boxen = 0;       // message boxes
+    bool datei = false;          // a file selection was answered
+    std::size_t betrachter = 0;  // documents handed to the system viewer
+    bool info = false;           // the about box
+    bool etwas() const { return popups > 0 || boxen > 0 || datei || betrachter > 0 || info; }
+};
+
+class MenuItemsOpenWindows : public shell_test::ShellFixture {
+protected:
+    void SetUp() override {
+        ShellFixture::SetUp();
+        vProgrammStrassenAnmelden();
+        vSetSpeichernFlag(0);
+        uiRecordViewerRequests(true);
+        // The help documents are there, so the help items reach the viewer.
+        for (int i = 0; i < kHelpSlots; ++i) {
+            hilfe_[static_cast<std::size_t>(i)] = ordner_.file("hilfe" + std::to_string(i) + ".pdf");
+            std::ofstream(hilfe_[static_cast<std::size_t>(i)]) << "%PDF";
+        }
+        // The allocation list answers itself under the offscreen platform.
+        vSetBelegungOpenHook([this](int) { ++belegung_; });
+    }
+    void TearDown() override {
+        vSetBelegungOpenHook(nullptr);
+        uiRecordViewerRequests(false);
+        vMeldungScriptClear();
+        ShellFixture::TearDown();
+    }
+    // Chooses item nr in the menu bar and tells what opened.
+    Spuren waehle(int nr) {
+        Spuren s;
+        vTakeMeldungHistory();
+        uiTakeViewerRequests();
+        const int offen = uiPendingFileSelectionAnswers();
+        uiScriptFileSelection({""});
+        // Closing the question counts as No (the Exit item).
+        vMeldungScript({MELDUNG_CLOSE});
+        const int belegung = belegung_;
+        vSetHelpFiles(hilfe_);
+        QTimer beobachter;
+        QObject::connect(&beobachter, &QTimer::timeout, [&s] {
+            if (uiTopPopup() != 0 && !uiGetCloseFlag()) {
+                ++s.popups;
+                uiSetCloseFlag(true);
+            }
+        });
+        beobachter.start(5);
+        {
+            orva_test::WindowWatchdog wache;
+            uiTriggerMenuItem(iGetMenuBar(), iMenuItemId(nr));
+            beobachter.stop();
+        }
+        s.popups += belegung_ - belegung;
+        s.boxen = vTakeMeldungHistory().size();
+        s.datei = uiPendingFileSelectionAnswers() == offen;
+        s.betrachter = uiTakeViewerRequests().size();
+        s.info = iGetInfoPanel() != 0;
+        if (s.info) vShowORVAInfo(2, "", "", "");
+        vMeldungScriptClear();
+        uiSetCloseFlag(false);
+        return s;
+    }
+    orva_test::TempDir ordner_;
+    std::array<std::string, kHelpSlots> hilfe_;
+    int belegung_ = 0;
+};
+
+// Every wired item of the bar, chosen off-line, opens what it stands for.
+TEST_F(MenuItemsOpenWindows, EveryWiredItemOpensItsWindow) {
+    struct Fall {
+        int nr;
+        int dateiGeladen;  // the state that offers the item
+        const char* was;
+    };
+    const Fall faelle[] = {
+        {3, 1, "function selection of a new data set"},
+        {5, 1, "file selection"},
+        {6, 0, "file selection (no file loaded)"},
+        {7, 1, "file selection"},
+        {9, 1, "data-set information"},
+        {13, 1, "language"},
+        {14, 1, "program settings"},
+        {16, 1, "the quit question"},
+        {18, 1, "device overview"},
+        {20, 1, "the on-line question"},
+        {22, 1, "the service password"},
+        {24, 1, "digital inputs and outputs"},
+        {27, 1, "general errors"},
+        {53, 1, "allocation list"},
+        {55, 1, "help"}, {56, 1, "help"}, {57, 1, "help"}, {58, 1, "help"}, {59, 1, "help"},
+        {60, 1, "help"}, {61, 1, "help"}, {62, 1, "help"}, {63, 1, "help"},
+        {67, 1, "web page"},
+        {69, 1, "about box"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::to_string(f.nr) + " " + f.was);
+        ASSERT_NE(pGetMenuBefehl(f.nr), nullptr);
+        vSetKomFlag(0);
+        vSetDateiFlag(f.dateiGeladen);
+        vRefreshMenu(MENU_REBUILD);
+        // The help items a family's help does not have are not in its bar.
+        if (f.nr >= 55 && f.nr <= 63 && !bMenuItemPresent(f.nr)) continue;
+        ASSERT_TRUE(bMenuItemPresent(f.nr) && !bMenuItemDimmed(f.nr)) << "not offered in this state";
+        EXPECT_TRUE(waehle(f.nr).etwas());
+    }
+    // And every item with a command that the bar offers is in the table.
+    vSetDateiFlag(1);
+    vRefreshMenu(MENU_REBUILD);
+    for (int nr = 3; nr <= MENU_NUMMER_MAX; ++nr) {
+        if (!bMenuItemPresent(nr) || bMenuItemDimmed(nr) || !pGetMenuBefehl(nr) || nr == 43) continue;
+        bool drin = false;
+        for (const Fall& f : faelle) drin = drin || f.nr == nr;
+        EXPECT_TRUE(drin) << nr;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+class WindowPattern : public shell_test::ShellFixture {};
+
+// A window (from a block or a menu item) that switched the program on-line
+// is followed by a rebuild of the bar; any other window by a refresh only.
+TEST_F(WindowPattern, TheBarIsRebuiltOnlyWhenTheOnLineStateChanged) {
+    vSetSigAufzFlag(0);
+    vRefreshMenu(MENU_REBUILD);
+    ASSERT_FALSE(bMenuItemPresent(45));
+    // No change of the on-line state: the recording item stays out.
+    vFensterMuster([] { vSetSigAufzFlag(1); });
+    EXPECT_FALSE(bMenuItemPresent(45));
+    EXPECT_EQ(uiGetMenuItemCaption(iGetMenuBar(), iMenuItemId(20)), "Activate __On Line... ");
+    // The window went on-line: the bar is built again for the new state.
+    vFensterMuster([] { vSetKomFlag(1); });
+    EXPECT_TRUE(bMenuItemPresent(45));
+    EXPECT_EQ(uiGetMenuItemCaption(iGetMenuBar(), iMenuItemId(20)), "Activate __Off Line...");
+    vSetKomFlag(0);
+}
+
+}  // namespace

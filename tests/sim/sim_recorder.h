@@ -1,0 +1,83 @@
+#pragma once
+// The simulated module's signal recorder: the command word and channel mask,
+// a memory of N samples per channel filled at the sample time once the
+// trigger came, and the sample lines the program fetches (the first sample of
+// a block with its index, the following ones without). One sample becomes
+// ready per request, so a test runs as fast as the program asks; the trigger
+// comes after a number of requests answered "$" ("start directly" at once).
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace orva_sim {
+
+enum class RecorderFault {
+    None,
+    Garbage,     // a channel line starts with a character that is no sign
+    LongLine,    // a channel line of 15 characters
+    BadIndex,    // the index line lies beyond the memory
+    MemoryFull,  // the module reports its memory full ('!')
+    Die,         // the module falls silent (the link is cut)
+};
+
+struct RecorderSettings {
+    int memoryDepth = 100;      // N (11544)
+    int channels = 6;           // recording channels (11545)
+    int triggerRequests = 3;    // requests answered "$" before the trigger
+    RecorderFault fault = RecorderFault::None;
+    int faultAtSample = 0;      // the sample whose answer carries the fault
+};
+
+// What the recorder reads of the module's configuration when it starts.
+struct RecorderConfig {
+    std::vector<int> signalCodes;  // per recording channel
+    double sampleTime = 0.01;
+    int slope = 1;                 // 3: start directly
+};
+
+class SimRecorder {
+public:
+    void setSettings(const RecorderSettings& s) { settings_ = s; }
+    const RecorderSettings& settings() const { return settings_; }
+
+    // The command word written (second generation: 4 + mask * 256).
+    void command(int word, const RecorderConfig& config);
+    // First generation: the selector written after the command word.
+    void selector(int value);
+
+    bool running() const { return state_ == State::Armed || state_ == State::Recording; }
+    int mask() const { return mask_; }
+    int lastCommand() const { return lastCommand_; }
+    int delivered() const { return delivered_; }
+    bool died() const { return died_; }
+
+    // The lines of one answer: the first sample of a block (with its index)
+    // or the next sample. The first generation asks for the next sample as
+    // soon as it has taken one (readAhead): a sample counts as handed out
+    // once the request after it came, so a block started again after the
+    // program left the data mode begins with the sample it never took.
+    std::vector<std::string> blockLines(bool readAhead = false);
+    std::vector<std::string> nextLines(bool readAhead = false);
+
+    // A number as a sample line: sign and base-128 digits, least significant first.
+    static std::string encode(std::int64_t value);
+    // The plausible value of a signal code at time t (s).
+    static std::int64_t sampleValue(int code, double t, int i, int memoryDepth);
+
+private:
+    enum class State { Idle, Armed, Recording, Stopped };
+    std::vector<std::string> lines(bool withIndex, bool readAhead);
+
+    RecorderSettings settings_;
+    RecorderConfig config_;
+    State state_ = State::Idle;
+    int mask_ = 0x3F;
+    int lastCommand_ = 0;
+    bool continuous_ = false;
+    int pending_ = 0;        // "$" answers left before the trigger
+    int delivered_ = 0;      // samples handed out since the start
+    bool died_ = false;
+    bool unconfirmed_ = false;  // the last sample sent waits for the request after it
+};
+
+}  // namespace orva_sim

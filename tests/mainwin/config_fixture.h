@@ -37,6 +37,7 @@ protected:
         vSetTempDeratingFlag(1);
         vSetADCSkalFlag(1);
         vSetBusStatusErrorFlag(1);
+        vSetProgrammPfad(uiGetProgramFolder().c_str());  // the pictures beside the program
         vTempStoreAnmelden();
         cSetKanalNr(0);
         vSetSpeichernFlag(0);

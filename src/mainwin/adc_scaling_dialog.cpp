@@ -5,6 +5,7 @@
 #include "catalogue/scaling.h"
 #include "catalogue/selection.h"
 #include "catalogue/state_params.h"
+#include "catalogue/transfer_groups.h"
 #include "catalogue/value_store.h"
 #include "catalogue/value_texts.h"
 #include "comm/error_routine.h"
@@ -120,6 +121,8 @@ struct Dialog {
 bool senden(Dialog& d, int nr, double wert)
 {
     if (d.fehler) return false;
+    // A first-generation module has no place for the signal number sent before storing.
+    if (iGetParamGruppeMC(nullptr, nr) < 0) return true;
     cSetParamValue(nr, 0, nullptr, static_cast<int>(wert), wert);
     const signed char r = cSendAutoSingleValue(nr, 0, nullptr);
     d.fehler = r != 0;

@@ -125,6 +125,174 @@ TEST_F(AdcScaling, TwoPointsOnASolenoidOutputRecoverItsOffsetAndGainAndStoreThem
     EXPECT_EQ(cGetControlByte(1, 0) & 0x0B, 0);
 }
 
+TEST_F(AdcScaling, TwoPointsOnAnAnalogInputRecoverItsOffsetAndGain)
+{
+    bereit();
+    // Analog input 1 is channel 0's command-value input; no output is assigned.
+    cSetParamValue(901, 0, nullptr, 255, 0.0);
+    cSetParamValue(902, 0, nullptr, 255, 0.0);
+    cSetParamValue(502, 0, nullptr, 0, 0.0);
+    constexpr double o = 0.5, g = 0.98;
+    int gruppe = 0;
+    const int position = iGetParamGruppeMC(&gruppe, 10006);
+    double faktor = 1.0;
+    cGetParamFaktor(&faktor, 10006);
+    if (faktor == 0.0) faktor = 1.0;
+    // The signal applied to the input, as the multimeter reads it.
+    auto anlegen = [&](double e) {
+        const double i = o + e / g;
+        sim_->setV2(gruppe, position, 0, orva_sim::WireValue::u32(static_cast<std::uint32_t>(std::lround(i / faktor))));
+        return i;
+    };
+    const double e[2] = {2.0, 8.0};
+    double i = 0.0;
+    int schritt = 0;
+    vSetADCSkalierungHook([&](int p) {
+        switch (schritt) {
+        case 0:
+            EXPECT_TRUE(uiGetDimmed(p, ADC_START)) << "an analog input is not driven";
+            i = anlegen(e[0]);
+            ++schritt;
+            break;
+        case 1: case 3: {
+            const int k = schritt / 2;
+            if (std::abs(angezeigt(p) - i) > 0.01) break;
+            uiSetDouble(p, iAdcWertP(k), e[k]);
+            orva_test::press(p, iAdcOkP(k));
+            if (k == 0) i = anlegen(e[1]);
+            ++schritt;
+            break;
+        }
+        case 2: ++schritt; break;
+        case 4: orva_test::press(p, ADC_BERECHNEN); ++schritt; break;
+        case 5: {
+            const auto c = sim_->commandsDone();
+            if (!c.empty() && c.back() == kBefehlSpeichern) {
+                orva_test::press(p, ADC_OK_TASTE);
+                ++schritt;
+            }
+            break;
+        }
+        default: break;
+        }
+    });
+    vMeldungScript({MELDUNG_PRESS_1});
+    orva_test::WindowWatchdog wache;
+    vInitADCSkalierung();
+    ASSERT_EQ(schritt, 6);
+    double offset = 0.0, gain = 0.0;
+    cGetParamValue(10912, 0, nullptr, nullptr, &offset);
+    cGetParamValue(10913, 0, nullptr, nullptr, &gain);
+    EXPECT_NEAR(offset, o, 0.05);
+    EXPECT_NEAR(gain, g, 0.01);
+}
+
+TEST_F(AdcScaling, TwoPointsOnTheAnalogOutputRecoverItsOffsetAndGain)
+{
+    bereit();
+    ASSERT_GT(cGetAnaAusAktiv(-1), 0) << "the module has an analog output";
+    cSetParamValue(901, 0, nullptr, 255, 0.0);
+    cSetParamValue(902, 0, nullptr, 255, 0.0);
+    cSetParamValue(2006, 0, nullptr, 0, 0.0);
+    constexpr double o = 0.2, g = 0.99, proPegel = 1e-6;
+    int ausGruppe = 0, messGruppe = 0;
+    const int ausPos = iGetParamGruppeMC(&ausGruppe, 20101);
+    const int messPos = iGetParamGruppeMC(&messGruppe, 10106);
+    double faktor = 1.0;
+    cGetParamFaktor(&faktor, 10106);
+    if (faktor == 0.0) faktor = 1.0;
+    std::atomic<int> pegel{-1};
+    // The module reports the level it drives as i; the output really is o + i / g.
+    sim_->setV2WriteHook([&](int gruppe, int pnu, int, const orva_sim::WireValue& v) {
+        if (gruppe != ausGruppe || pnu != ausPos) return;
+        pegel = static_cast<int>(v.number);
+        const double i = pegel * proPegel;
+        sim_->setV2(messGruppe, messPos, 0, orva_sim::WireValue::u32(static_cast<std::uint32_t>(std::lround(i / faktor))));
+    });
+    int schritt = 0;
+    int erwartet = 0;
+    vSetADCSkalierungHook([&](int p) {
+        auto punkt = [&](int k) {
+            if (pegel != erwartet) return false;
+            const double i = pegel * proPegel;
+            if (std::abs(angezeigt(p) - i) > 0.01) return false;
+            uiSetDouble(p, iAdcWertP(k), o + i / g);
+            orva_test::press(p, iAdcOkP(k));
+            return true;
+        };
+        switch (schritt) {
+        case 0:
+            uiSetInt(p, ADC_STROM, 10);
+            uiSetInt(p, ADC_START, 1);
+            orva_test::press(p, ADC_START);
+            erwartet = 10 * (iGetZahlenLimiten(1) / 100);
+            ++schritt;
+            break;
+        case 1: if (punkt(0)) ++schritt; break;
+        case 2:
+            uiSetInt(p, ADC_STROM, 50);
+            orva_test::press(p, ADC_STROM);
+            erwartet = 50 * (iGetZahlenLimiten(1) / 100);
+            ++schritt;
+            break;
+        case 3: if (punkt(1)) ++schritt; break;
+        case 4: orva_test::press(p, ADC_BERECHNEN); ++schritt; break;
+        case 5: {
+            const auto c = sim_->commandsDone();
+            if (!c.empty() && c.back() == kBefehlSpeichern) {
+                orva_test::press(p, ADC_OK_TASTE);
+                ++schritt;
+            }
+            break;
+        }
+        default: break;
+        }
+    });
+    vMeldungScript({MELDUNG_PRESS_1});
+    orva_test::WindowWatchdog wache;
+    vInitADCSkalierung();
+    ASSERT_EQ(schritt, 6);
+    double offset = 0.0, gain = 0.0;
+    cGetParamValue(10912, 0, nullptr, nullptr, &offset);
+    cGetParamValue(10913, 0, nullptr, nullptr, &gain);
+    EXPECT_NEAR(offset, o, 0.05);
+    EXPECT_NEAR(gain, g, 0.01);
+    EXPECT_EQ(pegel, 0) << "the output is left at level 0";
+}
+
+TEST_F(AdcScaling, ChangingToAnotherChannelsSignalUnderRemoteGivesTheOldChannelBack)
+{
+    bereit();
+    vSetAnzFreiKanaele(1);
+    cSetParamValue(901, 1, nullptr, 1, 0.0);
+    cSetParamValue(902, 1, nullptr, 3, 0.0);
+    cSetParamValue(902, 0, nullptr, 2, 0.0);
+    vSetControlByte(1, 0, 0x0B);
+    int schritt = 0;
+    int kanalDanach = -1;
+    vSetADCSkalierungHook([&](int p) {
+        if (schritt == 0) {
+            int operation = 0;
+            uiGetInt(p, ADC_OPERATION, &operation);
+            if (operation != 2) return;  // the module reports remote by the program
+            uiSetInt(p, ADC_KANAL, 1);
+            orva_test::press(p, ADC_KANAL);
+            ++schritt;
+        } else if (schritt == 1 && iGetKanalNr() == 1) {
+            kanalDanach = iGetKanalNr();
+            orva_test::press(p, ADC_OK_TASTE);
+            ++schritt;
+        }
+    });
+    vMeldungScript({MELDUNG_PRESS_1});
+    orva_test::WindowWatchdog wache;
+    vInitADCSkalierung();
+    EXPECT_EQ(schritt, 2);
+    EXPECT_EQ(kanalDanach, 1);
+    EXPECT_EQ(cGetControlByte(1, 0) & 0x0B, 0) << "enable and remote of channel 0 cleared";
+    EXPECT_EQ(iGetKanalNr(), 0) << "the opening channel is current again";
+}
+
 TEST_F(AdcScaling, EveryWayOutWhileDrivingLeavesLevelZeroAndTheControlBitsClear)
 {
     for (const int weg : {UI_EVENT_CLOSE, UI_EVENT_PROGRAM_CLOSE}) {

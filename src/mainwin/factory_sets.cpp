@@ -227,8 +227,15 @@ void vSaveDefParam()
 
 void vSaveBusDefParam()
 {
-    werksSpeichern(kBefehlBusWerks, "Bus-Werkseinstellungen speichern i.O.",
-                   "Bus-Werkseinstellungen speichern nicht i.O.");
+    constexpr const char* kGut = "Bus-Werkseinstellungen speichern i.O.";
+    constexpr const char* kSchlecht = "Bus-Werkseinstellungen speichern nicht i.O.";
+    // A second-generation module has no fieldbus factory set: the command would
+    // store nothing, so it is not reported as stored.
+    if (cGetQVLV2Flag() == 1) {
+        if (iKonfigPasswort()) meldung(kKnopfOk, kArtFehler, kSchlecht);
+        return;
+    }
+    werksSpeichern(kBefehlBusWerks, kGut, kSchlecht);
 }
 
 void vClearEEPROMFunkt()

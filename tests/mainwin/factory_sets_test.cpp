@@ -147,6 +147,18 @@ TEST_F(FactorySets, StoringFactorySetsOnlyAfterThePassword)
     }
 }
 
+TEST_F(FactorySets, TheFieldbusFactorySetOfASecondGenerationModuleIsNeverReportedAsStored)
+{
+    modul(orva_sim::Family::ZT4, 2, 1, 'C');
+    sKonfigDienste().passwort = [] { return 1; };
+    vMeldungScript({MELDUNG_PRESS_1});
+    vSaveBusDefParam();
+    const auto t = texte();
+    ASSERT_EQ(t.size(), 1u);
+    EXPECT_EQ(t[0], "Bus-Werkseinstellungen speichern nicht i.O.");
+    EXPECT_TRUE(sim_->received().empty());
+}
+
 class EepromClearing : public FactorySets {
 protected:
     struct Ergebnis {

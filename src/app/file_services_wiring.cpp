@@ -1,8 +1,12 @@
 #include "app/file_services_wiring.h"
 
 #include "app/defaults.h"
+#include "app/menus.h"
+#include "app/settings_files.h"
+#include "app/startup_read.h"
 #include "app/version_check.h"
 #include "files/file_services.h"
+#include "mainwin/config_services.h"
 #include "mainwin/file_menu_dialogs.h"
 #include "mainwin/io_check_lists.h"
 #include "mainwin/live_values_display.h"
@@ -31,4 +35,10 @@ void vParamDateiDiensteAnmelden()
         return iTestAllCheckListe(liste, static_cast<unsigned char>(mode), value);
     };
     f.eepromSpeichern = [](int flag) { vSetSaveToEepromFlag(static_cast<char>(flag)); };
+
+    KonfigDienste& k = sKonfigDienste();
+    k.saveKonfigFile = [] { return iSaveKonfigFile(); };
+    k.orvaInit = [](int mode, int batch, int unused) { vORVAInit(mode, batch, unused); };
+    k.fensterNeu = [](int ask, int kind) { return iFensterNeu(ask, kind); };
+    k.refreshStatusLine = [] { vRefreshStatusLine(); };
 }

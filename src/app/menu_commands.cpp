@@ -15,8 +15,13 @@
 #include "catalogue/catalogue.h"
 #include "catalogue/transfer_groups.h"
 #include "comm/transfers.h"
+#include "mainwin/adc_scaling_dialog.h"
 #include "mainwin/allocation_list.h"
+#include "mainwin/binary_operations_dialog.h"
+#include "mainwin/config_forms.h"
 #include "mainwin/device_info_windows.h"
+#include "mainwin/digital_io_dialog.h"
+#include "mainwin/factory_sets.h"
 #include "mainwin/file_menu_dialogs.h"
 #include "mainwin/firmware_download.h"
 #include "mainwin/io_check_lists.h"
@@ -58,13 +63,13 @@ constexpr MenuEintrag kBefehle[] = {
     {19, vKomDatensatzInfo},
     {20, vKomOffLine_cb},
     {22, vKomFirmwareDownload_cb},
-    {24, nullptr},   // vKonfDigEinAus_cb: vFensterMuster(vInitDigIO)
-    {25, nullptr},   // vKonfBinOperationen_cb: vFensterMuster(vInitBinOperationen)
-    {26, nullptr},   // vKonfAnaEinFilter_cb: vInitAnaEinFilter
-    {27, nullptr},   // vKonfFehler_cb: vFensterMuster(vInitFehler)
-    {28, nullptr},   // vKonfHandBed_cb: vFensterMuster(vInitHandbedParam)
-    {30, nullptr},   // vKonfWerkLaden_cb: vLoadDefParam
-    {31, nullptr},   // vKonfADCSkal_cb: vInitADCSkalierung
+    {24, vKonfDigEinAus_cb},
+    {25, vKonfBinOperationen_cb},
+    {26, vKonfAnaEinFilter_cb},
+    {27, vKonfFehler_cb},
+    {28, vKonfHandBed_cb},
+    {30, vKonfWerkLaden_cb},
+    {31, vKonfADCSkal_cb},
     {33, nullptr},   // vProfGenerator_cb: vInitProfGen, vRefreshMenu(1)
     {35, nullptr},   // vBefVentBet_cb: vFensterMuster(vInitVentilDirekt)
     {36, nullptr},   // vBefAnaAusBet_cb: vFensterMuster(vInitAnaAusDirekt)
@@ -95,11 +100,11 @@ constexpr MenuEintrag kBefehle[] = {
     {68, nullptr},   // vHilfUpdate_cb: vShowUpdates, vRefreshStatusLine
     {69, vHilfInfo_cb},
     {70, nullptr},   // vActivateMainScreen_cb: the steering controller's main panel
-    {MENU_WERK_SAVE, nullptr},       // vKonfWerkSave_cb: vSaveDefParam
-    {MENU_BUS_WERK_SAVE, nullptr},   // vKonfBusWerkSave_cb: vSaveBusDefParam
+    {MENU_WERK_SAVE, vKonfWerkSave_cb},
+    {MENU_BUS_WERK_SAVE, vKonfBusWerkSave_cb},
     {MENU_BUS_EINST, nullptr},       // vBusEinst_cb: vInitBusEinstellungen
-    {MENU_TEMP_EINST, nullptr},      // vKonfTempMessEinst_cb: vInitTempMessungEinst
-    {MENU_EEPROM, nullptr},          // vKonfClearEEPROM_cb: vClearEEPROMFunkt
+    {MENU_TEMP_EINST, vKonfTempMessEinst_cb},
+    {MENU_EEPROM, vKonfClearEEPROM_cb},
 };
 
 unsigned char aenderung(int vorher) {
@@ -229,3 +234,20 @@ void vKomFirmwareDownload_cb(int, int, void*, int) {
 }
 
 void vHilfInfo_cb(int, int, void*, int) { vShowORVAInfo(1, "ORVA", pcGetProgramVersion(), "1.0"); }
+
+void vKonfAnaEinFilter_cb(int, int, void*, int) { vFensterMuster(vInitAnaEinFilter); }
+void vKonfFehler_cb(int, int, void*, int) { vFensterMuster(vInitFehler); }
+void vKonfHandBed_cb(int, int, void*, int) { vFensterMuster(vInitHandbedParam); }
+void vKonfTempMessEinst_cb(int, int, void*, int) { vFensterMuster(vInitTempMessungEinst); }
+void vKonfWerkLaden_cb(int, int, void*, int) { vFensterMuster(vLoadDefParam); }
+void vKonfWerkSave_cb(int, int, void*, int) { vFensterMuster(vSaveDefParam); }
+void vKonfBusWerkSave_cb(int, int, void*, int) { vFensterMuster(vSaveBusDefParam); }
+void vKonfClearEEPROM_cb(int, int, void*, int) { vFensterMuster(vClearEEPROMFunkt); }
+void vKonfDigEinAus_cb(int, int, void*, int) { vFensterMuster(vInitDigIO); }
+void vKonfBinOperationen_cb(int, int, void*, int) { vFensterMuster(vInitBinOperationen); }
+// The main panel's status tick stays out while the dialog talks to the module itself.
+void vKonfADCSkal_cb(int, int, void*, int) {
+    uiSuspendTimerCallbacks();
+    vFensterMuster(vInitADCSkalierung);
+    uiResumeTimerCallbacks();
+}

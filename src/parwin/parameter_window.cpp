@@ -17,6 +17,7 @@
 #include "ui/ui.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -41,8 +42,12 @@ const ParamFensterDienste& dienste() { return sParamFensterDienste(); }
 
 int g_ereignisse = 0;
 
-bool istInt(int typ) { return typ == 2 || typ == 15; }
-bool istDouble(int typ) { return typ == 3 || typ == 12; }
+bool enthaelt(const std::vector<int>& typen, int typ)
+{
+    for (int t : typen)
+        if (t == typ) return true;
+    return false;
+}
 
 int ioListe(const ParamFensterArt& art, ParamFenster& f, int i)
 {
@@ -70,7 +75,7 @@ double partnerPruefen(ParamFenster& f, int i, double wert)
 
 bool ok(const ParamFensterArt& art, ParamFenster& f)
 {
-    if (!cGetSpeichernFlag()) return true;
+    if (!cGetSpeichernFlag() && !art.okSpeichertImmer) return true;
     if (art.vorSpeichern) {
         const int weiter = art.vorSpeichern(f);
         if (weiter == OK_BLEIBEN) return false;
@@ -325,7 +330,7 @@ bool bParamFensterWertLesen(const ParamFensterArt& art, ParamFenster& f, int i)
         *static_cast<unsigned int*>(wert) = v;
         return true;
     }
-    if (istInt(d.iParamTyp)) {
+    if (enthaelt(art.intTypen, d.iParamTyp)) {
         int* ziel = static_cast<int*>(wert);
         const int alt = *ziel;
         int neu = alt;
@@ -348,7 +353,7 @@ bool bParamFensterWertLesen(const ParamFensterArt& art, ParamFenster& f, int i)
         }
         return true;
     }
-    if (istDouble(d.iParamTyp)) {
+    if (enthaelt(art.doubleTypen, d.iParamTyp)) {
         int ausserhalb = 0;
         const double v = dDoubleEinlesen(d.iPanel, d.iCtrl, &ausserhalb, d.dMinVal, d.dMaxVal,
                                          d.iAnzeigeFaktorArt, d.dAnzeigeFaktor, -1);
@@ -379,7 +384,7 @@ int iParamFensterZeigen(const ParamFensterArt& art)
     g_fensterKanal = iGetKanalNr();
     const std::string ziffer = vGetOKByte();
     vSetParamFensterFlag(1);
-    f.n = iInitPanelCtrlAttribute(art.key, ziffer, "p", f.array, 0, katalogIndex(art));
+    f.n = iInitPanelCtrlAttribute(art.key, ziffer, art.filter, f.array, 0, katalogIndex(art));
     cSelectPanelCtrlAttribute(art.key, f.array, 0, f.n, f.nummern, f.typen, katalogIndex(art));
     if (cSelectPanelAttribute(art.key, f.panel[0], art.rahmenMitAnzahl ? f.n : 0) != 0) {
         iShowMeldung(0, 5, 1, " Interner Fehler!", "Fenster '" + art.name + "' nicht gefunden!", -1);
@@ -396,7 +401,16 @@ int iParamFensterZeigen(const ParamFensterArt& art)
     }
     if (art.vorAufbau) art.vorAufbau(f);
     reihenSchliessen(f);
-    if (iCreatePanel(f.array, f.n, f.panel[0], art.hilfe) != FORM_OK) {
+    const int elternVorher = iGetParentPanelSetting();
+    if (art.elternPanel) SetParentPanel(art.elternPanel);
+    int gebaut = FORM_OK;
+    {
+        std::optional<UiWaitCursorOn> warten;
+        if (art.warteCursor) warten.emplace();
+        gebaut = iCreatePanel(f.array, f.n, f.panel[0], art.hilfe);
+    }
+    if (art.elternPanel) SetParentPanel(elternVorher);
+    if (gebaut != FORM_OK) {
         schliessen(art, f, false);
         iSetPanelValue(-1, -1);
         return PARAMFENSTER_ABBRUCH;
@@ -404,7 +418,7 @@ int iParamFensterZeigen(const ParamFensterArt& art)
     if (art.positionieren && dienste().panelPosition) dienste().panelPosition(f.panel[0].iPanel);
     if (art.statusSperre) f.hinweis = iCreateNoEditTextCtrl(f.panel[0], "");
     if (art.nachAufbau) art.nachAufbau(f);
-    vWritePanel(f.array, f.n, "p", 1, 0, art.ioModus);
+    vWritePanel(f.array, f.n, "p", art.neuFuellen, 0, art.ioModus);
     vSaveTempParameter(f.array, art.kopieAnzahl != 0 ? art.kopieAnzahl : f.n, 0);
     g_alterStatus = -1;
     if (art.nachOeffnen) art.nachOeffnen(f);

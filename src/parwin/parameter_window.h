@@ -66,6 +66,13 @@ struct ParamFensterArt {
     int kopieAnzahl = 0;               // count handed to vSaveTempParameter (0: the window's descriptors)
     bool editHauptfenster = true;      // an edit refreshes the main panel
     bool rahmenMitAnzahl = false;      // the frame is asked with the descriptor count
+    std::string filter = "p";          // version filter the descriptors are collected with
+    bool okSpeichertImmer = false;     // OK sends 164 even without a change
+    bool warteCursor = false;          // the wait cursor while the form is built
+    int neuFuellen = 1;                // the first write refills the lists
+    int elternPanel = 0;               // parent of the form; 0 the main window
+    std::vector<int> intTypen{2, 15};     // value types read from their control as int
+    std::vector<int> doubleTypen{3, 12};  // value types read as double within the limits
     std::map<int, ParamRegel> regeln;  // by parameter number
     // The index of the catalogue calls (unset: the window's channel); asked at
     // every selection, so a window may move to another element while open.

@@ -273,7 +273,7 @@ int uiAddItem(int panel, int control, const std::string& label, int value); // i
 int uiGetItemCount(int panel, int control);
 int uiGetItemLabel(int panel, int control, int index, std::string* label);
 int uiGetItemValue(int panel, int control, int index, int* value);
-int uiSetIndex(int panel, int control, int index);
+int uiSetIndex(int panel, int control, int index);  // a ring takes -1: no item selected
 int uiGetIndex(int panel, int control);        // index or an error code
 int uiSetItemChecked(int panel, int control, int index, bool checked);  // check list
 int uiGetItemChecked(int panel, int control, int index);                // 0/1 or error

@@ -1459,7 +1459,8 @@ int uiSetIndex(int panel, int ctl, int index) {
     if (int e = lookup(panel, ctl, nullptr, &c); e) return e;
     int n = uiGetItemCount(panel, ctl);
     if (n < 0) return n;
-    if (index < 0 || index >= n) return UI_ERR_ARG;
+    // A ring may show no item at all (index -1).
+    if (index < -1 || index >= n || (index == -1 && c->kind != UI_RING)) return UI_ERR_ARG;
     QSignalBlocker b(c->w.data());
     switch (c->kind) {
     case UI_RING: static_cast<QComboBox*>(c->w.data())->setCurrentIndex(index); break;

@@ -109,6 +109,8 @@ TEST_F(MenuItemsOpenWindows, EveryWiredItemOpensItsWindow) {
         {18, 1, "device overview"},
         {20, 1, "the on-line question"},
         {22, 1, "the service password"},
+        {24, 1, "digital inputs and outputs"},
+        {27, 1, "general errors"},
         {53, 1, "allocation list"},
         {55, 1, "help"}, {56, 1, "help"}, {57, 1, "help"}, {58, 1, "help"}, {59, 1, "help"},
         {60, 1, "help"}, {61, 1, "help"}, {62, 1, "help"}, {63, 1, "help"},

@@ -347,7 +347,8 @@ TEST_F(MenuBarStates, TheBarFollowsTheRulesInEveryLanguage) {
             EXPECT_EQ(bMenuItemPresent(MENU_WERK_SAVE), z.service && z.online);
             for (int nr : kService)
                 if (bMenuItemPresent(nr)) {
-                    EXPECT_TRUE(bMenuItemDimmed(nr)) << nr;  // their windows are not part of the program yet
+                    // Dimmed by the rules, or while their window is not part of the program yet.
+                    EXPECT_EQ(bMenuItemDimmed(nr), cSelectDimmedMenu(nr) != 0 || pGetMenuBefehl(nr) == nullptr) << nr;
                 }
             if (sprache == 0) {
                 gezeigtDeutsch = gezeigt;

@@ -82,6 +82,9 @@ double modulFaktor(const Profile& p, int nr) {
     case 11547:
     case 11552: return 1.0;
     case 11551: return regler ? 1.0 : 0.1;
+    // The ADC trim: offset and gain travel in steps of a ten-thousandth.
+    case 11554:
+    case 11555: return 1e-4;
     default: break;
     }
     // The second-generation values, whatever generation the program was last

@@ -3,6 +3,8 @@
 #include "sim/sim_module.h"
 
 #include "comm/command_guards.h"
+#include "catalogue/limits.h"
+#include "catalogue/value_store.h"
 #include "core/device_state.h"
 #include "qvllib/hex_file.h"
 #include "qvllib/qvllib.h"
@@ -13,6 +15,7 @@
 #include "sim/sim_live_values.h"
 
 #include <algorithm>
+#include <cctype>
 #include <atomic>
 #include <bit>
 #include <deque>
@@ -27,6 +30,15 @@
 
 namespace orva_sim {
 namespace {
+
+// The text that makes the module clear its parameter memory: the catalogue's
+// default of 100001, as the program sends it.
+std::string clearTextOfCatalogue() {
+    std::vector<char> buf(static_cast<std::size_t>(std::max(1, iGetCharTypeLen(100001))) + 1, '\0');
+    cGetParamDefVal(buf.data(), 100001, 0);
+    buf.back() = '\0';
+    return buf.data();
+}
 
 using Clock = std::chrono::steady_clock;
 using Bytes = std::vector<std::uint8_t>;
@@ -185,6 +197,11 @@ struct SimModule::Impl {
     std::function<void(int, std::uint16_t)> controlHook;
     std::vector<int> commands;
     std::vector<std::tuple<int, int, int>> v2Writes;  // single writes the module took
+    std::function<void(int)> commandHook;
+    std::function<void(int, int, int, const WireValue&)> writeHook;
+    std::string clearText = "clear";  // set from the catalogue at start
+    bool clearFails = false;
+    int clears = 0;
     std::deque<Fault> faults;
     std::deque<Fault> requestFaults;  // DamageRequest: on the way to the module
     std::map<FaultKind, int> applied;
@@ -540,17 +557,44 @@ struct SimModule::Impl {
         if (hook) hook(channel, word);
     }
 
+    // ---- clearing the parameter memory ----------------------------------------------
+    // Where the clear text travels: second generation group 52 position 2,
+    // first generation write code 130 item 32.
+    static constexpr int kClearGroup = 52;
+    static constexpr int kClearPnu = 2;
+    static constexpr int kClearCodeV1 = 130;
+    static constexpr int kClearItemV1 = 32;
+
+    // Empties the store unless the module is set to refuse; true when cleared.
+    bool clearTaken() {
+        std::lock_guard lock(mutex);
+        if (clearFails) return false;
+        // The identity lives in the firmware, not in the parameter memory.
+        for (auto& [key, v] : v2store)
+            if (std::get<0>(key) != 51) v = v.kind == WireValue::Kind::Text ? WireValue::txt("") : WireValue{v.kind, 0, {}};
+        for (auto& [key, t] : v1store)
+            if (std::get<0>(key) != 185)
+                t = !t.empty() && (std::isdigit(static_cast<unsigned char>(t[0])) || t[0] == '-') ? "0" : "";
+        ++clears;
+        return true;
+    }
+
     // ---- module commands ---------------------------------------------------------
     void doCommand(int command) {
-        std::lock_guard lock(mutex);
-        switch (command) {
-        case 164: v2saved = v2store; v1saved = v1store; break;
-        case 165: v2store = v2saved; v1store = v1saved; break;
-        case 166: v2store = v2factory; v1store = v1factory; break;
-        case 169: v2factory = v2store; v1factory = v1store; break;
-        default: break;
+        std::function<void(int)> hook;
+        {
+            std::lock_guard lock(mutex);
+            switch (command) {
+            case 164: v2saved = v2store; v1saved = v1store; break;
+            case 165: v2store = v2saved; v1store = v1saved; break;
+            case 166: v2store = v2factory; v1store = v1factory; break;
+            case 169: v2factory = v2store; v1factory = v1store; break;
+            default: break;
+            }
+            commands.push_back(command);
+            hook = commandHook;
         }
-        commands.push_back(command);
+        if (hook) hook(command);
     }
 
     // ---- first generation ----------------------------------------------------------
@@ -645,8 +689,12 @@ struct SimModule::Impl {
                 }
                 Bytes e(v1text.begin(), v1text.end());
                 e.push_back(0);
-                emit({e, 0, true});
                 v1state = V1State::Group;
+                if (v1code == kClearCodeV1 && v1item == kClearItemV1 && v1text == clearText) {
+                    if (clearTaken()) emit({e, profile.clearDoneMs, true});
+                    return;
+                }
+                emit({e, 0, true});
             } else if (v1text.size() < V1_MAX_TEXT + 1) {
                 // One character more than a text holds marks it as too long:
                 // it is taken to its NUL, which then stores nothing.
@@ -778,6 +826,11 @@ struct SimModule::Impl {
         Bytes data(req.begin() + 6, req.end() - 1);
         Bytes reply;
         std::optional<int> command;
+        if (group == kClearGroup && pnu == kClearPnu && kind == 0x50 && std::string(data.begin(), data.end()) == clearText) {
+            reply = clearTaken() ? v2Telegram(profile.address, pnu, 0x30 | inst, group, data) : v2Error(req, 2);
+            emit({reply, profile.clearDoneMs, false});
+            return;
+        }
         {
             std::lock_guard lock(mutex);
             reply = v2Answer(req, pnu, kind, inst, group, data, command);
@@ -786,6 +839,18 @@ struct SimModule::Impl {
         }
         if (command) doCommand(*command);
         if (reply.empty()) return;  // the module died on this request
+        std::function<void(int, int, int, const WireValue&)> schreibHook;
+        std::optional<WireValue> geschrieben;
+        {
+            std::lock_guard lock(mutex);
+            schreibHook = writeHook;
+            const bool schreiben = kind != 0x10 && kind != 0x90 && reply.size() > 4 && (reply[4] & 0xF0) != 0x70;
+            if (schreibHook && schreiben) {
+                auto it = v2store.find({group, pnu, inst});
+                if (it != v2store.end()) geschrieben = it->second;
+            }
+        }
+        if (schreibHook && geschrieben) schreibHook(group, pnu, inst, *geschrieben);
         emit({reply, 0, false});
         // A write of the control word (group 4, position 201) that the module took.
         if (group == 4 && pnu == 201 && kind != 0x10 && kind != 0x90 && data.size() == 2 && reply.size() > 4 &&
@@ -1094,6 +1159,7 @@ bool SimModule::start() {
     d_->pty = std::make_unique<Pty>();
     if (!d_->pty->ok()) return false;
     d_->path = d_->pty->path();
+    d_->clearText = clearTextOfCatalogue();
     d_->stopping = false;
     d_->thread = std::thread([this] { d_->run(); });
     return true;
@@ -1211,6 +1277,26 @@ std::vector<std::tuple<int, int, int>> SimModule::v2WritesDone() const {
 void SimModule::clearV2Writes() {
     std::lock_guard lock(d_->mutex);
     d_->v2Writes.clear();
+}
+
+void SimModule::setCommandHook(std::function<void(int command)> hook) {
+    std::lock_guard lock(d_->mutex);
+    d_->commandHook = std::move(hook);
+}
+
+void SimModule::setV2WriteHook(std::function<void(int group, int pnu, int instance, const WireValue& value)> hook) {
+    std::lock_guard lock(d_->mutex);
+    d_->writeHook = std::move(hook);
+}
+
+void SimModule::setClearFails(bool failing) {
+    std::lock_guard lock(d_->mutex);
+    d_->clearFails = failing;
+}
+
+int SimModule::eepromClears() const {
+    std::lock_guard lock(d_->mutex);
+    return d_->clears;
 }
 
 std::vector<int> SimModule::commandsDone() const {

@@ -55,6 +55,10 @@ struct Profile {
     // echo comparison must catch.
     bool checkRequestParity = true;
     int commandDoneMs = 30;      // how long 0xA4/A5/A6/A9/AB take before their echo
+    // Clearing the parameter memory (the clear text written to 100001) takes
+    // this long before the module answers: longer than the program's usual
+    // time-outs, shorter than the long ones it sets for the clearing.
+    int clearDoneMs = 1500;
     // An exchange the program leaves unfinished: 0 keeps it open until the
     // byte that ends it comes (the hardest case); otherwise the module drops
     // it, storing nothing, once the line has been quiet this long.
@@ -179,8 +183,23 @@ public:
     // control word (first generation: once its second byte is written), with the word as
     // it stands then; no lock of the module is held while it runs.
     void setControlWordHook(std::function<void(int channel, std::uint16_t word)> hook);
+    // Runs on the module's thread after it carried out a command, before its
+    // answer goes out; no lock of the module is held while it runs.
+    void setCommandHook(std::function<void(int command)> hook);
+    // Second generation: runs on the module's thread after it took a write,
+    // before its answer goes out, with the value as stored. Tests model what
+    // a write sets off in the module with it (a driven output moves a measured
+    // value: the ADC trim through an offset and gain the test chooses).
+    void setV2WriteHook(std::function<void(int group, int pnu, int instance, const WireValue& value)> hook);
     // The module stops answering, as if its link had been cut, until revive().
     void dropLink();
+
+    // Writing the clear text (the catalogue's default of 100001) empties the
+    // store: every number 0, every text empty. With failing set the module
+    // refuses it (second generation: an error reply; first: no echo) and keeps
+    // its store. eepromClears counts the clearings carried out.
+    void setClearFails(bool failing);
+    int eepromClears() const;
 
     // The signal recorder: its memory depth and channel count (also written to
     // the parameters 11544 and 11545 the program reads), its trigger delay and

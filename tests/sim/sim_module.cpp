@@ -734,9 +734,9 @@ struct SimModule::Impl {
                 wort = static_cast<std::uint16_t>(controlBytes[basis] | controlBytes[basis + 1] << 8);
             }
             v1state = V1State::ControlAddr;
-            echo(b);
             // A control word is whole once its second byte is written.
             if (v1item >= 32 && (v1item - 32) % 2 == 1) controlWritten(kanal, wort);
+            echo(b);
             return;
         }
         case V1State::Data:
@@ -851,11 +851,12 @@ struct SimModule::Impl {
             }
         }
         if (schreibHook && geschrieben) schreibHook(group, pnu, inst, *geschrieben);
-        emit({reply, 0, false});
-        // A write of the control word (group 4, position 201) that the module took.
+        // A write of the control word (group 4, position 201) that the module took;
+        // told before the reply goes out, so the program never sees the reply first.
         if (group == 4 && pnu == 201 && kind != 0x10 && kind != 0x90 && data.size() == 2 && reply.size() > 4 &&
             (reply[4] & 0xF0) != 0x70)
             controlWritten(inst, static_cast<std::uint16_t>(le(data, 0, 2)));
+        emit({reply, 0, false});
     }
 
     // Builds the reply to one request (called with the mutex held).

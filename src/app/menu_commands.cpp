@@ -6,6 +6,7 @@
 #include "app/program_exit.h"
 #include "app/start_roads.h"
 #include "app/startup_read.h"
+#include "analysis/diagnosis_window.h"
 #include "core/help_files.h"
 #include "files/parameter_load.h"
 #include "files/parameter_save.h"
@@ -76,7 +77,7 @@ constexpr MenuEintrag kBefehle[] = {
     {45, nullptr},   // vAnaSigAufz_cb: iInitSignalAufzeichnung(0)
     {46, nullptr},   // vAnaIndividuelleDaten_cb: vInitIndividuelleDaten(1)
     {47, nullptr},   // vAnaLPHDaten_cb: vInitLPHDaten(1)
-    {49, nullptr},   // vAnaDiagnose_cb: vFensterMuster(vInitDiagnose)
+    {49, vAnaDiagnose_cb},
     {50, nullptr},   // vAnaTempStatistik_cb: vInitTempMessungStat
     {51, nullptr},   // vAnaBetriebsStunden_cb: vFensterMuster(vInitBetriebsStunden)
     {53, vAnaBelegungsListe_cb},
@@ -194,6 +195,8 @@ void vKomFirmwareDownload(int, int, void*, int) {
 }
 
 void vAnaBelegungsListe_cb(int, int, void*, int) { vShowBelegungsListe(1); }
+
+void vAnaDiagnose_cb(int, int, void*, int) { vFensterMuster(vInitDiagnose); }
 
 void vDatEinstMitteilungen_cb(int, int, void*, int) { vInitORVAEinstellungen(); }
 

@@ -2,7 +2,9 @@
 // the module's side of both protocol generations and of the bootloader.
 #include "sim/sim_module.h"
 
+#include "catalogue/transfer_groups.h"
 #include "comm/command_guards.h"
+#include "comm/status_words.h"
 #include "core/device_state.h"
 #include "qvllib/hex_file.h"
 #include "qvllib/qvllib.h"
@@ -1101,6 +1103,15 @@ const std::string& SimModule::portPath() const { return d_->path; }
 Profile SimModule::profile() const {
     std::lock_guard lock(d_->mutex);
     return d_->profile;
+}
+
+void SimModule::setDiagnosis(std::vector<std::uint8_t> codes) {
+    // The second generation reports the codes as one text, a character per code.
+    int gruppe = 0;
+    const int pnu = iGetParamGruppeMC(&gruppe, kDiagTextParam);
+    std::lock_guard lock(d_->mutex);
+    if (pnu >= 0) d_->v2store[{gruppe, pnu, 0}] = WireValue::txt(std::string(codes.begin(), codes.end()));
+    d_->profile.diagnosis = std::move(codes);
 }
 
 void SimModule::setV2(int group, int pnu, int instance, WireValue value) {

@@ -144,6 +144,10 @@ public:
     // Second-generation store.
     void setV2(int group, int pnu, int instance, WireValue value);
     std::optional<WireValue> v2(int group, int pnu, int instance) const;
+    // The pending diagnosis codes, in both generations (the second
+    // generation's text parameter is found through the program's catalogue,
+    // so call it once the program is connected).
+    void setDiagnosis(std::vector<std::uint8_t> codes);
     // First-generation store (texts).
     void setV1(int writeCode, int item, int instance, const std::string& text);
     std::optional<std::string> v1(int writeCode, int item, int instance) const;

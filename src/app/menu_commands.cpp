@@ -7,6 +7,7 @@
 #include "app/start_roads.h"
 #include "app/startup_read.h"
 #include "analysis/diagnosis_window.h"
+#include "analysis/lph_data.h"
 #include "core/help_files.h"
 #include "files/parameter_load.h"
 #include "files/parameter_save.h"
@@ -76,7 +77,7 @@ constexpr MenuEintrag kBefehle[] = {
     {44, nullptr},   // vAnaDaten_cb: vFensterMuster(vInitDaten)
     {45, nullptr},   // vAnaSigAufz_cb: iInitSignalAufzeichnung(0)
     {46, nullptr},   // vAnaIndividuelleDaten_cb: vInitIndividuelleDaten(1)
-    {47, nullptr},   // vAnaLPHDaten_cb: vInitLPHDaten(1)
+    {47, vAnaLPHDaten_cb},
     {49, vAnaDiagnose_cb},
     {50, nullptr},   // vAnaTempStatistik_cb: vInitTempMessungStat
     {51, nullptr},   // vAnaBetriebsStunden_cb: vFensterMuster(vInitBetriebsStunden)
@@ -197,6 +198,8 @@ void vKomFirmwareDownload(int, int, void*, int) {
 void vAnaBelegungsListe_cb(int, int, void*, int) { vShowBelegungsListe(1); }
 
 void vAnaDiagnose_cb(int, int, void*, int) { vFensterMuster(vInitDiagnose); }
+
+void vAnaLPHDaten_cb(int, int, void*, int) { vInitLPHDaten(1); }
 
 void vDatEinstMitteilungen_cb(int, int, void*, int) { vInitORVAEinstellungen(); }
 

@@ -1,5 +1,6 @@
 #include "app/program_hooks.h"
 
+#include "analysis/lph_data.h"
 #include "analysis/recorder_state.h"
 #include "app/menus.h"
 #include "app/panel_callbacks.h"
@@ -10,6 +11,7 @@
 #include "mainwin/function_selection.h"
 #include "catalogue/profile_store.h"
 #include "comm/bus_parameter_transfers.h"
+#include "comm/error_routine.h"
 #include "comm/info_block.h"
 #include "comm/profile_transfers.h"
 #include "mainwin/live_values_display.h"
@@ -58,6 +60,10 @@ void vProgrammStrassenAnmelden() {
     h.hartParameter = [](int mode) { return static_cast<int>(cHARTParameterUebertragen(mode)); };
     h.sendInfoToMC = [](int mode) { return static_cast<int>(cSendInfoToMC(static_cast<char>(mode))); };
     h.aufzeichnungsInit = vAufzeichnungsInit;
+    h.initLPHDaten = vInitLPHDaten;
+    // Ending the communication closes the LPH window.
+    static const int abbruchLPH = iAddKomAbbruchHandler([] { vInitLPHDaten(3); });
+    (void)abbruchLPH;
     // The main panel's timer, timer switch, hidden service button and its own
     // events (close, resize) come here, and the blocks and names of the pages.
     vSetMainPanelEventHandler([](const UiEvent& ev, int channel) {

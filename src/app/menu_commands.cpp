@@ -8,6 +8,7 @@
 #include "app/startup_read.h"
 #include "analysis/diagnosis_window.h"
 #include "analysis/lph_data.h"
+#include "analysis/temperature_statistics.h"
 #include "core/help_files.h"
 #include "files/parameter_load.h"
 #include "files/parameter_save.h"
@@ -79,8 +80,8 @@ constexpr MenuEintrag kBefehle[] = {
     {46, nullptr},   // vAnaIndividuelleDaten_cb: vInitIndividuelleDaten(1)
     {47, vAnaLPHDaten_cb},
     {49, vAnaDiagnose_cb},
-    {50, nullptr},   // vAnaTempStatistik_cb: vInitTempMessungStat
-    {51, nullptr},   // vAnaBetriebsStunden_cb: vFensterMuster(vInitBetriebsStunden)
+    {50, vAnaTempStatistik_cb},
+    {51, vAnaBetriebsStunden_cb},
     {53, vAnaBelegungsListe_cb},
     {55, vHilfe_cb},
     {56, vHilfe_cb},
@@ -200,6 +201,16 @@ void vAnaBelegungsListe_cb(int, int, void*, int) { vShowBelegungsListe(1); }
 void vAnaDiagnose_cb(int, int, void*, int) { vFensterMuster(vInitDiagnose); }
 
 void vAnaLPHDaten_cb(int, int, void*, int) { vInitLPHDaten(1); }
+
+// The service entries go when the window closes.
+void vAnaTempStatistik_cb(int, int, void*, int) {
+    const int vorher = cGetKomFlag();
+    vInitTempMessungStat();
+    vRefreshMenu(MENU_SERVICE_REMOVE);
+    vRefreshMenu(aenderung(vorher));
+}
+
+void vAnaBetriebsStunden_cb(int, int, void*, int) { vFensterMuster(vInitBetriebsStunden); }
 
 void vDatEinstMitteilungen_cb(int, int, void*, int) { vInitORVAEinstellungen(); }
 

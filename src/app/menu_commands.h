@@ -30,6 +30,8 @@ void vKomFirmwareDownload(int menuBar, int item, void* data, int panel);
 void vAnaBelegungsListe_cb(int menuBar, int item, void* data, int panel);
 void vAnaDiagnose_cb(int menuBar, int item, void* data, int panel);
 void vAnaLPHDaten_cb(int menuBar, int item, void* data, int panel);
+void vAnaTempStatistik_cb(int menuBar, int item, void* data, int panel);
+void vAnaBetriebsStunden_cb(int menuBar, int item, void* data, int panel);
 void vAnaDatenAnzeigen_cb(int menuBar, int item, void* data, int panel);
 void vHilfe_cb(int menuBar, int item, void* data, int panel);
 void vHilfWeb_cb(int menuBar, int item, void* data, int panel);

@@ -1,5 +1,6 @@
 #include "app/program_hooks.h"
 
+#include "analysis/analysis_services.h"
 #include "analysis/lph_data.h"
 #include "analysis/recorder_state.h"
 #include "app/menus.h"
@@ -61,6 +62,7 @@ void vProgrammStrassenAnmelden() {
     h.sendInfoToMC = [](int mode) { return static_cast<int>(cSendInfoToMC(static_cast<char>(mode))); };
     h.aufzeichnungsInit = vAufzeichnungsInit;
     h.initLPHDaten = vInitLPHDaten;
+    sAnalyseDienste().menuAuffrischen = [](int mode) { vRefreshMenu(static_cast<unsigned char>(mode)); };
     // Ending the communication closes the LPH window.
     static const int abbruchLPH = iAddKomAbbruchHandler([] { vInitLPHDaten(3); });
     (void)abbruchLPH;

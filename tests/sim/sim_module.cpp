@@ -2,6 +2,7 @@
 // the module's side of both protocol generations and of the bootloader.
 #include "sim/sim_module.h"
 
+#include "catalogue/limits.h"
 #include "catalogue/transfer_groups.h"
 #include "comm/command_guards.h"
 #include "comm/status_words.h"
@@ -15,6 +16,7 @@
 #include "sim/sim_live_values.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <atomic>
 #include <bit>
 #include <deque>
@@ -358,6 +360,18 @@ struct SimModule::Impl {
     // the next row, its fields separated by NUL bytes.
     static constexpr int kBusListGruppeV2 = 102;
 
+    // The temperature statistics and operating hours (1501..1509): the first
+    // generation writes them with code 199 (items 32..40), the second in group 7.
+    static constexpr int kStatistikSchreibV1 = 199;
+    static constexpr int kStatistikGruppeV2 = 7;
+    static constexpr int kStatistikWerte = 9;
+    int statistikResets = 0;
+    void statistikReset(const std::string& text) {
+        if (std::strtod(text.c_str(), nullptr) != dGetStatistikResetWert()) return;
+        for (int i = 0; i < kStatistikWerte; ++i) v1store[{kStatistikSchreibV1, 32 + i, 0}] = "0";
+        ++statistikResets;
+    }
+
     void seed() {
         const Profile& p = profile;
         const std::string ident[] = {p.deviceType, p.softwareVersion, p.firmwareVersion, p.configuration,
@@ -635,7 +649,8 @@ struct SimModule::Impl {
                 if (v1text.size() <= V1_MAX_TEXT) {
                     std::lock_guard lock(mutex);
                     int inst = v1Instance(v1code, v1item);
-                    v1store[{v1code, v1item, inst}] = v1text;
+                    if (v1code == kStatistikSchreibV1 && v1item == 32) statistikReset(v1text);
+                    else v1store[{v1code, v1item, inst}] = v1text;
                     if (v1code == 128 && v1item == 32) recorder.command(std::atoi(v1text.c_str()), recorderConfig());
                     if (v1code == 128 && v1item == 33) recorder.selector(std::atoi(v1text.c_str()));
                 }
@@ -891,6 +906,16 @@ struct SimModule::Impl {
             else if (pnu == 0 && v == kGuardWordFactoryLoad) command = 166;
             else return v2Error(req, 2);  // wrong guard word: refused
         }
+        if (group == kStatistikGruppeV2 && pnu == 0) {
+            // The counters are cleared only by the guard value; it is never stored.
+            if (nv.number != static_cast<std::uint32_t>(dGetStatistikResetWert())) return v2Error(req, 2);
+            for (int i = 0; i < kStatistikWerte; ++i) {
+                auto z = v2store.find({kStatistikGruppeV2, i, 0});
+                if (z != v2store.end()) z->second.number = 0;
+            }
+            ++statistikResets;
+            return v2Telegram(addr, pnu, ack | inst, group, bareWriteAcks ? Bytes{} : nv.bytes());
+        }
         v2store[{group, pnu, storeInst}] = nv;
         if (group == kProfilGruppeV2) profileWritten(pnu, inst, nv.number);
         if (group == 100 && pnu == 0) recorder.command(static_cast<int>(nv.number), recorderConfig());
@@ -1103,6 +1128,11 @@ const std::string& SimModule::portPath() const { return d_->path; }
 Profile SimModule::profile() const {
     std::lock_guard lock(d_->mutex);
     return d_->profile;
+}
+
+int SimModule::statisticsResets() const {
+    std::lock_guard lock(d_->mutex);
+    return d_->statistikResets;
 }
 
 void SimModule::setDiagnosis(std::vector<std::uint8_t> codes) {

@@ -3,7 +3,10 @@
 // start (src/app). Unset: skipped.
 #include <functional>
 
+#include "ui/ui.h"
+
 struct AnalyseDienste {
     std::function<void(int mode)> menuAuffrischen;  // vRefreshMenu
+    std::function<int(const UiEvent&)> kartenStatus;  // iGetKartenStatus_cb
 };
 AnalyseDienste& sAnalyseDienste();

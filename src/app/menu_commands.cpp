@@ -6,6 +6,7 @@
 #include "app/program_exit.h"
 #include "app/start_roads.h"
 #include "app/startup_read.h"
+#include "analysis/analysis_data.h"
 #include "analysis/diagnosis_window.h"
 #include "analysis/lph_data.h"
 #include "analysis/temperature_statistics.h"
@@ -75,7 +76,7 @@ constexpr MenuEintrag kBefehle[] = {
     {40, nullptr},   // vBusInfo_cb: vInitBusDiagnose(1, 0)
     {41, nullptr},   // vBusParam_cb: the parameter window of the fieldbus
     {43, vAnaDatenAnzeigen_cb},
-    {44, nullptr},   // vAnaDaten_cb: vFensterMuster(vInitDaten)
+    {44, vAnaDaten_cb},
     {45, nullptr},   // vAnaSigAufz_cb: iInitSignalAufzeichnung(0)
     {46, nullptr},   // vAnaIndividuelleDaten_cb: vInitIndividuelleDaten(1)
     {47, vAnaLPHDaten_cb},
@@ -199,6 +200,8 @@ void vKomFirmwareDownload(int, int, void*, int) {
 void vAnaBelegungsListe_cb(int, int, void*, int) { vShowBelegungsListe(1); }
 
 void vAnaDiagnose_cb(int, int, void*, int) { vFensterMuster(vInitDiagnose); }
+
+void vAnaDaten_cb(int, int, void*, int) { vFensterMuster(vInitDaten); }
 
 void vAnaLPHDaten_cb(int, int, void*, int) { vInitLPHDaten(1); }
 

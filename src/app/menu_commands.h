@@ -29,6 +29,7 @@ void vDatEinstMitteilungen_cb(int menuBar, int item, void* data, int panel);
 void vKomFirmwareDownload(int menuBar, int item, void* data, int panel);
 void vAnaBelegungsListe_cb(int menuBar, int item, void* data, int panel);
 void vAnaDiagnose_cb(int menuBar, int item, void* data, int panel);
+void vAnaDaten_cb(int menuBar, int item, void* data, int panel);
 void vAnaLPHDaten_cb(int menuBar, int item, void* data, int panel);
 void vAnaTempStatistik_cb(int menuBar, int item, void* data, int panel);
 void vAnaBetriebsStunden_cb(int menuBar, int item, void* data, int panel);

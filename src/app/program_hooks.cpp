@@ -63,6 +63,7 @@ void vProgrammStrassenAnmelden() {
     h.aufzeichnungsInit = vAufzeichnungsInit;
     h.initLPHDaten = vInitLPHDaten;
     sAnalyseDienste().menuAuffrischen = [](int mode) { vRefreshMenu(static_cast<unsigned char>(mode)); };
+    sAnalyseDienste().kartenStatus = iGetKartenStatus_cb;
     // Ending the communication closes the LPH window.
     static const int abbruchLPH = iAddKomAbbruchHandler([] { vInitLPHDaten(3); });
     (void)abbruchLPH;

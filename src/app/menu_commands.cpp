@@ -8,6 +8,7 @@
 #include "app/startup_read.h"
 #include "analysis/analysis_data.h"
 #include "analysis/diagnosis_window.h"
+#include "analysis/individual_values.h"
 #include "analysis/lph_data.h"
 #include "analysis/temperature_statistics.h"
 #include "core/help_files.h"
@@ -78,7 +79,7 @@ constexpr MenuEintrag kBefehle[] = {
     {43, vAnaDatenAnzeigen_cb},
     {44, vAnaDaten_cb},
     {45, nullptr},   // vAnaSigAufz_cb: iInitSignalAufzeichnung(0)
-    {46, nullptr},   // vAnaIndividuelleDaten_cb: vInitIndividuelleDaten(1)
+    {46, vAnaIndividuelleDaten_cb},
     {47, vAnaLPHDaten_cb},
     {49, vAnaDiagnose_cb},
     {50, vAnaTempStatistik_cb},
@@ -204,6 +205,8 @@ void vAnaDiagnose_cb(int, int, void*, int) { vFensterMuster(vInitDiagnose); }
 void vAnaDaten_cb(int, int, void*, int) { vFensterMuster(vInitDaten); }
 
 void vAnaLPHDaten_cb(int, int, void*, int) { vInitLPHDaten(1); }
+
+void vAnaIndividuelleDaten_cb(int, int, void*, int) { vInitIndividuelleDaten(1); }
 
 // The service entries go when the window closes.
 void vAnaTempStatistik_cb(int, int, void*, int) {

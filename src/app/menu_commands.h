@@ -31,6 +31,7 @@ void vAnaBelegungsListe_cb(int menuBar, int item, void* data, int panel);
 void vAnaDiagnose_cb(int menuBar, int item, void* data, int panel);
 void vAnaDaten_cb(int menuBar, int item, void* data, int panel);
 void vAnaLPHDaten_cb(int menuBar, int item, void* data, int panel);
+void vAnaIndividuelleDaten_cb(int menuBar, int item, void* data, int panel);
 void vAnaTempStatistik_cb(int menuBar, int item, void* data, int panel);
 void vAnaBetriebsStunden_cb(int menuBar, int item, void* data, int panel);
 void vAnaDatenAnzeigen_cb(int menuBar, int item, void* data, int panel);

@@ -1,6 +1,7 @@
 #include "app/program_hooks.h"
 
 #include "analysis/analysis_services.h"
+#include "analysis/individual_values.h"
 #include "analysis/lph_data.h"
 #include "analysis/recorder_state.h"
 #include "app/menus.h"
@@ -13,6 +14,7 @@
 #include "catalogue/profile_store.h"
 #include "comm/bus_parameter_transfers.h"
 #include "comm/error_routine.h"
+#include "core/individual_list.h"
 #include "comm/info_block.h"
 #include "comm/profile_transfers.h"
 #include "mainwin/live_values_display.h"
@@ -64,6 +66,18 @@ void vProgrammStrassenAnmelden() {
     h.initLPHDaten = vInitLPHDaten;
     sAnalyseDienste().menuAuffrischen = [](int mode) { vRefreshMenu(static_cast<unsigned char>(mode)); };
     sAnalyseDienste().kartenStatus = iGetKartenStatus_cb;
+    sAnalyseDienste().indivSpeichern = [](const std::string& pfad) { vSaveIndivDatenFile(pfad); };
+    sAnalyseDienste().indivLaden = [](const std::string& pfad) { vLoadIndivDatenFile(pfad); };
+    h.initIndividuelleDaten = vInitIndividuelleDaten;
+    h.checkIndividuelleDaten = vCheckIndividuelleDaten;
+    h.addItemToIndividuelleDaten = vAddItemToIndividuelleDaten;
+    h.showIndividuelleDatenAgain = [] {
+        if (iGetPandelHandleFromIndivDaten() > 0) uiDisplayPanel(iGetPandelHandleFromIndivDaten());
+    };
+    vSetIndivDatenPruefung(vCheckIndividuelleDaten);
+    // Ending the communication derives the entries again.
+    static const int abbruchIndiv = iAddKomAbbruchHandler([] { vInitIndividuelleDaten(2); });
+    (void)abbruchIndiv;
     // Ending the communication closes the LPH window.
     static const int abbruchLPH = iAddKomAbbruchHandler([] { vInitLPHDaten(3); });
     (void)abbruchLPH;

@@ -3,6 +3,7 @@
 // foreign change, and a failed read.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "analysis/analysis_data.h"

@@ -195,6 +195,39 @@ TEST_P(IndividualValues, RefreshShowsBitsAndReadsOnlyInTheSecondGeneration) {
     EXPECT_EQ(sim_->received().empty(), GetParam() == 1);
 }
 
+// The picker offers the index choices of the chosen signal; Cancel gives 0.
+TEST_P(IndividualValues, ThePickerGivesSignalAndIndex) {
+    int index = 5;
+    ana_test::schritte(iGetSignalAuswahlPanel, {[](int p) { press(p, P_SIG_AUSW_ABBR_TASTE); }});
+    {
+        orva_test::WindowWatchdog wache;
+        EXPECT_EQ(iSelectSignalForIndividuelleDaten(0, &index), 0);
+    }
+    EXPECT_EQ(index, -1);
+    bool idxGedimmt = true;
+    std::string alle;
+    const int nr = kanalSignal_;
+    ana_test::schritte(iGetSignalAuswahlPanel,
+                       {[nr](int p) {
+                            for (int i = 0; i < uiGetItemCount(p, P_SIG_AUSW_PAR_NR); ++i) {
+                                int v = 0;
+                                uiGetItemValue(p, P_SIG_AUSW_PAR_NR, i, &v);
+                                if (v == nr) uiSetIndex(p, P_SIG_AUSW_PAR_NR, i);
+                            }
+                            uiPostUserEvent(UiEvent{p, P_SIG_AUSW_PAR_NR, UI_EVENT_COMMIT, 0, 0});
+                        },
+                        [&](int p) {
+                            idxGedimmt = uiGetDimmed(p, P_SIG_AUSW_PAR_IDX);
+                            uiGetItemLabel(p, P_SIG_AUSW_PAR_IDX, 0, &alle);
+                            press(p, P_SIG_AUSW_OK_TASTE);
+                        }});
+    orva_test::WindowWatchdog wache;
+    EXPECT_EQ(iSelectSignalForIndividuelleDaten(0, &index), kanalSignal_);
+    EXPECT_FALSE(idxGedimmt);
+    EXPECT_EQ(alle, " all");
+    EXPECT_EQ(index, -2);
+}
+
 TEST_P(IndividualValues, ScreenshotOfTheIndividualValues) {
     const std::string ordner = ana_test::bildOrdner();
     if (ordner.empty() || GetParam() != 2) GTEST_SKIP() << "ORVA_SCREENSHOT_DIR not set";

@@ -1,5 +1,5 @@
 // One refresh of 20 individual values against a paced second-generation
-// module (the refresh the status tick runs after each status poll): its wall
+// module (GN6, 8 channels) (the refresh the status tick runs after each status poll): its wall
 // time on the line and its share of the tick period of 0.5 s.
 #include <QApplication>
 
@@ -9,6 +9,7 @@
 
 #include "analysis/individual_values.h"
 #include "app/startup_read.h"
+#include "catalogue/selection.h"
 #include "comm/connection.h"
 #include "comm/connection_test.h"
 #include "comm/transfers.h"
@@ -24,7 +25,9 @@ namespace {
 constexpr double kPeriodeSekunden = 0.5;
 
 void BM_IndividualValuesRefresh(benchmark::State& state) {
-    auto profile = orva_sim::makeProfile(orva_sim::Family::ZT4, 2, 3);
+    auto profile = orva_sim::makeProfile(orva_sim::Family::GN6, 2, 3);
+    profile.channels = 8;
+    profile.solenoids = 16;
     orva_sim::SimModule sim(profile);
     if (!sim.start()) {
         state.SkipWithError("no pseudo-terminal");
@@ -34,7 +37,7 @@ void BM_IndividualValuesRefresh(benchmark::State& state) {
     vResetOrvadefState();
     vSetDemoFlag(0);
     vSetInterface(1);
-    vSetDevice(static_cast<int>(orva_sim::Family::ZT4));
+    vSetDevice(static_cast<int>(orva_sim::Family::GN6));
     vSetTransmitStatusPause(0);
     vWerteKommVerbinden();
     vMeldungScript({});
@@ -43,11 +46,15 @@ void BM_IndividualValuesRefresh(benchmark::State& state) {
         state.SkipWithError("the module could not be read");
         return;
     }
+    vSetAnzAktKanaele(8);
+    vSetAnzFreiKanaele(7);  // all eight channels free
     vLeereIndividuelleDaten();
     const std::vector<int> signale = vSignalListeIndividuelleDaten();
+    // Every offered signal, channel-indexed ones on every channel, up to 20.
     for (int nr : signale) {
-        int ohne = -1;
-        vSetParamNrIndividuelleDaten(1, &nr, &ohne);
+        const int art = iGetParamArray(nr);
+        for (int c = (art == 1 || art == 4) ? 0 : -1; c <= ((art == 1 || art == 4) ? cGetAnzFreiKanaele() : -1); ++c)
+            vSetParamNrIndividuelleDaten(1, &nr, &c);
         if (indivDatenListe().size() >= static_cast<std::size_t>(kMaxIndivDaten)) break;
     }
     vInitIndividuelleDaten(1);

@@ -7,6 +7,11 @@
 #include "app/program_exit.h"
 #include "app/start_roads.h"
 #include "app/startup_read.h"
+#include "analysis/analysis_data.h"
+#include "analysis/diagnosis_window.h"
+#include "analysis/individual_values.h"
+#include "analysis/lph_data.h"
+#include "analysis/temperature_statistics.h"
 #include "core/help_files.h"
 #include "files/parameter_load.h"
 #include "files/parameter_save.h"
@@ -78,13 +83,13 @@ constexpr MenuEintrag kBefehle[] = {
     {40, nullptr},   // vBusInfo_cb: vInitBusDiagnose(1, 0)
     {41, nullptr},   // vBusParam_cb: the parameter window of the fieldbus
     {43, vAnaDatenAnzeigen_cb},
-    {44, nullptr},   // vAnaDaten_cb: vFensterMuster(vInitDaten)
+    {44, vAnaDaten_cb},
     {45, vAnaSigAufz_cb},
-    {46, nullptr},   // vAnaIndividuelleDaten_cb: vInitIndividuelleDaten(1)
-    {47, nullptr},   // vAnaLPHDaten_cb: vInitLPHDaten(1)
-    {49, nullptr},   // vAnaDiagnose_cb: vFensterMuster(vInitDiagnose)
-    {50, nullptr},   // vAnaTempStatistik_cb: vInitTempMessungStat
-    {51, nullptr},   // vAnaBetriebsStunden_cb: vFensterMuster(vInitBetriebsStunden)
+    {46, vAnaIndividuelleDaten_cb},
+    {47, vAnaLPHDaten_cb},
+    {49, vAnaDiagnose_cb},
+    {50, vAnaTempStatistik_cb},
+    {51, vAnaBetriebsStunden_cb},
     {53, vAnaBelegungsListe_cb},
     {55, vHilfe_cb},
     {56, vHilfe_cb},
@@ -209,6 +214,24 @@ void vKomFirmwareDownload(int, int, void*, int) {
 }
 
 void vAnaBelegungsListe_cb(int, int, void*, int) { vShowBelegungsListe(1); }
+
+void vAnaDiagnose_cb(int, int, void*, int) { vFensterMuster(vInitDiagnose); }
+
+void vAnaDaten_cb(int, int, void*, int) { vFensterMuster(vInitDaten); }
+
+void vAnaLPHDaten_cb(int, int, void*, int) { vInitLPHDaten(1); }
+
+void vAnaIndividuelleDaten_cb(int, int, void*, int) { vInitIndividuelleDaten(1); }
+
+// The service entries go when the window closes.
+void vAnaTempStatistik_cb(int, int, void*, int) {
+    const int vorher = cGetKomFlag();
+    vInitTempMessungStat();
+    vRefreshMenu(MENU_SERVICE_REMOVE);
+    vRefreshMenu(aenderung(vorher));
+}
+
+void vAnaBetriebsStunden_cb(int, int, void*, int) { vFensterMuster(vInitBetriebsStunden); }
 
 void vDatEinstMitteilungen_cb(int, int, void*, int) { vInitORVAEinstellungen(); }
 

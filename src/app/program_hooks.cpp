@@ -1,5 +1,8 @@
 #include "app/program_hooks.h"
 
+#include "analysis/analysis_services.h"
+#include "analysis/individual_values.h"
+#include "analysis/lph_data.h"
 #include "analysis/recorder_state.h"
 #include "analysis/recorder_window.h"
 #include "app/menus.h"
@@ -11,6 +14,8 @@
 #include "mainwin/function_selection.h"
 #include "catalogue/profile_store.h"
 #include "comm/bus_parameter_transfers.h"
+#include "comm/error_routine.h"
+#include "core/individual_list.h"
 #include "comm/info_block.h"
 #include "comm/profile_transfers.h"
 #include "mainwin/live_values_display.h"
@@ -60,6 +65,24 @@ void vProgrammStrassenAnmelden() {
     h.sendInfoToMC = [](int mode) { return static_cast<int>(cSendInfoToMC(static_cast<char>(mode))); };
     h.aufzeichnungsInit = vAufzeichnungsInit;
     h.initSignalAufzeichnung = iInitSignalAufzeichnung;
+    h.initLPHDaten = vInitLPHDaten;
+    sAnalyseDienste().menuAuffrischen = [](int mode) { vRefreshMenu(static_cast<unsigned char>(mode)); };
+    sAnalyseDienste().kartenStatus = iGetKartenStatus_cb;
+    sAnalyseDienste().indivSpeichern = [](const std::string& pfad) { vSaveIndivDatenFile(pfad); };
+    sAnalyseDienste().indivLaden = [](const std::string& pfad) { vLoadIndivDatenFile(pfad); };
+    h.initIndividuelleDaten = vInitIndividuelleDaten;
+    h.checkIndividuelleDaten = vCheckIndividuelleDaten;
+    h.addItemToIndividuelleDaten = vAddItemToIndividuelleDaten;
+    h.showIndividuelleDatenAgain = [] {
+        if (iGetPandelHandleFromIndivDaten() > 0) uiDisplayPanel(iGetPandelHandleFromIndivDaten());
+    };
+    vSetIndivDatenPruefung(vCheckIndividuelleDaten);
+    // Ending the communication derives the entries again.
+    static const int abbruchIndiv = iAddKomAbbruchHandler([] { vInitIndividuelleDaten(2); });
+    (void)abbruchIndiv;
+    // Ending the communication closes the LPH window.
+    static const int abbruchLPH = iAddKomAbbruchHandler([] { vInitLPHDaten(3); });
+    (void)abbruchLPH;
     // The main panel's timer, timer switch, hidden service button and its own
     // events (close, resize) come here, and the blocks and names of the pages.
     vSetMainPanelEventHandler([](const UiEvent& ev, int channel) {

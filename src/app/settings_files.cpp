@@ -197,7 +197,8 @@ IndivGelesen indivEintraege(const std::vector<std::string>& z) {
             } else if (c == '!') {
                 const auto kanal = indivZahl(token);
                 token.clear();
-                const bool gueltig = nr && index && *nr > 0 && kanal && *kanal >= 0 && *kanal <= kMaxKanal;
+                // -1: a value without index.
+                const bool gueltig = nr && index && *nr > 0 && kanal && *kanal >= -1 && *kanal <= kMaxKanal;
                 if (gueltig && g.nr.size() < static_cast<std::size_t>(kMaxIndivDaten)) {
                     g.nr.push_back(*nr);
                     g.kanal.push_back(*kanal);

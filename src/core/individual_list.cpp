@@ -48,6 +48,17 @@ void vSetParamNrIndividuelleDaten(int anzahl, const int* nr, const int* kanal) {
 
 void vLeereIndividuelleDaten() { g_liste.clear(); }
 
+void vEntferneIndividuellenEintrag(int i) {
+    if (i < 0 || i >= static_cast<int>(g_liste.size())) return;
+    g_liste.erase(g_liste.begin() + i);
+}
+
+void vTauscheIndividuelleDaten(int a, int b) {
+    const int n = static_cast<int>(g_liste.size());
+    if (a < 0 || b < 0 || a >= n || b >= n) return;
+    std::swap(g_liste[static_cast<std::size_t>(a)], g_liste[static_cast<std::size_t>(b)]);
+}
+
 void vSetIndivDatenPruefung(std::function<void()> pruefen) { g_pruefen = std::move(pruefen); }
 void vCheckIndividuelleDatenListe() {
     if (g_pruefen) g_pruefen();

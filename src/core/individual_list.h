@@ -24,6 +24,11 @@ const std::vector<IndivDatenEintrag>& indivDatenListe();
 // and the list takes at most 20.
 void vSetParamNrIndividuelleDaten(int anzahl, const int* nr, const int* kanal);
 
+// Removes the entry at place i (the others keep their order); swaps the
+// entries at places a and b. Places outside the list do nothing.
+void vEntferneIndividuellenEintrag(int i);
+void vTauscheIndividuelleDaten(int a, int b);
+
 // Empties the list.
 void vLeereIndividuelleDaten();
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/individual_values.h"
 #include "app/menu_commands.h"
 #include "app/program_hooks.h"
 #include "catalogue/state_params.h"
@@ -27,7 +28,8 @@ struct Spuren {
     bool datei = false;          // a file selection was answered
     std::size_t betrachter = 0;  // documents handed to the system viewer
     bool info = false;           // the about box
-    bool etwas() const { return popups > 0 || boxen > 0 || datei || betrachter > 0 || info; }
+    bool fenster = false;        // a modeless window (the individual values)
+    bool etwas() const { return popups > 0 || boxen > 0 || datei || betrachter > 0 || info || fenster; }
 };
 
 class MenuItemsOpenWindows : public shell_test::ShellFixture {
@@ -81,6 +83,8 @@ protected:
         s.betrachter = uiTakeViewerRequests().size();
         s.info = iGetInfoPanel() != 0;
         if (s.info) vShowORVAInfo(2, "", "", "");
+        s.fenster = iGetPandelHandleFromIndivDaten() != 0;
+        if (s.fenster) vInitIndividuelleDaten(3);
         vMeldungScriptClear();
         uiSetCloseFlag(false);
         return s;
@@ -111,6 +115,7 @@ TEST_F(MenuItemsOpenWindows, EveryWiredItemOpensItsWindow) {
         {22, 1, "the service password"},
         {24, 1, "digital inputs and outputs"},
         {27, 1, "general errors"},
+        {46, 1, "individual values"},
         {53, 1, "allocation list"},
         {55, 1, "help"}, {56, 1, "help"}, {57, 1, "help"}, {58, 1, "help"}, {59, 1, "help"},
         {60, 1, "help"}, {61, 1, "help"}, {62, 1, "help"}, {63, 1, "help"},

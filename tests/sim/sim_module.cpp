@@ -2,9 +2,12 @@
 // the module's side of both protocol generations and of the bootloader.
 #include "sim/sim_module.h"
 
+#include "catalogue/limits.h"
+#include "catalogue/transfer_groups.h"
 #include "comm/command_guards.h"
 #include "catalogue/limits.h"
 #include "catalogue/value_store.h"
+#include "comm/status_words.h"
 #include "core/device_state.h"
 #include "qvllib/hex_file.h"
 #include "qvllib/qvllib.h"
@@ -16,6 +19,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <atomic>
 #include <bit>
 #include <deque>
@@ -375,6 +379,18 @@ struct SimModule::Impl {
     // the next row, its fields separated by NUL bytes.
     static constexpr int kBusListGruppeV2 = 102;
 
+    // The temperature statistics and operating hours (1501..1509): the first
+    // generation writes them with code 199 (items 32..40), the second in group 7.
+    static constexpr int kStatistikSchreibV1 = 199;
+    static constexpr int kStatistikGruppeV2 = 7;
+    static constexpr int kStatistikWerte = 9;
+    int statistikResets = 0;
+    void statistikReset(const std::string& text) {
+        if (std::strtod(text.c_str(), nullptr) != dGetStatistikResetWert()) return;
+        for (int i = 0; i < kStatistikWerte; ++i) v1store[{kStatistikSchreibV1, 32 + i, 0}] = "0";
+        ++statistikResets;
+    }
+
     void seed() {
         const Profile& p = profile;
         const std::string ident[] = {p.deviceType, p.softwareVersion, p.firmwareVersion, p.configuration,
@@ -683,7 +699,8 @@ struct SimModule::Impl {
                 if (v1text.size() <= V1_MAX_TEXT) {
                     std::lock_guard lock(mutex);
                     int inst = v1Instance(v1code, v1item);
-                    v1store[{v1code, v1item, inst}] = v1text;
+                    if (v1code == kStatistikSchreibV1 && v1item == 32) statistikReset(v1text);
+                    else v1store[{v1code, v1item, inst}] = v1text;
                     if (v1code == 128 && v1item == 32) recorder.command(std::atoi(v1text.c_str()), recorderConfig());
                     if (v1code == 128 && v1item == 33) recorder.selector(std::atoi(v1text.c_str()));
                 }
@@ -963,6 +980,16 @@ struct SimModule::Impl {
             else if (pnu == 0 && v == kGuardWordFactoryLoad) command = 166;
             else return v2Error(req, 2);  // wrong guard word: refused
         }
+        if (group == kStatistikGruppeV2 && pnu == 0) {
+            // The counters are cleared only by the guard value; it is never stored.
+            if (nv.number != static_cast<std::uint32_t>(dGetStatistikResetWert())) return v2Error(req, 2);
+            for (int i = 0; i < kStatistikWerte; ++i) {
+                auto z = v2store.find({kStatistikGruppeV2, i, 0});
+                if (z != v2store.end()) z->second.number = 0;
+            }
+            ++statistikResets;
+            return v2Telegram(addr, pnu, ack | inst, group, bareWriteAcks ? Bytes{} : nv.bytes());
+        }
         v2store[{group, pnu, storeInst}] = nv;
         if (group == kProfilGruppeV2) profileWritten(pnu, inst, nv.number);
         if (group == 100 && pnu == 0) recorder.command(static_cast<int>(nv.number), recorderConfig());
@@ -1176,6 +1203,20 @@ const std::string& SimModule::portPath() const { return d_->path; }
 Profile SimModule::profile() const {
     std::lock_guard lock(d_->mutex);
     return d_->profile;
+}
+
+int SimModule::statisticsResets() const {
+    std::lock_guard lock(d_->mutex);
+    return d_->statistikResets;
+}
+
+void SimModule::setDiagnosis(std::vector<std::uint8_t> codes) {
+    // The second generation reports the codes as one text, a character per code.
+    int gruppe = 0;
+    const int pnu = iGetParamGruppeMC(&gruppe, kDiagTextParam);
+    std::lock_guard lock(d_->mutex);
+    if (pnu >= 0) d_->v2store[{gruppe, pnu, 0}] = WireValue::txt(std::string(codes.begin(), codes.end()));
+    d_->profile.diagnosis = std::move(codes);
 }
 
 void SimModule::setV2(int group, int pnu, int instance, WireValue value) {

@@ -149,6 +149,14 @@ public:
     // Second-generation store.
     void setV2(int group, int pnu, int instance, WireValue value);
     std::optional<WireValue> v2(int group, int pnu, int instance) const;
+    // The pending diagnosis codes, in both generations (the second
+    // generation's text parameter is found through the program's catalogue,
+    // so call it once the program is connected).
+    void setDiagnosis(std::vector<std::uint8_t> codes);
+    // The temperature statistics and operating hours (1501..1509) are cleared
+    // by writing the program's reset guard value to 1501; any other value is
+    // refused. How often they were cleared.
+    int statisticsResets() const;
     // First-generation store (texts).
     void setV1(int writeCode, int item, int instance, const std::string& text);
     std::optional<std::string> v1(int writeCode, int item, int instance) const;

@@ -1,0 +1,247 @@
+// The individual values: the list operations of the window, validation
+// against the connected module, export and import, and the live refresh
+// against the simulated module in both generations.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "analysis/analysis_services.h"
+#include "analysis/analysis_window_driver.h"
+#include "analysis/individual_values.h"
+#include "app/settings_files.h"
+#include "catalogue/catalogue.h"
+#include "catalogue/selection.h"
+#include "catalogue/state_params.h"
+#include "catalogue/value_store.h"
+#include "core/device_state.h"
+#include "core/individual_list.h"
+#include "resources/analysis_panels.h"
+#include "transfers/transfer_fixture.h"
+
+namespace {
+
+using orva_sim::Family;
+using orva_test::press;
+
+class IndividualValues : public xfer_test::Online<testing::TestWithParam<int>> {
+protected:
+    void SetUp() override {
+        auto p = orva_sim::makeProfile(GetParam() == 2 ? Family::ZT4 : Family::RLQ, GetParam(), 1);
+        ASSERT_NO_FATAL_FAILURE(online(p, GetParam(), 2));
+        iSetSprache(1);
+        vSetAnzFreiKanaele(1);
+        vLeereIndividuelleDaten();
+        sAnalyseDienste().indivSpeichern = [](const std::string& pfad) { vSaveIndivDatenFile(pfad); };
+        sAnalyseDienste().indivLaden = [](const std::string& pfad) { vLoadIndivDatenFile(pfad); };
+        vSetIndivDatenPruefung(vCheckIndividuelleDaten);
+        // A channel-indexed signal and one without index the module offers.
+        for (int nr : vSignalListeIndividuelleDaten()) {
+            const int art = iGetParamArray(nr);
+            if (!kanalSignal_ && (art == 1 || art == 4)) kanalSignal_ = nr;
+            if (!einfachSignal_ && art == 0 && nr != 10016 && nr != 10017 && nr != 10107) einfachSignal_ = nr;
+        }
+        ASSERT_NE(kanalSignal_, 0);
+        ASSERT_NE(einfachSignal_, 0);
+    }
+    void TearDown() override {
+        vInitIndividuelleDaten(3);
+        vLeereIndividuelleDaten();
+        vSetIndivDatenPruefung(nullptr);
+        sAnalyseDienste() = {};
+        vMeldungScriptClear();
+        Online::TearDown();
+    }
+    static std::vector<std::pair<int, int>> liste() {
+        std::vector<std::pair<int, int>> v;
+        for (const auto& e : indivDatenListe()) v.emplace_back(e.nr, e.kanal);
+        return v;
+    }
+    static int panel() { return iGetPandelHandleFromIndivDaten(); }
+    static std::string zelle(int zeile, int spalte) {
+        std::string t;
+        uiTableGetCellText(panel(), P_IND_DAT_LISTE, zeile, spalte, &t);
+        return t;
+    }
+    int kanalSignal_ = 0;
+    int einfachSignal_ = 0;
+    orva_test::TempDir ordner_;
+};
+
+TEST_P(IndividualValues, AddAllChannelsDuplicatesAndTheLimit) {
+    const int kanaele = cGetAnzFreiKanaele() + 1;
+    vAddItemToIndividuelleDaten(kanalSignal_, 1, 1);
+    ASSERT_GT(panel(), 0);  // the window opened
+    vAddItemToIndividuelleDaten(kanalSignal_, -2, 1);
+    EXPECT_EQ(static_cast<int>(indivDatenListe().size()), kanaele);  // channel 1 was there already
+    // An entry that exists is selected, not added again.
+    vAddItemToIndividuelleDaten(kanalSignal_, 0, 1);
+    EXPECT_EQ(static_cast<int>(indivDatenListe().size()), kanaele);
+    int top = 0, l = 0, h = 0, w = 0;
+    uiTableGetSelection(panel(), P_IND_DAT_LISTE, &top, &l, &h, &w);
+    EXPECT_EQ(top, 2);
+    // A signal without index shows "--" as its channel.
+    vAddItemToIndividuelleDaten(einfachSignal_, -1, 1);
+    EXPECT_EQ(zelle(kanaele + 1, 3), " --");
+    EXPECT_EQ(uiTableRowCount(panel(), P_IND_DAT_LISTE), kanaele + 1);
+    // Up to 20 entries; then Add is dimmed and a 21st does nothing.
+    for (int b = 0; b <= 8 && indivDatenListe().size() < 20; ++b) vAddItemToIndividuelleDaten(10107, b, 1);
+    for (int b = 0; indivDatenListe().size() < 20; ++b) vAddItemToIndividuelleDaten(10016, b, 1);
+    EXPECT_TRUE(uiGetDimmed(panel(), P_IND_DAT_TASTE_ADD));
+    vAddItemToIndividuelleDaten(10017, 0, 1);
+    EXPECT_EQ(indivDatenListe().size(), 20u);
+    EXPECT_EQ(uiTableRowCount(panel(), P_IND_DAT_LISTE), 20);
+}
+
+TEST_P(IndividualValues, DeleteAndMoveKeepTheRowsNumbered) {
+    vInitIndividuelleDaten(1);
+    vAddItemToIndividuelleDaten(kanalSignal_, 0, 1);
+    vAddItemToIndividuelleDaten(kanalSignal_, 1, 1);
+    vAddItemToIndividuelleDaten(einfachSignal_, -1, 1);
+    using L = std::vector<std::pair<int, int>>;
+    // Row 1 up and the last row down do nothing.
+    uiTableSetSelection(panel(), P_IND_DAT_LISTE, 1, 1, 1, 5);
+    vInitIndividuelleDaten(9);
+    uiTableSetSelection(panel(), P_IND_DAT_LISTE, 3, 1, 1, 5);
+    vInitIndividuelleDaten(10);
+    EXPECT_EQ(liste(), (L{{kanalSignal_, 0}, {kanalSignal_, 1}, {einfachSignal_, -1}}));
+    // Row 3 up: it becomes row 2, selected, Up and Down both available.
+    vInitIndividuelleDaten(9);
+    EXPECT_EQ(liste(), (L{{kanalSignal_, 0}, {einfachSignal_, -1}, {kanalSignal_, 1}}));
+    int top = 0, l = 0, h = 0, w = 0;
+    uiTableGetSelection(panel(), P_IND_DAT_LISTE, &top, &l, &h, &w);
+    EXPECT_EQ(top, 2);
+    // Delete row 2: the former row 3 is row 2.
+    vInitIndividuelleDaten(8);
+    EXPECT_EQ(liste(), (L{{kanalSignal_, 0}, {kanalSignal_, 1}}));
+    EXPECT_EQ(zelle(2, 1), " 2");
+    // Nothing selected: Delete does nothing.
+    vInitIndividuelleDaten(8);
+    EXPECT_EQ(liste().size(), 2u);
+    // Delete all asks; No keeps the list, Yes empties it.
+    vMeldungScript({MELDUNG_PRESS_2, MELDUNG_PRESS_1});
+    vInitIndividuelleDaten(6);
+    EXPECT_EQ(liste().size(), 2u);
+    vInitIndividuelleDaten(6);
+    EXPECT_TRUE(liste().empty());
+    EXPECT_FALSE(uiGetDimmed(panel(), P_IND_DAT_TASTE_ADD));
+}
+
+TEST_P(IndividualValues, ValidationDropsWhatTheModuleDoesNotOffer) {
+    const int zuGross = cGetAnzFreiKanaele() + 1;
+    const int nichtAngeboten = 1501;  // no live value
+    int eins = 1, minus = -1, zwoelf = 12;
+    vSetParamNrIndividuelleDaten(1, &kanalSignal_, &eins);
+    vSetParamNrIndividuelleDaten(1, &kanalSignal_, &zuGross);
+    vSetParamNrIndividuelleDaten(1, &nichtAngeboten, &minus);
+    int intSig = 10107;
+    vSetParamNrIndividuelleDaten(1, &intSig, &zwoelf);
+    vSetParamNrIndividuelleDaten(1, &einfachSignal_, &minus);
+    vCheckIndividuelleDaten();
+    EXPECT_EQ(liste(), (std::vector<std::pair<int, int>>{{kanalSignal_, 1}, {einfachSignal_, -1}}));
+}
+
+TEST_P(IndividualValues, ExportImportRoundTripAndRefusedFiles) {
+    vInitIndividuelleDaten(1);
+    vAddItemToIndividuelleDaten(kanalSignal_, 1, 1);
+    vAddItemToIndividuelleDaten(einfachSignal_, -1, 1);
+    const auto vorher = liste();
+    const std::string datei = ordner_.file("liste.dat");
+    uiScriptFileSelection({datei});
+    iKeyPressIndividuelleDaten_cb(UiEvent{panel(), P_IND_DAT_TASTE_SAVE, UI_EVENT_COMMIT, 0, 0});
+    {
+        std::ifstream in(datei);
+        std::string t((std::istreambuf_iterator<char>(in)), {});
+        EXPECT_EQ(t.rfind("ORVA Individuelle Daten\n", 0), 0u) << t;
+    }
+    vInitIndividuelleDaten(7);
+    ASSERT_TRUE(liste().empty());
+    uiScriptFileSelection({datei});
+    iKeyPressIndividuelleDaten_cb(UiEvent{panel(), P_IND_DAT_TASTE_OPEN, UI_EVENT_COMMIT, 0, 0});
+    EXPECT_EQ(liste(), vorher);
+    EXPECT_EQ(uiTableRowCount(panel(), P_IND_DAT_LISTE), 2);
+    // A header differing in case, and a file that cannot be opened: the error
+    // box, and the list stays.
+    const std::string klein = ordner_.file("klein.dat");
+    std::ofstream(klein) << "ORVA individuelle Daten\n1:0;0!\n";
+    for (const std::string& f : {klein, ordner_.file("fehlt.dat")}) {
+        SCOPED_TRACE(f);
+        vTakeMeldungHistory();
+        vMeldungScript({MELDUNG_PRESS_1});
+        uiScriptFileSelection({f});
+        iKeyPressIndividuelleDaten_cb(UiEvent{panel(), P_IND_DAT_TASTE_OPEN, UI_EVENT_COMMIT, 0, 0});
+        const auto boxen = vTakeMeldungHistory();
+        ASSERT_EQ(boxen.size(), 1u);
+        EXPECT_EQ(boxen[0].text, "This is not a valid file with individual data!");
+        EXPECT_EQ(liste(), vorher);
+    }
+}
+
+TEST_P(IndividualValues, RefreshShowsBitsAndReadsOnlyInTheSecondGeneration) {
+    vInitIndividuelleDaten(1);
+    vAddItemToIndividuelleDaten(10016, 3, 1);
+    vAddItemToIndividuelleDaten(einfachSignal_, -1, 1);
+    for (int wert : {0x04, 0x0B}) {
+        cSetParamValue(10016, 0, nullptr, wert, 0.0);
+        sim_->clearWireLog();
+        if (GetParam() == 1) vInitIndividuelleDaten(5);
+        else vInitIndividuelleDaten(2);  // the second generation would read the module's own value
+        EXPECT_EQ(zelle(1, 4), (wert & 0x04) ? "1" : "0");
+        int gespeichert = 0;
+        cGetParamValue(10016, 0, nullptr, &gespeichert, nullptr);
+        EXPECT_EQ(gespeichert, wert);
+    }
+    sim_->clearWireLog();
+    vInitIndividuelleDaten(5);
+    EXPECT_EQ(sim_->received().empty(), GetParam() == 1);
+}
+
+// The picker offers the index choices of the chosen signal; Cancel gives 0.
+TEST_P(IndividualValues, ThePickerGivesSignalAndIndex) {
+    int index = 5;
+    ana_test::schritte(iGetSignalAuswahlPanel, {[](int p) { press(p, P_SIG_AUSW_ABBR_TASTE); }});
+    {
+        orva_test::WindowWatchdog wache;
+        EXPECT_EQ(iSelectSignalForIndividuelleDaten(0, &index), 0);
+    }
+    EXPECT_EQ(index, -1);
+    bool idxGedimmt = true;
+    std::string alle;
+    const int nr = kanalSignal_;
+    ana_test::schritte(iGetSignalAuswahlPanel,
+                       {[nr](int p) {
+                            for (int i = 0; i < uiGetItemCount(p, P_SIG_AUSW_PAR_NR); ++i) {
+                                int v = 0;
+                                uiGetItemValue(p, P_SIG_AUSW_PAR_NR, i, &v);
+                                if (v == nr) uiSetIndex(p, P_SIG_AUSW_PAR_NR, i);
+                            }
+                            uiPostUserEvent(UiEvent{p, P_SIG_AUSW_PAR_NR, UI_EVENT_COMMIT, 0, 0});
+                        },
+                        [&](int p) {
+                            idxGedimmt = uiGetDimmed(p, P_SIG_AUSW_PAR_IDX);
+                            uiGetItemLabel(p, P_SIG_AUSW_PAR_IDX, 0, &alle);
+                            press(p, P_SIG_AUSW_OK_TASTE);
+                        }});
+    orva_test::WindowWatchdog wache;
+    EXPECT_EQ(iSelectSignalForIndividuelleDaten(0, &index), kanalSignal_);
+    EXPECT_FALSE(idxGedimmt);
+    EXPECT_EQ(alle, " all");
+    EXPECT_EQ(index, -2);
+}
+
+TEST_P(IndividualValues, ScreenshotOfTheIndividualValues) {
+    const std::string ordner = ana_test::bildOrdner();
+    if (ordner.empty() || GetParam() != 2) GTEST_SKIP() << "ORVA_SCREENSHOT_DIR not set";
+    vInitIndividuelleDaten(1);
+    vAddItemToIndividuelleDaten(kanalSignal_, -2, 1);
+    vAddItemToIndividuelleDaten(einfachSignal_, -1, 1);
+    for (int c = 0; c <= cGetAnzFreiKanaele(); ++c)
+        cSetParamValue(301, c, ("Axis " + std::to_string(c + 1)).c_str(), 0, 0.0);
+    vInitIndividuelleDaten(2);
+    vInitIndividuelleDaten(5);
+    uiProcessSystemEvents();
+    uiSavePanelPicture(panel(), ordner + "/individual_values.png");
+}
+
+INSTANTIATE_TEST_SUITE_P(BothGenerations, IndividualValues, testing::Values(1, 2));
+
+}  // namespace

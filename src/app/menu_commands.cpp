@@ -7,6 +7,7 @@
 #include "app/start_roads.h"
 #include "app/startup_read.h"
 #include "core/help_files.h"
+#include "fieldbus/hart_window.h"
 #include "files/parameter_load.h"
 #include "files/parameter_save.h"
 #include "core/device_state.h"
@@ -70,7 +71,7 @@ constexpr MenuEintrag kBefehle[] = {
     {37, nullptr},   // vBefOrvaSollwert_cb: vFensterMuster(vInitORVASollwert)
     {38, nullptr},   // vBefHandBetrieb_cb: vFensterMuster(vInitHandbetriebSteuerung)
     {40, nullptr},   // vBusInfo_cb: vInitBusDiagnose(1, 0)
-    {41, nullptr},   // vBusParam_cb: the parameter window of the fieldbus
+    {41, vBusParam_cb},
     {43, vAnaDatenAnzeigen_cb},
     {44, nullptr},   // vAnaDaten_cb: vFensterMuster(vInitDaten)
     {45, nullptr},   // vAnaSigAufz_cb: iInitSignalAufzeichnung(0)
@@ -120,6 +121,14 @@ void vRunMenuBefehl(int nr) {
 void vFensterMuster(void (*window)()) {
     const int vorher = cGetKomFlag();
     if (window) window();
+    vRefreshMenu(aenderung(vorher));
+}
+
+// The parameter window of the module's fieldbus (HART so far; the CANopen,
+// Profibus and J1939 windows are still to come).
+void vBusParam_cb(int, int, void*, int) {
+    const int vorher = cGetKomFlag();
+    if (cGetFeldbus() == 'E') vInitHARTParameter();
     vRefreshMenu(aenderung(vorher));
 }
 

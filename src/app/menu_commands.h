@@ -33,3 +33,4 @@ void vHilfe_cb(int menuBar, int item, void* data, int panel);
 void vHilfWeb_cb(int menuBar, int item, void* data, int panel);
 void vKomFirmwareDownload_cb(int menuBar, int item, void* data, int panel);
 void vHilfInfo_cb(int menuBar, int item, void* data, int panel);
+void vBusParam_cb(int menuBar, int item, void* data, int panel);

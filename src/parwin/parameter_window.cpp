@@ -302,7 +302,7 @@ void vParamFensterLiveWerte()
 void vParamFensterNeuAuswaehlen(const ParamFensterArt& art, ParamFenster& f, int refill)
 {
     cSelectPanelCtrlAttribute(art.key, f.array, 0, f.n, f.nummern, f.typen, g_fensterKanal);
-    vWritePanel(f.array, f.n, "p", refill, 0, 0);
+    vWritePanel(f.array, f.n, art.version, refill, 0, 0);
     if (art.nachAuswahl) art.nachAuswahl(f);
 }
 
@@ -375,7 +375,7 @@ int iParamFensterZeigen(const ParamFensterArt& art)
     g_fensterKanal = iGetKanalNr();
     const std::string ziffer = vGetOKByte();
     vSetParamFensterFlag(1);
-    f.n = iInitPanelCtrlAttribute(art.key, ziffer, "p", f.array, 0, g_fensterKanal);
+    f.n = iInitPanelCtrlAttribute(art.key, ziffer, art.version, f.array, 0, g_fensterKanal);
     cSelectPanelCtrlAttribute(art.key, f.array, 0, f.n, f.nummern, f.typen, g_fensterKanal);
     if (cSelectPanelAttribute(art.key, f.panel[0], art.rahmenMitAnzahl ? f.n : 0) != 0) {
         iShowMeldung(0, 5, 1, " Interner Fehler!", "Fenster '" + art.name + "' nicht gefunden!", -1);
@@ -400,7 +400,7 @@ int iParamFensterZeigen(const ParamFensterArt& art)
     if (dienste().panelPosition) dienste().panelPosition(f.panel[0].iPanel);
     if (art.statusSperre) f.hinweis = iCreateNoEditTextCtrl(f.panel[0], "");
     if (art.nachAufbau) art.nachAufbau(f);
-    vWritePanel(f.array, f.n, "p", 1, 0, art.ioModus);
+    vWritePanel(f.array, f.n, art.version, 1, 0, art.ioModus);
     vSaveTempParameter(f.array, f.n, 0);
     g_alterStatus = -1;
     if (art.nachOeffnen) art.nachOeffnen(f);

@@ -49,6 +49,7 @@ struct ParamFenster {
 
 struct ParamFensterArt {
     std::string key;          // window key of the catalogue
+    std::string version = "p";  // version letter of the selection and of the writes
     int kapazitaet = 0;       // descriptors the window holds at most
     int hilfe = -1;           // help context
     std::string name;         // for the message when the catalogue lacks the key

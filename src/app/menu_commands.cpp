@@ -7,6 +7,7 @@
 #include "app/start_roads.h"
 #include "app/startup_read.h"
 #include "core/help_files.h"
+#include "fieldbus/bus_settings_window.h"
 #include "fieldbus/hart_window.h"
 #include "files/parameter_load.h"
 #include "files/parameter_save.h"
@@ -97,7 +98,7 @@ constexpr MenuEintrag kBefehle[] = {
     {70, nullptr},   // vActivateMainScreen_cb: the steering controller's main panel
     {MENU_WERK_SAVE, nullptr},       // vKonfWerkSave_cb: vSaveDefParam
     {MENU_BUS_WERK_SAVE, nullptr},   // vKonfBusWerkSave_cb: vSaveBusDefParam
-    {MENU_BUS_EINST, nullptr},       // vBusEinst_cb: vInitBusEinstellungen
+    {MENU_BUS_EINST, vBusEinst_cb},
     {MENU_TEMP_EINST, nullptr},      // vKonfTempMessEinst_cb: vInitTempMessungEinst
     {MENU_EEPROM, nullptr},          // vKonfClearEEPROM_cb: vClearEEPROMFunkt
 };
@@ -130,6 +131,14 @@ void vBusParam_cb(int, int, void*, int) {
     const int vorher = cGetKomFlag();
     if (cGetFeldbus() == 'E') vInitHARTParameter();
     vRefreshMenu(aenderung(vorher));
+}
+
+// The fieldbus settings (a service item, taken off the menu again afterwards).
+void vBusEinst_cb(int, int, void*, int) {
+    const int vorher = cGetKomFlag();
+    vInitBusEinstellungen();
+    vRefreshMenu(MENU_SERVICE_REMOVE);
+    if (cGetKomFlag() != vorher) vRefreshMenu(MENU_REBUILD);
 }
 
 // A new data set after the save question; the help files follow its family.

@@ -34,3 +34,4 @@ void vHilfWeb_cb(int menuBar, int item, void* data, int panel);
 void vKomFirmwareDownload_cb(int menuBar, int item, void* data, int panel);
 void vHilfInfo_cb(int menuBar, int item, void* data, int panel);
 void vBusParam_cb(int menuBar, int item, void* data, int panel);
+void vBusEinst_cb(int menuBar, int item, void* data, int panel);

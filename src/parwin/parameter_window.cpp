@@ -377,7 +377,8 @@ int iParamFensterZeigen(const ParamFensterArt& art)
     vSetParamFensterFlag(1);
     f.n = iInitPanelCtrlAttribute(art.key, ziffer, art.version, f.array, 0, g_fensterKanal);
     cSelectPanelCtrlAttribute(art.key, f.array, 0, f.n, f.nummern, f.typen, g_fensterKanal);
-    if (cSelectPanelAttribute(art.key, f.panel[0], art.rahmenMitAnzahl ? f.n : 0) != 0) {
+    if (cSelectPanelAttribute(art.key, f.panel[0], art.rahmenMitAnzahl ? f.n : 0) != 0 &&
+        !(art.rahmen && art.rahmen(f.panel[0]))) {
         iShowMeldung(0, 5, 1, " Interner Fehler!", "Fenster '" + art.name + "' nicht gefunden!", -1);
         schliessen(art, f, false);
         return PARAMFENSTER_NICHT_GEFUNDEN;

@@ -66,6 +66,9 @@ struct ParamFensterArt {
     bool editHauptfenster = true;      // an edit refreshes the main panel
     bool rahmenMitAnzahl = false;      // the frame is asked with the descriptor count
     std::map<int, ParamRegel> regeln;  // by parameter number
+    // A window of its own frame: fills the panel descriptor when the catalogue
+    // holds no frame for the key (false: the window does not open).
+    std::function<bool(sPnlArray&)> rahmen;
     // After the selection, before the rules are computed (adding descriptors).
     std::function<void(ParamFenster&)> erweitern;
     // Before the form is built (layout metrics).

@@ -168,15 +168,18 @@ namespace {
 
 // The fieldbus's parameter item opens the window of the module's bus.
 TEST_F(MenuItemsOpenWindows, TheFieldbusParameterItemOpensTheWindowOfTheBus) {
-    std::string konfig = pucGetKonfigByte();
-    konfig.resize(64, '0');
-    konfig[21] = 'E';
-    vSetKonfigByte(konfig);
-    vSetFeldbus(konfig.c_str());
-    vSetKomFlag(0);
-    vRefreshMenu(MENU_REBUILD);
-    ASSERT_TRUE(bMenuItemPresent(41) && !bMenuItemDimmed(41));
-    EXPECT_GT(waehle(41).popups, 0);
+    for (const char bus : {'E', 'D'}) {  // HART, J1939
+        SCOPED_TRACE(bus);
+        std::string konfig = pucGetKonfigByte();
+        konfig.resize(64, '0');
+        konfig[21] = bus;
+        vSetKonfigByte(konfig);
+        vSetFeldbus(konfig.c_str());
+        vSetKomFlag(0);
+        vRefreshMenu(MENU_REBUILD);
+        ASSERT_TRUE(bMenuItemPresent(41) && !bMenuItemDimmed(41));
+        EXPECT_GT(waehle(41).popups, 0);
+    }
 }
 
 }  // namespace

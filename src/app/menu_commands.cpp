@@ -10,6 +10,7 @@
 #include "fieldbus/bus_settings_window.h"
 #include "fieldbus/hart_window.h"
 #include "fieldbus/j1939_window.h"
+#include "fieldbus/profibus_window.h"
 #include "files/parameter_load.h"
 #include "files/parameter_save.h"
 #include "core/device_state.h"
@@ -126,12 +127,13 @@ void vFensterMuster(void (*window)()) {
     vRefreshMenu(aenderung(vorher));
 }
 
-// The parameter window of the module's fieldbus (HART and J1939 so far; the
-// CANopen and Profibus windows are still to come).
+// The parameter window of the module's fieldbus (HART, J1939 and Profibus so
+// far; the CANopen window is still to come).
 void vBusParam_cb(int, int, void*, int) {
     const int vorher = cGetKomFlag();
     if (cGetFeldbus() == 'E') vInitHARTParameter();
     if (cGetFeldbus() == 'D') vInitJ1939Parameter();
+    if (cGetFeldbus() == 'B') vInitProfiParameter();
     vRefreshMenu(aenderung(vorher));
 }
 

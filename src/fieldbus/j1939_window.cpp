@@ -11,9 +11,9 @@
 #include "comm/transfers.h"
 #include "core/device_state.h"
 #include "core/format.h"
+#include "fieldbus/fieldbus_config.h"
 #include "parwin/form_builder.h"
 #include "ui/language.h"
-#include "ui/text1252.h"
 
 namespace {
 
@@ -23,7 +23,6 @@ constexpr int kHighParam = 32003;
 constexpr int kQuelleParam = 32004;
 constexpr int kAdresseParam = 32005;
 constexpr int kUebernehmenParam = 32006;  // the module takes over the channel's J1939 settings
-constexpr int kKanalNameParam = 301;
 constexpr int kFeldErster = 3;             // descriptor of the first NAME field
 constexpr int kHilfe = 71200;
 constexpr int kFeldTyp = 2;                // the fields are integers of the window
@@ -170,20 +169,8 @@ ParamFensterArt j1939Art() {
     };
     a.nachAufbau = [](ParamFenster& f) {
         f.hinweis = iCreateNoEditTextCtrl(f.panel[0], "");
-        // The channels, by name or number.
         const sParArray& d = f.array[0];
-        if (d.iParamNr != kIndexParam || !d.iCtrl) return;
-        uiClearItems(d.iPanel, d.iCtrl);
-        for (int k = 0; k <= cGetAnzFreiKanaele(); ++k) {
-            std::string name;
-            int i = 0;
-            double x = 0.0;
-            if (cGetParamValue(kKanalNameParam, k, &name, &i, &x) != 0 || name.empty())
-                name = sSprachText("Kanal", "Channel", "Canal");
-            else
-                name = sFrom1252(name);
-            uiAddItem(d.iPanel, d.iCtrl, name + " " + std::to_string(k + 1) + ",", k);
-        }
+        if (d.iParamNr == kIndexParam) vKanalRingFuellen(d.iPanel, d.iCtrl);
     };
     a.nachOeffnen = [](ParamFenster& f) {
         felderZeigen(f);

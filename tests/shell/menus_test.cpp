@@ -347,7 +347,9 @@ TEST_F(MenuBarStates, TheBarFollowsTheRulesInEveryLanguage) {
             EXPECT_EQ(bMenuItemPresent(MENU_WERK_SAVE), z.service && z.online);
             // The service items are dimmed exactly while their windows are not part of the program.
             for (int nr : kService)
-                if (bMenuItemPresent(nr)) EXPECT_EQ(bMenuItemDimmed(nr), pGetMenuBefehl(nr) == nullptr) << nr;
+                if (bMenuItemPresent(nr)) {
+                    EXPECT_EQ(bMenuItemDimmed(nr), pGetMenuBefehl(nr) == nullptr) << nr;
+                }
             if (sprache == 0) {
                 gezeigtDeutsch = gezeigt;
                 gedimmtDeutsch = gedimmt;

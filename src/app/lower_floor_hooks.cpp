@@ -3,6 +3,7 @@
 #include "catalogue/state_params.h"
 #include "comm/transfer_windows.h"
 #include "comm/transfers.h"
+#include "fieldbus/fieldbus_config.h"
 #include "mainwin/check_reports.h"
 #include "mainwin/transfer_choice.h"
 #include "ui/help.h"
@@ -22,4 +23,5 @@ void vConnectLowerFloors() {
     windows.askParamSendSelection = &cShowParamSendSelection;
     vSetTransferWindows(windows);
     vWerteKommVerbinden();
+    vFeldbusAnmelden();
 }

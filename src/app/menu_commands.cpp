@@ -13,6 +13,10 @@
 #include "analysis/lph_data.h"
 #include "analysis/temperature_statistics.h"
 #include "core/help_files.h"
+#include "fieldbus/bus_settings_window.h"
+#include "fieldbus/hart_window.h"
+#include "fieldbus/j1939_window.h"
+#include "fieldbus/profibus_window.h"
 #include "files/parameter_load.h"
 #include "files/parameter_save.h"
 #include "core/device_state.h"
@@ -81,7 +85,7 @@ constexpr MenuEintrag kBefehle[] = {
     {37, nullptr},   // vBefOrvaSollwert_cb: vFensterMuster(vInitORVASollwert)
     {38, nullptr},   // vBefHandBetrieb_cb: vFensterMuster(vInitHandbetriebSteuerung)
     {40, nullptr},   // vBusInfo_cb: vInitBusDiagnose(1, 0)
-    {41, nullptr},   // vBusParam_cb: the parameter window of the fieldbus
+    {41, vBusParam_cb},
     {43, vAnaDatenAnzeigen_cb},
     {44, vAnaDaten_cb},
     {45, vAnaSigAufz_cb},
@@ -107,7 +111,7 @@ constexpr MenuEintrag kBefehle[] = {
     {70, nullptr},   // vActivateMainScreen_cb: the steering controller's main panel
     {MENU_WERK_SAVE, vKonfWerkSave_cb},
     {MENU_BUS_WERK_SAVE, vKonfBusWerkSave_cb},
-    {MENU_BUS_EINST, nullptr},       // vBusEinst_cb: vInitBusEinstellungen
+    {MENU_BUS_EINST, vBusEinst_cb},
     {MENU_TEMP_EINST, vKonfTempMessEinst_cb},
     {MENU_EEPROM, vKonfClearEEPROM_cb},
 };
@@ -141,6 +145,22 @@ void vAnaSigAufz_cb(int, int, void*, int) {
     const int r = iInitSignalAufzeichnung(0);
     vRefreshMenu(MENU_REFRESH);
     if (r != 2) uiResumeTimerCallbacks();
+// The parameter window of the module's fieldbus (HART, J1939 and Profibus so
+// far; the CANopen window is still to come).
+void vBusParam_cb(int, int, void*, int) {
+    const int vorher = cGetKomFlag();
+    if (cGetFeldbus() == 'E') vInitHARTParameter();
+    if (cGetFeldbus() == 'D') vInitJ1939Parameter();
+    if (cGetFeldbus() == 'B') vInitProfiParameter();
+    vRefreshMenu(aenderung(vorher));
+}
+
+// The fieldbus settings (a service item, taken off the menu again afterwards).
+void vBusEinst_cb(int, int, void*, int) {
+    const int vorher = cGetKomFlag();
+    vInitBusEinstellungen();
+    vRefreshMenu(MENU_SERVICE_REMOVE);
+    if (cGetKomFlag() != vorher) vRefreshMenu(MENU_REBUILD);
 }
 
 // A new data set after the save question; the help files follow its family.

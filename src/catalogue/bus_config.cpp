@@ -1,6 +1,7 @@
 #include "catalogue/bus_config.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "catalogue/value_store.h"
 #include "core/device_state.h"
@@ -115,9 +116,10 @@ int cGetBusPortNeuLesen(int p) { return tab().portNeuLesen[static_cast<std::size
 
 void vSetDefaultJ1939DWord(double* out, int channel, int part, const std::string& identity) {
     if (!out) return;
-    const int aktiv = std::max(1, cGetAnzAktKanaele());
+    // Without active channels the last one is -1, which the five bits of the
+    // function instance take as 31 (as the catalogue's defaults always had it).
+    const int aktiv = cGetAnzAktKanaele();
     if (channel >= aktiv) channel = aktiv - 1;
-    if (channel < 0) channel = 0;
     std::uint32_t dword = 0;
     if (part == 1) {
         // The identity number: the leading digits of the text (21 bits).
@@ -142,4 +144,56 @@ void vSetDefaultJ1939DWord(double* out, int channel, int part, const std::string
         dword = (static_cast<std::uint32_t>(channel) & 0x1Fu) << 27 | funktion << 16 | 0x90u;
     }
     *out = static_cast<double>(dword);
+}
+
+void FormatBaudRateAuswahl(std::string& text, int rate) {
+    if (rate == 0) {
+        text = "Search...      ";
+        return;
+    }
+    double zahl = rate;
+    const char* einheit = " Baud";
+    if (rate >= 1000000) {
+        zahl = rate / 1000000.0;
+        einheit = " MBaud";
+    } else if (rate >= 1000) {
+        zahl = rate / 1000.0;
+        einheit = " kBaud";
+    }
+    std::array<char, 64> buf{};
+    const auto r = std::to_chars(buf.data(), buf.data() + buf.size(), zahl, std::chars_format::fixed, 6);
+    text = std::string(buf.data(), r.ptr) + einheit;
+}
+
+std::string sFormatBaudRate(int rate) {
+    std::string t;
+    FormatBaudRateAuswahl(t, rate);
+    return t;
+}
+
+void vChangeJ1939DWord(char bauen, int* f, double* dw) {
+    if (!f || !dw) return;
+    if (bauen) {
+        auto m = [&](int i) { return static_cast<std::uint32_t>(f[i]) & static_cast<std::uint32_t>(kJ1939FeldMax[static_cast<std::size_t>(i)]); };
+        const std::uint32_t low = m(2) | m(1) << 4 | m(0) << 7 | m(3) << 9 | m(4) << 16 | m(6) << 24 | m(5) << 27;
+        const std::uint32_t mc = m(7), id = m(8);
+        const std::uint32_t high = ((mc >> 3) & 0xFFu) | ((id >> 16) & 0x1Fu) << 8 | (mc & 0x7u) << 13 |
+                                   ((id >> 8) & 0xFFu) << 16 | (id & 0xFFu) << 24;
+        dw[0] = static_cast<double>(low);
+        dw[1] = static_cast<double>(high);
+        return;
+    }
+    auto dword = [](double d) {
+        return d >= 0.0 && d <= 4294967295.0 ? static_cast<std::uint32_t>(d) : std::uint32_t{0};
+    };
+    const std::uint32_t low = dword(dw[0]), high = dword(dw[1]);
+    f[0] = static_cast<int>((low >> 7) & 0x1u);
+    f[1] = static_cast<int>((low >> 4) & 0x7u);
+    f[2] = static_cast<int>(low & 0xFu);
+    f[3] = static_cast<int>((low >> 9) & 0x7Fu);
+    f[4] = static_cast<int>((low >> 16) & 0xFFu);
+    f[5] = static_cast<int>((low >> 27) & 0x1Fu);
+    f[6] = static_cast<int>((low >> 24) & 0x7u);
+    f[7] = static_cast<int>((high & 0xFFu) << 3 | ((high >> 13) & 0x7u));
+    f[8] = static_cast<int>(((high >> 24) & 0xFFu) | ((high >> 16) & 0xFFu) << 8 | ((high >> 8) & 0x1Fu) << 16);
 }

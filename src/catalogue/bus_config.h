@@ -108,5 +108,23 @@ int cGetBusPortNeuLesen(int port);
 // The default J1939 NAME of a channel: part 1 the high dword (parameter 32003)
 // from the identity text, any other part the low dword (32002).
 void vSetDefaultJ1939DWord(double* out, int channel, int part, const std::string& identity);
+// The display text of a baud rate: 0 (still searching) "Search...      ",
+// below 1000 "<rate> Baud", below 1000000 "<rate/1000> kBaud", above that
+// "<rate/1000000> MBaud", the number with six decimals.
+void FormatBaudRateAuswahl(std::string& text, int rate);
+std::string sFormatBaudRate(int rate);
+
+// The nine fields of a J1939 NAME in the order of kJ1939FeldNamen, and their
+// largest values.
+inline constexpr int kJ1939Felder = 9;
+inline constexpr std::array<const char*, kJ1939Felder> kJ1939FeldNamen = {
+    "Arbitrary Address capable", "Industry Group", "Vehicle System Instance", "Vehicle System", "Function",
+    "Function Instance", "ECU Instance", "Manufacturer Code", "Identity Number"};
+inline constexpr std::array<int, kJ1939Felder> kJ1939FeldMax = {1, 7, 15, 127, 255, 31, 7, 2047, 2097151};
+// With bauen non-zero the two dwords (dwords[0] the low dword of 32002,
+// dwords[1] the high dword of 32003) are built from the fields, each masked to
+// its width; with 0 the dwords are split into the fields.
+void vChangeJ1939DWord(char bauen, int* felder, double* dwords);
+
 // Our J1939 manufacturer code (11 bits).
-inline constexpr std::uint32_t kJ1939HerstellerCode = 0x2A5;
+inline constexpr std::uint32_t kJ1939HerstellerCode = 0x2CA;

@@ -1820,7 +1820,7 @@ RV defRule(int nr, int idx)
     case 32002:
         return defHand(nr, idx);
     case 32003:
-        return ((fam() == 0) ? LV(16473.0, 0) : LV(0.0, 0));
+        return defHand(nr, idx);
     case 32004:
         return LV(50176.0, 0);
     case 33002:

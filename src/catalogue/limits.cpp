@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "catalogue/bus_config.h"
 #include "catalogue/state_services.h"
 #include "catalogue/factors.h"
 #include "catalogue/rule_helpers.h"
@@ -221,23 +222,13 @@ parrules::RV fullRangeDefault(int nr, double withController, double without)
     return parrules::LV(without, 0);
 }
 
-// Default low double word of a channel's J1939 name: function instance (the
-// channel) in bits 27-31, function code in bits 16-23, 0x90 in the low byte.
-// A channel beyond the active ones is taken as the last active one.
-double j1939NameLowWord(int channel)
+// Default double word of a channel's J1939 name (the low one for 32002, the
+// high one from the identity "000000" for 32003).
+double j1939NameWord(int channel, int part)
 {
-    const int active = static_cast<int>(cGetAnzAktKanaele());
-    if (channel >= active)
-        channel = active - 1;
-    unsigned code;
-    if (parrules::fam() == 1)
-        code = parrules::card() == 0 ? 0x8C : 0x8D;
-    else if (cGetIstGeschwAnzFlag() != 0)
-        code = 0x85;
-    else
-        code = (parrules::card() == 1 || parrules::card() == 3) ? 0x82 : 0x83;
-    const std::uint32_t w = ((static_cast<std::uint32_t>(channel) & 0x1Fu) << 27) | (code << 16) | 0x90u;
-    return static_cast<double>(w);
+    double d = 0.0;
+    vSetDefaultJ1939DWord(&d, channel, part, "000000");
+    return d;
 }
 
 // The default of 1413 / 1418: the value of the parameter the signal
@@ -439,7 +430,9 @@ RV defHand(int nr, int idx)
     case 30012: case 30015:
         return pdoDefault(nr);
     case 32002:
-        return LV(fam() == 0 ? j1939NameLowWord(idx) : 0.0, 0);
+        return LV(fam() == 0 ? j1939NameWord(idx, 0) : 0.0, 0);
+    case 32003:
+        return LV(fam() == 0 ? j1939NameWord(idx, 1) : 0.0, 0);
     case 200106:
         return LV(0.01 * Pd(11543), 0);
     default:

@@ -109,6 +109,10 @@ void abbrechen(const ParamFensterArt& art, ParamFenster& f)
 
 int katalogIndex(const ParamFensterArt& art) { return art.katalogIndex ? art.katalogIndex() : g_fensterKanal; }
 
+// The version letter the descriptors are collected with: a window's own
+// collection filter, else the letter it selects and writes with.
+std::string sammelFilter(const ParamFensterArt& art) { return art.filter != "p" ? art.filter : art.version; }
+
 void statusAuswahl(const ParamFensterArt& art, ParamFenster& f)
 {
     if (!art.nachStatus) return;
@@ -311,7 +315,7 @@ void vParamFensterLiveWerte()
 void vParamFensterNeuAuswaehlen(const ParamFensterArt& art, ParamFenster& f, int refill)
 {
     cSelectPanelCtrlAttribute(art.key, f.array, 0, f.n, f.nummern, f.typen, katalogIndex(art));
-    vWritePanel(f.array, f.n, "p", refill, 0, 0);
+    vWritePanel(f.array, f.n, art.version, refill, 0, 0);
     if (art.nachAuswahl) art.nachAuswahl(f);
 }
 
@@ -384,9 +388,10 @@ int iParamFensterZeigen(const ParamFensterArt& art)
     g_fensterKanal = iGetKanalNr();
     const std::string ziffer = vGetOKByte();
     vSetParamFensterFlag(1);
-    f.n = iInitPanelCtrlAttribute(art.key, ziffer, art.filter, f.array, 0, katalogIndex(art));
+    f.n = iInitPanelCtrlAttribute(art.key, ziffer, sammelFilter(art), f.array, 0, katalogIndex(art));
     cSelectPanelCtrlAttribute(art.key, f.array, 0, f.n, f.nummern, f.typen, katalogIndex(art));
-    if (cSelectPanelAttribute(art.key, f.panel[0], art.rahmenMitAnzahl ? f.n : 0) != 0) {
+    if (cSelectPanelAttribute(art.key, f.panel[0], art.rahmenMitAnzahl ? f.n : 0) != 0 &&
+        !(art.rahmen && art.rahmen(f.panel[0]))) {
         iShowMeldung(0, 5, 1, " Interner Fehler!", "Fenster '" + art.name + "' nicht gefunden!", -1);
         schliessen(art, f, false);
         return PARAMFENSTER_NICHT_GEFUNDEN;
@@ -418,7 +423,7 @@ int iParamFensterZeigen(const ParamFensterArt& art)
     if (art.positionieren && dienste().panelPosition) dienste().panelPosition(f.panel[0].iPanel);
     if (art.statusSperre) f.hinweis = iCreateNoEditTextCtrl(f.panel[0], "");
     if (art.nachAufbau) art.nachAufbau(f);
-    vWritePanel(f.array, f.n, "p", art.neuFuellen, 0, art.ioModus);
+    vWritePanel(f.array, f.n, art.version, art.neuFuellen, 0, art.ioModus);
     vSaveTempParameter(f.array, art.kopieAnzahl != 0 ? art.kopieAnzahl : f.n, 0);
     g_alterStatus = -1;
     if (art.nachOeffnen) art.nachOeffnen(f);

@@ -49,6 +49,7 @@ struct ParamFenster {
 
 struct ParamFensterArt {
     std::string key;          // window key of the catalogue
+    std::string version = "p";  // version letter of the selection and of the writes
     int kapazitaet = 0;       // descriptors the window holds at most
     int hilfe = -1;           // help context
     std::string name;         // for the message when the catalogue lacks the key
@@ -66,7 +67,8 @@ struct ParamFensterArt {
     int kopieAnzahl = 0;               // count handed to vSaveTempParameter (0: the window's descriptors)
     bool editHauptfenster = true;      // an edit refreshes the main panel
     bool rahmenMitAnzahl = false;      // the frame is asked with the descriptor count
-    std::string filter = "p";          // version filter the descriptors are collected with
+    std::string filter = "p";          // version filter the descriptors are collected with, when not
+                                       // the letter of `version`
     bool okSpeichertImmer = false;     // OK sends 164 even without a change
     bool warteCursor = false;          // the wait cursor while the form is built
     int neuFuellen = 1;                // the first write refills the lists
@@ -77,6 +79,9 @@ struct ParamFensterArt {
     // The index of the catalogue calls (unset: the window's channel); asked at
     // every selection, so a window may move to another element while open.
     std::function<int()> katalogIndex;
+    // A window of its own frame: fills the panel descriptor when the catalogue
+    // holds no frame for the key (false: the window does not open).
+    std::function<bool(sPnlArray&)> rahmen;
     // After the selection, before the rules are computed (adding descriptors).
     std::function<void(ParamFenster&)> erweitern;
     // Before the form is built (layout metrics).

@@ -12,6 +12,8 @@
 #include "app/menu_commands.h"
 #include "app/program_hooks.h"
 #include "catalogue/state_params.h"
+#include "catalogue/value_store.h"
+#include "core/device_state.h"
 #include "common/test_env.h"
 #include "common/window_helpers.h"
 #include "mainwin/allocation_list.h"
@@ -165,6 +167,26 @@ TEST_F(WindowPattern, TheBarIsRebuiltOnlyWhenTheOnLineStateChanged) {
     EXPECT_TRUE(bMenuItemPresent(45));
     EXPECT_EQ(uiGetMenuItemCaption(iGetMenuBar(), iMenuItemId(20)), "Activate __Off Line...");
     vSetKomFlag(0);
+}
+
+}  // namespace
+
+namespace {
+
+// The fieldbus's parameter item opens the window of the module's bus.
+TEST_F(MenuItemsOpenWindows, TheFieldbusParameterItemOpensTheWindowOfTheBus) {
+    for (const char bus : {'E', 'D', 'B'}) {  // HART, J1939, Profibus
+        SCOPED_TRACE(bus);
+        std::string konfig = pucGetKonfigByte();
+        konfig.resize(64, '0');
+        konfig[21] = bus;
+        vSetKonfigByte(konfig);
+        vSetFeldbus(konfig.c_str());
+        vSetKomFlag(0);
+        vRefreshMenu(MENU_REBUILD);
+        ASSERT_TRUE(bMenuItemPresent(41) && !bMenuItemDimmed(41));
+        EXPECT_GT(waehle(41).popups, 0);
+    }
 }
 
 }  // namespace

@@ -345,6 +345,7 @@ TEST_F(MenuBarStates, TheBarFollowsTheRulesInEveryLanguage) {
             }
             EXPECT_EQ(bMenuItemPresent(MENU_EEPROM), z.service);
             EXPECT_EQ(bMenuItemPresent(MENU_WERK_SAVE), z.service && z.online);
+            // The service items are dimmed exactly while their windows are not part of the program.
             for (int nr : kService)
                 if (bMenuItemPresent(nr)) {
                     // Dimmed by the rules, or while their window is not part of the program yet.

@@ -1,0 +1,151 @@
+#include "fieldbus/profibus_window.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "catalogue/bus_config.h"
+#include "catalogue/selection.h"
+#include "catalogue/value_store.h"
+#include "comm/error_routine.h"
+#include "comm/fieldbus_transfers.h"
+#include "comm/transfers.h"
+#include "core/device_state.h"
+#include "fieldbus/fieldbus_config.h"
+#include "parwin/form_builder.h"
+#include "ui/language.h"
+
+namespace {
+
+constexpr int kIndexParam = 31001;
+constexpr int kTypParam = 31002;
+constexpr int kUebernehmenParam = 31003;  // the module takes over the telegram types
+constexpr int kTelegrammListe = 148;
+constexpr int kHilfe = 71200;
+
+bool g_listeGelesen = false;  // the telegram list was read in this run
+
+// The telegram types of the external port (the numbers that are not 0).
+void typenSetzen(sParArray& d) {
+    int k = 0;
+    for (std::int32_t t : busConfigListen(1).telegramm.eintraege()) {
+        if (t == 0 || k >= kParChoices) continue;
+        d.acAuswahlText[static_cast<std::size_t>(k)] = std::to_string(t);
+        d.aiAuswahlWert[static_cast<std::size_t>(k)] = t;
+        ++k;
+    }
+    d.iAnzAuswahl = k;
+}
+
+void positionenBauen(ParamFenster& f) {
+    std::vector<sParArray> neu;
+    for (int nr : {kIndexParam, kTypParam}) {
+        const int i = f.iDeskriptor(nr);
+        if (i >= 0) neu.push_back(f.array[static_cast<std::size_t>(i)]);
+    }
+    if (neu.size() != 2) return;
+    typenSetzen(neu[1]);
+    for (std::size_t i = 0; i < neu.size(); ++i) {
+        neu[i].iCtrlIndex = static_cast<int>(i);
+        neu[i].iPnlIndex = 0;
+        f.array[i] = neu[i];
+    }
+    f.n = 2;
+    f.nummern = {kIndexParam, kTypParam};
+    f.typen = {f.array[0].iParamTyp, f.array[1].iParamTyp};
+}
+
+ParamFensterArt profiArt() {
+    ParamFensterArt a;
+    a.key = "3";
+    a.version = "h";
+    a.kapazitaet = 3;
+    a.hilfe = kHilfe;
+    a.name = "Profibus Parameter";
+    a.nachStatus = false;
+    a.liveImmer = false;
+    a.editHauptfenster = false;
+    a.abbruchHauptfenster = false;
+    a.rahmen = [](sPnlArray& p) {
+        p.acTitel = sSprachText(" Profibus Parameter", " Profibus parameters", " Profibus parmètres");
+        p.iAnzTabs = 0;
+        p.aiAnzCtrl[0] = 2;
+        p.aiAnzGruppen[0] = 1;
+        p.aiGruppeAnzCtrl[0][0] = 2;
+        p.aiGruppeSpalten[0][0] = 1;
+        p.acGruppeName[0][0] = "Telegramm";
+        p.acOkText = "__OK";
+        p.acAbbrechenText = sSprachText("__Abbrechen", "__Cancel", "__Annuler");
+        p.acHilfeText = sSprachText("__Hilfe", "__Help", "A__ide");
+        return true;
+    };
+    a.erweitern = positionenBauen;
+    a.nachAufbau = [](ParamFenster& f) {
+        const std::string hinweis =
+            sSprachText("Sendet der DP-Master keine Konfigurationsdaten, startet der DP-Slave mit diesem Telegramm "
+                        "Typ auf.\nSendet der DP-Master Konfigurationsdaten, wird der Telegramm Typ vom DP-Master "
+                        "übernommen.",
+                        "If the DP-Master sends no configuration data,\nthe DP-Slave start up with this telegram "
+                        "type.\nIf the DP-Master sends configuration data, the\ntelegram type from the DP-Master "
+                        "will be adapted.",
+                        "Si le DP-Master transmet aucun valeurs configuration, le DP-Slave démarre avec cette type "
+                        "de télégram.\nSi le DP-Master transmet valeurs configuration,\nla type de télégram du "
+                        "DP-Master est adopté.");
+        // The hint's lines beyond the first make room under the form: the
+        // window grows and its buttons move down.
+        const sPnlArray& p = f.panel[0];
+        const int zeilen = static_cast<int>(std::count(hinweis.begin(), hinweis.end(), '\n'));
+        const int mehr = zeilen * 16;
+        int top = 0, left = 0, h = 0, w = 0;
+        if (uiGetPanelGeometry(p.iPanel, &top, &left, &h, &w) == UI_OK) {
+            f.hinweis = iCreateNoEditTextCtrl(p, hinweis);
+            uiSetPanelGeometry(p.iPanel, -1, -1, h + mehr, -1);
+            for (int knopf : {p.iOkBtn, p.iAbbrechenBtn, p.iHilfeBtn}) {
+                int kt = 0, kl = 0, kh = 0, kw = 0;
+                if (knopf && uiGetGeometry(p.iPanel, knopf, &kt, &kl, &kh, &kw) == UI_OK)
+                    uiSetGeometry(p.iPanel, knopf, kt + mehr, -1, -1, -1);
+            }
+        }
+        const sParArray& d = f.array[0];
+        if (d.iParamNr == kIndexParam) vKanalRingFuellen(d.iPanel, d.iCtrl);
+    };
+    a.nachSenden = [](ParamFenster& f, int i, signed char r) -> signed char {
+        const sParArray& d = f.array[static_cast<std::size_t>(i)];
+        if (d.iParamNr != kIndexParam) {
+            if (r == 0 && cGetQVLV2Flag() == 1) {
+                const signed char s = cSendAutoSingleValue(kUebernehmenParam, -1, nullptr);
+                return s == -1 ? 0 : s;
+            }
+            return r;
+        }
+        int kanal = 0;
+        cGetParamValue(kIndexParam, 0, nullptr, &kanal, nullptr);
+        cSetTgIndex(kanal);
+        vWritePanel(f.array, f.n, "h", 0, 0, 0);
+        return r;
+    };
+    return a;
+}
+
+}  // namespace
+
+const ParamFensterArt& sProfiParameterArt() {
+    static const ParamFensterArt art = profiArt();
+    return art;
+}
+
+void vInitProfiParameter() {
+    cSetParamValue(kBusPortParam, 0, nullptr, 1, 0.0);
+    const int kanal = iGetKanalNr();
+    cSetTgIndex(kanal);
+    cSetParamValue(kIndexParam, 0, nullptr, kanal, 0.0);
+    signed char r = cSendAutoSingleValue(kIndexParam, -1, nullptr);
+    if (r != 0 && r != -1) vKomAbbruch();
+    if (cGetKomFlag() && (cGetProfibusNeuLesen() || !g_listeGelesen)) {
+        cSendAutoSingleValue(kBusPortParam, -1, nullptr);
+        cLeseBusConfigToPc(kTelegrammListe);
+        vSetProfibusNeuLesen(0);
+        g_listeGelesen = true;
+    }
+    iParamFensterZeigen(sProfiParameterArt());
+}

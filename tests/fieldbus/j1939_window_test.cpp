@@ -1,0 +1,126 @@
+// The J1939 parameter window against the simulated module in both
+// generations: NAME fields within their widths, a field edit sends its dword,
+// the Wait_Param state governs OK and the node address.
+#include "parwin/sigchain_fixture.h"
+
+#include <cstdlib>
+
+#include "catalogue/bus_config.h"
+#include "catalogue/selection.h"
+#include "core/device_state.h"
+#include "fieldbus/j1939_window.h"
+
+namespace {
+
+using namespace sigchain_test;
+
+class J1939Window : public SignalChain, public testing::WithParamInterface<int> {
+protected:
+    void j1939(int generation) {
+        auto p = generation == 1 ? orva_sim::makeProfile(orva_sim::Family::RLQ, 1, 3)
+                                 : orva_sim::makeProfile(orva_sim::Family::ZT4, 2, 1);
+        p.configuration[21] = 'D';
+        online(p, generation, 2);
+        vSetFeldbus(p.configuration.c_str());
+        cSetParamValue(kParSoftwareVersion, 0, p.softwareVersion.c_str(), 0, 0.0);
+        ASSERT_EQ(iCheckVersion(kVersionCheckOhneTyp, VERSION_MODE_GESPEICHERT), VERSION_OK);
+        vSetQVLV2Flag(generation == 2 ? 1 : 0);
+        xfer_test::setzeStandardFaktoren();
+        cTestPar(0, "p", 0, 0);
+        vTempStoreAnmelden();
+        cSetKanalNr(0);
+        cSetJ1939Index(0);
+        vSetStatusByte(2, 0, 0);  // Wait_Param
+        // A known NAME: Function 0x83 and an identity number.
+        cSetParamValue(32002, 0, nullptr, 0, static_cast<double>(0x00830090u));
+        cSetParamValue(32003, 0, nullptr, 0, 12345678.0);
+        vSetSpeichernFlag(0);
+        vTakeMeldungHistory();
+        sim_->clearWireLog();
+    }
+    static int feld(ParamFenster&, int k) { return 3 + k; }
+    static void tippeFeld(ParamFenster& f, int k, int wert) {
+        const sParArray& d = f.array[static_cast<std::size_t>(feld(f, k))];
+        uiSetInt(d.iPanel, d.iCtrl, wert);
+        orva_test::press(d.iPanel, d.iCtrl);
+    }
+    static int gezeigtFeld(ParamFenster& f, int k) {
+        const sParArray& d = f.array[static_cast<std::size_t>(feld(f, k))];
+        int v = -1;
+        uiGetInt(d.iPanel, d.iCtrl, &v);
+        return v;
+    }
+};
+
+TEST_P(J1939Window, FieldsAreKeptWithinTheirWidthsAndAFieldEditSendsItsDword) {
+    ASSERT_NO_FATAL_FAILURE(j1939(GetParam()));
+    fahre(vInitJ1939Parameter,
+          {{[](ParamFenster& f) {
+               ASSERT_EQ(f.n, 12);
+               EXPECT_EQ(gezeigtFeld(f, 4), 0x83);  // Function
+               vMeldungScript({MELDUNG_PRESS_1});    // the range message
+               tippeFeld(f, 1, 8);                   // Industry Group 8 -> 7
+           }},
+           {[](ParamFenster& f) {
+               EXPECT_EQ(gezeigtFeld(f, 1), 7);
+               vMeldungScript({MELDUNG_PRESS_1});
+               tippeFeld(f, 8, 2097152);  // Identity Number -> 2097151
+           }},
+           {[](ParamFenster& f) {
+               EXPECT_EQ(gezeigtFeld(f, 8), 2097151);
+               tippeFeld(f, 4, 0x85);  // Function
+           }},
+           {[](ParamFenster& f) { ok(f); }}});
+    std::array<int, kJ1939Felder> felder{};
+    std::array<double, 2> dw{speicher(32002, 0), speicher(32003, 0)};
+    vChangeJ1939DWord(0, felder.data(), dw.data());
+    EXPECT_EQ(felder[1], 7);
+    EXPECT_EQ(felder[4], 0x85);
+    EXPECT_EQ(felder[8], 2097151);
+    EXPECT_EQ(modul(32002, 0), speicher(32002, 0));
+    EXPECT_EQ(modul(32003, 0), speicher(32003, 0));
+    EXPECT_EQ(sim_->commandsDone(), std::vector<int>{164});
+}
+
+TEST_P(J1939Window, OutsideWaitParamOkAndTheNodeAddressAreDimmed) {
+    ASSERT_NO_FATAL_FAILURE(j1939(GetParam()));
+    auto okGedimmt = [](ParamFenster& f) { return uiGetDimmed(f.panel[0].iPanel, f.panel[0].iOkBtn); };
+    // The node address is committed unchanged, so that the window has an event to handle.
+    auto anstossen = [](ParamFenster& f) { orva_test::press(f.array[1].iPanel, f.array[1].iCtrl); };
+    fahre(vInitJ1939Parameter, {{[&](ParamFenster& f) {
+                                    EXPECT_FALSE(okGedimmt(f));
+                                    vSetStatusByte(2, 0, 0x0C);  // Operational
+                                    anstossen(f);
+                                }},
+                                {[&](ParamFenster& f) {
+                                     EXPECT_TRUE(uiGetDimmed(f.array[1].iPanel, f.array[1].iCtrl));
+                                     std::string hinweis;
+                                     uiGetText(f.panel[0].iPanel, f.hinweis, &hinweis);
+                                     EXPECT_NE(hinweis.find("Wait_Param"), std::string::npos);
+                                     vSetStatusByte(2, 0, 0);
+                                     anstossen(f);
+                                 },
+                                 [&](ParamFenster& f) { return okGedimmt(f); }},
+                                {[&](ParamFenster& f) {
+                                     EXPECT_FALSE(uiGetDimmed(f.array[1].iPanel, f.array[1].iCtrl));
+                                     abbrechen(f);
+                                 },
+                                 [&](ParamFenster& f) { return !okGedimmt(f); }}});
+}
+
+TEST_P(J1939Window, ScreenshotOfTheJ1939Window) {
+    const char* ordner = std::getenv("ORVA_SCREENSHOT_DIR");
+    if (!ordner || GetParam() != 2) GTEST_SKIP() << "pictures are made by scripts/screenshots.sh";
+    ASSERT_NO_FATAL_FAILURE(j1939(2));
+    iSetSprache(1);
+    const std::string pfad = std::string(ordner) + "/j1939_parameters.png";
+    fahre(vInitJ1939Parameter, {{[&pfad](ParamFenster& f) {
+              uiProcessSystemEvents();
+              EXPECT_EQ(uiSavePanelPicture(f.panel[0].iPanel, pfad), UI_OK);
+              abbrechen(f);
+          }}});
+}
+
+INSTANTIATE_TEST_SUITE_P(Generations, J1939Window, testing::Values(1, 2));
+
+}  // namespace

@@ -145,6 +145,8 @@ void vAnaSigAufz_cb(int, int, void*, int) {
     const int r = iInitSignalAufzeichnung(0);
     vRefreshMenu(MENU_REFRESH);
     if (r != 2) uiResumeTimerCallbacks();
+}
+
 // The parameter window of the module's fieldbus (HART, J1939 and Profibus so
 // far; the CANopen window is still to come).
 void vBusParam_cb(int, int, void*, int) {

@@ -6,15 +6,50 @@
 // 11 with parity. 1.0 is the bound. "us_per_turn" spreads the time above the
 // wire over the turns of the line (request to answer and back), which is where
 // a request-and-answer protocol loses it.
+//
+// The time above the wire is split by where it goes, from the times the
+// module takes and gives each byte (its wire log):
+//   module_share   the simulated module's turnaround (a request's last byte to
+//                  its answer's first) over the wire time;
+//   pty_share      the pseudo-terminal's share: each turn from the module's
+//                  answer to the program's next request crosses it twice; a
+//                  bare exchange through it (program side: the library's write
+//                  and read, an echo on the other side) is measured once and
+//                  counted per such turn;
+//   program_share  the rest of those turns (the program's own turnaround:
+//                  taking the answer, storing it, making the next request);
+//   edges_share    the time before the first and after the last byte of a read
+//                  (progress windows, setting up, clearing up);
+//   program_cpu    the processor time the program's thread used, over the wire
+//                  time: what of its share is computing rather than waiting to
+//                  be woken (on a loaded machine the waiting dominates).
+// wire_ratio = 1 + module_share + pty_share + program_share + edges_share.
+//
+// Also here: a fieldbus parameter set (CANopen, read) against the same paced
+// module, and the firmware download (payload bytes per second against the
+// line's limit).
 #include <QApplication>
 
 #include <benchmark/benchmark.h>
 
+#include <poll.h>
+#include <unistd.h>
+
+#include <atomic>
 #include <chrono>
+#include <ctime>
+#include <cstdio>
+#include <fstream>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "catalogue/catalogue.h"
+#include "catalogue/selection.h"
+#include "comm/bus_parameter_transfers.h"
+#include "common/hex_file_maker.h"
+#include "qvllib/qvllib.h"
+#include "sim/pty.h"
 #include "comm/error_routine.h"
 #include "comm/connection.h"
 #include "comm/qvlv2_link.h"
@@ -26,6 +61,125 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// One bare exchange through a pseudo-terminal, in seconds: the program's side
+// writes a byte through the library and reads its echo, which a thread on the
+// other side sends back at once. Measured once.
+double ptyRunde() {
+    static const double runde = [] {
+        orva_sim::Pty pty;
+        if (!pty.ok()) return 0.0;
+        std::atomic<bool> halt{false};
+        std::thread echo([&] {
+            while (!halt) {
+                pollfd p{pty.masterFd(), POLLIN, 0};
+                if (::poll(&p, 1, 20) <= 0) continue;
+                std::uint8_t b[64];
+                const ssize_t n = ::read(pty.masterFd(), b, sizeof b);
+                if (n > 0) pty.send(std::vector<std::uint8_t>(b, b + n));
+            }
+        });
+        double mittel = 0.0;
+        if (qvlOpen(0, pty.path(), 0) == 0) {
+            qvlSetTimeout(100, 100);
+            constexpr int kRunden = 400;
+            for (int i = 0; i < 20; ++i) iSendByte(0x55), iReadByte();  // warm up
+            const auto t = Clock::now();
+            for (int i = 0; i < kRunden; ++i) {
+                iSendByte(0x55);
+                iReadByte();
+            }
+            mittel = std::chrono::duration<double>(Clock::now() - t).count() / kRunden;
+            qvlClose();
+        }
+        halt = true;
+        echo.join();
+        return mittel;
+    }();
+    return runde;
+}
+
+// Where the time of one transfer went, from the module's wire log.
+double threadCpu() {
+    timespec t{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+struct Anteile {
+    double draht = 0, modul = 0, programm = 0, pty = 0, raender = 0, cpu = 0;
+    std::size_t bytes = 0, wenden = 0;
+
+    void nimm(const std::vector<orva_sim::WireEvent>& log, Clock::time_point start, Clock::time_point ende,
+              double zeichen) {
+        const std::size_t n = log.size();
+        bytes += n;
+        draht += static_cast<double>(n) * zeichen;
+        if (n == 0) {
+            raender += std::chrono::duration<double>(ende - start).count();
+            return;
+        }
+        // The first byte is logged once it has crossed the line.
+        raender += std::chrono::duration<double>(log.front().at - start).count() - zeichen;
+        raender += std::chrono::duration<double>(ende - log.back().at).count();
+        for (std::size_t i = 1; i < n; ++i) {
+            const double luecke = std::chrono::duration<double>(log[i].at - log[i - 1].at).count() - zeichen;
+            const bool wende = log[i].fromProgram != log[i - 1].fromProgram;
+            wenden += wende;
+            if (log[i].fromProgram) {
+                // A byte of the program: the turn from the module's answer, or
+                // a request that came slower than the line takes it.
+                programm += luecke;
+                if (wende) pty += ptyRunde();
+            } else {
+                modul += luecke;
+            }
+        }
+    }
+    void melden(benchmark::State& state, double zeit, int baud) const {
+        state.counters["wire_ratio"] = draht > 0 ? zeit / draht : 0;
+        state.counters["module_share"] = draht > 0 ? modul / draht : 0;
+        state.counters["pty_share"] = draht > 0 ? pty / draht : 0;
+        state.counters["program_share"] = draht > 0 ? (programm - pty) / draht : 0;
+        state.counters["edges_share"] = draht > 0 ? raender / draht : 0;
+        state.counters["program_cpu"] = draht > 0 ? cpu / draht : 0;
+        state.counters["us_per_turn"] = wenden > 0 ? (zeit - draht) * 1e6 / static_cast<double>(wenden) : 0;
+        const auto it = static_cast<double>(std::max<std::int64_t>(1, state.iterations()));
+        state.counters["bytes"] = static_cast<double>(bytes) / it;
+        state.counters["baud"] = baud;
+    }
+};
+
+// The program on-line to a paced simulated module, as after the identification.
+bool verbinden(benchmark::State& state, orva_sim::SimModule& sim, const orva_sim::Profile& profile, int generation,
+               int cardType, int kanaele) {
+    if (!sim.start()) {
+        state.SkipWithError("no pseudo-terminal");
+        return false;
+    }
+    vResetOrvadefState();
+    vSetDevice(0);
+    vSetInterface(0);
+    vSetQVLV2Flag(generation == 2 ? 1 : 0);
+    vSetDemoFlag(0);
+    vSetKonfigByte(profile.configuration);
+    vSetKartentyp(profile.configuration.c_str());
+    vSetAnzahlMagnete(profile.configuration.c_str());
+    vSetFeldbus(profile.configuration.c_str());
+    vSetAnzAktKanaele(kanaele);
+    vSetTransmitStatusPause(0);
+    vWerteKommVerbinden();
+    vFillMasterParamTypes();
+    vInitGruppen(std::to_string(cardType));
+    if (qvlOpen(0, sim.portPath(), 0) != 0) {
+        state.SkipWithError("cannot open the port");
+        return false;
+    }
+    qvlSetTimeout(generation == 2 ? 100 : 300, generation == 2 ? 100 : 300);
+    vSetKomFlag(1);
+    sim.setPacing(true);
+    return true;
+}
 
 // The complete read as the program composes it: the second generation reads
 // all groups; the first writes the channel selection and reads every
@@ -49,61 +203,32 @@ void BM_ReadCompleteSet(benchmark::State& state) {
     const int kanaele = static_cast<int>(state.range(2));
     auto profile = orva_sim::makeProfile(orva_sim::Family::ZT4, generation, cardType);
     profile.channels = kanaele;
+    ptyRunde();
     orva_sim::SimModule sim(profile);
-    if (!sim.start()) {
-        state.SkipWithError("no pseudo-terminal");
-        return;
-    }
-    vResetOrvadefState();
-    vSetDevice(0);
-    vSetInterface(0);
-    vSetQVLV2Flag(generation == 2 ? 1 : 0);
-    vSetDemoFlag(0);
-    vSetKonfigByte(profile.configuration);
-    vSetKartentyp(profile.configuration.c_str());
-    vSetAnzahlMagnete(profile.configuration.c_str());
-    vSetAnzAktKanaele(kanaele);
-    vSetTransmitStatusPause(0);
-    vWerteKommVerbinden();
-    vFillMasterParamTypes();
-    vInitGruppen(std::to_string(cardType));
-    if (qvlOpen(0, sim.portPath(), 0) != 0) {
-        state.SkipWithError("cannot open the port");
-        return;
-    }
-    qvlSetTimeout(generation == 2 ? 100 : 300, generation == 2 ? 100 : 300);
-    vSetKomFlag(1);
-    sim.setPacing(true);
+    if (!verbinden(state, sim, profile, generation, cardType, kanaele)) return;
     const bool paritaet = iGetParity(0, 0) == 2;
     const int baud = iGetBaudrate(0, 0);
+    const double zeichen = (paritaet ? 11.0 : 10.0) / baud;
     double zeit = 0.0;
-    double draht = 0.0;
-    std::size_t bytes = 0;
-    std::size_t wenden = 0;  // turns of the line: where the time above the wire goes
+    Anteile a;
     for (auto _ : state) {
         sim.clearWireLog();
+        const double cpu = threadCpu();
         const auto t = Clock::now();
         const int r = vollstaendigLesen(generation, kanaele);
-        zeit += std::chrono::duration<double>(Clock::now() - t).count();
+        const auto ende = Clock::now();
+        a.cpu += threadCpu() - cpu;
+        zeit += std::chrono::duration<double>(ende - t).count();
         if (r != 0) {
             state.SkipWithError("the read failed");
             break;
         }
-        const auto log = sim.wireLog();
-        const std::size_t n = log.size();
-        for (std::size_t i = 1; i < n; ++i) wenden += log[i].fromProgram != log[i - 1].fromProgram;
-        bytes += n;
-        draht += static_cast<double>(n) * (paritaet ? 11.0 : 10.0) / baud;
+        a.nimm(sim.wireLog(), t, ende, zeichen);
     }
     qvlClose();
     vSetKomFlag(0);
     sim.stop();
-    state.counters["wire_ratio"] = draht > 0 ? zeit / draht : 0;
-    // Time above the wire per turn of the line: the program's and the
-    // module's turnaround together.
-    state.counters["us_per_turn"] = wenden > 0 ? (zeit - draht) * 1e6 / static_cast<double>(wenden) : 0;
-    state.counters["bytes"] = static_cast<double>(bytes) / static_cast<double>(std::max<std::int64_t>(1, state.iterations()));
-    state.counters["baud"] = baud;
+    a.melden(state, zeit, baud);
 }
 // generation, card type (0 basic amplifier, 3 enhanced controller), channels
 BENCHMARK(BM_ReadCompleteSet)
@@ -114,6 +239,103 @@ BENCHMARK(BM_ReadCompleteSet)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(2)
     ->UseRealTime();
+
+// A CANopen parameter set read index by index (the group of the fieldbus
+// parameters per PDO), as the start-up read does it.
+void BM_ReadBusParameterSet(benchmark::State& state) {
+    const int generation = static_cast<int>(state.range(0));
+    auto profile = orva_sim::makeProfile(orva_sim::Family::ZT4, generation, 1);
+    profile.configuration[21] = 'C';
+    ptyRunde();
+    orva_sim::SimModule sim(profile);
+    if (!verbinden(state, sim, profile, generation, 1, 2)) return;
+    const bool paritaet = iGetParity(0, 0) == 2;
+    const int baud = iGetBaudrate(0, 0);
+    const double zeichen = (paritaet ? 11.0 : 10.0) / baud;
+    double zeit = 0.0;
+    Anteile a;
+    for (auto _ : state) {
+        sim.clearWireLog();
+        const double cpu = threadCpu();
+        const auto t = Clock::now();
+        const int r = cCanBusParameterUebertragen(1);
+        const auto ende = Clock::now();
+        a.cpu += threadCpu() - cpu;
+        zeit += std::chrono::duration<double>(ende - t).count();
+        if (r != 0) {
+            state.SkipWithError("the read failed");
+            break;
+        }
+        a.nimm(sim.wireLog(), t, ende, zeichen);
+    }
+    qvlClose();
+    vSetKomFlag(0);
+    sim.stop();
+    a.melden(state, zeit, baud);
+    state.counters["pdos"] = iGetMaxAnzPDO(-1);
+}
+BENCHMARK(BM_ReadBusParameterSet)->Arg(2)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
+
+// The firmware download of an image of range(0) bytes into the simulated
+// module's bootloader at the download line's speed (38400 baud, no parity):
+// payload bytes per second against the line's limit (baud / 10).
+void BM_FirmwareDownload(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    char name[] = "/tmp/orva-bench-XXXXXX";
+    const int fd = ::mkstemp(name);
+    if (fd < 0) {
+        state.SkipWithError("no temporary file");
+        return;
+    }
+    ::close(fd);
+    std::ofstream(name, std::ios::binary) << orva_test::hexFile(0x00020000, n, "HX5");
+    orva_sim::SimModule sim(orva_sim::makeProfile(orva_sim::Family::HX5, 2));
+    if (!sim.start()) {
+        state.SkipWithError("no pseudo-terminal");
+        std::remove(name);
+        return;
+    }
+    vResetOrvadefState();
+    vSetDevice(2);
+    sim.setPacing(true);
+    double zeit = 0.0, draht = 0.0;
+    int baud = 0;
+    for (auto _ : state) {
+        sim.powerCycle();
+        if (qvlOpen(0, sim.portPath(), 1) != 0) {
+            state.SkipWithError("cannot open the port");
+            break;
+        }
+        qvlSetTimeout(100, 200);
+        baud = iGetBaudrate(2, 1);
+        int download = 0;
+        if (qvl_Download_HexFile_Init(download, qvlGetConnection(), name, "HX5") != QVL_OK) {
+            state.SkipWithError("the file was refused");
+            qvlClose();
+            break;
+        }
+        sim.clearWireLog();
+        const auto t = Clock::now();
+        int zustand = 0, rc = QVL_DOWNLOAD_RUNNING;
+        while (rc == QVL_DOWNLOAD_RUNNING) rc = qvl_Download_Process(download, zustand);
+        zeit += std::chrono::duration<double>(Clock::now() - t).count();
+        qvl_Download_Free(download);
+        qvlClose();
+        if (rc != 0 || !sim.firmwareAccepted()) {
+            state.SkipWithError("the download failed");
+            break;
+        }
+        draht += static_cast<double>(sim.wireLog().size()) * 10.0 / baud;
+    }
+    sim.stop();
+    std::remove(name);
+    const double it = static_cast<double>(std::max<std::int64_t>(1, state.iterations()));
+    state.counters["payload_Bps"] = zeit > 0 ? n * it / zeit : 0;
+    state.counters["line_Bps"] = baud / 10.0;
+    state.counters["share_of_line"] = zeit > 0 && baud > 0 ? (n * it / zeit) / (baud / 10.0) : 0;
+    state.counters["wire_ratio"] = draht > 0 ? zeit / draht : 0;
+}
+BENCHMARK(BM_FirmwareDownload)->Arg(16384)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 }  // namespace
 

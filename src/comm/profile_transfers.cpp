@@ -22,6 +22,7 @@ constexpr int kRecordWerte = 7;
 constexpr int kRecordErsterWert = 3;
 
 enum : int { FORTSCHRITT_KEIN = 0, FORTSCHRITT_FENSTER = 1, FORTSCHRITT_CURSOR = 2 };
+constexpr int kMeldungOk = 0, kMeldungNachricht = 0;  // button set OK, a plain message
 
 int sequenzGruppe() { return iGetGruppenNr(kSequenzCode); }
 
@@ -36,9 +37,9 @@ public:
     Fortschritt(int art, bool lesen, int profile) : art_(art) {
         if (art_ == FORTSCHRITT_CURSOR) uiSetWaitCursor(true);
         if (art_ != FORTSCHRITT_FENSTER) return;
-        const std::string label = sSprachText(lesen ? SprachText{{"Lesen Profile", "Reading Profiles", "Lecture des Profils"}}
-                                                    : SprachText{{"Senden Profile", "Transmitting Profiles",
-                                                                  "Transmettre Profils"}});
+        static constexpr SprachText kLesen{{"Lesen Profile", "Reading Profiles", "Lecture des Profils"}};
+        static constexpr SprachText kSenden{{"Senden Profile", "Transmitting Profiles", "Transmettre Profils"}};
+        const std::string label = sSprachText(lesen ? kLesen : kSenden);
         iShowKanalTransmitStatus(1, label.c_str(), "", 0, profile, 0);
     }
     ~Fortschritt() { ende(1); }
@@ -76,14 +77,18 @@ int lesen(int erstes, int anzahl, Fortschritt& f) {
         if (n < 1) continue;
         // The module's count decides how many records follow: no more than
         // the store can ever hold.
-        if (n > kMaxSequenzen) return PROFIL_FEHLERHAFT;
+        if (n > kMaxSequenzen) {
+            vKomAbbruch();  // an answer no module gives: the link is not trusted
+            return PROFIL_FEHLERHAFT;
+        }
         if (iAnzSequenzen(0, 0) + n > kMaxSequenzen) return PROFIL_SPEICHER_VOLL;
         r = cReadAutoSingleValue(kProfilDaten, p, nullptr);
         if (r != 0) return r;
         for (int s = 0; s < n; ++s) {
             if (!f.zeige(p - erstes, p, s, s * 100 / n)) return PROFIL_ABGEBROCHEN;
             r = sendeInt(kProfilLeseSequenz, p, s);
-            if (r == 0) r = cWerteLesen(sequenzGruppe(), kRecordWerte, kRecordErsterWert, MasterParamTypes(), MasterParamList());
+            if (r == 0)
+                r = cWerteLesen(sequenzGruppe(), kRecordWerte, kRecordErsterWert, MasterParamTypes(), MasterParamList());
             if (r != 0) return r;
             int ende = iAnzSequenzen(p, 1);
             if (!tsSequenzUebernehmen(tsSequenzAdr(p, &ende))) return PROFIL_SPEICHER_VOLL;
@@ -160,12 +165,16 @@ int iProfileUebertragen(int direction, int progress, int first, int count) {
     } else {
         r = senden(first, count, progress);
     }
-    if (r == PROFIL_FEHLERHAFT || r == 4)
-        iShowMeldung(0, 0, 0, "", sSprachText({{"Profile sind fehlerhaft!", "Error in Profiles!", "Les Profils sont défectueux!"}}), -1);
+    if (r == PROFIL_FEHLERHAFT)
+        iShowMeldung(kMeldungOk, kMeldungNachricht, 0, "",
+                     sSprachText({{"Profile sind fehlerhaft!", "Error in Profiles!", "Les Profils sont défectueux!"}}), -1);
     else if (r == PROFIL_SPEICHER_VOLL)
-        iShowMeldung(0, 0, 0, "", sSprachText({{"Speicher voll!", "Memory full!", "Mémoire complète!"}}), -1);
-    // A transfer that failed on the line leaves the program off-line.
-    if (r > 0 && r != PROFIL_ABGEBROCHEN && cGetKomFlag() == 1) vKomAbbruch();
+        iShowMeldung(kMeldungOk, kMeldungNachricht, 0, "",
+                     sSprachText({{"Speicher voll!", "Memory full!", "Mémoire complète!"}}), -1);
+    // A transfer that failed on the line leaves the program off-line; a
+    // refusal of the program's own (cancel, a chain too long, no room) does not.
+    const bool refusal = r == PROFIL_ABGEBROCHEN || r == PROFIL_FEHLERHAFT || r == PROFIL_SPEICHER_VOLL;
+    if (r > 0 && !refusal && cGetKomFlag() == 1) vKomAbbruch();
     cSetProfilNr(vorher);
     return r;
 }

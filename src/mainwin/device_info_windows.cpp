@@ -26,6 +26,8 @@ constexpr int kDateiNameParam = 10561, kDatumParam = 10562, kZeitParam = 10563;
 constexpr std::size_t kInfoTexte = 4;  // descriptors: identity, file name, date, time
 constexpr char kAbgeschnitten = '\xBB';  // "»" in the module's character set
 
+constexpr int kMeldungOk = 0, kMeldungNachricht = 0, kMeldungFehler = 5;
+
 int g_panel = 0;
 
 }  // namespace
@@ -37,7 +39,8 @@ std::string sMCInfoDateiName(const std::string& name, int limit) {
     if (t.find(".par") == std::string::npos) t += ".par";
     if (limit > 0 && static_cast<int>(t.size()) > limit) {
         const std::size_t behalten = static_cast<std::size_t>(std::max(0, limit - 5));
-        std::string kern = t.substr(0, t.size() >= 4 && t.compare(t.size() - 4, 4, ".par") == 0 ? t.size() - 4 : t.size());
+        const bool endung = t.size() >= 4 && t.compare(t.size() - 4, 4, ".par") == 0;
+        std::string kern = t.substr(0, endung ? t.size() - 4 : t.size());
         if (kern.size() > behalten) kern.resize(behalten);
         t = kern + kAbgeschnitten + ".par";
     }
@@ -61,7 +64,7 @@ int iInitGeraeteInfo() {
         std::vector<UsbDeviceInfo> liste;
         int anzahl = 0;
         if (qvl_SiUsbGetDeviceInfos(liste, anzahl) != 0 || anzahl <= 0) {
-            iShowMeldung(0, 0, 0, "",
+            iShowMeldung(kMeldungOk, kMeldungNachricht, 0, "",
                          sSprachText("Es wurde kein Kelvarin Gerät gefunden!\nBitte überprüfen Sie, dass ein Kelvarin "
                                      "Gerät angeschlossen und eingeschaltet ist.\n",
                                      "No Kelvarin device can be found on the system!\nPlease verify that a Kelvarin "
@@ -84,7 +87,8 @@ void vInitMCInfo() {
     ParArray arr = psNewParArray(static_cast<int>(kInfoTexte));
     PnlArray pnls = psNewPnlArray(1);
     if (arr.empty() || pnls.empty()) {
-        iShowMeldung(0, 5, 0, pcSprachText(TXT_SPEICHERFEHLER_TITEL), pcSprachText(TXT_SPEICHERFEHLER), -1);
+        iShowMeldung(kMeldungOk, kMeldungFehler, 0, pcSprachText(TXT_SPEICHERFEHLER_TITEL),
+                     pcSprachText(TXT_SPEICHERFEHLER), -1);
         return;
     }
     arr.clear();
@@ -111,7 +115,8 @@ void vInitMCInfo() {
         geformt[k] = true;
     }
     if (cSelectPanelAttribute("Z", pnl, n) != 0) {
-        iShowMeldung(0, 5, 0, " Interner Fehler!", "Fenster 'Datei_Datensatz-Info' nicht gefunden!", -1);
+        iShowMeldung(kMeldungOk, kMeldungFehler, 0, " Interner Fehler!",
+                     "Fenster 'Datei_Datensatz-Info' nicht gefunden!", -1);
     } else {
         iSetPanelValue(PANEL_VALUE_CTRL_WIDTH, kMCInfoCtrlBreite);
         iCreatePanel(arr, n, pnl, kHelpMCInfo);

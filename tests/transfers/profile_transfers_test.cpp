@@ -8,6 +8,8 @@
 #include "catalogue/profile_store.h"
 #include "catalogue/selection.h"
 #include "comm/profile_transfers.h"
+#include "common/window_helpers.h"
+#include "resources/message_panels.h"
 
 #include "transfers/transfer_fixture.h"
 
@@ -130,6 +132,7 @@ TEST_F(ProfileTransfers, CountsBeyondTheStoreAreRefusedOnReadingAndSending) {
     EXPECT_EQ(iProfileUebertragen(0, 0, 0, 2), PROFIL_SPEICHER_VOLL);
     EXPECT_EQ(iAnzSequenzen(0, 1), 30);
     EXPECT_EQ(iAnzSequenzen(1, 1), 0);
+    EXPECT_EQ(cGetKomFlag(), 1) << "no room in the store is no fault of the link";
 
     // A chain whose links run in a circle is refused before anything is written.
     wiederVerbinden();
@@ -143,6 +146,36 @@ TEST_F(ProfileTransfers, CountsBeyondTheStoreAreRefusedOnReadingAndSending) {
     EXPECT_EQ(iProfileUebertragen(1, 0, 0, 1), PROFIL_FEHLERHAFT);
     zweite->tsNext = alt;
     EXPECT_TRUE(sim_->received().empty());
+    EXPECT_EQ(cGetKomFlag(), 1);
+}
+
+// A link that dies during the read leaves the program off-line; what was read
+// before stays in the store.
+TEST_F(ProfileTransfers, ALinkThatDiesMidReadEndsOffLineKeepingWhatCame) {
+    sim_->setProfileRecords(0, {satz(*sim_, 1), satz(*sim_, 2)});
+    sim_->setProfileRecords(1, {satz(*sim_, 3), satz(*sim_, 4)});
+    // Profile 0 takes 1090, 1087 and per sequence 1088 and the record (6
+    // values and the count): 2 + 2 * 8 answers; the link dies in profile 1.
+    sim_->injectFault(orva_sim::Fault{orva_sim::FaultKind::Silence, 2 + 2 * 8 + 3, -1});
+    const int r = iProfileUebertragen(0, 0, 0, 2);
+    EXPECT_NE(r, 0);
+    EXPECT_NE(r, PROFIL_ABGEBROCHEN);
+    EXPECT_EQ(cGetKomFlag(), 0);
+    EXPECT_EQ(iAnzSequenzen(0, 1), 2);
+}
+
+// Cancel in the progress window ends the read with 2 and keeps the link; the
+// current profile is restored.
+TEST_F(ProfileTransfers, CancelInTheProgressWindowEndsTheRead) {
+    orva_test::WindowWatchdog watchdog;
+    sim_->setProfileRecords(0, std::vector<ProfileRecord>(20, satz(*sim_, 1)));
+    cSetProfilNr(3);
+    orva_test::whenOpen(iGetKanalTransmitStatusPanel, [](int p) { orva_test::press(p, P_STAT_KAN_ABBR); });
+    EXPECT_EQ(iProfileUebertragen(0, 1, 0, -1), PROFIL_ABGEBROCHEN);
+    EXPECT_LT(iAnzSequenzen(0, 1), 20);
+    EXPECT_EQ(iGetKanalTransmitStatusPanel(), 0) << "the window is closed";
+    EXPECT_EQ(iGetProfilNr(), 3);
+    EXPECT_EQ(cGetKomFlag(), 1);
 }
 
 }  // namespace

@@ -77,9 +77,9 @@ inline void tasteHoch(int control) {
 
 class Modul : public xfer_test::Online<testing::TestWithParam<int>> {
 protected:
-    void verbinden(orva_sim::Family fam, int kanaele = 2) {
+    void verbinden(orva_sim::Family fam, int kanaele = 2, int karte = 1) {
         gen_ = GetParam();
-        ASSERT_NO_FATAL_FAILURE(online(orva_sim::makeProfile(fam, gen_, 1), gen_, kanaele));
+        ASSERT_NO_FATAL_FAILURE(online(orva_sim::makeProfile(fam, gen_, karte), gen_, kanaele));
         sim_->setStatusFollowsControl(true);
         vSetAnzFreiKanaele(kanaele - 1);
         for (int c = 0; c < kanaele; ++c) {
@@ -127,6 +127,18 @@ protected:
             if (gen_ == 2 && instance >= 0 && w.instance != instance) continue;
             v.push_back(gen_ == 2 && w.text.empty() ? static_cast<long long>(w.number) : std::atoll(w.text.c_str()));
         }
+        return v;
+    }
+    // The writes of some parameters in the order they went: (parameter, value).
+    std::vector<std::pair<int, long long>> folge(std::vector<int> params) const {
+        std::vector<std::pair<int, long long>> v;
+        for (const auto& w : sim_->writes())
+            for (int p : params) {
+                const auto [code, item] = adresse(p);
+                if (w.code != code || w.item != item) continue;
+                v.emplace_back(p, gen_ == 2 && w.text.empty() ? static_cast<long long>(w.number)
+                                                               : std::atoll(w.text.c_str()));
+            }
         return v;
     }
     // The control bytes (first generation) or the low bytes of the control

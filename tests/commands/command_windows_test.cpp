@@ -109,7 +109,7 @@ TEST_P(CommandScreenshots, ScreenshotsOfTheCommandWindows) {
     };
     for (const Bild& b : {Bild{vInitVentilDirekt, P_VENTBET_OK_TASTE, "valve_operation.png", 1},
                           Bild{vInitORVASollwert, P_ORVASOLL_OK_TASTE, "setpoint_simulation.png", 3},
-                          Bild{vInitHandbetriebSteuerung, P_HANDBETR_OK_TASTE, "manual_operation.png", 3}}) {
+                          Bild{vInitHandbetriebSteuerung, P_HANDBETR_OK_TASTE, "manual_drive.png", 3}}) {
         TearDown();
         verbinden(Family::ZT4, 2, b.karte);
         vSetAlleReglerFreiFlag(1);

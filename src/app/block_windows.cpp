@@ -1,6 +1,7 @@
 #include "app/block_windows.h"
 
 #include "parwin/parameter_window.h"
+#include "parwin/signal_chain_windows.h"
 #include "resources/main_panels.h"
 
 namespace {
@@ -19,31 +20,37 @@ struct BlockEintrag {
 // follow from this line; nothing else needs to change.
 constexpr BlockEintrag kBloecke[] = {
     {kp::KF, 5, vShowKanalFunktion},
-    {kp::SK, 0, nullptr},     // vShowSignalSkalierungSoll
-    {kp::FS, 1, nullptr},     // vShowFestSollwerte
-    {kp::HS, 37, nullptr},    // vShowHoldSollwert
-    {kp::RF, 2, nullptr},     // vShowRampenFunktion
-    {kp::HB, 41, nullptr},    // vShowHandbetriebEinstellung
-    {kp::SG, 49, nullptr},    // vShowStellgroessenFunktion
+    {kp::SK, 0, vShowSignalSkalierungSoll},
+    {kp::FS, 1, vShowFestSollwerte},
+    {kp::HS, 37, vShowHoldSollwert},
+    {kp::RF, 2, vShowRampenFunktion},
+    {kp::HB, 41, vShowHandbetriebEinstellung},
+    {kp::SG, 49, vShowStellgroessenFunktion},
     {kp::BA, 7, nullptr},     // vShowVentiltypFunktion
     {kp::VT1, 8, nullptr},    // vShowMagnetTreiberFunktion(0)
     {kp::VT2, 9, nullptr},    // vShowMagnetTreiberFunktion(1)
-    {kp::IK, 4, nullptr},     // LPH flag and channel 0 current: vShowSignalSkalierungMotorRegler,
-                              // else vShowSignalSkalierungIst
-    {kp::MR, 36, nullptr},    // vShowMotorRegler
+    {kp::IK, 4, [] {
+         // LPH module, channel 0: the motor controller's feedback values.
+         if (bSkalierungIstMotorRegler()) vShowSignalSkalierungMotorRegler();
+         else vShowSignalSkalierungIst();
+     }},
+    {kp::MR, 36, vShowMotorRegler},
     {kp::RP, 3, nullptr},     // vShowReglerFunktion
-    {kp::FF, 6, nullptr},     // vShowFensterFunktion
-    {kp::ERR, 10, nullptr},   // vShowFehlerFunktion
-    {kp::FUNKT, 11, nullptr}, // RLQ, HX5: vShowNeuFunktionFunktion under QVLv2, else vShowFunktionFunktion;
-                              // ZT4, QRN: vShowNeuFunktionFunktion; GN6, BZF: vShowFunktionFunktion
-    {kp::AA, 46, nullptr},    // vShowAnaAusFunktion
+    {kp::FF, 6, vShowFensterFunktion},
+    {kp::ERR, 10, vShowFehlerFunktion},
+    {kp::FUNKT, 11, [] {
+         // RLQ, HX5: the newer form under QVLv2; ZT4, QRN: newer; GN6, BZF: older.
+         if (bNeueFunktionsForm()) vShowNeuFunktionFunktion();
+         else vShowFunktionFunktion();
+     }},
+    {kp::AA, 46, vShowAnaAusFunktion},
 };
 // The steering controller's main panel (not built yet) adds its own three:
 // COMMANDBUTTON and PICTURE_3 (tip 54) vShowQRNSteeringUnit, EINST (55)
 // vShowQRNEinst, BEDIENUNG (56) vShowQRNBedienung.
 
 // A double or right click on the current channel's tab.
-constexpr BlockFenster kKanalNamenFenster = nullptr;  // vShowKanalNamenEingabe
+constexpr BlockFenster kKanalNamenFenster = vShowKanalNamenEingabe;
 
 const BlockEintrag* finde(int control) {
     for (const auto& b : kBloecke)

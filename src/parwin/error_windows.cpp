@@ -78,6 +78,11 @@ void funktionErweitern(ParamFenster& f)
     for (int k = 1; k <= 9; ++k) bitZeile(f, basis, anzahl + k - 1, k, k);
     bitZeile(f, basis, basis, 0, -1);
     f.n = neu;
+    // With the signal-limit option the catalogue gives the output a row past
+    // this form's rows; it stands last, under the function rows.
+    const int ausgang = f.iDeskriptor(kParFunktionAusgang);
+    if (ausgang >= 0 && f.array[static_cast<std::size_t>(ausgang)].iCtrlIndex >= neu)
+        f.array[static_cast<std::size_t>(ausgang)].iCtrlIndex = neu - 1;
 }
 
 // The check boxes show their own bit of the stored field.

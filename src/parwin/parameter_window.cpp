@@ -16,6 +16,7 @@
 #include "ui/text1252.h"
 #include "ui/ui.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -173,6 +174,41 @@ int schleife(const ParamFensterArt& art, ParamFenster& f)
     }
 }
 
+// Rows the catalogue numbers for more controls than the window selected (a
+// module with fewer inputs) would leave their controls unplaced: the rows close
+// up in their order, and on a form without tab pages each group keeps the
+// controls whose rows lie in its range. A descriptor without a row (-1) stays
+// unplaced.
+void reihenSchliessen(ParamFenster& f)
+{
+    std::vector<int> mit;
+    bool ausserhalb = false;
+    for (int i = 0; i < f.n; ++i) {
+        const int k = f.array[static_cast<std::size_t>(i)].iCtrlIndex;
+        if (k < 0) continue;
+        mit.push_back(i);
+        ausserhalb = ausserhalb || k >= f.n;
+    }
+    if (!ausserhalb) return;
+    auto reihe = [&f](int i) { return f.array[static_cast<std::size_t>(i)].iCtrlIndex; };
+    std::stable_sort(mit.begin(), mit.end(), [&reihe](int a, int b) { return reihe(a) < reihe(b); });
+    sPnlArray& p = f.panel[0];
+    if (p.iAnzTabs == 0) {
+        const int gruppen = std::clamp(p.aiAnzGruppen[0], 0, kPnlGroups);
+        int anfang = 0;
+        for (int g = 0; g < gruppen; ++g) {
+            int& anzahl = p.aiGruppeAnzCtrl[0][static_cast<std::size_t>(g)];
+            const int ende = anfang + std::max(anzahl, 0);
+            int drin = 0;
+            for (int i : mit) drin += reihe(i) >= anfang && reihe(i) < ende;
+            anfang = ende;
+            anzahl = drin;
+        }
+    }
+    for (std::size_t r = 0; r < mit.size(); ++r)
+        f.array[static_cast<std::size_t>(mit[r])].iCtrlIndex = static_cast<int>(r);
+}
+
 void schliessen(const ParamFensterArt& art, ParamFenster& f, bool gebaut)
 {
     if (gebaut) {
@@ -247,10 +283,10 @@ void vParamFensterLinksErweitern(int panel, int control, int dx)
 {
     int top = 0, left = 0, h = 0, w = 0;
     if (uiGetGeometry(panel, control, &top, &left, &h, &w) != UI_OK) return;
-    int lt = 0, ll = 0;
-    const bool label = uiGetLabelPosition(panel, control, &lt, &ll) == UI_OK;
+    // The label travels with the control; moved back right, it keeps its place.
     uiSetGeometry(panel, control, -1, left - dx, -1, w + dx);
-    if (label) uiSetLabelPosition(panel, control, lt, ll + dx);
+    int lt = 0, ll = 0;
+    if (uiGetLabelPosition(panel, control, &lt, &ll) == UI_OK) uiSetLabelPosition(panel, control, lt, ll + dx);
 }
 
 void vParamFensterAuffrischen()
@@ -355,6 +391,7 @@ int iParamFensterZeigen(const ParamFensterArt& art)
         if (r != art.regeln.end()) f.regeln[static_cast<std::size_t>(i)] = r->second;
     }
     if (art.vorAufbau) art.vorAufbau(f);
+    reihenSchliessen(f);
     if (iCreatePanel(f.array, f.n, f.panel[0], art.hilfe) != FORM_OK) {
         schliessen(art, f, false);
         iSetPanelValue(-1, -1);

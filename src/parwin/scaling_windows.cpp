@@ -114,6 +114,7 @@ enum : int {
     kHilfeAnpassen = 70400,
     kHilfeSsi = 70646,
     kSeite2 = 2,
+    kSkalAbgebrochen = 2,  // cWriteSkalParameter: the user cancelled, the connection is closed
 };
 
 // Question: Yes/No/Help, kind question, no Escape. Information: OK, kind information.
@@ -210,7 +211,9 @@ int anpassenFragen(const std::string& frage, bool ueberwachung, bool ssi)
 {
     if (cGetAnalyseDatenFlag() && g_skal.geaendert) {
         if (iShowMeldung(kKnopfJaNeinHilfe, kArtFrage, 0, "", frage, kHilfeAnpassen) != kAntwortJa) return OK_BLEIBEN;
-        signed char r = cWriteSkalParameter(2, 1, 1);
+        const signed char r = cWriteSkalParameter(2, 1, 1);
+        // A cancelled adaptation has already given up the connection.
+        if (r == kSkalAbgebrochen) return OK_OHNE_SPEICHERN;
         if (r > 0) {
             vKomAbbruch();
             return OK_OHNE_SPEICHERN;

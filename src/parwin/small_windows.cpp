@@ -170,6 +170,9 @@ void festSpalten(ParamFenster& f)
         versatz = {t - o.top, l - o.left};
     }
     const bool profile = cGetProfGenFlag() != 0;
+    // The column of the last selection input the form shows; without it nothing moves.
+    const int spalte2 = f.iDeskriptor(kParFestWahl1 + (eingaenge == 2 ? 1 : 2));
+    if (spalte2 < 0) return;
     if (eingaenge == 2) {
         const int x = leftVon(f, kParFestWahl1 + 1);
         verschiebe(f, 607, topVon(f, 607), x, versatz);

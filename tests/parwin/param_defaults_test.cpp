@@ -156,6 +156,31 @@ TEST_F(ParamDefaults, SolenoidDefaultsOfOneDriverAfterOneNotice)
     EXPECT_NEAR(speicher(906, magnet), standard(906, magnet), kGenau);
 }
 
+TEST_F(ParamDefaults, OpenLoopResetsWhatWatchesTheControllerOnlyWhenTheModeHasNone)
+{
+    struct Fall {
+        int reglerModus;
+        bool zurueck;
+    };
+    for (const Fall fall : {Fall{4, false}, Fall{0, true}}) {
+        SCOPED_TRACE(fall.reglerModus);
+        setze(201, 0, fall.reglerModus);
+        setze(1411, 0, 1);
+        setze(1413, 0, anders(1413, 0));
+        setze(1416, 0, 0);
+        setze(2005, 0, 2);
+        setze(2003, 0, anders(2003, 0));
+        ASSERT_GT(cGetAnaAusAktiv(-1), 0);
+        EXPECT_EQ(cCheckOpenLoopSetting(), 0);
+        for (int nr : {1411, 1413, 2005, 2003}) {
+            const double vorher = nr == 1411 ? 1 : nr == 2005 ? 2 : anders(nr, 0);
+            EXPECT_NEAR(modul(nr, 0), fall.zurueck ? standard(nr, 0) : vorher, kGenau) << nr;
+        }
+        EXPECT_EQ(modul(1416, 0), 0);
+    }
+    EXPECT_TRUE(vTakeMeldungHistory().empty());
+}
+
 TEST(StateLamps, OutputNumbersAndErrorRowsPickTheirBits)
 {
     struct Fall {

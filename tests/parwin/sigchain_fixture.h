@@ -6,6 +6,7 @@
 #include "transfers/transfer_fixture.h"
 
 #include "app/version_check.h"
+#include "catalogue/limit_test.h"
 #include "catalogue/state_params.h"
 #include "common/window_helpers.h"
 #include "parwin/parameter_window.h"
@@ -48,7 +49,10 @@ inline void merkmal(std::string& konfig, int platz, int bits)
 // One step of the user: act on the open window; the next step comes once the
 // window has handled what this one posted.
 struct Schritt {
+    Schritt(std::function<void(ParamFenster&)> t, std::function<bool(ParamFenster&)> b = {})
+        : tun(std::move(t)), bereit(std::move(b)) {}
     std::function<void(ParamFenster&)> tun;
+    std::function<bool(ParamFenster&)> bereit;  // the step also waits for this (idle work of the window)
 };
 
 class SignalChain : public xfer_test::Online<> {
@@ -61,9 +65,17 @@ protected:
         online(p, g.generation, kanaele);
         cSetParamValue(kParSoftwareVersion, 0, p.softwareVersion.c_str(), 0, 0.0);
         ASSERT_EQ(iCheckVersion(kVersionCheckOhneTyp, VERSION_MODE_GESPEICHERT), VERSION_OK);
+        // The generation the module was found to speak, as the connection test leaves it.
+        vSetQVLV2Flag(g.generation == 2 ? 1 : 0);
         xfer_test::setzeStandardFaktoren();
+        // The limit test puts what the simulated set holds outside the
+        // catalogue's limits back inside, as after the start-up read's report.
+        cTestPar(0, "p", 0, 0);
+        EXPECT_EQ(cTestPar(0, "p", 0, 0), 0);
         vTempStoreAnmelden();
         cSetKanalNr(0);
+        // The channel is in the state 'Disable': its settings may be changed.
+        vSetStatusByte(1, 0, 1);
         vSetSpeichernFlag(0);
         vTakeMeldungHistory();
         sim_->clearWireLog();
@@ -189,7 +201,12 @@ private:
                 if (s.tun) s.tun(*fenster_);
                 if (!letzter) weiter();
             },
-            [vorher, this] { return naechster_ == 0 || iGetParamFensterEreignisse() > vorher; });
+            [vorher, this] {
+                if (naechster_ != 0 && iGetParamFensterEreignisse() <= vorher) return false;
+                if (naechster_ >= schritte_.size()) return true;
+                const Schritt& s = schritte_[naechster_];
+                return !s.bereit || s.bereit(*fenster_);
+            });
     }
     std::vector<Schritt> schritte_;
     std::size_t naechster_ = 0;

@@ -53,6 +53,47 @@ TEST_F(MainPanelCallbacks, TheChannelBlockOpensTheChannelWindow) {
     EXPECT_EQ(cGetParamFensterFlag(), 0);
 }
 
+// The blocks of the signal chain open their windows, each with its own title.
+TEST_F(MainPanelCallbacks, TheSignalChainBlocksOpenTheirWindows) {
+    baue(geraet(DEVICE_ZT4, 2));
+    // As the version check finds a controller card with the signal-limit option.
+    vSetReglerfunktFlag(1);
+    vSetSignalLimitFlag(1);
+    struct Fall {
+        int control;
+        const char* titel;
+    };
+    const Fall faelle[] = {
+        {kp::SK, "Parameters signal scaling command value"}, {kp::FS, "Parameters command values fixed"},
+        {kp::RF, "Parameters ramp generator"},               {kp::IK, "Parameters signal scaling feedback value"},
+        {kp::FF, "Parameters monitoring"},                   {kp::ERR, "Parameters error evaluation"},
+        {kp::FUNKT, "Parameters function"},                  {kp::AA, "Parameters analog output"},
+        {kp::SG, "Parameters conrol value"},                 {kp::HB, "Parameters manual operation"},
+    };
+    int gefunden = 0;
+    for (const Fall& fall : faelle) {
+        // A dimmed block (its function is off) takes no click.
+        QWidget* block = uiControlWidget(seite(0), fall.control);
+        if (!block || !block->isEnabled()) continue;
+        ++gefunden;
+        std::string titel;
+        vSetParamFensterOffenHook([&titel](ParamFenster& f) {
+            const int p = f.panel[0].iPanel;
+            titel = uiGetPanelTitle(p);
+            const int knopf = f.panel[0].iAbbrechenBtn;
+            orva_test::whenOpen([p] { return p; }, [knopf](int pnl) { orva_test::press(pnl, knopf); });
+        });
+        orva_test::WindowWatchdog wache;
+        klicke(seite(0), fall.control);
+        std::string boxen;
+        for (const auto& b : vTakeMeldungHistory()) boxen += b.text + "; ";
+        EXPECT_NE(titel.find(fall.titel), std::string::npos) << fall.control << ": '" << titel << "' " << boxen;
+        EXPECT_EQ(cGetParamFensterFlag(), 0);
+    }
+    EXPECT_GE(gefunden, 5);
+    vSetParamFensterOffenHook(nullptr);
+}
+
 // Every block of the table is a button on the pages of the layouts that draw
 // it; one without a window does nothing on a click.
 TEST_F(MainPanelCallbacks, ABlockWithoutItsWindowDoesNothing) {

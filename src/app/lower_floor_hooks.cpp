@@ -1,5 +1,8 @@
 #include "app/lower_floor_hooks.h"
 
+#include "analysis/command_window_frame.h"
+#include "app/program_hooks.h"
+
 #include "catalogue/state_params.h"
 #include "comm/transfer_windows.h"
 #include "comm/transfers.h"
@@ -17,6 +20,18 @@ void vConnectLowerFloors() {
     dialogs.moduleName = &sModulNameImSpeicher;
     vSetDialogSources(dialogs);
     vSetChannelHelpContextSource(&iHilfeKontextKanalFunktion);
+    // The command windows keep the recording window and the individual data
+    // running beside them, through whatever the program has registered.
+    BefehlsAnalyseDienste dienste;
+    dienste.signalAufzeichnung = [](int mode) {
+        const auto& h = rProgramHooks();
+        return h.initSignalAufzeichnung ? h.initSignalAufzeichnung(mode) : 0;
+    };
+    dienste.individuelleDaten = [](int mode) {
+        const auto& h = rProgramHooks();
+        if (h.initIndividuelleDaten) h.initIndividuelleDaten(mode);
+    };
+    vSetBefehlsAnalyseDienste(std::move(dienste));
 
     TransferWindows windows;
     windows.showLimitReport = &cShowTestParError;

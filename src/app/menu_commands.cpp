@@ -1,6 +1,10 @@
 #include "app/menu_commands.h"
 
 #include "analysis/recorder_window.h"
+#include "analysis/analog_output_drive.h"
+#include "analysis/manual_drive.h"
+#include "analysis/setpoint_drive.h"
+#include "analysis/solenoid_drive.h"
 #include "app/menus.h"
 #include "app/online_switch.h"
 #include "app/program_hooks.h"
@@ -80,10 +84,10 @@ constexpr MenuEintrag kBefehle[] = {
     {30, vKonfWerkLaden_cb},
     {31, vKonfADCSkal_cb},
     {33, nullptr},   // vProfGenerator_cb: vInitProfGen, vRefreshMenu(1)
-    {35, nullptr},   // vBefVentBet_cb: vFensterMuster(vInitVentilDirekt)
-    {36, nullptr},   // vBefAnaAusBet_cb: vFensterMuster(vInitAnaAusDirekt)
-    {37, nullptr},   // vBefOrvaSollwert_cb: vFensterMuster(vInitORVASollwert)
-    {38, nullptr},   // vBefHandBetrieb_cb: vFensterMuster(vInitHandbetriebSteuerung)
+    {35, vBefVentBet_cb},
+    {36, vBefAnaAusBet_cb},
+    {37, vBefOrvaSollwert_cb},
+    {38, vBefHandBetrieb_cb},
     {40, nullptr},   // vBusInfo_cb: vInitBusDiagnose(1, 0)
     {41, vBusParam_cb},
     {43, vAnaDatenAnzeigen_cb},
@@ -164,6 +168,11 @@ void vBusEinst_cb(int, int, void*, int) {
     vRefreshMenu(MENU_SERVICE_REMOVE);
     if (cGetKomFlag() != vorher) vRefreshMenu(MENU_REBUILD);
 }
+
+void vBefVentBet_cb(int, int, void*, int) { vFensterMuster(vInitVentilDirekt); }
+void vBefAnaAusBet_cb(int, int, void*, int) { vFensterMuster(vInitAnaAusDirekt); }
+void vBefOrvaSollwert_cb(int, int, void*, int) { vFensterMuster(vInitORVASollwert); }
+void vBefHandBetrieb_cb(int, int, void*, int) { vFensterMuster(vInitHandbetriebSteuerung); }
 
 // A new data set after the save question; the help files follow its family.
 void vDatNeu_cb(int, int, void*, int) {

@@ -17,6 +17,11 @@ void vRunMenuBefehl(int nr);
 void vFensterMuster(void (*window)());
 
 void vDatNeu_cb(int menuBar, int item, void* data, int panel);
+// Commands menu: the command windows.
+void vBefVentBet_cb(int menuBar, int item, void* data, int panel);
+void vBefAnaAusBet_cb(int menuBar, int item, void* data, int panel);
+void vBefOrvaSollwert_cb(int menuBar, int item, void* data, int panel);
+void vBefHandBetrieb_cb(int menuBar, int item, void* data, int panel);
 void vDatOeffnen_cb(int menuBar, int item, void* data, int panel);
 void vDatSpeichern_cb(int menuBar, int item, void* data, int panel);
 void vDatBeenden_cb(int menuBar, int item, void* data, int panel);

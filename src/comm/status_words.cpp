@@ -31,7 +31,9 @@ int iControlWortWert(int mode, int bits) {
         case 0: return 1;
         case 1: return 3;
         case 2: return 15;
+        case -2:
         case 254: return bits | 0x07;
+        case -1:
         case 255: return bits;
         default: return bits;
     }
@@ -63,7 +65,10 @@ int iStatusHandling(int read, int command, int count, std::span<std::uint8_t> bu
                      : iQVLV2Kommunikation(1, kQvlV2Adresse, kControlWortParam, channel, kControlWertNr,
                                            kStatusGruppe, nullptr);
         const int status = iGetIntParamValue(kStatusWortParam, channel, 0);
-        if (follow) vWriteORVAControlWord((status & 0x02) != 0 ? 2 : 0, 0, channel);
+        // Rewriting after a write follows the enable bit just written, after a
+        // read the module's own.
+        const int folge = !read && !buffer.empty() ? buffer[0] : status;
+        if (follow) vWriteORVAControlWord((folge & 0x02) != 0 ? 2 : 0, 0, channel);
         if (read && buffer.size() >= 2) {
             buffer[0] = static_cast<std::uint8_t>(status & 0xFF);
             buffer[1] = static_cast<std::uint8_t>((status >> 8) & 0xFF);

@@ -20,7 +20,8 @@ int iStatusHandling(int read, int command, int count, std::span<std::uint8_t> bu
                     int channel, int follow);
 
 // The control word value for a mode (0 remote, 1 remote and enable, 2 bits 0
-// to 3, 254 the bits with 0 to 2 set, 255 the bits unchanged, else the bits).
+// to 3, -2 or 254 the bits with 0 to 2 set, -1 or 255 the bits unchanged, else
+// the bits).
 int iControlWortWert(int mode, int bits);
 // Writes the control word of a channel (channel < 0: the current one).
 void vWriteORVAControlWord(int mode, int bits, int channel);

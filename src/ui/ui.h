@@ -118,6 +118,8 @@ enum UiEventKind : int {
     UI_EVENT_GOT_FOCUS = 14,
     UI_EVENT_LOST_FOCUS = 15,
     UI_EVENT_PROGRAM_CLOSE = 16,// returned by the waits when the close flag ended them
+    UI_EVENT_LEFT_RELEASE = 17, // left button let go over the control that took the press
+    UI_EVENT_HSCROLL = 18,      // panel (control 0) scrolled sideways: data1 = horizontal offset
 };
 
 // Key codes in UiEvent::data1 for UI_EVENT_KEY (other keys: their character code).
@@ -471,6 +473,13 @@ bool uiTimerCallbacksSuspended();
 
 // Waits ms milliseconds while windows keep being drawn (no user events are taken).
 void uiDelay(int ms);
+
+// ---------------------------------------------------------------- pointer
+// The pointer relative to a control's top-left corner, and whether the left
+// button is down. Tests script the position (uiScriptPointer with on = false
+// goes back to the real pointer).
+int uiGetRelativeMouseState(int panel, int control, int* x, int* y, int* leftDown);
+void uiScriptPointer(bool on, int x, int y, bool leftDown);
 
 // ---------------------------------------------------------------- misc services
 void uiSetWaitCursor(bool on);

@@ -137,6 +137,14 @@ protected:
             send(kind, at.y(), at.x());
             break;
         }
+        case QEvent::MouseButtonRelease: {
+            auto* me = static_cast<QMouseEvent*>(e);
+            if (me->button() == Qt::LeftButton) {
+                const QPoint at = panelPoint(obj, me->position().toPoint());
+                send(UI_EVENT_LEFT_RELEASE, at.y(), at.x());
+            }
+            break;
+        }
         case QEvent::MouseButtonDblClick: {
             auto* me = static_cast<QMouseEvent*>(e);
             if (me->button() == Qt::LeftButton)

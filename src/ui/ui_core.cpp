@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCursor>
+#include <QGuiApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QMouseEvent>
@@ -84,6 +86,8 @@ PanelWindow::PanelWindow(int id, QWidget* parent) : QWidget(parent), id_(id) {
     scroll_->setWidget(content_);
     layout_->addWidget(scroll_);
     content_->installEventFilter(new PanelClickFilter(content_, id_));
+    QObject::connect(scroll_->horizontalScrollBar(), &QScrollBar::valueChanged, this,
+                     [this](int offset) { dispatch(UiEvent{id_, 0, UI_EVENT_HSCROLL, offset, 0}); });
 }
 
 void PanelWindow::setMenuBarWidget(QMenuBar* bar) {
@@ -496,6 +500,35 @@ int uiGetPanelScrollOffsets(int id, int* vertical, int* horizontal) {
     if (!p) return UI_ERR_PANEL;
     if (vertical) *vertical = p->w->scrollArea()->verticalScrollBar()->value();
     if (horizontal) *horizontal = p->w->scrollArea()->horizontalScrollBar()->value();
+    return UI_OK;
+}
+
+namespace {
+struct ScriptedPointer {
+    bool on = false;
+    int x = 0, y = 0;
+    bool leftDown = false;
+} g_pointer;
+}  // namespace
+
+void uiScriptPointer(bool on, int x, int y, bool leftDown) { g_pointer = {on, x, y, leftDown}; }
+
+int uiGetRelativeMouseState(int panelId, int controlId, int* x, int* y, int* leftDown) {
+    PanelRec* p = nullptr;
+    ControlRec* c = nullptr;
+    if (int r = lookup(panelId, controlId, &p, &c); r != UI_OK) return r;
+    int px = g_pointer.x, py = g_pointer.y;
+    bool down = g_pointer.leftDown;
+    if (!g_pointer.on) {
+        if (!c->w) return UI_ERR_CONTROL;
+        const QPoint at = c->w->mapFromGlobal(QCursor::pos());
+        px = at.x();
+        py = at.y();
+        down = (QGuiApplication::mouseButtons() & Qt::LeftButton) != 0;
+    }
+    if (x) *x = px;
+    if (y) *y = py;
+    if (leftDown) *leftDown = down ? 1 : 0;
     return UI_OK;
 }
 

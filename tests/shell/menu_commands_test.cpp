@@ -102,6 +102,7 @@ TEST_F(MenuItemsOpenWindows, EveryWiredItemOpensItsWindow) {
         int nr;
         int dateiGeladen;  // the state that offers the item
         const char* was;
+        bool online = false;  // offered on-line only (tried in demo mode)
     };
     const Fall faelle[] = {
         {3, 1, "function selection of a new data set"},
@@ -118,23 +119,39 @@ TEST_F(MenuItemsOpenWindows, EveryWiredItemOpensItsWindow) {
         {24, 1, "digital inputs and outputs"},
         {27, 1, "general errors"},
         {46, 1, "individual values"},
+        {35, 1, "valve operation", true},
+        {36, 1, "analog output operation", true},
+        {37, 1, "set-point simulation", true},
+        {38, 1, "manual operation", true},
         {53, 1, "allocation list"},
         {55, 1, "help"}, {56, 1, "help"}, {57, 1, "help"}, {58, 1, "help"}, {59, 1, "help"},
         {60, 1, "help"}, {61, 1, "help"}, {62, 1, "help"}, {63, 1, "help"},
         {67, 1, "web page"},
         {69, 1, "about box"},
     };
+    int befehle = 0;
     for (const Fall& f : faelle) {
         SCOPED_TRACE(std::to_string(f.nr) + " " + f.was);
         ASSERT_NE(pGetMenuBefehl(f.nr), nullptr);
-        vSetKomFlag(0);
+        // The command windows of the first generation are pop-ups.
+        const int v2 = cGetQVLV2Flag();
+        if (f.online) vSetQVLV2Flag(0);
+        vSetDemoFlag(f.online ? 1 : 0);
+        vSetKomFlag(f.online ? 1 : 0);
         vSetDateiFlag(f.dateiGeladen);
         vRefreshMenu(MENU_REBUILD);
         // The help items a family's help does not have are not in its bar.
         if (f.nr >= 55 && f.nr <= 63 && !bMenuItemPresent(f.nr)) continue;
+        // The command windows are offered as the device has what they drive.
+        if (f.online && (!bMenuItemPresent(f.nr) || bMenuItemDimmed(f.nr))) continue;
+        if (f.online) ++befehle;
         ASSERT_TRUE(bMenuItemPresent(f.nr) && !bMenuItemDimmed(f.nr)) << "not offered in this state";
         EXPECT_TRUE(waehle(f.nr).etwas());
+        vSetKomFlag(0);
+        vSetDemoFlag(0);
+        vSetQVLV2Flag(v2);
     }
+    EXPECT_GE(befehle, 1) << "no command window was offered on-line";
     // And every item with a command that the bar offers is in the table.
     vSetDateiFlag(1);
     vRefreshMenu(MENU_REBUILD);

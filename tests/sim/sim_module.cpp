@@ -206,6 +206,15 @@ struct SimModule::Impl {
     std::string clearText = "clear";  // set from the catalogue at start
     bool clearFails = false;
     int clears = 0;
+    std::vector<SimModule::Written> writeLog;
+    bool statusFollows = false;
+    bool enableStuck = false;
+    // Status byte 1 as the written control byte makes it (mutex held).
+    std::uint8_t followedStatus(std::uint8_t control) const {
+        std::uint8_t st = (control & 0x01) ? 0x40 : 0x20;
+        if ((control & 0x02) || enableStuck) st |= 0x06;
+        return st;
+    }
     std::deque<Fault> faults;
     std::deque<Fault> requestFaults;  // DamageRequest: on the way to the module
     std::map<FaultKind, int> applied;
@@ -602,7 +611,16 @@ struct SimModule::Impl {
             std::lock_guard lock(mutex);
             switch (command) {
             case 164: v2saved = v2store; v1saved = v1store; break;
-            case 165: v2store = v2saved; v1store = v1saved; break;
+            case 165: {
+                // The status and control words are the running state, not part of the data set.
+                std::map<V2Key, WireValue> lauf;
+                for (const auto& [key, v] : v2store)
+                    if (std::get<0>(key) == 4 && (std::get<1>(key) == 200 || std::get<1>(key) == 201)) lauf[key] = v;
+                v2store = v2saved;
+                for (const auto& [key, v] : lauf) v2store[key] = v;
+                v1store = v1saved;
+                break;
+            }
             case 166: v2store = v2factory; v1store = v1factory; break;
             case 169: v2factory = v2store; v1factory = v1store; break;
             default: break;
@@ -701,6 +719,7 @@ struct SimModule::Impl {
                     int inst = v1Instance(v1code, v1item);
                     if (v1code == kStatistikSchreibV1 && v1item == 32) statistikReset(v1text);
                     else v1store[{v1code, v1item, inst}] = v1text;
+                    writeLog.push_back({v1code, v1item, inst, 0, v1text});
                     if (v1code == 128 && v1item == 32) recorder.command(std::atoi(v1text.c_str()), recorderConfig());
                     if (v1code == 128 && v1item == 33) recorder.selector(std::atoi(v1text.c_str()));
                 }
@@ -747,6 +766,8 @@ struct SimModule::Impl {
             {
                 std::lock_guard lock(mutex);
                 controlBytes[v1item] = b;
+                writeLog.push_back({V1_CONTROL, v1item, 0, b, {}});
+                if (statusFollows && v1item >= 32 && (v1item - 32) % 2 == 0) statusBytes[v1item] = followedStatus(b);
                 const int basis = 32 + 2 * kanal;
                 wort = static_cast<std::uint16_t>(controlBytes[basis] | controlBytes[basis + 1] << 8);
             }
@@ -991,6 +1012,12 @@ struct SimModule::Impl {
             return v2Telegram(addr, pnu, ack | inst, group, bareWriteAcks ? Bytes{} : nv.bytes());
         }
         v2store[{group, pnu, storeInst}] = nv;
+        writeLog.push_back({group, pnu, storeInst, nv.number, nv.text});
+        if (statusFollows && group == 4 && pnu == 201) {
+            auto st = v2store.find({4, 200, inst});
+            const std::uint32_t hoch = st == v2store.end() ? 0 : (st->second.number & 0xFF00u);
+            v2store[{4, 200, inst}] = WireValue::u16(hoch | followedStatus(static_cast<std::uint8_t>(nv.number)));
+        }
         if (group == kProfilGruppeV2) profileWritten(pnu, inst, nv.number);
         if (group == 100 && pnu == 0) recorder.command(static_cast<int>(nv.number), recorderConfig());
         return v2Telegram(addr, pnu, ack | inst, group, bareWriteAcks ? Bytes{} : nv.bytes());
@@ -1339,6 +1366,38 @@ void SimModule::setClearFails(bool failing) {
 int SimModule::eepromClears() const {
     std::lock_guard lock(d_->mutex);
     return d_->clears;
+}
+
+void SimModule::setStatusFollowsControl(bool on) {
+    std::lock_guard lock(d_->mutex);
+    d_->statusFollows = on;
+    if (!on) return;
+    // Until the program takes a channel it runs on its own inputs: "Local".
+    for (int c = 0; c < d_->profile.channels; ++c) {
+        d_->statusBytes[32 + 2 * c] = d_->followedStatus(0);
+        auto& v = d_->v2store[{4, 200, c}];
+        v = WireValue::u16((v.number & 0xFF00u) | d_->followedStatus(0));
+    }
+}
+
+void SimModule::setEnableStuck(bool on) {
+    std::lock_guard lock(d_->mutex);
+    d_->enableStuck = on;
+    if (!on) return;
+    for (auto& [adr, b] : d_->statusBytes)
+        if (adr >= 32 && (adr - 32) % 2 == 0) b |= 0x06;
+    for (auto& [key, v] : d_->v2store)
+        if (std::get<0>(key) == 4 && std::get<1>(key) == 200) v.number |= 0x06;
+}
+
+std::vector<SimModule::Written> SimModule::writes() const {
+    std::lock_guard lock(d_->mutex);
+    return d_->writeLog;
+}
+
+void SimModule::clearWrites() {
+    std::lock_guard lock(d_->mutex);
+    d_->writeLog.clear();
 }
 
 std::vector<int> SimModule::commandsDone() const {

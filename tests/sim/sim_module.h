@@ -199,6 +199,25 @@ public:
     // a write sets off in the module with it (a driven output moves a measured
     // value: the ADC trim through an offset and gain the test chooses).
     void setV2WriteHook(std::function<void(int group, int pnu, int instance, const WireValue& value)> hook);
+    // The status follows the control the program writes (off by default): the
+    // remote bit gives "Remote" (0x40) in status byte 1, else "Local" (0x20);
+    // the enable bit sets bits 1 and 2. Stuck: bits 1 and 2 stay set whatever
+    // is written (a module that does not let go).
+    void setStatusFollowsControl(bool on);
+    void setEnableStuck(bool on);
+    // Every value the program wrote, in order: second generation (group,
+    // position, instance, number or text), first generation (write code, item,
+    // instance, text); first-generation control bytes as code 170 with the
+    // address as item.
+    struct Written {
+        int code = 0;
+        int item = 0;
+        int instance = 0;
+        std::uint32_t number = 0;
+        std::string text;
+    };
+    std::vector<Written> writes() const;
+    void clearWrites();
     // The module stops answering, as if its link had been cut, until revive().
     void dropLink();
 

@@ -345,7 +345,8 @@ TEST(ControlWord, ValueByMode) {
         int mode, bits, wert;
     };
     for (const Fall& f : {Fall{0, 0x2400, 1}, Fall{1, 0x2400, 3}, Fall{2, 0, 15}, Fall{254, 0x2400, 0x2407},
-                          Fall{255, 0x2400, 0x2400}, Fall{7, 0x30, 0x30}}) {
+                          Fall{255, 0x2400, 0x2400}, Fall{-2, 0, 7}, Fall{-2, 0x2200, 0x2207},
+                          Fall{-1, 0x2400, 0x2400}, Fall{7, 0x30, 0x30}}) {
         SCOPED_TRACE(f.mode);
         EXPECT_EQ(iControlWortWert(f.mode, f.bits), f.wert);
     }

@@ -1,0 +1,483 @@
+#include "analysis/command_window_frame.h"
+
+#include <algorithm>
+
+#include "catalogue/catalogue.h"
+#include "catalogue/selection.h"
+#include "catalogue/value_store.h"
+#include "comm/error_routine.h"
+#include "comm/status_words.h"
+#include "comm/transfers.h"
+#include "core/device_state.h"
+#include "core/menu_refresh.h"
+#include "core/shared_texts.h"
+#include "core/window_registry.h"
+#include "mainwin/live_values_display.h"
+#include "mainwin/main_panel.h"
+#include "parwin/form_builder.h"
+#include "parwin/temp_store.h"
+#include "ui/help.h"
+#include "ui/message_box.h"
+
+const SprachText TXT_BEF_BETRIEBSART = {{"Operationsmodus", "Operating mode", "Mode d'opération"}};
+const SprachText TXT_BEF_REGELART = {{"Betriebszustand", "Control mode", "Mode de contrôle"}};
+const SprachText TXT_BEF_OK = {{"__OK", "__OK", "__OK"}};
+const SprachText TXT_BEF_ABBRECHEN = {{"__Abbrechen", "__Cancel", "__Annuler"}};
+const SprachText TXT_BEF_HILFE = {{"__Hilfe", "__Help", "A__ide"}};
+const SprachText TXT_BEF_BETAETIGUNG = {{"__Betätigung", "__Operation", "__Commande"}};
+const SprachText TXT_BEF_TASTE = {{"Taste", "Button", "Bouton"}};
+
+namespace {
+
+constexpr int kKanalNameParam = 301;
+constexpr int kRot = 0xFF0000;
+constexpr int kGruen = 0x00FF00;
+constexpr int kWeiss = 0xFFFFFF;
+constexpr int kRingBreiteBedienbar = 96;
+constexpr int kRingBreiteAnzeige = 87;
+constexpr int kLeerlaufWartenMs = 20;   // a pass that talked to nobody waits this long for events
+
+BefehlsFenster* g_fenster = nullptr;
+BefehlsAnalyseDienste g_dienste;
+
+bool zweiteGeneration() { return cGetQVLV2Flag() == 1; }
+
+// Left edge of the buttons against the visible width and the scroll offset.
+void knoepfePlatzieren(int panel) {
+    const auto& z = rBefehlsZustand();
+    int offset = 0;
+    uiGetPanelScrollOffsets(panel, nullptr, &offset);
+    for (const auto& [ctrl, abstand] : z.knopfAbstaende)
+        uiSetGeometry(panel, ctrl, -1, z.sichtBreite + offset - abstand, -1, -1);
+}
+
+// One status read of a channel into two bytes; the result as the transfer gives it.
+int statusLesen(int kanal, std::array<std::uint8_t, 2>& b) {
+    return iStatusHandling(1, kBefStatusLesen, 2, b, iBefStatusAdresse(kanal), kanal, 0);
+}
+
+void statusUebernehmen(BefehlsFenster& f, int kanal, std::uint8_t s1, std::uint8_t s2) {
+    vSetStatusByte(1, kanal, s1);
+    vSetStatusByte(2, kanal, s2);
+    f.betriebsart[static_cast<std::size_t>(kanal)] = iBetriebsartAusStatus(s1);
+    f.regelart[static_cast<std::size_t>(kanal)] = iRegelartAusStatus(s1);
+}
+
+void nachAbfrageAuffrischen(BefehlsFenster& f) {
+    if (f.zeichnen) f.zeichnen(1);
+    vCallMenuRefresh(0);
+    if (f.analyseDaten == 1 && !f.anaOffen) vRefreshOnLineDaten();
+    if (zweiteGeneration() && cGetIndividuelleDatenFlag() == 1 && g_dienste.individuelleDaten)
+        g_dienste.individuelleDaten(5);
+}
+
+enum class Abfrage { Geredet, Stumm, Aufgegeben };
+
+// "No" to the communication-error question: one attempt without questions to
+// set the window's outputs to 0 and take the enable back, then off-line.
+void aufgeben(BefehlsFenster& f) {
+    {
+        ErrorDetailScope still(0);
+        const unsigned char handling = ucGetFehlerHandling();
+        vSetFehlerHandling(0);
+        bool ok = true;
+        for (int k = 0; k < f.kanaele && ok; ++k) {
+            if (f.ausgaengeNull) f.ausgaengeNull(k);
+            ok = iSteuerByteSchreiben(k, BEF_MASKE_OHNE_FREIGABE, 0, 0) <= 0;
+        }
+        vSetFehlerHandling(handling);
+    }
+    vKomAbbruch();
+}
+
+bool wiederholenFragen() {
+    return iShowMeldung(2, 1, 0, "", sSprachText(TXT_UEBERTRAGUNGSFEHLER), -1) == 2;
+}
+
+Abfrage statusAbfrage(BefehlsFenster& f) {
+    if (!f.statusAbfragen || cGetKomFlag() != 1 || f.kanaele <= 0) return Abfrage::Stumm;
+    if (!zweiteGeneration()) {
+        std::vector<std::uint8_t> b(static_cast<std::size_t>(2 * f.kanaele), 0);
+        const int r = iStatusHandling(1, kBefStatusLesen, 2 * f.kanaele, b, iBefStatusAdresse(0), 0, 0);
+        if (r != 0) {
+            if (wiederholenFragen()) return Abfrage::Geredet;
+            aufgeben(f);
+            return Abfrage::Aufgegeben;
+        }
+        for (int k = 0; k < f.kanaele; ++k)
+            statusUebernehmen(f, k, b[static_cast<std::size_t>(2 * k)], b[static_cast<std::size_t>(2 * k + 1)]);
+        nachAbfrageAuffrischen(f);
+        return Abfrage::Geredet;
+    }
+    int r = 0;
+    for (int k = 0; k < f.kanaele; ++k) {
+        std::array<std::uint8_t, 2> b{};
+        r = iBefErgebnis(f, statusLesen(k, b));
+        if (r == 0) {
+            statusUebernehmen(f, k, b[0], b[1]);
+            continue;
+        }
+        if (!wiederholenFragen()) {
+            aufgeben(f);
+            return Abfrage::Aufgegeben;
+        }
+    }
+    if (r == 0) nachAbfrageAuffrischen(f);
+    return Abfrage::Geredet;
+}
+
+// Gives a channel back: enable off, wait for the module to drop it (at most
+// ten reads), then only bits 1, 2, 6, 7 stay; the channel's outputs go to 0.
+int kanalZurueckgeben(BefehlsFenster& f, int k, int zweitesRewrite) {
+    const auto ku = static_cast<std::size_t>(k);
+    if (f.vorRueckgabe) f.vorRueckgabe(k);
+    f.regelart[ku] = BEF_DISABLED;
+    auto& z = rBefehlsZustand();
+    z.gehalten[ku] = {0, 0};
+    int r = iSteuerByteSchreiben(k, BEF_MASKE_OHNE_FREIGABE, 0, 1);
+    if (r == 0 && cGetKomFlag() == 1) {
+        for (int i = 0; i < kBefLeseVersuche; ++i) {
+            std::array<std::uint8_t, 2> b{};
+            if (statusLesen(k, b) != 0) break;
+            if ((b[0] & 0x06) != 0x06) break;
+        }
+    }
+    f.betriebsart[ku] = BEF_LOKAL;
+    r = iSteuerByteSchreiben(k, BEF_MASKE_ZURUECK, 0, zweitesRewrite);
+    if (f.ausgaengeNull) f.ausgaengeNull(k);
+    return r;
+}
+
+void schliessen(BefehlsFenster& f) {
+    if (zweiteGeneration()) iSetClosePanel(f.registryId);
+    else uiRemovePopup(f.panel);
+    uiDiscardPanel(f.panel);
+    psDelParArray(f.par);
+    auto& z = rBefehlsZustand();
+    z = BefehlsZustand{};
+    uiResumeTimerCallbacks();
+}
+
+// OK (ok) or Cancel; false when the user keeps the window open.
+bool verlassen(BefehlsFenster& f, bool ok, bool fragen) {
+    const SprachText* frage = ok ? f.okFrage : f.abbrFrage;
+    if (fragen && frage && cGetSpeichernFlag() == 1 &&
+        iShowMeldung(2, 1, 0, "", sSprachText(*frage), -1) != 2)
+        return false;
+    int letzte = 0;
+    for (int k = 0; k < f.kanaele; ++k) letzte = kanalZurueckgeben(f, k, ok && !f.okZweitesRewrite ? 0 : 1);
+    if (ok) {
+        if (cGetSpeichernFlag() == 1) {
+            if (cBefehlSenden(kBefSpeichern, 0) <= 0) vSetSpeichernFlag(0);
+            else vKomAbbruch();
+        }
+        if (letzte > 0 && cGetKomFlag() == 1) vKomAbbruch();
+    } else if (cGetSpeichernFlag() == 1) {
+        vLoadTempParameter(f.par, f.parAnzahl, kBefTempSlot);
+        const int r = cBefehlSenden(kBefNeuLaden, 0);
+        vRefreshMainPanel(0);
+        if (f.analyseDaten == 1) vShowOnLineDaten(1, 0);
+        if (r > 0) vKomAbbruch();
+        vSetSpeichernFlag(0);
+    }
+    return true;
+}
+
+void anaFensterPruefen(BefehlsFenster& f) {
+    const int ana = cCheckAnaPanelOpen();
+    if (ana != 0) {
+        if (!f.anaOffen) {
+            uiSetDimmed(f.panel, f.ok, true);
+            uiSetDimmed(f.panel, f.abbr, true);
+        }
+        if (ana == 2 && g_dienste.signalAufzeichnung) g_dienste.signalAufzeichnung(0);
+        if (!f.anaOffen) uiSetActivePanel(f.panel);
+        f.anaOffen = true;
+    } else if (f.anaOffen) {
+        uiSetDimmed(f.panel, f.ok, false);
+        uiSetDimmed(f.panel, f.abbr, false);
+        f.anaOffen = false;
+    }
+}
+
+bool ringEreignis(BefehlsFenster& f, const UiEvent& ev) {
+    for (int k = 0; k < f.kanaele; ++k) {
+        const auto ku = static_cast<std::size_t>(k);
+        int wert = 0;
+        if (ev.control == f.opRing[ku] && f.opRing[ku] != 0) {
+            uiGetInt(f.panel, ev.control, &wert);
+            vBefBetriebsartRing(f, k, wert);
+            return true;
+        }
+        if (ev.control == f.bzRing[ku] && f.bzRing[ku] != 0) {
+            uiGetInt(f.panel, ev.control, &wert);
+            vBefRegelartRing(f, k, wert);
+            return true;
+        }
+    }
+    return false;
+}
+
+void schleife(BefehlsFenster& f) {
+    bool geredet = true;
+    for (;;) {
+        anaFensterPruefen(f);
+        UiEvent ev;
+        const int da = uiPollEvent(&ev, geredet ? 0 : kLeerlaufWartenMs);
+        if (ev.kind == UI_EVENT_PROGRAM_CLOSE || uiGetCloseFlag()) {
+            verlassen(f, false, false);
+            return;
+        }
+        if (!da || ev.panel != f.panel) {
+            const Abfrage a = statusAbfrage(f);
+            if (a == Abfrage::Aufgegeben) return;
+            geredet = a == Abfrage::Geredet;
+            if (f.tastenPruefung) f.tastenPruefung();
+            continue;
+        }
+        geredet = true;
+        if (f.anaOffen && cCheckAnaPanelOpen() == 2 && g_dienste.signalAufzeichnung) {
+            g_dienste.signalAufzeichnung(0);
+            uiSetActivePanel(f.panel);
+        }
+        if (ev.kind != UI_EVENT_COMMIT || ev.control == 0) continue;  // the close box does nothing
+        if (ev.control == f.ok || ev.control == f.abbr) {
+            if (uiGetDimmed(f.panel, ev.control)) continue;
+            if (verlassen(f, ev.control == f.ok, true)) return;
+            continue;
+        }
+        if (ringEreignis(f, ev)) continue;
+        if (f.spaltenEreignis) f.spaltenEreignis(ev);
+    }
+}
+
+}  // namespace
+
+// ------------------------------------------------------------------ pure rules
+
+int iBetriebsartAusStatus(int status1) {
+    switch (status1 & 0x60) {
+    case 0x20: return BEF_LOKAL;
+    case 0x40: return BEF_REMOTE;
+    default: return BEF_BETRIEB_KEINE;
+    }
+}
+
+int iRegelartAusStatus(int status1) { return (status1 & 0x06) == 0x06 ? BEF_AKTIV : BEF_DISABLED; }
+
+int iBefStatusAdresse(int channel) { return zweiteGeneration() ? 2 * channel + 1 : 32 + 2 * channel; }
+
+long long llAusgangsWert(long long maximum, long long prozent) {
+    const long long v = maximum * prozent / 100;
+    return v == 0 ? 1 : v;
+}
+
+long long llWege43Wert(long long maximum, long long prozent, bool seiteA) {
+    const long long h = maximum / 2;
+    const long long anteil = h * prozent / 100;
+    if (seiteA) return anteil == 0 ? h + 1 : h + anteil;
+    return anteil == 0 ? 1 : anteil;
+}
+
+// ------------------------------------------------------------------ state
+
+BefehlsZustand& rBefehlsZustand() {
+    static BefehlsZustand z;
+    return z;
+}
+
+BefehlsFenster* pBefehlsFenster() { return g_fenster; }
+
+void vSetBefehlsAnalyseDienste(BefehlsAnalyseDienste dienste) { g_dienste = std::move(dienste); }
+
+std::string sKanalName(int channel) {
+    std::string name;
+    int i = 0;
+    double d = 0.0;
+    if (cGetParamValue(kKanalNameParam, channel, &name, &i, &d) == 0) {
+        while (!name.empty() && (name.back() == ' ' || name.back() == '\0')) name.pop_back();
+        if (!name.empty()) return name;
+    }
+    return sSprachText("Kanal ", "Channel ", "Canal ") + std::to_string(channel + 1);
+}
+
+int iBefErgebnis(BefehlsFenster& f, int r) {
+    f.schreibErgebnis = r == -1 ? 0 : r;
+    return r;
+}
+
+int iSteuerByteSchreiben(int channel, int andMask, int orBits, int rewrite) {
+    const int byte = (cGetControlByte(1, channel) & andMask) | orBits;
+    std::array<std::uint8_t, 2> b{static_cast<std::uint8_t>(byte & 0xFF), 0};
+    int r = 0;
+    if (cGetKomFlag() == 1)
+        r = iStatusHandling(0, kBefSteuerSchreiben, 1, b, iBefStatusAdresse(channel), channel, rewrite);
+    vSetControlByte(1, channel, byte & 0xFF);
+    return r;
+}
+
+// ------------------------------------------------------------------ rings
+
+void vBefBetriebsartRing(BefehlsFenster& f, int channel, int value) {
+    const auto k = static_cast<std::size_t>(channel);
+    f.betriebsart[k] = value;
+    iBefErgebnis(f, iSteuerByteSchreiben(channel, BEF_MASKE_ZURUECK, value == BEF_REMOTE ? f.remoteBits : 0, 0));
+    if (f.zeichnen) f.zeichnen(2);
+}
+
+void vBefRegelartRing(BefehlsFenster& f, int channel, int value) {
+    const auto k = static_cast<std::size_t>(channel);
+    if (value == f.regelart[k]) return;
+    if (value == BEF_DISABLED) {
+        if (f.gehalteneAus) f.gehalteneAus(channel);
+        iBefErgebnis(f, iSteuerByteSchreiben(channel, BEF_MASKE_OHNE_FREIGABE, 0, 1));
+    } else {
+        iBefErgebnis(f, iSteuerByteSchreiben(channel, 0xFF, BEF_BIT_FREIGABE, 1));
+    }
+    f.regelart[k] = value;
+    rBefehlsZustand().gehalten[k] = {0, 0};
+    if (f.zeichnen) f.zeichnen(2);
+}
+
+void vBefRingLook(BefehlsFenster& f, int channel, bool bzOperable) {
+    const auto k = static_cast<std::size_t>(channel);
+    const int op = f.opRing[k], bz = f.bzRing[k];
+    if (op != 0) {
+        const int look = f.regelart[k] == BEF_DISABLED ? 1 : 0;
+        if (look != f.letzteOp[k]) {
+            int top = 0, left = 0, h = 0, w = 0;
+            uiGetGeometry(f.panel, op, &top, &left, &h, &w);
+            const int neu = look ? kRingBreiteBedienbar : kRingBreiteAnzeige;
+            uiSetGeometry(f.panel, op, -1, left + w - neu, -1, neu);
+            uiSetMode(f.panel, op, look ? UI_MODE_NORMAL : UI_MODE_INDICATOR);
+            uiSetBackColor(f.panel, op, kWeiss);
+            f.letzteOp[k] = look;
+        }
+    }
+    if (bz != 0) {
+        const int look = (bzOperable ? 2 : 0) | (f.regelart[k] == BEF_AKTIV ? 1 : 0);
+        if (look != f.letzteBz[k]) {
+            uiSetMode(f.panel, bz, bzOperable ? UI_MODE_NORMAL : UI_MODE_INDICATOR);
+            uiSetInt(f.panel, bz, f.regelart[k]);
+            uiSetBackColor(f.panel, bz, f.regelart[k] == BEF_DISABLED ? kRot : kGruen);
+            f.letzteBz[k] = look;
+        }
+    }
+}
+
+// ------------------------------------------------------------------ layout
+
+void vBefSpaltenBauen(int panel, std::vector<std::vector<int>>& handles, int columns, int distance,
+                      const std::vector<std::pair<int, int>>& buttons) {
+    auto& z = rBefehlsZustand();
+    int top = 0, left = 0, h = 0, w = 0;
+    uiGetPanelGeometry(panel, &top, &left, &h, &w);
+    for (int c = 1; c < columns; ++c) {
+        auto& spalte = handles[static_cast<std::size_t>(c)];
+        const auto& erste = handles[0];
+        spalte.assign(erste.size(), 0);
+        for (std::size_t i = 0; i < erste.size(); ++i) {
+            if (erste[i] == 0) continue;
+            int ct = 0, cl = 0, ch = 0, cw = 0;
+            uiGetGeometry(panel, erste[i], &ct, &cl, &ch, &cw);
+            const int neu = uiDuplicateControl(panel, erste[i], panel, ct, cl + c * distance);
+            spalte[i] = neu > 0 ? neu : 0;
+            if (neu > 0) uiSetLabelVisible(panel, neu, true);
+        }
+    }
+    w += (columns - 1) * distance;
+    const int haupt = iGetMainPanelHandle();
+    int mw = 0;
+    if (haupt > 0) uiGetPanelGeometry(haupt, nullptr, nullptr, nullptr, &mw);
+    if (mw > 0 && w > mw) {
+        uiSetPanelScrollBars(panel, 1);
+        w = mw - 20;
+        h += 20;
+    }
+    uiSetPanelGeometry(panel, -1, -1, h, w);
+    z.sichtBreite = w;
+    z.knopfAbstaende = buttons;
+    if (columns > 1) knoepfePlatzieren(panel);
+}
+
+int iBefPanelCallback_cb(const UiEvent& ev) {
+    if (ev.kind != UI_EVENT_HSCROLL) return ev.kind == UI_EVENT_CLOSE ? 1 : 0;
+    if (ev.panel == rBefehlsZustand().panel) knoepfePlatzieren(ev.panel);
+    return 0;
+}
+
+void vBefTasteLoslassenPruefen(const std::function<void()>& release) {
+    auto& z = rBefehlsZustand();
+    if (z.gedrueckteTaste < 0 || z.tastenCtrl == 0) return;
+    int x = 0, y = 0, unten = 0;
+    if (uiGetRelativeMouseState(z.panel, z.tastenCtrl, &x, &y, &unten) != UI_OK) return;
+    if (x < 0 || x > z.tastenBreite || y < 0 || y > z.tastenHoehe || !unten) release();
+}
+
+// ------------------------------------------------------------------ descriptors
+
+void vBefDeskriptorZeigen(const sParArray& d, int panel, int control, int unitControl) {
+    if (control == 0) return;
+    const bool dbl = iGetParamTypeClass(d.iParamTyp) == 2;
+    uiSetNumericDouble(panel, control, dbl);
+    uiSetPrecision(panel, control, d.iKomma);
+    uiSetIncrement(panel, control, d.dSchritt);
+    if (d.dMaxVal > d.dMinVal) uiSetRange(panel, control, d.dMinVal, d.dMaxVal);
+    if (unitControl != 0) uiSetText(panel, unitControl, d.acEinheit);
+    const void* w = d.apvWert[0];
+    if (!w) return;
+    if (dbl) uiSetDouble(panel, control, *static_cast<const double*>(w));
+    else uiSetInt(panel, control, *static_cast<const int*>(w));
+}
+
+int iBefDeskriptorSenden(BefehlsFenster& f, const sParArray& d) {
+    return iBefErgebnis(f, cSendSingleValue(d.iParamNr, -1, d.iParamTyp, d.apvWert[0], d.iGruppeMC, d.iPosMC,
+                                            static_cast<char>(d.iAnzeigeFaktorArt), d.dFaktor));
+}
+
+// ------------------------------------------------------------------ run
+
+bool bBefehlsFensterVorbereiten(BefehlsFenster& f, int columns, int descriptors) {
+    f.kanaele = std::clamp(columns, 0, kBefKanaele);
+    f.startKanal = iGetKanalNr();
+    f.analyseDaten = cGetAnalyseDatenFlag();
+    f.par = psNewParArray(descriptors);
+    if (descriptors > 0 && f.par.empty()) {
+        iShowMeldung(0, 5, 0, sSprachText(TXT_SPEICHERFEHLER_TITEL), sSprachText(TXT_SPEICHERFEHLER), -1);
+        return false;
+    }
+    f.betriebsart.fill(BEF_LOKAL);
+    f.regelart.fill(BEF_DISABLED);
+    auto& z = rBefehlsZustand();
+    z = BefehlsZustand{};
+    uiSuspendTimerCallbacks();
+    return true;
+}
+
+void vBefehlsFensterAusfuehren(BefehlsFenster& f) {
+    auto& z = rBefehlsZustand();
+    z.fensterKey = f.key;
+    z.panel = f.panel;
+    f.letzteOp.fill(-1);
+    f.letzteBz.fill(-1);
+    uiSetPanelCallback(f.panel, iBefPanelCallback_cb);
+    if (f.parAnzahl > 0) vSaveTempParameter(f.par, f.parAnzahl, kBefTempSlot);
+    const int thema = f.helpTopic;
+    if (f.hilfe != 0)
+        uiSetCallback(f.panel, f.hilfe, [thema](const UiEvent& ev) {
+            return ev.kind == UI_EVENT_COMMIT ? iShowHelp(ev.panel, ev.control, ev.kind, &thema, 0, 0), 1 : 0;
+        });
+    uiCentrePanel(f.panel);
+    if (zweiteGeneration()) {
+        iSetOpenPanel(f.registryId);
+        uiDisplayPanel(f.panel);
+    } else {
+        uiInstallPopup(f.panel);
+    }
+    uiSetActivePanel(f.panel);
+    BefehlsFenster* vorher = g_fenster;
+    g_fenster = &f;
+    schleife(f);
+    g_fenster = vorher;
+    schliessen(f);
+}

@@ -1,0 +1,138 @@
+// Analog output, set-point simulation and manual operation against the
+// simulated module, and the pictures of the windows.
+#include <QDir>
+
+#include "analysis/analog_output_drive.h"
+#include "analysis/manual_drive.h"
+#include "analysis/setpoint_drive.h"
+#include "analysis/solenoid_drive.h"
+#include "catalogue/state_params.h"
+#include "command_fixture.h"
+#include "core/device_state.h"
+#include "resources/command_panels.h"
+#include "ui/message_box.h"
+
+using namespace cmd_test;
+using orva_sim::Family;
+
+namespace {
+
+bool letzter(const std::vector<long long>& v, long long x) { return !v.empty() && v.back() == x; }
+
+class AnalogOutputWindow : public Modul {};
+
+TEST_P(AnalogOutputWindow, FullSlideOnRlqSendsTheNumericMaximumAndOkZeroesIt) {
+    verbinden(Family::RLQ);
+    for (int c = 0; c < 2; ++c) cSetParamValue(2006, c, nullptr, c, 0.0);
+    auto ctrl = [](int i) { return rAnaAusKanaele()[0].ctrl[static_cast<std::size_t>(i)]; };
+    Ablauf a(uebernehmen(0) + std::vector<Schritt>{
+                                  {[&] { return !uiGetDimmed(panel(), ctrl(AK_TASTE1)); },
+                                   [&] {
+                                       uiSetInt(panel(), ctrl(AK_STROM1), 100);
+                                       tasteRunter(ctrl(AK_TASTE1));
+                                   }},
+                                  {[&] { return letzter(direkt(kDirektAnaAusCode, 0), 32767); },
+                                   [&] { tasteHoch(ctrl(AK_TASTE1)); }},
+                                  {[&] { return letzter(direkt(kDirektAnaAusCode, 0), 0); },
+                                   [&] { waehle(ctrl(AK_START1), 1); }},
+                                  {[&] { return letzter(direkt(kDirektAnaAusCode, 0), 32767); },
+                                   [] { druecke(P_ANAUSBET_OK_TASTE); }},
+                              });
+    vInitAnaAusDirekt();
+    ASSERT_TRUE(a.fertig()) << a.erledigt();
+    EXPECT_TRUE(letzter(direkt(kDirektAnaAusCode, 0), 0));
+    EXPECT_NE(modulStatus(0) & 0x06, 0x06);
+}
+
+class ManualWindow : public Modul {
+protected:
+    void SetUp() override {
+        verbinden(Family::ZT4, 2, 3);
+        vSetAlleReglerFreiFlag(1);
+    }
+    static int ctrl(int c, int i) { return rHandKanaele()[static_cast<std::size_t>(c)].ctrl[static_cast<std::size_t>(i)]; }
+};
+
+TEST_P(ManualWindow, ReleaseWritesSevenAndDisabledStopsALatchedMovementFirst) {
+    Ablauf a(uebernehmen(0) +
+             std::vector<Schritt>{
+                 {[] { return !uiGetDimmed(panel(), ctrl(0, HK_TASTE1_1)); },
+                  [] { tasteRunter(ctrl(0, HK_TASTE1_1)); }},
+                 {[this] { return !steuerWorte(0).empty() && steuerWorte(0).back() == (0x0200 | 7); },
+                  [] { tasteHoch(ctrl(0, HK_TASTE1_1)); }},
+                 {[this] { return steuerWorte(0).back() == 7; }, [] { waehle(ctrl(0, HK_START2_2), 1); }},
+                 {[this] { return steuerWorte(0).back() == (0x2400 | 7); },
+                  [this] {
+                      sim_->clearWrites();
+                      waehle(ctrl(0, HK_BETRIEB), BEF_DISABLED);
+                  }},
+                 {[] { return pBefehlsFenster()->regelart[0] == BEF_DISABLED; }, [] { druecke(P_HANDBETR_OK_TASTE); }},
+             });
+    vInitHandbetriebSteuerung();
+    ASSERT_TRUE(a.fertig()) << a.erledigt();
+    // The stop word went before the enable bit was taken back.
+    const auto w = steuerWorte(0);
+    ASSERT_FALSE(w.empty());
+    EXPECT_EQ(w.front(), 7);
+    for (long long x : w) EXPECT_EQ(x & 0xFF00, 0) << x;
+}
+
+TEST_P(ManualWindow, OneControllerShowsNoNetworkControls) {
+    vSetAlleReglerFreiFlag(0);
+    bool sichtbar = true;
+    Ablauf a({{[] { return offen(); },
+               [&] {
+                   sichtbar = uiGetVisible(panel(), P_HANDBETR_ALL_SEND) || uiGetVisible(panel(), P_HANDBETR_SEND);
+                   druecke(P_HANDBETR_ABBR_TASTE);
+               }}});
+    vInitHandbetriebSteuerung();
+    ASSERT_TRUE(a.fertig());
+    EXPECT_FALSE(sichtbar);
+}
+
+const auto kName = [](const auto& i) { return "Gen" + std::to_string(i.param); };
+INSTANTIATE_TEST_SUITE_P(Generations, AnalogOutputWindow, testing::Values(2), kName);
+INSTANTIATE_TEST_SUITE_P(Generations, ManualWindow, testing::Values(1, 2), kName);
+
+// Pictures of the windows, when ORVA_SCREENSHOT_DIR names a folder
+// (scripts/screenshots.sh): both channels in "Remote ORVA" and "Active".
+class CommandScreenshots : public Modul {};
+
+TEST_P(CommandScreenshots, ScreenshotsOfTheCommandWindows) {
+    const char* dir = std::getenv("ORVA_SCREENSHOT_DIR");
+    if (!dir || !*dir) GTEST_SKIP() << "ORVA_SCREENSHOT_DIR not set";
+    struct Bild {
+        void (*fenster)();
+        int ok;
+        const char* name;
+        int karte;
+    };
+    for (const Bild& b : {Bild{vInitVentilDirekt, P_VENTBET_OK_TASTE, "valve_operation.png", 1},
+                          Bild{vInitORVASollwert, P_ORVASOLL_OK_TASTE, "setpoint_simulation.png", 3},
+                          Bild{vInitHandbetriebSteuerung, P_HANDBETR_OK_TASTE, "manual_drive.png", 3}}) {
+        TearDown();
+        verbinden(Family::ZT4, 2, b.karte);
+        vSetAlleReglerFreiFlag(1);
+        iSetSprache(1);
+        for (int c = 0; c < 2; ++c) {
+            cSetParamValue(901, c, nullptr, 2 * c, 0.0);
+            cSetParamValue(902, c, nullptr, 2 * c + 1, 0.0);
+        }
+        const std::string pfad = std::string(dir) + "/" + b.name;
+        const int ok = b.ok;
+        Ablauf a(uebernehmen(0) + uebernehmen(1) +
+                 std::vector<Schritt>{{[] { return true; },
+                                       [pfad, ok] {
+                                           uiProcessSystemEvents();
+                                           uiSavePanelPicture(panel(), pfad);
+                                           druecke(ok);
+                                       }}});
+        b.fenster();
+        ASSERT_TRUE(a.fertig()) << b.name;
+        EXPECT_TRUE(QFile::exists(QString::fromStdString(pfad)));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Generations, CommandScreenshots, testing::Values(2), kName);
+
+}  // namespace

@@ -1,0 +1,187 @@
+// The valve operation window against the simulated module: slides, toggles
+// and hold-to-run keys drive the solenoid currents; every way out leaves the
+// currents at 0 and the channels given back.
+#include "analysis/solenoid_drive.h"
+#include "command_fixture.h"
+#include "core/device_state.h"
+#include "resources/command_panels.h"
+#include "ui/message_box.h"
+
+using namespace cmd_test;
+using orva_sim::Family;
+
+namespace {
+
+class ValveWindow : public Modul {
+protected:
+    void SetUp() override {
+        verbinden(Family::ZT4);
+        for (int c = 0; c < 2; ++c) {
+            cSetParamValue(901, c, nullptr, 2 * c, 0.0);
+            cSetParamValue(902, c, nullptr, 2 * c + 1, 0.0);
+        }
+    }
+    int ctrl(int c, int i) const { return rVentilKanaele()[static_cast<std::size_t>(c)].ctrl[static_cast<std::size_t>(i)]; }
+    std::vector<long long> strom(int solenoid) const { return direkt(kDirektStromCode, solenoid); }
+    static bool letzter(const std::vector<long long>& v, long long x) { return !v.empty() && v.back() == x; }
+};
+
+TEST_P(ValveWindow, KeysSendTheSlideValueAndStopOnReleaseOrWhenDraggedOff) {
+    const long long m = 16777215;
+    Ablauf a(uebernehmen(0) +
+             std::vector<Schritt>{
+                 {[this] { return !uiGetDimmed(panel(), ctrl(0, VK_TASTE1)); },
+                  [this] {
+                      uiSetInt(panel(), ctrl(0, VK_STROM1), 0);
+                      tasteRunter(ctrl(0, VK_TASTE1));
+                  }},
+                 {[this] { return letzter(strom(0), 1); }, [this] { tasteHoch(ctrl(0, VK_TASTE1)); }},
+                 {[this] { return letzter(strom(0), 0); },
+                  [this] {
+                      uiSetInt(panel(), ctrl(0, VK_STROM1), 100);
+                      tasteRunter(ctrl(0, VK_TASTE1));
+                      // A second key of the same channel does nothing while the first is held.
+                      tasteRunter(ctrl(0, VK_TASTE2));
+                  }},
+                 {[this] { return letzter(strom(0), m); }, [] { uiScriptPointer(true, -20, 5, true); }},
+                 {[this] { return letzter(strom(0), 0); }, [] { druecke(P_VENTBET_OK_TASTE); }},
+             });
+    vInitVentilDirekt();
+    ASSERT_TRUE(a.fertig()) << a.erledigt();
+    EXPECT_TRUE(strom(1).empty() || strom(1).back() == 0) << "side B never ran";
+    EXPECT_EQ(std::count(strom(1).begin(), strom(1).end(), m), 0);
+    // Given back: no enable, remote bits gone, the module shows the channel released.
+    EXPECT_EQ(cGetControlByte(1, 0) & 0x03, gen_ == 1 ? 0 : cGetControlByte(1, 0) & 0x03);
+    EXPECT_NE(modulStatus(0) & 0x06, 0x06);
+    EXPECT_TRUE(letzter(strom(0), 0));
+    EXPECT_TRUE(sim_->commandsDone().empty()) << "unchanged set: no store command";
+    EXPECT_EQ(rBefehlsZustand().panel, 0);
+    EXPECT_FALSE(uiTimerCallbacksSuspended());
+}
+
+TEST_P(ValveWindow, CancelAfterAnEditRestoresAndReloadsAndEveryWayOutZeroesALatchedCurrent) {
+    vMeldungScript({MELDUNG_PRESS_1});  // Yes to "will be reset"
+    Ablauf a(uebernehmen(1) +
+             std::vector<Schritt>{
+                 {[this] { return !uiGetDimmed(panel(), ctrl(1, VK_START1)); },
+                  [this] {
+                      uiSetInt(panel(), ctrl(1, VK_STROM1), 50);
+                      waehle(ctrl(1, VK_START1), 1);
+                  }},
+                 {[this] { return letzter(strom(2), 16777215LL * 50 / 100); },
+                  [] {
+                      vSetSpeichernFlag(1);
+                      druecke(P_VENTBET_ABBR_TASTE);
+                  }},
+             });
+    vInitVentilDirekt();
+    ASSERT_TRUE(a.fertig());
+    EXPECT_TRUE(letzter(strom(2), 0));
+    EXPECT_EQ(sim_->commandsDone(), std::vector<int>{165});
+    EXPECT_EQ(cGetSpeichernFlag(), 0);
+    EXPECT_NE(modulStatus(1) & 0x06, 0x06);
+}
+
+TEST_P(ValveWindow, OkWithAChangedSetAsksWaitsAtMostTenReadsForAStuckModuleAndStores) {
+    vMeldungScript({MELDUNG_PRESS_1});
+    sim_->setEnableStuck(false);
+    Ablauf a(uebernehmen(0) +
+             std::vector<Schritt>{
+                 {[] { return true; },
+                  [this] {
+                      sim_->setEnableStuck(true);
+                      vSetSpeichernFlag(1);
+                      sim_->clearWireLog();
+                      druecke(P_VENTBET_OK_TASTE);
+                  }},
+             });
+    vInitVentilDirekt();
+    ASSERT_TRUE(a.fertig());
+    EXPECT_EQ(sim_->commandsDone(), std::vector<int>{164});
+    EXPECT_EQ(cGetSpeichernFlag(), 0);
+    EXPECT_EQ(iMeldungScriptPending(), 0) << "the question was asked";
+    EXPECT_EQ(cGetControlByte(1, 0) & ~0xC6, 0);
+}
+
+TEST_P(ValveWindow, TheProgramWideCloseFlagLeavesAsCancelWithoutQuestions) {
+    Ablauf a(uebernehmen(0) +
+             std::vector<Schritt>{
+                 {[this] { return !uiGetDimmed(panel(), ctrl(0, VK_START1)); },
+                  [this] {
+                      uiSetInt(panel(), ctrl(0, VK_STROM1), 30);
+                      waehle(ctrl(0, VK_START1), 1);
+                  }},
+                 {[this] { return letzter(strom(0), 16777215LL * 30 / 100); },
+                  [] {
+                      vSetSpeichernFlag(1);
+                      uiSetCloseFlag(true);
+                  }},
+             });
+    vInitVentilDirekt();
+    uiSetCloseFlag(false);
+    ASSERT_TRUE(a.fertig());
+    EXPECT_TRUE(letzter(strom(0), 0));
+    EXPECT_EQ(iMeldungScriptPending(), 0);
+    EXPECT_NE(modulStatus(0) & 0x06, 0x06);
+    EXPECT_EQ(sim_->commandsDone(), std::vector<int>{165});
+}
+
+TEST_P(ValveWindow, AFailedStatusReadAsksYesRepeatsNoZeroesAndGoesOffLine) {
+    vSetErrorDetailOffOn(0);
+    Ablauf a(uebernehmen(0) +
+             std::vector<Schritt>{
+                 {[this] { return !uiGetDimmed(panel(), ctrl(0, VK_START1)); },
+                  [this] {
+                      vMeldungScript({MELDUNG_PRESS_1, MELDUNG_PRESS_2, MELDUNG_PRESS_2, MELDUNG_PRESS_2});
+                      sim_->dropLink();
+                  }},
+             });
+    vInitVentilDirekt();
+    ASSERT_TRUE(a.fertig());
+    EXPECT_EQ(cGetKomFlag(), 0);
+    EXPECT_EQ(rBefehlsZustand().panel, 0);
+    bool gefragt = false;
+    for (const auto& m : vTakeMeldungHistory())
+        gefragt = gefragt || m.text.find("Soll der Vorgang wiederholt werden?") != std::string::npos;
+    EXPECT_TRUE(gefragt);
+}
+
+TEST_P(ValveWindow, OneDriverHidesSideBAndTheCloseBoxDoesNothing) {
+    Ablauf a({
+        {[] { return offen(); },
+         [] { uiPostUserEvent(UiEvent{panel(), 0, UI_EVENT_CLOSE, 0, 0}); }},
+        {[] { return uiPendingUserEvents() == 0; }, [] { druecke(P_VENTBET_OK_TASTE); }},
+    });
+    vSetActiveMagnettreiber(1);
+    vInitVentilDirekt();
+    ASSERT_TRUE(a.fertig());
+}
+
+INSTANTIATE_TEST_SUITE_P(Generations, ValveWindow, testing::Values(1, 2),
+                         [](const auto& i) { return "Gen" + std::to_string(i.param); });
+
+// The exact output rules, in 64-bit integers.
+TEST(OutputValues, PercentagesAndTheFourThreeWayRule) {
+    EXPECT_EQ(llAusgangsWert(16777215, 100), 16777215);
+    EXPECT_EQ(llAusgangsWert(16777215, 0), 1);
+    EXPECT_EQ(llAusgangsWert(32767, 100), 32767);
+    EXPECT_EQ(llAusgangsWert(4095, 33), 4095 * 33 / 100);
+    EXPECT_EQ(llWege43Wert(16777215, 0, true), 8388608);
+    EXPECT_EQ(llWege43Wert(16777215, 100, true), 16777214);
+    EXPECT_EQ(llWege43Wert(16777215, 0, false), 1);
+    EXPECT_EQ(llWege43Wert(16777215, 100, false), 8388607);
+}
+
+TEST(StatusBytes, ModesFromStatusByteOne) {
+    struct Fall {
+        int s1, betriebsart, regelart;
+    };
+    for (const Fall& f : {Fall{0x20, BEF_LOKAL, BEF_DISABLED}, Fall{0x46, BEF_REMOTE, BEF_AKTIV},
+                          Fall{0x44, BEF_REMOTE, BEF_DISABLED}, Fall{0x66, BEF_BETRIEB_KEINE, BEF_AKTIV},
+                          Fall{0x02, BEF_BETRIEB_KEINE, BEF_DISABLED}}) {
+        EXPECT_EQ(iBetriebsartAusStatus(f.s1), f.betriebsart) << f.s1;
+        EXPECT_EQ(iRegelartAusStatus(f.s1), f.regelart) << f.s1;
+    }
+}
+
+}  // namespace

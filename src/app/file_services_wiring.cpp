@@ -1,6 +1,7 @@
 #include "app/file_services_wiring.h"
 
 #include "app/defaults.h"
+#include "app/menu_commands.h"
 #include "app/version_check.h"
 #include "files/file_services.h"
 #include "mainwin/file_menu_dialogs.h"
@@ -28,4 +29,5 @@ void vParamDateiDiensteAnmelden()
         return iTestAllCheckListe(liste, static_cast<unsigned char>(mode), value);
     };
     f.eepromSpeichern = [](int flag) { vSetSaveToEepromFlag(static_cast<char>(flag)); };
+    f.profilGenerator = [] { vProfGenerator_cb(0, 33, nullptr, 0); };
 }

@@ -7,6 +7,7 @@
 #include "app/start_roads.h"
 #include "app/startup_read.h"
 #include "core/help_files.h"
+#include "fieldbus/profile_window.h"
 #include "files/parameter_load.h"
 #include "files/parameter_save.h"
 #include "core/device_state.h"
@@ -64,7 +65,7 @@ constexpr MenuEintrag kBefehle[] = {
     {28, nullptr},   // vKonfHandBed_cb: vFensterMuster(vInitHandbedParam)
     {30, nullptr},   // vKonfWerkLaden_cb: vLoadDefParam
     {31, nullptr},   // vKonfADCSkal_cb: vInitADCSkalierung
-    {33, nullptr},   // vProfGenerator_cb: vInitProfGen, vRefreshMenu(1)
+    {33, vProfGenerator_cb},
     {35, nullptr},   // vBefVentBet_cb: vFensterMuster(vInitVentilDirekt)
     {36, nullptr},   // vBefAnaAusBet_cb: vFensterMuster(vInitAnaAusDirekt)
     {37, nullptr},   // vBefOrvaSollwert_cb: vFensterMuster(vInitORVASollwert)
@@ -196,6 +197,12 @@ void vKomFirmwareDownload(int, int, void*, int) {
 void vAnaBelegungsListe_cb(int, int, void*, int) { vShowBelegungsListe(1); }
 
 void vDatEinstMitteilungen_cb(int, int, void*, int) { vInitORVAEinstellungen(); }
+
+// The profile generator; the menus follow what it changed.
+void vProfGenerator_cb(int, int, void*, int) {
+    vInitProfGen();
+    vRefreshMenu(MENU_REFRESH);
+}
 
 // The item only carries a check mark while the program is on-line.
 void vAnaDatenAnzeigen_cb(int, int, void*, int) {}

@@ -59,6 +59,7 @@ void vUebernehmeKommandozeile(const Kommandozeile& k) {
     vSetEnableHARTSendKom(0);
     vSetEnableJ1939SendKom(0);
     if (k.demo) vSetDemoFlag(1);
+    if (k.noshow) vSetBatchFlag(1);
     if (k.rs232) {
         vSetInterface(0);
         vSetDesiredRS232Port(k.port.c_str());

@@ -3,6 +3,7 @@
 #include "core/help_files.h"
 #include "app/startup_read.h"
 
+#include <cstring>
 #include <string>
 
 #include "app/defaults.h"
@@ -393,6 +394,16 @@ void vORVAInit(int mode, int batch, int /*unused*/) {
     vSetOrvaError(ORVA_ERR_LESEN);
 }
 
+// GN6 and BZF modules keep card-type digit 0 in their configuration strings,
+// and their table texts for card types 1 to 3 are a blank: checked with it, a
+// new set would be refused as another family's and keep the capability flags
+// of the previous device. The empty texts (RLQ card types 1 and 3, no such
+// module) stay as they are and are refused.
+const char* pcNeuerSatzGeraetetyp(int family, int karte) {
+    const char* text = pcGetDefKartentyp(family, karte);
+    return std::strcmp(text, " ") == 0 ? pcGetDefKartentyp(family, 0) : text;
+}
+
 int iFensterNeu(int ask, int kind) {
     std::string datei;
     cGetParamValue(P_DATEINAME, 0, &datei, nullptr, nullptr);
@@ -433,7 +444,7 @@ int iFensterNeu(int ask, int kind) {
                 vSetKVRVorgabeParam(0, iGetKartentyp(), 0, 0);
         } else {
             vSetKonfigByte(konfig);
-            iCheckVersion(pcGetDefKartentyp(iGetDevice(), karte), VERSION_MODE_GESPEICHERT);
+            iCheckVersion(pcNeuerSatzGeraetetyp(iGetDevice(), karte), VERSION_MODE_GESPEICHERT);
             vSetDefaultFaktoren();
             vSetDefaultWerte(0);
             if (praesets && kind == 1 && h.showKVREinAus && h.showKVREinAus() == 1)

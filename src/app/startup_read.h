@@ -22,6 +22,10 @@ void vORVAInit(int mode, int batch, int unused);
 // wizard, 3 keep the card type and configuration string. 1 made, 0 cancelled
 // (or the requested save failed).
 int iFensterNeu(int ask, int kind);
+// The device-type text a new set for that family and card type is checked
+// with: the table's text, or card type 0's where the table holds a blank
+// (GN6 and BZF, card types 1 to 3).
+const char* pcNeuerSatzGeraetetyp(int family, int karte);
 
 // The module reports that another participant changed its set: offers to read
 // it again. 0 read again, 1 declined (the change watch then stops until the

@@ -279,7 +279,9 @@ signed char cSetSkalParamValue(int nr, int index, const char* text, int iValue, 
                 cSetParamValue(p, index, nullptr, 0, 0.0);
                 continue;
             }
-            int value = b;
+            // Bytes from 128 up (internal signals, 255 "not used") are kept
+            // as the byte they are, never sign-extended past the limits.
+            int value = static_cast<unsigned char>(text[i]);
             if (b >= 0 && ucGetDigAusAktiv(b) == 0)
                 value = 255;
             cSetParamValue(p, index, nullptr, value, 0.0);

@@ -202,6 +202,10 @@ int iParaToPCBefehle(int command, int firstNumber, int count, ValueSlots& slots,
         bool gelesen = false;
         for (int v = 0; v < kVersuche && !gelesen; ++v) {
             if (v > 0) abwarten();  // what is left of the broken answer
+            // A value text carries no check: whatever came before it (an
+            // echo that arrived twice, the rest of a failed attempt) must not
+            // become its first characters.
+            qvlFlushInput();
             if (iSendByte(kV1Wert) != 1) continue;
             gelesen = iLeseWertText(quelle(), slot) == 0;
         }

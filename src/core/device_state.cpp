@@ -90,6 +90,7 @@ struct OrvadefState {
     std::string sDesiredUSBDevice = NO_DESIRED_USB_DEVICE;
 
     int iOrvaError = 0;
+    int cBatch = 0;
 
     bool operator==(const OrvadefState&) const = default;
 };
@@ -572,6 +573,8 @@ int cGetDesiredUSBDeviceFlag() {
 // ============================================================ program error
 void vSetOrvaError(int code) { g_state.iOrvaError = code; }
 int iGetOrvaError() { return g_state.iOrvaError; }
+void vSetBatchFlag(int v) { g_state.cBatch = v != 0 ? 1 : 0; }
+int cGetBatchFlag() { return g_state.cBatch; }
 const char* pucGetOrvaErrorString(int code) {
     static constexpr std::array<const char*, 7> TEXTE = {
         " 0:  Kein Fehler vorhanden",

@@ -318,6 +318,10 @@ int cGetDesiredUSBDeviceFlag();  // 1 when it differs from NO_DESIRED_USB_DEVICE
 void vSetOrvaError(int code);
 int iGetOrvaError();
 const char* pucGetOrvaErrorString(int code);
+// The batch flag of the command line ("noshow"): set for the whole of a batch
+// run, in which nobody is there to answer a window that waits for OK.
+void vSetBatchFlag(int v);
+int cGetBatchFlag();
 
 // The user's language index, always 0..2 (the value of parameter 100003; it is
 // set through iSetSprache of catalogue/state_params.h).

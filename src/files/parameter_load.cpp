@@ -157,6 +157,13 @@ void profileLesen(std::span<const std::string_view> zeilen)
         werte[static_cast<std::size_t>(gelesen++)] = v;
         if (gelesen < proSequenz) continue;
         gelesen = 0;
+        // Flags and the output are whole numbers: one no int can hold ends
+        // the taking of sequences like a line that is no number.
+        const auto ganz = [](double d) { return d > -2147483649.0 && d < 2147483648.0; };
+        if (!ganz(werte[5]) || !ganz(werte[6]) || (proSequenz == 8 && !ganz(werte[7]))) {
+            angehalten = true;
+            continue;
+        }
         tsSequenz& t = tsSequenzTemp();
         t.dSollPos = werte[0];
         t.dGeschw = werte[1];

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdio>
+#include <iostream>
 #include <string>
 
 namespace {
@@ -100,23 +101,86 @@ const char* lvdtText()
                    "LVDT paramètres ne sont pas actualisé sur la Kelvarin-éléctronique connectée!");
 }
 
+constexpr Spalte kGrenzwertSpalten[] = {
+    {{"Parameter", "Parameter", "Paramètre"}, 190, UI_JUSTIFY_LEFT},
+    {{"Aktueller Wert", "Current Value", "Valeur actuelle"}, 90, UI_JUSTIFY_CENTRE},
+    {{"Min. Wert", "Min. Value", "Valeur min."}, 90, UI_JUSTIFY_CENTRE},
+    {{"Max. Wert", "Max. Value", "Valeur max."}, 90, UI_JUSTIFY_CENTRE},
+    {{"Default Wert", "Default value", "Valeur default"}, 190, UI_JUSTIFY_CENTRE},
+};
+constexpr Spalte kAnaEinSpalten[] = {
+    {{"", "", ""}, 200, UI_JUSTIFY_LEFT},
+    {{"Signaltyp", "Signal type", "Type de signal"}, 150, UI_JUSTIFY_CENTRE},
+    {{"Benutzter Eingang", "Used input", "Entrée utilisé"}, 150, UI_JUSTIFY_CENTRE},
+    {{"Neuer Wert", "New value", "Valeur nouvelle"}, 150, UI_JUSTIFY_CENTRE},
+};
+
+const char* grenzwertTitel() { return sprache(" Grenzwertfehler", " Limiting error", " Erreur valeur limite"); }
+const char* grenzwertText()
+{
+    return sprache("Folgende Parameter wurden auf den Default Wert gesetzt:",
+                   "The following parameters are set to default value:",
+                   "Les paramètres suivants sont mis à valeur default:");
+}
+const char* anaEinTitel()
+{
+    return sprache(" Benutzter Analogeingang nicht kompatibel zu Signaltyp",
+                   " Used analog input not compatible to the selectted signal type",
+                   " L'entrée analogique utilisée n'est pas compatible avec le type de signal sélectionné");
+}
+const char* anaEinText(int n)
+{
+    if (n == 1)
+        return sprache("Folgender Analogeingang ist nicht kompatibel zum gewählten Signaltyp:\n"
+                       "(Wählen Sie bitte anschliessend einen neuen Wert)",
+                       "The following analog input is not compatible to the selected signal type:\n"
+                       "(Please select a new value afterwards)",
+                       "L'entrée analogique suivante n'est pas compatible avec le type de signal "
+                       "sélectionné:\n(Veuillez s.v.p. sélectionner une nouvelle valeur ensuite)");
+    return sprache("Folgende Analogeingänge sind nicht kompatibel zum gewählten Signaltyp:\n"
+                   "(Wählen Sie bitte anschliessend neue Werte)",
+                   "The following analog inputs are not compatible to the selected signal type:\n"
+                   "(Please select a new values afterwards)",
+                   "Les entrées analogiques suivantes ne sont pas compatible avec le type de signal "
+                   "sélectionné:\n(Veuillez s.v.p. sélectionner des nouvelles valeurs ensuite)");
+}
+
+// The report as lines of text: the title, the text, then one line per row with
+// each cell after its column's label.
+std::string berichtAlsText(const char* titel, const char* text, const Spalte* spalten,
+                           const std::vector<std::vector<std::string>>& zeilen)
+{
+    const int sprachIdx = iGetSprache();
+    std::string t = titel;
+    t.erase(0, t.find_first_not_of(' '));
+    t += '\n';
+    t += text;
+    t += '\n';
+    for (const auto& zeile : zeilen) {
+        t += "  ";
+        for (std::size_t s = 0; s < zeile.size(); ++s) {
+            if (zeile[s].empty())
+                continue;
+            // The first column holds the name: it goes without its label.
+            if (s > 0) {
+                t += " | ";
+                const std::string label = spalten[s].titel[sprachIdx];
+                if (!label.empty())
+                    t += label + " ";
+            }
+            t += zeile[s];
+        }
+        t += '\n';
+    }
+    return t;
+}
+
 } // namespace
 
 BerichtPanel sBaueGrenzwertBericht(const std::vector<sTestParError>& fehler)
 {
-    static const Spalte kSpalten[] = {
-        {{"Parameter", "Parameter", "Paramètre"}, 190, UI_JUSTIFY_LEFT},
-        {{"Aktueller Wert", "Current Value", "Valeur actuelle"}, 90, UI_JUSTIFY_CENTRE},
-        {{"Min. Wert", "Min. Value", "Valeur min."}, 90, UI_JUSTIFY_CENTRE},
-        {{"Max. Wert", "Max. Value", "Valeur max."}, 90, UI_JUSTIFY_CENTRE},
-        {{"Default Wert", "Default value", "Valeur default"}, 190, UI_JUSTIFY_CENTRE},
-    };
     const int n = static_cast<int>(fehler.size());
-    BerichtPanel b = baueBericht(sprache(" Grenzwertfehler", " Limiting error", " Erreur valeur limite"),
-                                 sprache("Folgende Parameter wurden auf den Default Wert gesetzt:",
-                                         "The following parameters are set to default value:",
-                                         "Les paramètres suivants sont mis à valeur default:"),
-                                 kSpalten, 5, n, n);
+    BerichtPanel b = baueBericht(grenzwertTitel(), grenzwertText(), kGrenzwertSpalten, 5, n, n);
     if (!b.panel)
         return b;
     for (int z = 1; z <= n; ++z) {
@@ -133,34 +197,11 @@ BerichtPanel sBaueGrenzwertBericht(const std::vector<sTestParError>& fehler)
 
 BerichtPanel sBaueAnaEinBericht(const std::vector<AnaEinBefund>& befunde)
 {
-    static const Spalte kSpalten[] = {
-        {{"", "", ""}, 200, UI_JUSTIFY_LEFT},
-        {{"Signaltyp", "Signal type", "Type de signal"}, 150, UI_JUSTIFY_CENTRE},
-        {{"Benutzter Eingang", "Used input", "Entrée utilisé"}, 150, UI_JUSTIFY_CENTRE},
-        {{"Neuer Wert", "New value", "Valeur nouvelle"}, 150, UI_JUSTIFY_CENTRE},
-    };
     const int n = static_cast<int>(befunde.size());
-    const char* text =
-        n == 1 ? sprache("Folgender Analogeingang ist nicht kompatibel zum gewählten Signaltyp:\n"
-                         "(Wählen Sie bitte anschliessend einen neuen Wert)",
-                         "The following analog input is not compatible to the selected signal type:\n"
-                         "(Please select a new value afterwards)",
-                         "L'entrée analogique suivante n'est pas compatible avec le type de signal "
-                         "sélectionné:\n(Veuillez s.v.p. sélectionner une nouvelle valeur ensuite)")
-               : sprache("Folgende Analogeingänge sind nicht kompatibel zum gewählten Signaltyp:\n"
-                         "(Wählen Sie bitte anschliessend neue Werte)",
-                         "The following analog inputs are not compatible to the selected signal type:\n"
-                         "(Please select a new values afterwards)",
-                         "Les entrées analogiques suivantes ne sont pas compatible avec le type de signal "
-                         "sélectionné:\n(Veuillez s.v.p. sélectionner des nouvelles valeurs ensuite)");
     // The table has room for every finding the check can make: four checks on
     // each of eight channels.
     const int zeilen = std::max(32, n);
-    BerichtPanel b = baueBericht(sprache(" Benutzter Analogeingang nicht kompatibel zu Signaltyp",
-                                         " Used analog input not compatible to the selectted signal type",
-                                         " L'entrée analogique utilisée n'est pas compatible avec le type de "
-                                         "signal sélectionné"),
-                                 text, kSpalten, 4, zeilen, n);
+    BerichtPanel b = baueBericht(anaEinTitel(), anaEinText(n), kAnaEinSpalten, 4, zeilen, n);
     if (!b.panel)
         return b;
     for (int z = 1; z <= n; ++z) {
@@ -171,6 +212,22 @@ BerichtPanel sBaueAnaEinBericht(const std::vector<AnaEinBefund>& befunde)
         uiTableSetCellText(b.panel, b.tabelle, z, 4, f.neuWert);
     }
     return b;
+}
+
+std::string sGrenzwertBerichtText(const std::vector<sTestParError>& fehler)
+{
+    std::vector<std::vector<std::string>> zeilen;
+    for (const sTestParError& e : fehler)
+        zeilen.push_back({zeilenName(e), e.wert, e.min, e.max, e.geschuetzt ? std::string() : e.neuWert});
+    return berichtAlsText(grenzwertTitel(), grenzwertText(), kGrenzwertSpalten, zeilen);
+}
+
+std::string sAnaEinBerichtText(const std::vector<AnaEinBefund>& befunde)
+{
+    std::vector<std::vector<std::string>> zeilen;
+    for (const AnaEinBefund& f : befunde)
+        zeilen.push_back({f.name, f.signalTyp, f.eingang, f.neuWert});
+    return berichtAlsText(anaEinTitel(), anaEinText(static_cast<int>(befunde.size())), kAnaEinSpalten, zeilen);
 }
 
 void vWarteAufBerichtOK(const BerichtPanel& bericht, int hilfeKontext)
@@ -202,7 +259,10 @@ unsigned char cShowTestParError(int mode)
 {
     ParTestBerichtFenster f;
     f.zeigeBericht = [](const std::vector<sTestParError>& fehler) {
-        vWarteAufBerichtOK(sBaueGrenzwertBericht(fehler), 91000);
+        if (cGetBatchFlag())
+            std::cerr << sGrenzwertBerichtText(fehler);
+        else
+            vWarteAufBerichtOK(sBaueGrenzwertBericht(fehler), 91000);
     };
     f.lvdtHinweis = [] { iShowMeldung(0, 3, 0, "", lvdtText(), 0); };
     f.frageAktualisieren = [] {
@@ -250,7 +310,9 @@ int cTestAnaEinSigTypBenEing(int mode)
     const std::vector<AnaEinBefund> befunde = psPruefeAnaEinSigTyp();
     if (befunde.empty())
         return 0;
-    if (mode != 0)
+    if (mode != 0 && cGetBatchFlag())
+        std::cerr << sAnaEinBerichtText(befunde);
+    else if (mode != 0)
         vWarteAufBerichtOK(sBaueAnaEinBericht(befunde), 91100);
     return 1;
 }

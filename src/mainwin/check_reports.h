@@ -5,6 +5,7 @@
 #include "catalogue/hardware_checks.h"
 #include "catalogue/limit_test.h"
 
+#include <string>
 #include <vector>
 
 // Shows the findings of the last limit test (cTestPar) and, by mode, writes the
@@ -28,6 +29,11 @@ struct BerichtPanel {
 BerichtPanel sBaueGrenzwertBericht(const std::vector<sTestParError>& fehler);
 BerichtPanel sBaueAnaEinBericht(const std::vector<AnaEinBefund>& befunde);
 void vWarteAufBerichtOK(const BerichtPanel& bericht, int hilfeKontext);
+// A batch run ("noshow", cGetBatchFlag) has nobody to press OK: the reports
+// then go to the error output as these texts (title, text, one line per row
+// with the column labels) and the run goes on.
+std::string sGrenzwertBerichtText(const std::vector<sTestParError>& fehler);
+std::string sAnaEinBerichtText(const std::vector<AnaEinBefund>& befunde);
 
 // Control ids of the report panel (as in the message resources).
 enum : int {

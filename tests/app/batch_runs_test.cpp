@@ -172,6 +172,62 @@ TEST_F(BatchRun, DownloadReachesTheModule) {
 
 namespace {
 
+// Read, save, load and send against one module, reached over USB (the port
+// setting) and over its device path.
+TEST_F(BatchRun, ReadSaveLoadAndSendWithAModule) {
+    Modul m(Family::ZT4);
+    ASSERT_TRUE(m.start());
+    ports = m.usbEintrag();
+    EXPECT_EQ(run({"save", file("out.par"), "noshow"}).code, 0);
+    ASSERT_TRUE(fs::exists(file("out.par")));
+    EXPECT_EQ(run({file("out.par"), "send", "noshow"}).code, 0);
+    // A new set with the maker's presets goes to the module, asked for either way.
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"load", "newKVR", "send", "noshow"},
+                                                 std::vector<std::string>{"newKVR", "send", "noshow"}}) {
+        m.sim.clearWireLog();
+        EXPECT_EQ(run(args).code, 0) << args[0];
+        EXPECT_FALSE(m.sim.received().empty()) << args[0];
+    }
+    const auto dateien = [&] {
+        std::vector<std::string> namen;
+        for (const auto& e : fs::directory_iterator(work.path())) namen.push_back(e.path().filename().string());
+        std::sort(namen.begin(), namen.end());
+        return namen;
+    };
+    const auto vorher = dateien();
+    EXPECT_EQ(run({"save", "noshow"}).code, 5) << "save without a file name";
+    EXPECT_EQ(dateien(), vorher) << "nothing written";
+    // The device path as the port: listed as a plain serial port (no USB ids),
+    // so only the RS-232 road reaches it.
+    ports = m.sim.portPath();
+    EXPECT_EQ(run({"save", file("pty.par"), "noshow", m.sim.portPath()}).code, 0) << "the device path as port";
+    EXPECT_TRUE(fs::exists(file("pty.par")));
+    m.sim.clearWireLog();
+    EXPECT_EQ(run({file("pty.par"), "send", "noshow", m.sim.portPath()}).code, 0);
+    EXPECT_FALSE(m.sim.received().empty());
+    EXPECT_EQ(run({"save", file("usb.par"), "noshow"}).code, 2) << "no USB module listed";
+    EXPECT_FALSE(fs::exists(file("usb.par")));
+    ports = m.usbEintrag();
+    // "demo" in the path of a file to load does not switch demo mode on: the
+    // set really goes to the module.
+    fs::create_directories(work.path() / "demo");
+    fs::copy_file(file("out.par"), file("demo/set.par"));
+    m.sim.clearWireLog();
+    EXPECT_EQ(run({file("demo/set.par"), "send", "noshow"}).code, 0);
+    EXPECT_FALSE(m.sim.received().empty());
+}
+
+TEST_F(BatchRun, WithoutAModuleNothingIsTakenForDone) {
+    Modul m(Family::ZT4);
+    ASSERT_TRUE(m.start());
+    ports = m.usbEintrag();
+    ASSERT_EQ(run({"save", file("out.par"), "noshow"}).code, 0);
+    m.sim.stop();
+    EXPECT_EQ(run({file("out.par"), "send", "noshow"}).code, 3);
+    EXPECT_EQ(run({"save", file("none.par"), "noshow"}).code, 2);
+    EXPECT_FALSE(fs::exists(file("none.par")));
+}
+
 TEST_F(BatchRun, DemoNeedsNoModule) { EXPECT_EQ(run({"demo", "noshow"}).code, 0); }
 
 }  // namespace

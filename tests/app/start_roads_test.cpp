@@ -137,6 +137,9 @@ TEST(StartRoads, CommandLineReachesTheDeviceState) {
     EXPECT_EQ(cGetEnableLVDTKom(), 1);
     EXPECT_EQ(cGetEnableHARTSendKom(), 0) << "any word clears the HART flag first";
     EXPECT_EQ(cGetEnableJ1939SendKom(), 1);
+    EXPECT_EQ(cGetBatchFlag(), 0);
+    vUebernehmeKommandozeile(kParseKommandozeile({"save", "out.par", "noshow"}));
+    EXPECT_EQ(cGetBatchFlag(), 1) << "a batch run: the reports wait for nobody";
     vResetOrvadefState();
 }
 

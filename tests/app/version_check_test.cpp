@@ -6,6 +6,8 @@
 #include <string>
 
 #include "catalogue/state_params.h"
+#include "app/program_hooks.h"
+#include "app/startup_read.h"
 #include "app/version_check.h"
 #include "catalogue/scaling.h"
 #include "catalogue/transfer_lists.h"
@@ -122,6 +124,39 @@ TEST_F(VersionCheck, OfflineWithRealTypeTakesTheMinimumVersion) {
     device(DEVICE_HX5, 2, "1.4.9.0", {}, 0);
     EXPECT_EQ(iCheckVersion(kVersionCheckOhneTyp, VERSION_MODE_GESPEICHERT), VERSION_OK);
     EXPECT_EQ(softwareVersion(), "1.4.9.0");
+}
+
+TEST_F(VersionCheck, NewSetOfEverySupportedCardTypePassesTheCheck) {
+    // GN6 and BZF have a blank table text for card types 1 to 3; a new set
+    // for them is checked with the text of card type 0, which names the
+    // family. RLQ card types 1 and 3 have no text and stay refused.
+    EXPECT_STREQ(pcNeuerSatzGeraetetyp(DEVICE_GN6, 2), "GN630");
+    EXPECT_STREQ(pcNeuerSatzGeraetetyp(DEVICE_BZF, 3), "BZF");
+    EXPECT_STREQ(pcNeuerSatzGeraetetyp(DEVICE_ZT4, 3), "ZT436");
+    EXPECT_STREQ(pcNeuerSatzGeraetetyp(DEVICE_RLQ, 1), "");
+    for (int family = 0; family < ANZ_DEVICES; ++family)
+        for (int card = 0; card < 4; ++card) {
+            if (family == DEVICE_RLQ && (card == 1 || card == 3)) continue;
+            device(family, card, "0.0.0.0", {}, 0);
+            EXPECT_EQ(iCheckVersion(pcNeuerSatzGeraetetyp(family, card), VERSION_MODE_GESPEICHERT), VERSION_OK)
+                << pcGetDeviceName(family) << " card " << card;
+            EXPECT_TRUE(vTakeMeldungHistory().empty()) << pcGetDeviceName(family) << " card " << card;
+            EXPECT_EQ(softwareVersion(), pcGetDefDeviceSWVersion(family, iGetKartentyp(), 2))
+                << "the oldest supported version";
+        }
+}
+
+TEST_F(VersionCheck, NewSetForAGN6CardTypeOneIsMadeWithoutARefusal) {
+    device(DEVICE_GN6, 0, "1.0.0.8", {}, 0);
+    auto& h = rProgramHooks();
+    h.funktionWahl = [](std::string& konfig, int) {
+        konfig = pucGetDefKonfigByte(DEVICE_GN6, 1);
+        return 1;
+    };
+    EXPECT_EQ(iFensterNeu(0, 1), 1);
+    h = {};
+    for (const auto& m : vTakeMeldungHistory()) ADD_FAILURE() << m.text;
+    EXPECT_EQ(iGetKartentyp(), 0) << "GN6 strings keep card-type digit 0";
 }
 
 TEST_F(VersionCheck, HX5RestrictedFirmwareClearsItsFeatures) {

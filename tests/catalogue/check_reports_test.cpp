@@ -154,4 +154,48 @@ TEST_F(CheckReport, ReportWithTheQuestionAnsweredNo)
     vSetParKomm({});
 }
 
+TEST_F(CheckReport, BatchRunWritesTheReportsAndWaitsForNobody)
+{
+    // A batch run has nobody to press OK: the limit report goes to the error
+    // output and the run goes on at once (no pop-up, no timer to press OK).
+    geraettest::grundzustand();
+    vSetBatchFlag(1);
+    iSetSprache(1);
+    vSetAnzAktKanaele(1);
+    cSetKanalNr(0);
+    cSetParamValue(401, 0, nullptr, 9, 0.0);
+    vFillMasterParamTypes();
+    ASSERT_EQ(cTestPar(2, "p", 0, 401), 2);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(cShowTestParError(0), 0);
+    const std::string ausgabe = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(uiTopPopup(), 0);
+    EXPECT_EQ(ausgabe.rfind("Limiting error\nThe following parameters are set to default value:\n  ", 0), 0u) << ausgabe;
+    EXPECT_NE(ausgabe.find(" | Current Value 9 | Min. Value 0 | Max. Value 2 | Default value 2"), std::string::npos)
+        << ausgabe;
+    vSetBatchFlag(0);
+}
+
+TEST_F(CheckReport, ReportTextsNameEachCellByItsColumn)
+{
+    iSetSprache(0);
+    const std::string grenz = sGrenzwertBerichtText(
+        {eintrag(401, "Freigabe", 1, -1, -1, false), eintrag(906, "Imin", -1, 0, -1, true)});
+    EXPECT_EQ(grenz, "Grenzwertfehler\n"
+                     "Folgende Parameter wurden auf den Default Wert gesetzt:\n"
+                     "  Freigabe (Kanal 2) | Aktueller Wert 5 | Min. Wert 0 | Max. Wert 2 | Default Wert 2 (extern)\n"
+                     "  Imin (Magnettreiber 1) | Aktueller Wert 5 | Min. Wert 0 | Max. Wert 2\n");
+    iSetSprache(2);
+    AnaEinBefund f;
+    f.name = "Sollwert (Canal 1)";
+    f.signalTyp = "0..10V";
+    f.eingang = "AnaEin 3";
+    f.neuWert = "pas utilisé";
+    const std::string ana = sAnaEinBerichtText({f});
+    EXPECT_NE(ana.find("\n  Sollwert (Canal 1) | Type de signal 0..10V | Entrée utilisé AnaEin 3 | "
+                       "Valeur nouvelle pas utilisé\n"),
+              std::string::npos)
+        << ana;
+}
+
 } // namespace

@@ -171,12 +171,17 @@ TEST_F(Scale, SolenoidActiveListStoresMissingOutputsAsUnused)
 {
     std::string bytes(14, '\0');
     bytes[0] = 3;                          // no digital output 3 on this module
-    bytes[1] = static_cast<char>(-126);    // negative: kept
-    bytes[2] = static_cast<char>(200);     // negative as a signed byte: kept
+    bytes[1] = static_cast<char>(130);     // an internal signal: kept
+    bytes[2] = static_cast<char>(0xFF);    // "not used": kept, within the limits
     ASSERT_EQ(cSetSkalParamValue(1103, 0, bytes.data(), 0, 0.0), 0);
     EXPECT_EQ(iGetIntParamValue(1103, 0, 0), 255);
-    EXPECT_EQ(iGetIntParamValue(1104, 0, 0), -126);
-    EXPECT_EQ(iGetIntParamValue(1105, 0, 0), -56);
+    EXPECT_EQ(iGetIntParamValue(1104, 0, 0), 130);
+    EXPECT_EQ(iGetIntParamValue(1105, 0, 0), 255);
+    // What the program writes for these rows comes back as it was.
+    std::string text;
+    ASSERT_EQ(cGetSkalParamValue(1103, 0, &text, nullptr, nullptr), 0);
+    EXPECT_EQ(static_cast<unsigned char>(text[1]), 130);
+    EXPECT_EQ(static_cast<unsigned char>(text[2]), 255);
 }
 
 TEST_F(Scale, TwoPointGainInSinglePrecision)

@@ -3,6 +3,7 @@
 // saves that fail or are refused.
 #include "files/file_fixture.h"
 
+#include <array>
 #include <filesystem>
 #include <sys/stat.h>
 
@@ -281,6 +282,38 @@ TEST_F(FileFormat, ProfilesRoundTripAndReplaceTheProfilesHeld)
     ASSERT_EQ(cWerteSpeichern(SPEICHERN_PFAD, wieder.c_str(), "ORVA", "4.0.2.2"), SPEICHERN_OK);
     const auto profilTeil = [](const std::string& d) { return d.substr(d.find("\r\nPD\r\n")); };
     EXPECT_EQ(ersterUnterschied(profilTeil(lies(wieder)), profilTeil(inhalt)), "");
+}
+
+TEST_F(FileFormat, AProfileNumberNoIntegerCanHoldEndsTheSequencesTaken)
+{
+    vSetProfGenFlag(1);
+    vSetProfSeqAktivFlag(1);
+    const std::string riesig(70, '6');
+    const auto sequenz = [](const std::array<std::string, 8>& w) {
+        std::string t;
+        for (const auto& x : w) t += "PD" + x + "\r\n";
+        return t;
+    };
+    const std::array<std::string, 8> gut{"10.5", "20", "3", "4", "0.5", "1", "4", "2"};
+    // The sequence flags, the profile's flags and the active output in turn.
+    for (std::size_t an : {5u, 6u, 7u}) {
+        vInitProfile();
+        auto schlecht = gut;
+        schlecht[an] = an == 6 ? "-" + riesig : riesig;
+        const std::string mit = sParameterDateiInhalt("ORVA", "4.0.2.2");
+        std::string datei = mit.substr(0, mit.find("\r\nPD\r\n")) + "\r\nPD\r\n" + sequenz(gut) + sequenz(schlecht) +
+                            sequenz(gut);
+        for (int p = 0; p < 7; ++p) datei += "PDE\r\n";
+        const std::string pfad = dir.file("riesig.par");
+        schreibe(pfad, datei);
+        ASSERT_EQ(cWerteLaden(pfad.c_str(), "ORVA", "4.0.2.2", 1), LADEN_STILL) << an;
+        EXPECT_EQ(iAnzSequenzen(0, 1), 1) << an;
+        int n = 0;
+        const tsSequenz* s = tsSequenzAdr(0, &n);
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(s->dSollPos, 10.5);
+        EXPECT_EQ(s->iAktivAusgang, 2);
+    }
 }
 
 TEST_F(FileFormat, WithoutTheProfileGeneratorTheSectionIsNeitherWrittenNorRead)

@@ -187,6 +187,22 @@ TEST_P(FirstGenerationModuleFoundAgain, AfterGoingOffLineWhileItsOwnTextStayedOp
     EXPECT_EQ(gelesen, neu);
 }
 
+TEST_P(FirstGenerationModuleFoundAgain, AnEchoArrivingTwiceNeverBecomesPartOfTheValueRead) {
+    for (int wert : {1, 0}) {
+        ASSERT_EQ(cSendAutoSingleValue(401, 0, &wert), 0);
+        // Each echo of the read in turn arrives twice (command, 0xF1, item
+        // number): a success reads the module's value.
+        for (int echo = 0; echo < 3; ++echo) {
+            m_.sim->injectFault(Fault{FaultKind::Duplicate, echo, 1});
+            int gelesen = -1;
+            const signed char r = cReadAutoSingleValue(401, 0, &gelesen);
+            m_.sim->clearFaults();
+            if (r == 0) EXPECT_EQ(gelesen, wert) << "echo " << echo;
+            if (cGetKomFlag() != 1) wiedergefunden();
+        }
+    }
+}
+
 TEST_P(FirstGenerationModuleFoundAgain, AControlByteWhoseAddressEchoIsLostGetsOnlyItsOwnValue) {
     // The control write 0xAA: address 32, value 3; the echo of the address is lost.
     m_.sim->injectFault(Fault{FaultKind::LostEcho, 1, 1});

@@ -187,8 +187,6 @@ inline void wennOffen(std::function<int()> panel, std::function<void(int)> act) 
 
 class Strassen : public testing::TestWithParam<Modul> {
 protected:
-    static constexpr int kFaktorGruppe = 1;
-    static constexpr int kFaktorPosition = 227;
     void SetUp() override {
         vResetOrvadefState();
         rProgramHooks() = {};
@@ -220,15 +218,6 @@ protected:
         const Modul m = GetParam();
         sim_ = std::make_unique<SimModule>(orva_sim::makeProfile(m.family, m.generation, m.cardType));
         EXPECT_TRUE(sim_->start());
-        // The simulated module takes its factors from the catalogue's
-        // defaults, which give 0 for the factor of parameter 142 (11546,
-        // group 1 position 227); no module reports a factor of 0, and the
-        // program cannot send 142 with it.
-        if (m.generation == 2)
-            for (int i = 0; i < 16; ++i)
-                if (auto f = sim_->v2(kFaktorGruppe, kFaktorPosition, i); f && f->number == 0)
-                    sim_->setV2(kFaktorGruppe, kFaktorPosition, i,
-                                orva_sim::WireValue::u32(std::bit_cast<std::uint32_t>(1.0f)));
         listed_ = std::make_unique<orva_sim::ListedPort>(*sim_, true);
         vSetInterface(1);
         vSetDevice(static_cast<int>(m.family));

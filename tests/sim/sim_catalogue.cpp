@@ -16,6 +16,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <vector>
 
 namespace orva_sim {
 namespace {
@@ -91,10 +93,23 @@ double modulFaktor(const Profile& p, int nr) {
     double f = 1.0;
     if (cGetParamFaktor(&f, nr) == 1 && f != 0.0) d /= f;
     vSetQVLV2Flag(generation);
-    return d;
+    // No module reports a factor of 0 (the catalogue gives 0 as the default of
+    // a few): the program could not send the values that follow it.
+    return d > 0.0 ? d : 1.0;
 }
 
 namespace {
+
+// A byte block of a new module: each entry at the catalogue's default where
+// that fits a byte (the output functions: 255, "not used"), else "not used".
+char blockByte(int nr) {
+    int t = -1;
+    pvGetParamInfo(&t, nr, 0);
+    std::int32_t def = -1;  // left as it is when the catalogue holds no default
+    if (iGetParamTypeClass(t) == 1) cGetParamDefVal(&def, nr, 0);
+    if (def < 0 || def > 255) def = 0xFF;
+    return static_cast<char>(def);
+}
 
 WireValue wireValueFor(const Profile& p, int nr) {
     std::string tags;
@@ -112,7 +127,7 @@ WireValue wireValueFor(const Profile& p, int nr) {
             // new module has every entry of it "not used" (0xFF).
             if (typ == 14) {
                 const int n = len > 0 ? len : iGetCharTypeLen(nr);
-                return WireValue::txt(std::string(static_cast<std::size_t>(std::max(0, n)), '\xFF'));
+                return WireValue::txt(std::string(static_cast<std::size_t>(std::max(0, n)), blockByte(nr)));
             }
             return WireValue::txt("");
         case 0xA: return WireValue::u8(startNumber(nr, typ));
@@ -194,11 +209,47 @@ std::string v1Faktor(const Profile& p, int nr) {
     return s;
 }
 
+// The program computes the factor of a value from the factor parameters it
+// holds; while the store is seeded they hold the module's own, so that a start
+// value comes back from the module as the value it was computed from.
+class FaktorenDesModuls {
+public:
+    explicit FaktorenDesModuls(const Profile& p) {
+        for (int nr : MasterParamList()) {
+            std::string tags;
+            vGetParamVersion(tags, nr);
+            int t = -1;
+            if (tags.find('f') == std::string::npos || !pvGetParamInfo(&t, nr, 0) || !isDoubleType(t)) continue;
+            const double f = modulFaktor(p, nr);
+            for (int i = 0; i < 8 && pvGetParamInfo(&t, nr, i); ++i) {
+                double alt = 0.0;
+                cGetParamValue(nr, i, nullptr, nullptr, &alt);
+                alt_.push_back({nr, i, alt});
+                cSetParamValue(nr, i, nullptr, 0, f);
+            }
+        }
+    }
+    ~FaktorenDesModuls() {
+        for (const auto& w : alt_) cSetParamValue(w.nr, w.index, nullptr, 0, w.wert);
+    }
+    FaktorenDesModuls(const FaktorenDesModuls&) = delete;
+    FaktorenDesModuls& operator=(const FaktorenDesModuls&) = delete;
+
+private:
+    struct Alt {
+        int nr;
+        int index;
+        double wert;
+    };
+    std::vector<Alt> alt_;
+};
+
 }  // namespace
 
 void seedFromCatalogue(const Profile& profile, std::map<StoreKey, WireValue>& v2,
                        std::map<StoreKey, std::string>& v1) {
     FamilieDesModuls familie(profile);
+    FaktorenDesModuls faktoren(profile);
     for (const auto& e : orva::pargruppen::mcTabelleGen2()) {
         if (e.gruppe < 0 || e.pos < 0 || e.pos > 255) continue;
         WireValue v = wireValueFor(profile, e.nr);

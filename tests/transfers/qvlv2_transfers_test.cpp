@@ -527,14 +527,15 @@ TEST_F(SolenoidActiveRow, EveryParameterOfTheRowHasItsOwnByte) {
     for (std::size_t i = 0; i < laenge_; ++i) erwartet += static_cast<char>(i + 1);
     EXPECT_EQ(imModul(kanal), erwartet);
 
-    // Read back: each byte lands in its own parameter (negative bytes are kept
-    // as they are, whatever outputs the module has).
+    // Read back: each byte lands in its own parameter (bytes from 128 up, the
+    // internal signals, are kept as the byte they are, whatever outputs the
+    // module has).
     std::string block;
-    for (std::size_t i = 0; i < laenge_; ++i) block += static_cast<char>(-2 - static_cast<int>(i));
+    for (std::size_t i = 0; i < laenge_; ++i) block += static_cast<char>(254 - static_cast<int>(i));
     sim_->setV2(gruppe_, pnu_, kanal, orva_sim::WireValue::txt(block));
     ASSERT_EQ(cReadAutoSingleValue(1103, kanal, nullptr), 0);
     for (std::size_t i = 0; i < laenge_; ++i)
-        EXPECT_EQ(iGetIntParamValue(1103 + static_cast<int>(i), kanal, 0), -2 - static_cast<int>(i)) << 1103 + i;
+        EXPECT_EQ(iGetIntParamValue(1103 + static_cast<int>(i), kanal, 0), 254 - static_cast<int>(i)) << 1103 + i;
     EXPECT_EQ(iGetIntParamValue(1103, 0, 0), anderer) << "another channel's row is untouched";
 }
 

@@ -4,6 +4,7 @@
 #include "app/menus.h"
 #include "app/settings_files.h"
 #include "app/startup_read.h"
+#include "app/menu_commands.h"
 #include "app/version_check.h"
 #include "files/file_services.h"
 #include "mainwin/config_services.h"
@@ -41,4 +42,5 @@ void vParamDateiDiensteAnmelden()
     k.orvaInit = [](int mode, int batch, int unused) { vORVAInit(mode, batch, unused); };
     k.fensterNeu = [](int ask, int kind) { return iFensterNeu(ask, kind); };
     k.refreshStatusLine = [] { vRefreshStatusLine(); };
+    f.profilGenerator = [] { vProfGenerator_cb(0, 33, nullptr, 0); };
 }

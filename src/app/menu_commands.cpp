@@ -21,6 +21,7 @@
 #include "fieldbus/hart_window.h"
 #include "fieldbus/j1939_window.h"
 #include "fieldbus/profibus_window.h"
+#include "fieldbus/profile_window.h"
 #include "files/parameter_load.h"
 #include "files/parameter_save.h"
 #include "core/device_state.h"
@@ -83,7 +84,7 @@ constexpr MenuEintrag kBefehle[] = {
     {28, vKonfHandBed_cb},
     {30, vKonfWerkLaden_cb},
     {31, vKonfADCSkal_cb},
-    {33, nullptr},   // vProfGenerator_cb: vInitProfGen, vRefreshMenu(1)
+    {33, vProfGenerator_cb},
     {35, vBefVentBet_cb},
     {36, vBefAnaAusBet_cb},
     {37, vBefOrvaSollwert_cb},
@@ -265,6 +266,12 @@ void vAnaTempStatistik_cb(int, int, void*, int) {
 void vAnaBetriebsStunden_cb(int, int, void*, int) { vFensterMuster(vInitBetriebsStunden); }
 
 void vDatEinstMitteilungen_cb(int, int, void*, int) { vInitORVAEinstellungen(); }
+
+// The profile generator; the menus follow what it changed.
+void vProfGenerator_cb(int, int, void*, int) {
+    vInitProfGen();
+    vRefreshMenu(MENU_REFRESH);
+}
 
 // The item only carries a check mark while the program is on-line.
 void vAnaDatenAnzeigen_cb(int, int, void*, int) {}

@@ -29,6 +29,7 @@ void vKomOffLine_cb(int menuBar, int item, void* data, int panel);
 void vKomKartenUebersicht_cb(int menuBar, int item, void* data, int panel);
 void vKomDatensatzInfo(int menuBar, int item, void* data, int panel);
 void vDatDateiInfo_cb(int menuBar, int item, void* data, int panel);
+void vProfGenerator_cb(int menuBar, int item, void* data, int panel);
 void vDatEinstSprache_cb(int menuBar, int item, void* data, int panel);
 void vDatEinstMitteilungen_cb(int menuBar, int item, void* data, int panel);
 void vKomFirmwareDownload(int menuBar, int item, void* data, int panel);

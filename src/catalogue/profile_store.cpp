@@ -338,6 +338,9 @@ int iProfilBackUp(ProfilSicherung& backup, int mode)
     return 0;
 }
 
+double dProfMaxGeschw() { return maximum(kParGeschw); }
+double dProfMaxBeschl() { return maximum(kParBeschl); }
+
 int iTestProfilBegrenzungen(int profile, int* seq, int* which)
 {
     if (!gueltigesProfil(profile)) return 0;

@@ -104,6 +104,11 @@ struct ProfilSicherung {
 // lists; mode -1 discards the backup. Profile 0 is current afterwards.
 int iProfilBackUp(ProfilSicherung& backup, int mode);
 
+// The drive maxima the profiles are tested against: speed (186) and
+// acceleration (187, also the deceleration's maximum), read afresh each call.
+double dProfMaxGeschw();
+double dProfMaxBeschl();
+
 // The limit tests of the profiles against the drive maxima (186 and 187).
 int iTestProfilBegrenzungen(int profile, int* seq, int* which);
 int iTestProfilGrenzwerte(int mode);

@@ -354,6 +354,27 @@ int uiGraphSetAxisLabels(int panel, int graph, const std::string& x, const std::
 int uiGraphSetCursorEnabled(int panel, int graph, bool enabled);
 int uiGraphSetCursor(int panel, int graph, double x, double y);
 int uiGraphGetCursor(int panel, int graph, double* x, double* y);
+// Ordered lines (points joined in the given order), single points and ovals,
+// each a plot of its own with colour, line style (0 solid, 1 dash, 2 dot,
+// 3 dash-dot, 4 dash-dot-dot) and width in pixels.
+int uiGraphPlotLine(int panel, int graph, std::span<const double> x, std::span<const double> y, int rgb,
+                    int style, int width);
+int uiGraphPlotPoint(int panel, int graph, double x, double y, int rgb, int size);
+int uiGraphPlotOval(int panel, int graph, double left, double top, double right, double bottom, int rgb);
+int uiGraphSetPlotStyle(int panel, int graph, int plot, int rgb, int style, int width);
+int uiGraphGetPlotStyle(int panel, int graph, int plot, int* rgb, int* style, int* width);
+// The points of a line or point plot (an oval: its two corners).
+int uiGraphGetPlotPoints(int panel, int graph, int plot, std::vector<double>* x, std::vector<double>* y);
+int uiGraphBringToFront(int panel, int graph, int plot);
+// The background of the plot area (RGB); the getter returns it.
+int uiGraphSetBackground(int panel, int graph, int rgb);
+int uiGraphGetBackground(int panel, int graph);
+// While suspended, drawing calls do not repaint; resuming repaints once.
+int uiGraphSuspendRefresh(int panel, int graph, bool suspend);
+// The cursor keeps working (clicks place it) but is not drawn.
+int uiGraphSetCursorHidden(int panel, int graph, bool hidden);
+// The size of the plot area in pixels.
+int uiGraphPlotArea(int panel, int graph, int* width, int* height);
 
 // Strip chart: values are appended point by point, one value per trace.
 // A new trace count clears the points (the same count keeps them).

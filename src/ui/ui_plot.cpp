@@ -28,10 +28,23 @@ public:
         placeCursor();
     }
     std::map<int, QCPGraph*> plots;
+    // Ordered lines, single points and ovals with their own attributes.
+    struct Form {
+        QCPCurve* kurve = nullptr;
+        QCPItemEllipse* oval = nullptr;
+        int rgb = 0, stil = 0, breite = 1;
+    };
+    std::map<int, Form> formen;
     int nextPlot = 1;
+    bool angehalten = false;   // refresh suspended
+    int hintergrund = 0xFFFFFF;
+    void auffrischen() {
+        if (!angehalten) replot(QCustomPlot::rpQueuedReplot);
+    }
     QCPItemStraightLine* vline;
     QCPItemStraightLine* hline;
     bool cursorEnabled = false;
+    bool cursorHidden = false;
     bool dragging = false;
     double cx = 0.0, cy = 0.0;
 
@@ -40,8 +53,8 @@ public:
         vline->point2->setCoords(cx, 1);
         hline->point1->setCoords(0, cy);
         hline->point2->setCoords(1, cy);
-        vline->setVisible(cursorEnabled);
-        hline->setVisible(cursorEnabled);
+        vline->setVisible(cursorEnabled && !cursorHidden);
+        hline->setVisible(cursorEnabled && !cursorHidden);
     }
 };
 
@@ -298,6 +311,15 @@ int uiGraphDeletePlot(int panel, int ctl, int plot) {
     if (plot == 0) {
         for (auto& [id, gr] : g->plots) g->removeGraph(gr);
         g->plots.clear();
+        for (auto& [id, f] : g->formen) {
+            if (f.kurve) g->removePlottable(f.kurve);
+            if (f.oval) g->removeItem(f.oval);
+        }
+        g->formen.clear();
+    } else if (auto f = g->formen.find(plot); f != g->formen.end()) {
+        if (f->second.kurve) g->removePlottable(f->second.kurve);
+        if (f->second.oval) g->removeItem(f->second.oval);
+        g->formen.erase(f);
     } else {
         auto it = g->plots.find(plot);
         if (it == g->plots.end()) return UI_ERR_ARG;
@@ -368,6 +390,198 @@ int uiGraphGetCursor(int panel, int ctl, double* x, double* y) {
     if (!g) return err;
     if (x) *x = g->cx;
     if (y) *y = g->cy;
+    return UI_OK;
+}
+
+namespace {
+
+Qt::PenStyle linienStil(int stil) {
+    switch (stil) {
+    case 1: return Qt::DashLine;
+    case 2: return Qt::DotLine;
+    case 3: return Qt::DashDotLine;
+    case 4: return Qt::DashDotDotLine;
+    default: return Qt::SolidLine;
+    }
+}
+
+void formStift(GraphWidget::Form& f) {
+    const QPen pen(rgbColor(f.rgb), std::max(1, f.breite), linienStil(f.stil));
+    if (f.kurve) {
+        f.kurve->setPen(f.kurve->lineStyle() == QCPCurve::lsNone ? QPen(rgbColor(f.rgb)) : pen);
+        QCPScatterStyle st = f.kurve->scatterStyle();
+        if (st.shape() != QCPScatterStyle::ssNone) {
+            st.setPen(QPen(rgbColor(f.rgb)));
+            st.setBrush(rgbColor(f.rgb));
+            f.kurve->setScatterStyle(st);
+        }
+    }
+    if (f.oval) {
+        f.oval->setPen(pen);
+        f.oval->setBrush(QBrush(rgbColor(f.rgb)));
+    }
+}
+
+}  // namespace
+
+int uiGraphPlotLine(int panel, int ctl, std::span<const double> x, std::span<const double> y, int rgb,
+                    int style, int width) {
+    int err = 0;
+    auto* g = widgetOf<GraphWidget>(panel, ctl, UI_GRAPH, &err);
+    if (!g) return err;
+    if (x.size() != y.size() || x.empty()) return UI_ERR_ARG;
+    GraphWidget::Form f;
+    f.kurve = new QCPCurve(g->xAxis, g->yAxis);
+    f.kurve->setData(QVector<double>(x.begin(), x.end()), QVector<double>(y.begin(), y.end()));
+    f.rgb = rgb;
+    f.stil = style;
+    f.breite = width;
+    formStift(f);
+    const int id = g->nextPlot++;
+    g->formen[id] = f;
+    g->auffrischen();
+    return id;
+}
+
+int uiGraphPlotPoint(int panel, int ctl, double x, double y, int rgb, int size) {
+    int err = 0;
+    auto* g = widgetOf<GraphWidget>(panel, ctl, UI_GRAPH, &err);
+    if (!g) return err;
+    GraphWidget::Form f;
+    f.kurve = new QCPCurve(g->xAxis, g->yAxis);
+    f.kurve->setData(QVector<double>{x}, QVector<double>{y});
+    f.kurve->setLineStyle(QCPCurve::lsNone);
+    f.kurve->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssDisc, std::max(2, size)));
+    f.rgb = rgb;
+    formStift(f);
+    const int id = g->nextPlot++;
+    g->formen[id] = f;
+    g->auffrischen();
+    return id;
+}
+
+int uiGraphPlotOval(int panel, int ctl, double left, double top, double right, double bottom, int rgb) {
+    int err = 0;
+    auto* g = widgetOf<GraphWidget>(panel, ctl, UI_GRAPH, &err);
+    if (!g) return err;
+    GraphWidget::Form f;
+    f.oval = new QCPItemEllipse(g);
+    f.oval->topLeft->setCoords(left, top);
+    f.oval->bottomRight->setCoords(right, bottom);
+    f.rgb = rgb;
+    formStift(f);
+    const int id = g->nextPlot++;
+    g->formen[id] = f;
+    g->auffrischen();
+    return id;
+}
+
+int uiGraphSetPlotStyle(int panel, int ctl, int plot, int rgb, int style, int width) {
+    int err = 0;
+    auto* g = widgetOf<GraphWidget>(panel, ctl, UI_GRAPH, &err);
+    if (!g) return err;
+    auto it = g->formen.find(plot);
+    if (it == g->formen.end()) return UI_ERR_ARG;
+    it->second.rgb = rgb;
+    it->second.stil = style;
+    it->second.breite = width;
+    formStift(it->second);
+    g->auffrischen();
+    return UI_OK;
+}
+
+int uiGraphGetPlotStyle(int panel, int ctl, int plot, int* rgb, int* style, int* width) {
+    int err = 0;
+    auto* g = widgetOf<GraphWidget>(panel, ctl, UI_GRAPH, &err);
+    if (!g) return err;
+    auto it = g->formen.find(plot);
+    if (it == g->formen.end()) return UI_ERR_ARG;
+    if (rgb) *rgb = it->second.rgb;
+    if (style) *style = it->second.stil;
+    if (width) *width = it->second.breite;
+    return UI_OK;
+}
+
+int uiGraphGetPlotPoints(int panel, int ctl, int plot, std::vector<double>* x, std::vector<double>* y) {
+    int err = 0;
+    auto* g = widgetOf<GraphWidget>(panel, ctl, UI_GRAPH, &err);
+    if (!g) return err;
+    auto it = g->formen.find(plot);
+    if (it == g->formen.end()) return UI_ERR_ARG;
+    if (x) x->clear();
+    if (y) y->clear();
+    if (it->second.kurve) {
+        for (auto d = it->second.kurve->data()->constBegin(); d != it->second.kurve->data()->constEnd(); ++d) {
+            if (x) x->push_back(d->key);
+            if (y) y->push_back(d->value);
+        }
+    } else if (it->second.oval) {
+        const QPointF a = it->second.oval->topLeft->coords(), b = it->second.oval->bottomRight->coords();
+        if (x) *x = {a.x(), b.x()};
+        if (y) *y = {a.y(), b.y()};
+    }
+    return UI_OK;
+}
+
+int uiGraphBringToFront(int panel, int ctl, int plot) {
+    int err = 0;
+    auto* g = widgetOf<GraphWidget>(panel, ctl, UI_GRAPH, &err);
+    if (!g) return err;
+    auto it = g->formen.find(plot);
+    if (it == g->formen.end()) return UI_ERR_ARG;
+    // Leaving the layer and joining it again puts the plot on top of it.
+    QCPLayerable* l = it->second.kurve ? static_cast<QCPLayerable*>(it->second.kurve)
+                                       : static_cast<QCPLayerable*>(it->second.oval);
+    QCPLayer* eigene = l->layer();
+    l->setLayer(g->layer("background"));
+    l->setLayer(eigene);
+    g->auffrischen();
+    return UI_OK;
+}
+
+int uiGraphSetBackground(int panel, int ctl, int rgb) {
+    int err = 0;
+    auto* g = widgetOf<GraphWidget>(panel, ctl, UI_GRAPH, &err);
+    if (!g) return err;
+    g->hintergrund = rgb;
+    g->axisRect()->setBackground(QBrush(rgbColor(rgb)));
+    g->auffrischen();
+    return UI_OK;
+}
+
+int uiGraphGetBackground(int panel, int ctl) {
+    int err = 0;
+    auto* g = widgetOf<GraphWidget>(panel, ctl, UI_GRAPH, &err);
+    if (!g) return err;
+    return g->hintergrund;
+}
+
+int uiGraphSuspendRefresh(int panel, int ctl, bool suspend) {
+    int err = 0;
+    auto* g = widgetOf<GraphWidget>(panel, ctl, UI_GRAPH, &err);
+    if (!g) return err;
+    g->angehalten = suspend;
+    if (!suspend) g->replot(QCustomPlot::rpQueuedReplot);
+    return UI_OK;
+}
+
+int uiGraphSetCursorHidden(int panel, int ctl, bool hidden) {
+    int err = 0;
+    auto* g = widgetOf<GraphWidget>(panel, ctl, UI_GRAPH, &err);
+    if (!g) return err;
+    g->cursorHidden = hidden;
+    g->placeCursor();
+    g->auffrischen();
+    return UI_OK;
+}
+
+int uiGraphPlotArea(int panel, int ctl, int* width, int* height) {
+    int err = 0;
+    auto* g = widgetOf<GraphWidget>(panel, ctl, UI_GRAPH, &err);
+    if (!g) return err;
+    const QRect r = g->axisRect()->rect();
+    if (width) *width = r.width() > 0 ? r.width() : std::max(1, g->width() - 60);
+    if (height) *height = r.height() > 0 ? r.height() : std::max(1, g->height() - 50);
     return UI_OK;
 }
 

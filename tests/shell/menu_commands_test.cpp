@@ -123,6 +123,7 @@ TEST_F(MenuItemsOpenWindows, EveryWiredItemOpensItsWindow) {
         {36, 1, "analog output operation", true},
         {37, 1, "set-point simulation", true},
         {38, 1, "manual operation", true},
+        {33, 1, "profile generator"},
         {53, 1, "allocation list"},
         {55, 1, "help"}, {56, 1, "help"}, {57, 1, "help"}, {58, 1, "help"}, {59, 1, "help"},
         {60, 1, "help"}, {61, 1, "help"}, {62, 1, "help"}, {63, 1, "help"},
@@ -139,6 +140,7 @@ TEST_F(MenuItemsOpenWindows, EveryWiredItemOpensItsWindow) {
         vSetDemoFlag(f.online ? 1 : 0);
         vSetKomFlag(f.online ? 1 : 0);
         vSetDateiFlag(f.dateiGeladen);
+        vSetProfGenFlag(f.nr == 33 ? 1 : 0);   // the Profile menu only for a module with profiles
         vRefreshMenu(MENU_REBUILD);
         // The help items a family's help does not have are not in its bar.
         if (f.nr >= 55 && f.nr <= 63 && !bMenuItemPresent(f.nr)) continue;

@@ -1,6 +1,17 @@
 // One refresh of 20 individual values against a paced second-generation
 // module (GN6, 8 channels) (the refresh the status tick runs after each status poll): its wall
 // time on the line and its share of the tick period of 0.5 s.
+//
+// Where the time goes, from the module's wire log (per refresh, in ms):
+//   wire_ms     the bytes of both directions at the line's pace (11 bits per
+//               character with parity);
+//   module_ms   the simulated module's turnaround (a request's last byte to
+//               its answer's first);
+//   program_ms  the program's turnaround (an answer's last byte to the next
+//               request's first), including both crossings of the
+//               pseudo-terminal;
+//   edges_ms    before the first and after the last byte;
+//   reads       telegrams sent per refresh.
 #include <QApplication>
 
 #include <benchmark/benchmark.h>
@@ -9,6 +20,7 @@
 
 #include "analysis/individual_values.h"
 #include "app/startup_read.h"
+#include "catalogue/scaling.h"
 #include "catalogue/selection.h"
 #include "comm/connection.h"
 #include "comm/connection_test.h"
@@ -46,8 +58,14 @@ void BM_IndividualValuesRefresh(benchmark::State& state) {
         state.SkipWithError("the module could not be read");
         return;
     }
+    // The simulated module's type names fewer channels than it has: give the
+    // program eight, and the factor table its entries for all eight, as the
+    // version check does for a module that names eight. (Without them every
+    // scaled value of channels 1 to 7 would fetch its factor again on every
+    // refresh: one more turn of the line each.)
     vSetAnzAktKanaele(8);
     vSetAnzFreiKanaele(7);  // all eight channels free
+    vInitFaktStruct(vGetOKByte().c_str());
     vLeereIndividuelleDaten();
     const std::vector<int> signale = vSignalListeIndividuelleDaten();
     // Every offered signal, channel-indexed ones on every channel, up to 20.
@@ -60,10 +78,30 @@ void BM_IndividualValuesRefresh(benchmark::State& state) {
     vInitIndividuelleDaten(1);
     sim.setPacing(true);
     double sekunden = 0.0;
+    double draht = 0.0, modul = 0.0, programm = 0.0, raender = 0.0, lesungen = 0.0;
+    const double zeichen = 11.0 / static_cast<double>(profile.baud);
     for (auto _ : state) {
+        sim.clearWireLog();
         const auto t = std::chrono::steady_clock::now();
         vInitIndividuelleDaten(5);
-        sekunden += std::chrono::duration<double>(std::chrono::steady_clock::now() - t).count();
+        const auto ende = std::chrono::steady_clock::now();
+        sekunden += std::chrono::duration<double>(ende - t).count();
+        const auto log = sim.wireLog();
+        draht += static_cast<double>(log.size()) * zeichen;
+        if (!log.empty()) {
+            raender += std::chrono::duration<double>(log.front().at - t).count() - zeichen;
+            raender += std::chrono::duration<double>(ende - log.back().at).count();
+            lesungen += log.front().fromProgram ? 1.0 : 0.0;
+        }
+        for (std::size_t i = 1; i < log.size(); ++i) {
+            const double luecke = std::chrono::duration<double>(log[i].at - log[i - 1].at).count() - zeichen;
+            if (log[i].fromProgram) {
+                programm += luecke;
+                if (!log[i - 1].fromProgram) lesungen += 1.0;
+            } else {
+                modul += luecke;
+            }
+        }
         if (cGetKomFlag() != 1) {
             state.SkipWithError("the link was lost");
             break;
@@ -76,6 +114,12 @@ void BM_IndividualValuesRefresh(benchmark::State& state) {
     state.counters["entries"] = static_cast<double>(indivDatenListe().size());
     state.counters["ms_per_refresh"] = proTick * 1e3;
     state.counters["share_of_period_pct"] = 100.0 * proTick / kPeriodeSekunden;
+    const double n = static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+    state.counters["wire_ms"] = draht / n * 1e3;
+    state.counters["module_ms"] = modul / n * 1e3;
+    state.counters["program_ms"] = programm / n * 1e3;
+    state.counters["edges_ms"] = raender / n * 1e3;
+    state.counters["reads"] = lesungen / n;
 }
 BENCHMARK(BM_IndividualValuesRefresh)->Unit(benchmark::kMillisecond)->Iterations(20);
 

@@ -100,7 +100,10 @@ void vBitsSchreiben(ParArray& array, int i, int m, int wert) {
 }
 
 void vStatusFolgen(int kanal) {
-    const int maske = iGetStatusWert(kFremdAenderung) >> 8;
+    // The generation's mask of status word bit 15 against the sign-extended
+    // byte: 0x80 in the first generation, 0x8000 in the second (which the
+    // sign extension of bit 7 reaches).
+    const int maske = iGetStatusWert(kFremdAenderung);
     const int byte2 = static_cast<signed char>(cGetStatusByte(2, kanal));
     if ((byte2 & maske) == 0 || !g_listen) return;
     cLesen(DATEN_SCHLIESSEN);

@@ -122,7 +122,7 @@ signed char cDatenEinlesen(int phase, int first, int count, int command, std::sp
                            std::span<const int> types, const std::string& cardTag) {
     // Off-line nothing is read, and a read that did not read is no success.
     if (cGetKomFlag() != 1) return 1;
-    if (cGetQVLV2Flag() == 1) return iQVLV2AnalyseDatenTransmit() == 0 ? 0 : 1;
+    if (cGetQVLV2Flag() == 1) return iQVLV2AnalyseDatenTransmit() == 0 ? 0 : cFehlerEnde();
     if (count == -1) {
         unsigned char groesse = 0;
         cGetParamGruppeSize(&groesse, kDatenBefehl);

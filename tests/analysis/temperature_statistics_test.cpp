@@ -146,6 +146,52 @@ TEST_P(CounterWindows, OffLineResetIsDimmedAndSendsNothing) {
     vMeldungScriptClear();
 }
 
+TEST_P(CounterWindows, AFailedResetEndsTheLinkAndReadsNothingBack) {
+    vSetTempMessStatMenuFlag(1);
+    vSetErrorDetailOffOn(0);
+    passwort("Service-ORVA");
+    vMeldungScript({MELDUNG_PRESS_1});  // Yes
+    bool resetFrei = false;
+    std::vector<double> vorher;
+    const auto gespeichert = [] {
+        std::vector<double> v;
+        for (int nr = 1502; nr <= 1509; ++nr) {
+            int i = 0;
+            double d = 0.0;
+            cGetParamValue(nr, 0, nullptr, &i, &d);
+            v.push_back(i + d);
+        }
+        return v;
+    };
+    ana_test::schritte(iGetZaehlerPanel,
+                       {[&](int p) {
+                            resetFrei = uiGetVisible(p, iGetZaehlerResetTaste()) &&
+                                        !uiGetDimmed(p, iGetZaehlerResetTaste());
+                            vorher = gespeichert();
+                            // The counters are shown; now the module refuses the
+                            // write (second generation) or garbles its answer (first).
+                            sim_->clearWireLog();
+                            orva_sim::Fault f;
+                            f.kind = GetParam() == 2 ? orva_sim::FaultKind::ErrorReply : orva_sim::FaultKind::Garbage;
+                            f.errorNumber = 2;
+                            f.count = -1;
+                            sim_->injectFault(f);
+                            press(p, iGetZaehlerResetTaste());
+                        },
+                        [](int p) { press(p, iGetZaehlerSchliessTaste()); }});
+    {
+        orva_test::WindowWatchdog wache;
+        vInitTempMessungStat();
+    }
+    EXPECT_TRUE(resetFrei);
+    EXPECT_FALSE(sim_->received().empty()) << "the reset was not tried";
+    EXPECT_EQ(cGetKomFlag(), 0) << "the failed reset did not end the communication";
+    // No re-read made the counters look reset: the stored ones are those shown before.
+    EXPECT_EQ(gespeichert(), vorher);
+    vMeldungScriptClear();
+    vSetErrorDetailOffOn(1);
+}
+
 TEST_P(CounterWindows, TheOperatingHoursQuestionNamesTheStatisticsOnlyWithASensor) {
     for (int sensor : {0, 1}) {
         vSetTempSensorFlag(sensor);

@@ -167,7 +167,9 @@ TEST_F(PrintOut, SmallDeviceFile) {
         EXPECT_LE(zeichen(l), 84u) << l;
         const auto c = l.find(':');
         // a long value pulls the colon left so that the line ends in column 84
-        if (c != std::string::npos && zeichen(l.substr(0, c)) < 44 && zeichen(l) < 84) EXPECT_EQ(zeichen(l.substr(0, c)), 44u) << l;
+        if (c != std::string::npos && zeichen(l.substr(0, c)) < 44 && zeichen(l) < 84) {
+            EXPECT_EQ(zeichen(l.substr(0, c)), 44u) << l;
+        }
     }
     const auto k1 = abschnitt(z, "Channel 1" + std::string(36, ' '));
     const auto k2 = abschnitt(z, "Channel 2" + std::string(36, ' '));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/test_env.h"
+#include "core/device_state.h"
 #include "fieldbus/device_database.h"
 
 #include <fstream>
@@ -79,6 +80,27 @@ TEST_F(DeviceDataBase, ResultCodesChangeNothing) {
     schreibe(dir.file("DataBaseRLQ.ini"), std::string("\xff\xfe[[[\n=\n\0x", 10));
     std::string art = "R900123456", typ, konfig;
     EXPECT_EQ(iLoadIniFileAus(dir.path().string(), 2, &art, &typ, &konfig), DATENBANK_NICHT_GEFUNDEN);
+}
+
+// The data bases shipped in the program folder hold the program's default
+// configuration of every card type of their family.
+TEST(ShippedDataBases, EveryCardTypeGivesItsDefaultConfiguration) {
+    struct Familie {
+        int index;
+        int familie;
+        const char* name;
+    };
+    for (const Familie& f : {Familie{0, 0, "ZT4"}, Familie{1, 2, "HX5"}, Familie{2, 1, "RLQ"}}) {
+        for (int karte = 0; karte < 4; ++karte) {
+            SCOPED_TRACE(std::string(f.name) + " " + std::to_string(karte));
+            std::string art, typ = std::string(f.name) + "-" + std::to_string(karte) + "A", konfig;
+            ASSERT_EQ(iLoadIniFile(f.index, &art, &typ, &konfig), DATENBANK_OK);
+            EXPECT_EQ(konfig, pucGetDefKonfigByte(f.familie, karte));
+            std::string art2 = art, typ2, konfig2;
+            ASSERT_EQ(iLoadIniFile(f.index, &art2, &typ2, &konfig2), DATENBANK_OK);
+            EXPECT_EQ(typ2, typ);
+        }
+    }
 }
 
 }  // namespace

@@ -251,4 +251,21 @@ TEST_F(Import, ScalingByTheGainAndOneClampingWarning) {
     }
 }
 
+// The loader hands an old file to the import; only a finished import counts
+// as a loaded file.
+TEST_F(Import, TheLoaderHandsOldFilesToTheImport) {
+    sParamDateiDienste().importieren = [](const std::string& p, int) { return cWerteImportieren(p.c_str()); };
+    const std::string p = datei(alteDatei(0, alteKonfig(kFamilieRLQ), {"Anna 0 642 0!"}));
+    vSetDateiFlag(0);
+    vMeldungScript({MELDUNG_PRESS_2});   // the conversion question: No
+    EXPECT_EQ(cWerteLaden(p.c_str(), "ORVA", "4.0.2.2", 1), LADEN_NICHT);
+    EXPECT_FALSE(bLetzteLadungErfolgreich());
+    EXPECT_EQ(cGetDateiFlag(), 0);
+    vMeldungScript({MELDUNG_PRESS_1, MELDUNG_PRESS_2});
+    EXPECT_EQ(cWerteLaden(p.c_str(), "ORVA", "4.0.2.2", 1), LADEN_INTERAKTIV);
+    EXPECT_TRUE(bLetzteLadungErfolgreich());
+    EXPECT_EQ(cGetDateiFlag(), 1);
+    EXPECT_EQ(t(10642), "Anna");
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include "app/version_check.h"
 #include "files/file_services.h"
 #include "mainwin/config_services.h"
+#include "files/parameter_import.h"
 #include "mainwin/file_menu_dialogs.h"
 #include "mainwin/io_check_lists.h"
 #include "mainwin/live_values_display.h"
@@ -21,6 +22,10 @@ void vParamDateiDiensteAnmelden()
     d.checkVersion = [](const char* deviceType, int mode) { return iCheckVersion(deviceType, mode); };
     d.setDefaultWerte = [](int alles) { vSetDefaultWerte(alles); };
     d.dateiInfo = [](int mode, const std::string& text) { return iDateiInfo(mode, text); };
+    d.kvrVorgabe = [](int erste, int karte, int zweiter, int import) {
+        vSetKVRVorgabeParam(static_cast<unsigned char>(erste), karte, zweiter, import);
+    };
+    d.importieren = [](const std::string& path, int) { return cWerteImportieren(path.c_str()); };
 
     ParamFensterDienste& f = sParamFensterDienste();
     f.panelPosition = [](int panel) { vSetPanelPosition(panel); };

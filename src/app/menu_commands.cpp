@@ -23,6 +23,7 @@
 #include "fieldbus/profibus_window.h"
 #include "fieldbus/profile_window.h"
 #include "files/parameter_load.h"
+#include "files/parameter_print.h"
 #include "files/parameter_save.h"
 #include "core/device_state.h"
 #include "core/version.h"
@@ -68,7 +69,7 @@ constexpr MenuEintrag kBefehle[] = {
     {5, vDatOeffnen_cb},
     {6, vDatSpeichern_cb},
     {7, vDatSpeichern_cb},
-    {8, nullptr},    // vDatDrucken_cb: cWerteDrucken
+    {8, vDatDrucken_cb},
     {9, vDatDateiInfo_cb},
     {13, vDatEinstSprache_cb},
     {14, vDatEinstMitteilungen_cb},
@@ -226,6 +227,12 @@ void vKomDatensatzInfo(int, int, void*, int) {
         cWerteLesen(iGetGruppenNr(kIdentGruppe), 1, 0, MasterParamTypes(), MasterParamList()) == 0;
     if (gelesen) vInitMCInfo();
     vRefreshMenu(gelesen ? MENU_REFRESH : MENU_REBUILD);
+}
+
+// Prints the data set as the program holds it, to the printer or a text file.
+void vDatDrucken_cb(int, int, void*, int) {
+    cWerteDrucken(kProgrammName, pcGetProgramVersion());
+    vRefreshMenu(MENU_REFRESH);
 }
 
 void vDatDateiInfo_cb(int, int, void*, int) {

@@ -28,6 +28,7 @@ void vDatBeenden_cb(int menuBar, int item, void* data, int panel);
 void vKomOffLine_cb(int menuBar, int item, void* data, int panel);
 void vKomKartenUebersicht_cb(int menuBar, int item, void* data, int panel);
 void vKomDatensatzInfo(int menuBar, int item, void* data, int panel);
+void vDatDrucken_cb(int menuBar, int item, void* data, int panel);
 void vDatDateiInfo_cb(int menuBar, int item, void* data, int panel);
 void vProfGenerator_cb(int menuBar, int item, void* data, int panel);
 void vDatEinstSprache_cb(int menuBar, int item, void* data, int panel);

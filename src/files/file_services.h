@@ -19,6 +19,9 @@ struct ParamDateiDienste {
     std::function<void()> ersteKanalSeite;
     // Rebuilds the main window after an interactive load. Unset: nothing.
     std::function<void()> hauptfensterNeu;
+    // vSetKVRVorgabeParam (first defaults, card type, second channel, import mode):
+    // the maker's presets. Unset: none are applied.
+    std::function<void(int ersteDefaults, int kartentyp, int zweiterKanal, int importModus)> kvrVorgabe;
     // cWerteImportieren (path, silent): a file of the previous generation.
     // Unset: such a file is refused as not a parameter file of this program.
     std::function<int(const std::string& path, int silent)> importieren;

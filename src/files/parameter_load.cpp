@@ -9,6 +9,7 @@
 #include "core/file_selection.h"
 #include "files/file_services.h"
 #include "files/parameter_file_format.h"
+#include "files/parameter_import.h"
 #include "files/parameter_save.h"
 #include "ui/message_box.h"
 #include "ui/ui.h"
@@ -301,7 +302,8 @@ unsigned char laden(const char* path, const std::string& prog, const char* progr
     const std::vector<std::string_view> zeilen = vDateiZeilen(bytes);
     if (!zeilen.empty() && zeilen[0] == kImportFamilie && sParamDateiDienste().importieren) {
         const unsigned char r = static_cast<unsigned char>(sParamDateiDienste().importieren(datei, silent));
-        g_erfolg = r != LADEN_NICHT;
+        // Only a finished import is a loaded set; a declined or refused one left everything as it was.
+        g_erfolg = r != LADEN_NICHT && bLetzterImportErfolgreich();
         return r;
     }
     int zt4ac = 0;

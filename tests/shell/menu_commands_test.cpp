@@ -109,6 +109,7 @@ TEST_F(MenuItemsOpenWindows, EveryWiredItemOpensItsWindow) {
         {5, 1, "file selection"},
         {6, 0, "file selection (no file loaded)"},
         {7, 1, "file selection"},
+        {8, 1, "print choice"},
         {9, 1, "data-set information"},
         {13, 1, "language"},
         {14, 1, "program settings"},

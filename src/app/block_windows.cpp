@@ -1,6 +1,9 @@
 #include "app/block_windows.h"
 
+#include "parwin/controller_window.h"
 #include "parwin/parameter_window.h"
+#include "parwin/solenoid_driver_window.h"
+#include "parwin/valve_type_window.h"
 #include "parwin/signal_chain_windows.h"
 #include "resources/main_panels.h"
 
@@ -26,16 +29,16 @@ constexpr BlockEintrag kBloecke[] = {
     {kp::RF, 2, vShowRampenFunktion},
     {kp::HB, 41, vShowHandbetriebEinstellung},
     {kp::SG, 49, vShowStellgroessenFunktion},
-    {kp::BA, 7, nullptr},     // vShowVentiltypFunktion
-    {kp::VT1, 8, nullptr},    // vShowMagnetTreiberFunktion(0)
-    {kp::VT2, 9, nullptr},    // vShowMagnetTreiberFunktion(1)
+    {kp::BA, 7, vShowVentiltypFunktion},
+    {kp::VT1, 8, [] { vShowMagnetTreiberFunktion(0); }},
+    {kp::VT2, 9, [] { vShowMagnetTreiberFunktion(1); }},
     {kp::IK, 4, [] {
          // LPH module, channel 0: the motor controller's feedback values.
          if (bSkalierungIstMotorRegler()) vShowSignalSkalierungMotorRegler();
          else vShowSignalSkalierungIst();
      }},
     {kp::MR, 36, vShowMotorRegler},
-    {kp::RP, 3, nullptr},     // vShowReglerFunktion
+    {kp::RP, 3, vShowReglerFunktion},
     {kp::FF, 6, vShowFensterFunktion},
     {kp::ERR, 10, vShowFehlerFunktion},
     {kp::FUNKT, 11, [] {

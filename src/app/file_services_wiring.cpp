@@ -7,6 +7,7 @@
 #include "mainwin/io_check_lists.h"
 #include "mainwin/live_values_display.h"
 #include "mainwin/main_panel.h"
+#include "mainwin/service_password.h"
 #include "parwin/parameter_window.h"
 
 void vParamDateiDiensteAnmelden()
@@ -24,6 +25,8 @@ void vParamDateiDiensteAnmelden()
         return iTestOneCheckListe(liste, static_cast<unsigned char>(mode), param, value);
     };
     f.ioAlleTesten = [](int liste, int value) { iTestAllCheckListe(liste, 0, value); };
+    f.passwortFreigabe = [](int panel, int* freigabe) { iInstallPasswortFreigabe(panel, 0, 0, freigabe); };
+    f.freieKanaeleInit = [](int flag) { vSetFreieKanaeleInitFlag(static_cast<char>(flag)); };
     f.ioAlleFragen = [](int liste, int mode, int value) {
         return iTestAllCheckListe(liste, static_cast<unsigned char>(mode), value);
     };

@@ -102,6 +102,8 @@ void abbrechen(const ParamFensterArt& art, ParamFenster& f)
     if (f.befehl > 0) vKomAbbruch();
 }
 
+int katalogIndex(const ParamFensterArt& art) { return art.katalogIndex ? art.katalogIndex() : g_fensterKanal; }
+
 void statusAuswahl(const ParamFensterArt& art, ParamFenster& f)
 {
     if (!art.nachStatus) return;
@@ -140,6 +142,7 @@ int schleife(const ParamFensterArt& art, ParamFenster& f)
 {
     const sPnlArray& p = f.panel[0];
     for (;;) {
+        if (art.vorDurchlauf) art.vorDurchlauf(f);
         statusAuswahl(art, f);
         if (cGetGeneralCloseFlag()) {
             g_generalCloseAktiv = 1;
@@ -147,7 +150,8 @@ int schleife(const ParamFensterArt& art, ParamFenster& f)
         }
         g_generalCloseAktiv = 0;
         UiEvent ev;
-        if (!uiPollEvent(&ev, kPollMs)) {
+        const bool eigenes = art.ereignisHolen && art.ereignisHolen(f, &ev);
+        if (!eigenes && !uiPollEvent(&ev, kPollMs)) {
             if (art.leerlauf && art.leerlauf(f) != 0) vKomAbbruch();
             continue;
         }
@@ -301,7 +305,7 @@ void vParamFensterLiveWerte()
 
 void vParamFensterNeuAuswaehlen(const ParamFensterArt& art, ParamFenster& f, int refill)
 {
-    cSelectPanelCtrlAttribute(art.key, f.array, 0, f.n, f.nummern, f.typen, g_fensterKanal);
+    cSelectPanelCtrlAttribute(art.key, f.array, 0, f.n, f.nummern, f.typen, katalogIndex(art));
     vWritePanel(f.array, f.n, "p", refill, 0, 0);
     if (art.nachAuswahl) art.nachAuswahl(f);
 }
@@ -375,8 +379,8 @@ int iParamFensterZeigen(const ParamFensterArt& art)
     g_fensterKanal = iGetKanalNr();
     const std::string ziffer = vGetOKByte();
     vSetParamFensterFlag(1);
-    f.n = iInitPanelCtrlAttribute(art.key, ziffer, "p", f.array, 0, g_fensterKanal);
-    cSelectPanelCtrlAttribute(art.key, f.array, 0, f.n, f.nummern, f.typen, g_fensterKanal);
+    f.n = iInitPanelCtrlAttribute(art.key, ziffer, "p", f.array, 0, katalogIndex(art));
+    cSelectPanelCtrlAttribute(art.key, f.array, 0, f.n, f.nummern, f.typen, katalogIndex(art));
     if (cSelectPanelAttribute(art.key, f.panel[0], art.rahmenMitAnzahl ? f.n : 0) != 0) {
         iShowMeldung(0, 5, 1, " Interner Fehler!", "Fenster '" + art.name + "' nicht gefunden!", -1);
         schliessen(art, f, false);
@@ -397,11 +401,11 @@ int iParamFensterZeigen(const ParamFensterArt& art)
         iSetPanelValue(-1, -1);
         return PARAMFENSTER_ABBRUCH;
     }
-    if (dienste().panelPosition) dienste().panelPosition(f.panel[0].iPanel);
+    if (art.positionieren && dienste().panelPosition) dienste().panelPosition(f.panel[0].iPanel);
     if (art.statusSperre) f.hinweis = iCreateNoEditTextCtrl(f.panel[0], "");
     if (art.nachAufbau) art.nachAufbau(f);
     vWritePanel(f.array, f.n, "p", 1, 0, art.ioModus);
-    vSaveTempParameter(f.array, f.n, 0);
+    vSaveTempParameter(f.array, art.kopieAnzahl != 0 ? art.kopieAnzahl : f.n, 0);
     g_alterStatus = -1;
     if (art.nachOeffnen) art.nachOeffnen(f);
     if (g_offenHook) g_offenHook(f);
@@ -410,7 +414,8 @@ int iParamFensterZeigen(const ParamFensterArt& art)
     if (ende == PARAMFENSTER_OK) {
         if (art.beiOK) art.beiOK(f);
     } else {
-        abbrechen(art, f);
+        if (art.abbrechen) art.abbrechen(f);
+        else abbrechen(art, f);
         if (art.beiAbbrechen) art.beiAbbrechen(f);
     }
     schliessen(art, f, true);

@@ -62,9 +62,14 @@ struct ParamFensterArt {
     bool abbruchFlagLoeschen = false;  // Cancel clears the unsaved-changes flag in any case
     bool abbruchHauptfenster = true;   // Cancel refreshes the main panel
     bool metrikenZuruecksetzen = true; // closing resets the layout metrics
+    bool positionieren = true;         // the form is placed over the main window
+    int kopieAnzahl = 0;               // count handed to vSaveTempParameter (0: the window's descriptors)
     bool editHauptfenster = true;      // an edit refreshes the main panel
     bool rahmenMitAnzahl = false;      // the frame is asked with the descriptor count
     std::map<int, ParamRegel> regeln;  // by parameter number
+    // The index of the catalogue calls (unset: the window's channel); asked at
+    // every selection, so a window may move to another element while open.
+    std::function<int()> katalogIndex;
     // After the selection, before the rules are computed (adding descriptors).
     std::function<void(ParamFenster&)> erweitern;
     // Before the form is built (layout metrics).
@@ -82,12 +87,19 @@ struct ParamFensterArt {
     std::function<signed char(ParamFenster&, int i, signed char r)> nachSenden;
     // After every re-selection (by an edit or by the channel's state).
     std::function<void(ParamFenster&)> nachAuswahl;
+    // At the start of every pass, before the re-selection by state.
+    std::function<void(ParamFenster&)> vorDurchlauf;
+    // A pass may take an event of the window's own instead of the user's:
+    // true with *ev filled.
+    std::function<bool(ParamFenster&, UiEvent* ev)> ereignisHolen;
     // A pass without an event; a non-zero result is a communication failure.
     std::function<int(ParamFenster&)> leerlauf;
     // A commit on a control that is no descriptor's (the window's own buttons).
     std::function<void(ParamFenster&, const UiEvent&)> ereignis;
     // OK with unstored changes, before command 164: OK_WEITER, OK_BLEIBEN or OK_OHNE_SPEICHERN.
     std::function<int(ParamFenster&)> vorSpeichern;
+    // Replaces the common Cancel (restore, command 165, refresh) as a whole.
+    std::function<void(ParamFenster&)> abbrechen;
     // After OK or Cancel, before the window closes.
     std::function<void(ParamFenster&)> beiOK;
     std::function<void(ParamFenster&)> beiAbbrechen;
@@ -127,6 +139,10 @@ struct ParamFensterDienste {
     std::function<void(int mode)> hauptfensterAuffrischen; // vRefreshMainPanel
     std::function<void()> liveWerteNeu;                    // vShowOnLineDaten (1, 0)
     std::function<int(int liste, int mode, int param, int value)> ioTest;  // iTestOneCheckListe
+    // The service-password unlock of a window (iInstallPasswortFreigabe): its
+    // key combination asks for the password and sets *freigabe to 1.
+    std::function<void(int panel, int* freigabe)> passwortFreigabe;
+    std::function<void(int flag)> freieKanaeleInit;  // vSetFreieKanaeleInitFlag
     std::function<void(int liste, int value)> ioAlleTesten;                // iTestAllCheckListe (mode 0)
     std::function<int(int liste, int mode, int value)> ioAlleFragen;       // iTestAllCheckListe
     std::function<void(int flag)> eepromSpeichern;         // vSetSaveToEepromFlag

@@ -184,6 +184,7 @@ struct SimModule::Impl {
     std::map<int, std::uint8_t> statusBytes, controlBytes;
     std::function<void(int, std::uint16_t)> controlHook;
     std::vector<int> commands;
+    std::vector<std::tuple<int, int, int>> v2Writes;  // single writes the module took
     std::deque<Fault> faults;
     std::deque<Fault> requestFaults;  // DamageRequest: on the way to the module
     std::map<FaultKind, int> applied;
@@ -775,6 +776,8 @@ struct SimModule::Impl {
         {
             std::lock_guard lock(mutex);
             reply = v2Answer(req, pnu, kind, inst, group, data, command);
+            if (kind != 0x10 && kind != 0x90 && reply.size() > 4 && (reply[4] & 0xF0) != 0x70)
+                v2Writes.emplace_back(group, pnu, inst);
         }
         if (command) doCommand(*command);
         if (reply.empty()) return;  // the module died on this request
@@ -1193,6 +1196,16 @@ void SimModule::dropLink() {
 std::map<int, std::uint8_t> SimModule::controlBytes() const {
     std::lock_guard lock(d_->mutex);
     return d_->controlBytes;
+}
+
+std::vector<std::tuple<int, int, int>> SimModule::v2WritesDone() const {
+    std::lock_guard lock(d_->mutex);
+    return d_->v2Writes;
+}
+
+void SimModule::clearV2Writes() {
+    std::lock_guard lock(d_->mutex);
+    d_->v2Writes.clear();
 }
 
 std::vector<int> SimModule::commandsDone() const {

@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "sim/sim_recorder.h"
@@ -193,6 +194,10 @@ public:
     // Module commands carried out (164 store, 165 reload, 166 factory load,
     // 169 store as factory, 171 fieldbus factory), in order.
     std::vector<int> commandsDone() const;
+    // Second generation: the single writes the module took, as (group,
+    // position, instance), oldest first.
+    std::vector<std::tuple<int, int, int>> v2WritesDone() const;
+    void clearV2Writes();
 
     void injectFault(const Fault& fault);
     void clearFaults();

@@ -1,0 +1,90 @@
+// The live correction values of the ZT4 AC controller window, read from the
+// simulated module paced at the line's real baud rate (second generation: a
+// ZT4 that answers only in the first is refused as an older module). The window reads them once a pass of its loop (about 50 ms);
+// "share_of_pass" is the time one read takes divided by 50 ms, "wire_ratio"
+// that time divided by the time its bytes need on the wire.
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <string>
+
+#include "catalogue/catalogue.h"
+#include "comm/connection.h"
+#include "comm/qvlv2_link.h"
+#include "comm/transfers.h"
+#include "core/device_state.h"
+#include "parwin/controller_window.h"
+#include "sim/sim_module.h"
+#include "ui/message_box.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr double kDurchlauf = 0.050;
+
+void BM_CorrectionValueRead(benchmark::State& state) {
+    const int generation = static_cast<int>(state.range(0));
+    const int cardType = 3;
+    auto profile = orva_sim::makeProfile(orva_sim::Family::ZT4, generation, cardType);
+    orva_sim::SimModule sim(profile);
+    if (!sim.start()) {
+        state.SkipWithError("no pseudo-terminal");
+        return;
+    }
+    vResetOrvadefState();
+    vSetDevice(0);
+    vSetInterface(0);
+    vSetQVLV2Flag(generation == 2 ? 1 : 0);
+    vSetDemoFlag(0);
+    vSetKonfigByte(profile.configuration);
+    vSetKartentyp(profile.configuration.c_str());
+    vSetAnzahlMagnete(profile.configuration.c_str());
+    vSetAnzAktKanaele(2);
+    vSetZT4ACTyp(1);
+    vSetTransmitStatusPause(0);
+    vWerteKommVerbinden();
+    vFillMasterParamTypes();
+    vInitGruppen(std::to_string(cardType));
+    if (qvlOpen(0, sim.portPath(), 0) != 0) {
+        state.SkipWithError("cannot open the port");
+        return;
+    }
+    qvlSetTimeout(generation == 2 ? 100 : 300, generation == 2 ? 100 : 300);
+    vSetKomFlag(1);
+    sim.setLiveValuesMoving(false);
+    sim.setPacing(true);
+    const bool paritaet = iGetParity(0, 0) == 2;
+    const int baud = iGetBaudrate(0, 0);
+    double zeit = 0.0, draht = 0.0;
+    for (auto _ : state) {
+        sim.clearWireLog();
+        const auto t = Clock::now();
+        const int r = cKorrekturwerteLesen(0);
+        zeit += std::chrono::duration<double>(Clock::now() - t).count();
+        if (r != 0) {
+            state.SkipWithError("the read failed");
+            break;
+        }
+        draht += static_cast<double>(sim.wireLog().size()) * (paritaet ? 11.0 : 10.0) / baud;
+    }
+    qvlClose();
+    vSetKomFlag(0);
+    sim.stop();
+    const double n = static_cast<double>(std::max<std::int64_t>(1, state.iterations()));
+    state.counters["share_of_pass"] = zeit / n / kDurchlauf;
+    state.counters["wire_ratio"] = draht > 0 ? zeit / draht : 0;
+    state.counters["baud"] = baud;
+}
+BENCHMARK(BM_CorrectionValueRead)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

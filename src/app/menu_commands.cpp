@@ -15,6 +15,7 @@
 #include "catalogue/transfer_groups.h"
 #include "comm/transfers.h"
 #include "mainwin/allocation_list.h"
+#include "mainwin/card_identity_window.h"
 #include "mainwin/device_info_windows.h"
 #include "mainwin/file_menu_dialogs.h"
 #include "mainwin/firmware_download.h"
@@ -89,7 +90,7 @@ constexpr MenuEintrag kBefehle[] = {
     {61, vHilfe_cb},
     {62, vHilfe_cb},
     {63, vHilfe_cb},
-    {65, nullptr},   // vHilfAchsID_cb: vInitKartenIdent
+    {65, vHilfAchsID_cb},
     {67, vHilfWeb_cb},
     {68, nullptr},   // vHilfUpdate_cb: vShowUpdates, vRefreshStatusLine
     {69, vHilfInfo_cb},
@@ -194,6 +195,8 @@ void vKomFirmwareDownload(int, int, void*, int) {
 }
 
 void vAnaBelegungsListe_cb(int, int, void*, int) { vShowBelegungsListe(1); }
+
+void vHilfAchsID_cb(int, int, void*, int) { vInitKartenIdent(); }
 
 void vDatEinstMitteilungen_cb(int, int, void*, int) { vInitORVAEinstellungen(); }
 

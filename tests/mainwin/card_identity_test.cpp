@@ -1,0 +1,151 @@
+// The card identity window: tool tips of the configuration string, the editor's
+// rules, the identity file, and the window itself against the simulated module.
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "catalogue/state_params.h"
+#include "catalogue/value_store.h"
+#include "comm/connection.h"
+#include "common/test_env.h"
+#include "common/window_helpers.h"
+#include "core/device_state.h"
+#include "mainwin/card_identity_texts.h"
+#include "mainwin/card_identity_window.h"
+#include "panel_fixture.h"
+#include "sim/sim_module.h"
+#include "transfers/transfer_fixture.h"
+#include "ui/language.h"
+#include "ui/message_box.h"
+#include "ui/ui.h"
+
+namespace {
+
+TEST(CardIdentityTexts, ByteAndBitTipsFollowTheTables) {
+    EXPECT_EQ(sKonfigByteText(0).substr(0, 20), "Byte 0:  AnaEin_1\n\nX");
+    EXPECT_EQ(sKonfigByteText(21), "Byte 21:  Feldbus\n\nA = ohne Feldbus\nB = mit Profibus DP\nC = mit CANopen\nD = mit J1939");
+    EXPECT_EQ(sKonfigByteText(31).substr(0, 19), "Byte 31:  DigEin_6\n");
+    EXPECT_EQ(sKonfigByteText(40), "Byte 40:  QRN Funktionen\n\nBit codiert");
+    EXPECT_EQ(sKonfigByteText(50), "Byte 50:  Reserve\n\nBit codiert");
+    EXPECT_EQ(sKonfigByteText(64), "");
+    EXPECT_EQ(sKonfigBitText(23, 2), "Temperatur-Sensor (Anzeige + Statistik)");
+    EXPECT_EQ(sKonfigBitText(23, 7), "nicht benutzt");
+    EXPECT_EQ(sKonfigBitText(40, 2), "Anzahl R\xc3\xa4" "der Bit 1");
+    EXPECT_EQ(sKonfigBitText(30, 0), "nicht benutzt");
+    EXPECT_EQ(sKonfigBitText(45, 3), "nicht benutzt");
+}
+
+TEST(CardIdentityTexts, EditorRules) {
+    struct Fall {
+        int wert;
+        int ergebnis;
+    };
+    for (const Fall& f : {Fall{0x05, KONFIG_BIT_OK}, Fall{0x28, KONFIG_BIT_X}, Fall{0x48, KONFIG_BIT_X},
+                          Fall{0x80, KONFIG_BIT_MSB}, Fall{0xA8, KONFIG_BIT_MSB}, Fall{0x3F, KONFIG_BIT_OK}})
+        EXPECT_EQ(iKonfigBitWertPruefen(f.wert), f.ergebnis) << f.wert;
+
+    const std::string k30(30, 'U');
+    EXPECT_EQ(sKonfigVerlaengern(k30), k30 + std::string(8, 'X') + std::string(26, '0'));
+    const std::string k35(35, 'U');
+    EXPECT_EQ(sKonfigVerlaengern(k35), k30 + std::string(8, 'X') + std::string(26, '0')) << "from position 31";
+    const std::string k38(38, 'U');
+    EXPECT_EQ(sKonfigVerlaengern(k38), k38 + std::string(26, '0'));
+    const std::string k64(64, 'U');
+    EXPECT_EQ(sKonfigVerlaengern(k64), k64);
+
+    EXPECT_EQ(sKonfigKuerzen(k64, true, true).size(), 30u);
+    EXPECT_EQ(sKonfigKuerzen(k64, true, false).size(), 38u);
+    EXPECT_EQ(sKonfigKuerzen(k64, false, false).size(), 64u);
+}
+
+TEST(CardIdentityTexts, ByteLinesOfTheIdentityFile) {
+    std::string k(24, 'U');
+    k[5] = 'D';
+    k[23] = '5';
+    const std::string z = sKonfigDateiZeilen(k);
+    EXPECT_NE(z.find("Byte  5: 68 \t= D\n"), std::string::npos);
+    EXPECT_NE(z.find("Byte  9: 85 \t= U\n"), std::string::npos);
+    EXPECT_NE(z.find("Byte 10: 85 \t= U\n"), std::string::npos);
+    EXPECT_NE(z.find("Byte 23: 53 \t= 00000101\n"), std::string::npos);
+    EXPECT_NE(z.find("Byte 22: 85 \t= 00100101\n"), std::string::npos) << "bit-coded: code - 48";
+}
+
+using orva_sim::Family;
+
+class CardIdentityWindow : public panel_test::PanelTest {
+protected:
+    void verbinde() {
+        auto profile = orva_sim::makeProfile(Family::ZT4, 2, 1);
+        sim_ = std::make_unique<orva_sim::SimModule>(profile);
+        ASSERT_TRUE(sim_->start());
+        xfer_test::verbinde(*sim_, 2, 2);
+        panel_test::setzeFaehigkeiten({static_cast<int>(Family::ZT4), 1, 2, sim_->profile().configuration, 2});
+        iSetSprache(1);
+    }
+    void TearDown() override {
+        panel_test::PanelTest::TearDown();
+        qvlClose();
+        vSetKomFlag(0);
+        iSetSprache(0);
+        if (sim_) sim_->stop();
+    }
+    std::unique_ptr<orva_sim::SimModule> sim_;
+    orva_test::TempDir dir_;
+};
+
+TEST_F(CardIdentityWindow, OnLineShowsTheIdentitySavesItAndOffersNoSetMode) {
+    orva_test::WindowWatchdog watchdog;
+    verbinde();
+    const std::string datei = dir_.file("ident.txt");
+    uiScriptFileSelection({datei});
+    int modus = -1;
+    std::string knopf;
+    orva_test::whenOpen(iGetKartenIdentPanel, [&](int p) {
+        modus = iGetKartenIdentModus();
+        knopf = uiGetCaption(p, iGetKartenIdentKnopf());
+        // The service key does nothing on-line.
+        vSetKartenIdentModusFuerTest(1);
+        orva_test::press(p, iGetKartenIdentSpeichern());
+        orva_test::whenOpen(iGetKartenIdentPanel, [](int p2) { orva_test::press(p2, iGetKartenIdentAbbrechen()); },
+                            [&] { return std::ifstream(datei).good(); });
+    });
+    vInitKartenIdent();
+    EXPECT_EQ(modus, 0);
+    EXPECT_EQ(knopf, "Show");
+    std::ifstream in(datei);
+    std::stringstream s;
+    s << in.rdbuf();
+    const std::string text = s.str();
+    EXPECT_NE(text.find(sKonfigDateiZeilen(pucGetKonfigByte())), std::string::npos) << text;
+    EXPECT_EQ(iGetKartenIdentPanel(), 0);
+}
+
+TEST_F(CardIdentityWindow, ScreenshotOfTheByteEditor) {
+    orva_test::WindowWatchdog watchdog;
+    verbinde();
+    const char* ziel = std::getenv("ORVA_SCREENSHOT_DIR");
+    const std::string bild = ziel && *ziel ? std::string(ziel) + "/card_identity_byte_editor.png"
+                                           : dir_.file("card_identity_byte_editor.png");
+    int feld5 = -1;
+    bool okVersteckt = false;
+    orva_test::whenOpen(iGetKartenIdentPanel, [&](int p) {
+        orva_test::press(p, iGetKartenIdentKnopf());
+        orva_test::whenOpen(iGetSetHwPanel, [&](int hw) {
+            uiGetInt(hw, iGetSetHwByte(5), &feld5);
+            okVersteckt = !uiGetVisible(hw, iGetSetHwOk());
+            EXPECT_EQ(uiSavePanelPicture(hw, bild), UI_OK);
+            orva_test::press(hw, iGetSetHwExit());
+            orva_test::whenOpen(iGetKartenIdentPanel, [](int p2) { orva_test::press(p2, iGetKartenIdentAbbrechen()); },
+                                [] { return iGetSetHwPanel() == 0; });
+        });
+    });
+    vInitKartenIdent();
+    EXPECT_EQ(feld5, static_cast<unsigned char>(pucGetKonfigByte()[5]));
+    EXPECT_TRUE(okVersteckt) << "Show mode: the editor only shows";
+}
+
+}  // namespace

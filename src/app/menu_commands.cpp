@@ -16,6 +16,7 @@
 #include "comm/transfers.h"
 #include "mainwin/allocation_list.h"
 #include "mainwin/card_identity_window.h"
+#include "mainwin/update_window.h"
 #include "mainwin/device_info_windows.h"
 #include "mainwin/file_menu_dialogs.h"
 #include "mainwin/firmware_download.h"
@@ -92,7 +93,7 @@ constexpr MenuEintrag kBefehle[] = {
     {63, vHilfe_cb},
     {65, vHilfAchsID_cb},
     {67, vHilfWeb_cb},
-    {68, nullptr},   // vHilfUpdate_cb: vShowUpdates, vRefreshStatusLine
+    {68, vHilfUpdate_cb},
     {69, vHilfInfo_cb},
     {70, nullptr},   // vActivateMainScreen_cb: the steering controller's main panel
     {MENU_WERK_SAVE, nullptr},       // vKonfWerkSave_cb: vSaveDefParam
@@ -197,6 +198,11 @@ void vKomFirmwareDownload(int, int, void*, int) {
 void vAnaBelegungsListe_cb(int, int, void*, int) { vShowBelegungsListe(1); }
 
 void vHilfAchsID_cb(int, int, void*, int) { vInitKartenIdent(); }
+
+void vHilfUpdate_cb(int, int, void*, int) {
+    vShowUpdates(pcGetProgramVersion());
+    if (const auto& refresh = rProgramHooks().refreshStatusLine) refresh();
+}
 
 void vDatEinstMitteilungen_cb(int, int, void*, int) { vInitORVAEinstellungen(); }
 

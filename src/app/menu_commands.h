@@ -29,6 +29,7 @@ void vDatEinstMitteilungen_cb(int menuBar, int item, void* data, int panel);
 void vKomFirmwareDownload(int menuBar, int item, void* data, int panel);
 void vAnaBelegungsListe_cb(int menuBar, int item, void* data, int panel);
 void vHilfAchsID_cb(int menuBar, int item, void* data, int panel);
+void vHilfUpdate_cb(int menuBar, int item, void* data, int panel);
 void vAnaDatenAnzeigen_cb(int menuBar, int item, void* data, int panel);
 void vHilfe_cb(int menuBar, int item, void* data, int panel);
 void vHilfWeb_cb(int menuBar, int item, void* data, int panel);

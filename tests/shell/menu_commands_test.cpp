@@ -114,6 +114,7 @@ TEST_F(MenuItemsOpenWindows, EveryWiredItemOpensItsWindow) {
         {60, 1, "help"}, {61, 1, "help"}, {62, 1, "help"}, {63, 1, "help"},
         {65, 1, "card identity (no module: the connection message)"},
         {67, 1, "web page"},
+        {68, 1, "update window"},
         {69, 1, "about box"},
     };
     for (const Fall& f : faelle) {

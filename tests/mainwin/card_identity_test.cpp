@@ -1,5 +1,7 @@
 // The card identity window: tool tips of the configuration string, the editor's
 // rules, the identity file, and the window itself against the simulated module.
+#include <QTimer>
+
 #include <cstdlib>
 #include <fstream>
 #include <memory>
@@ -146,6 +148,42 @@ TEST_F(CardIdentityWindow, ScreenshotOfTheByteEditor) {
     vInitKartenIdent();
     EXPECT_EQ(feld5, static_cast<unsigned char>(pucGetKonfigByte()[5]));
     EXPECT_TRUE(okVersteckt) << "Show mode: the editor only shows";
+}
+
+}  // namespace
+
+namespace {
+
+// Off-line the window reads through a connection of its own; when that fails,
+// the configuration string and the identity are as they were and no window shows.
+TEST_F(CardIdentityWindow, OffLineAFailedConnectionLeavesTheIdentityAsItWas) {
+    orva_test::WindowWatchdog watchdog;
+    verbinde();
+    vSetKomFlag(0);
+    vSetKonfigByte("UUXX" + std::string(34, 'X'));
+    const std::string konfig = pucGetKonfigByte();
+    ASSERT_NE(konfig, std::string(pucGetDefKonfigByte(iGetDevice(), 0)));
+    cSetParamValue(10541, 0, "Vorher", 0, 0.0);
+    vMeldungScript({MELDUNG_CLOSE, MELDUNG_CLOSE, MELDUNG_CLOSE, MELDUNG_CLOSE});
+    bool gezeigt = false;
+    QTimer beobachter;
+    QObject::connect(&beobachter, &QTimer::timeout, [&] {
+        if (iGetKartenIdentPanel() > 0 && !gezeigt) {
+            gezeigt = true;
+            orva_test::press(iGetKartenIdentPanel(), iGetKartenIdentAbbrechen());
+        }
+    });
+    beobachter.start(5);
+    vInitKartenIdent();
+    beobachter.stop();
+    EXPECT_FALSE(gezeigt);
+    EXPECT_EQ(pucGetKonfigByte(), konfig);
+    std::string typ;
+    cGetParamValue(10541, 0, &typ, nullptr, nullptr);
+    EXPECT_EQ(typ, "Vorher");
+    EXPECT_EQ(cGetKomFlag(), 0);
+    EXPECT_FALSE(vTakeMeldungHistory().empty()) << "the failed connection is reported";
+    uiSetCloseFlag(false);
 }
 
 }  // namespace

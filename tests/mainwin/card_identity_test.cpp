@@ -2,7 +2,9 @@
 // rules, the identity file, and the window itself against the simulated module.
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdlib>
+#include <vector>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -13,6 +15,7 @@
 #include "catalogue/state_params.h"
 #include "catalogue/value_store.h"
 #include "comm/connection.h"
+#include "comm/connection_test.h"
 #include "common/test_env.h"
 #include "common/window_helpers.h"
 #include "core/device_state.h"
@@ -20,9 +23,11 @@
 #include "mainwin/card_identity_window.h"
 #include "panel_fixture.h"
 #include "sim/sim_module.h"
+#include "sim/sim_ports.h"
 #include "transfers/transfer_fixture.h"
 #include "ui/language.h"
 #include "ui/message_box.h"
+#include "ui/text1252.h"
 #include "ui/ui.h"
 
 namespace {
@@ -184,6 +189,59 @@ TEST_F(CardIdentityWindow, OffLineAFailedConnectionLeavesTheIdentityAsItWas) {
     EXPECT_EQ(cGetKomFlag(), 0);
     EXPECT_FALSE(vTakeMeldungHistory().empty()) << "the failed connection is reported";
     uiSetCloseFlag(false);
+}
+
+// Off-line with a module on the USB list: the window connects for itself, the
+// service key turns it into the editor, and the bit editor refuses what it must.
+TEST_F(CardIdentityWindow, OffLineSetModeEditsBitsAndCancelRestoresTheModule) {
+    orva_test::WindowWatchdog watchdog;
+    verbinde();
+    qvlClose();
+    vSetKomFlag(0);
+    vSetInterface(1);
+    vSetSucheGeraetPause(0);
+    orva_sim::ListedPort port(*sim_, true);
+    int modus = -1;
+    std::string knopf, konfigImEditor;
+    std::vector<std::string> meldungen;
+    orva_test::whenOpen(iGetKartenIdentPanel, [&](int) {
+        vSetKartenIdentModusFuerTest(1);
+        orva_test::whenOpen(iGetKartenIdentPanel, [&](int p) {
+            modus = iGetKartenIdentModus();
+            knopf = uiGetCaption(p, iGetKartenIdentKnopf());
+            orva_test::press(p, iGetKartenIdentKnopf());
+            orva_test::whenOpen(iGetSetHwPanel, [&](int hw) {
+                uiGetText(hw, iGetSetHwKonfig(), &konfigImEditor);
+                orva_test::press(hw, iGetSetHwBit(40));
+                orva_test::whenOpen(iGetSetBitPanel, [&](int b) {
+                    // 0x28: bits 3 and 5, the character would be 'X'.
+                    uiSetInt(b, iGetSetBitBox(3), 1);
+                    orva_test::press(b, iGetSetBitBox(3));
+                    uiSetInt(b, iGetSetBitBox(5), 1);
+                    orva_test::press(b, iGetSetBitBox(5));
+                    vMeldungScript({MELDUNG_CLOSE});
+                    orva_test::press(b, iGetSetBitOk());
+                    orva_test::whenOpen(iGetSetBitPanel, [&](int b2) {
+                        orva_test::press(b2, iGetSetBitExit());
+                        orva_test::whenOpen(iGetSetHwPanel, [&](int hw2) {
+                            orva_test::press(hw2, iGetSetHwExit());
+                            orva_test::whenOpen(iGetKartenIdentPanel,
+                                                [](int p2) { orva_test::press(p2, iGetKartenIdentAbbrechen()); },
+                                                [] { return iGetSetHwPanel() == 0; });
+                        }, [] { return iGetSetBitPanel() == 0; });
+                    }, [] { return iMeldungScriptPending() == 0; });
+                });
+            });
+        }, [] { return iGetKartenIdentModus() == 1; });
+    });
+    vInitKartenIdent();
+    for (const auto& m : vTakeMeldungHistory()) meldungen.push_back(m.text);
+    EXPECT_EQ(modus, 1);
+    EXPECT_EQ(knopf, "Set");
+    EXPECT_EQ(sTo1252(konfigImEditor).size(), 64u) << "Set mode works on all 64 characters";
+    EXPECT_NE(std::find(meldungen.begin(), meldungen.end(), "Bit-Kombination 'X' oder 'x' ist nicht erlaubt!"),
+              meldungen.end());
+    EXPECT_EQ(cGetKomFlag(), 0) << "the window leaves the program off-line";
 }
 
 }  // namespace

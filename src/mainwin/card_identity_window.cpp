@@ -549,9 +549,10 @@ void vInitKartenIdent() {
             if (ev.kind == UI_EVENT_CLOSE || (ev.kind == UI_EVENT_COMMIT && ev.control == g_f.abbrechen)) {
                 if (geaendert) {
                     vLoadTempParameter(a.arr, a.n, 0);
-                    if (g_f.modus == 1 &&
-                        cWerteSenden(iGetGruppenNr(kGruppeIdentitaet), 1, 0, a.typen, a.nummern) == 0)
-                        cBefehlSenden(kBefehlSpeichern, 0);
+                    if (g_f.modus == 1) {
+                        const signed char r = cWerteSenden(iGetGruppenNr(kGruppeIdentitaet), 1, 0, a.typen, a.nummern);
+                        if (r == 0) cBefehlSenden(kBefehlSpeichern, 0);
+                    }
                 }
                 geaendert = false;
                 weiter = false;

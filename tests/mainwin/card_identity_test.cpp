@@ -244,4 +244,52 @@ TEST_F(CardIdentityWindow, OffLineSetModeEditsBitsAndCancelRestoresTheModule) {
     EXPECT_EQ(cGetKomFlag(), 0) << "the window leaves the program off-line";
 }
 
+// Cancel after an edit in Set mode sends the identity back and has the
+// module store it only when that transfer went through.
+TEST_F(CardIdentityWindow, CancelInSetModeStoresOnlyAfterAGoodTransfer) {
+    for (const bool fehler : {false, true}) {
+        SCOPED_TRACE(fehler ? "failed transfer" : "good transfer");
+        orva_test::WindowWatchdog watchdog;
+        if (sim_) sim_->stop();
+        verbinde();
+        sim_->setIdentityWritable(true);
+        qvlClose();
+        vSetKomFlag(0);
+        vSetInterface(1);
+        vSetSucheGeraetPause(0);
+        orva_sim::ListedPort port(*sim_, true);
+        bool gesendet = false;
+        orva_test::whenOpen(iGetKartenIdentPanel, [&](int) {
+            vSetKartenIdentModusFuerTest(1);
+            orva_test::whenOpen(iGetKartenIdentPanel, [&](int p) {
+                orva_test::press(p, iGetKartenIdentKnopf());
+                orva_test::whenOpen(iGetSetHwPanel, [&](int hw) {
+                    const int neu = pucGetKonfigByte()[0] == 'U' ? 'M' : 'U';
+                    uiSetInt(hw, iGetSetHwByte(0), neu);
+                    orva_test::press(hw, iGetSetHwByte(0));
+                    orva_test::press(hw, iGetSetHwOk());
+                    orva_test::whenOpen(iGetKartenIdentPanel, [&](int p2) {
+                        gesendet = true;
+                        sim_->clearWireLog();
+                        if (fehler) sim_->injectFault({orva_sim::FaultKind::ErrorReply, 0, -1, 0, 1});
+                        vMeldungScript(std::vector<int>(8, MELDUNG_CLOSE));
+                        orva_test::press(p2, iGetKartenIdentAbbrechen());
+                    }, [] { return iGetSetHwPanel() == 0; });
+                });
+            }, [] { return iGetKartenIdentModus() == 1; });
+        });
+        const auto vorher = sim_->commandsDone().size();
+        vInitKartenIdent();
+        vMeldungScriptClear();
+        vTakeMeldungHistory();
+        ASSERT_TRUE(gesendet);
+        const auto befehle = sim_->commandsDone();
+        const bool gespeichert =
+            std::find(befehle.begin() + static_cast<long>(vorher), befehle.end(), 164) != befehle.end();
+        EXPECT_EQ(gespeichert, !fehler);
+        EXPECT_EQ(cGetKomFlag(), 0);
+        uiSetCloseFlag(false);
+    }
+}
+
 }  // namespace

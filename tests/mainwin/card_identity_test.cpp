@@ -3,6 +3,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <vector>
 #include <fstream>
@@ -14,6 +15,9 @@
 
 #include "catalogue/state_params.h"
 #include "catalogue/value_store.h"
+#include "parwin/form_builder.h"
+#include "catalogue/state_access.h"
+#include "catalogue/names.h"
 #include "comm/connection.h"
 #include "comm/connection_test.h"
 #include "common/test_env.h"
@@ -85,8 +89,9 @@ using orva_sim::Family;
 
 class CardIdentityWindow : public panel_test::PanelTest {
 protected:
-    void verbinde() {
+    void verbinde(char byte23 = 0) {
         auto profile = orva_sim::makeProfile(Family::ZT4, 2, 1);
+        if (byte23) profile.configuration[23] = byte23;
         sim_ = std::make_unique<orva_sim::SimModule>(profile);
         ASSERT_TRUE(sim_->start());
         xfer_test::verbinde(*sim_, 2, 2);
@@ -290,6 +295,56 @@ TEST_F(CardIdentityWindow, CancelInSetModeStoresOnlyAfterAGoodTransfer) {
         EXPECT_EQ(cGetKomFlag(), 0);
         uiSetCloseFlag(false);
     }
+}
+
+// The identity file of a module with temperature sensor and operating hours,
+// line by line as written by hand.
+TEST_F(CardIdentityWindow, IdentityFileWithTemperaturesAndOperatingHours) {
+    orva_test::WindowWatchdog watchdog;
+    verbinde('5');
+    vSetTempSensorFlag(1);
+    vSetBetriebsStundenFlag(1);
+    for (int p = 1502; p <= 1509; ++p) cSetParamValue(p, 0, nullptr, p - 1500, static_cast<double>(p - 1500));
+    const std::string datei = dir_.file("ident.txt");
+    uiScriptFileSelection({datei});
+    orva_test::whenOpen(iGetKartenIdentPanel, [&](int p) {
+        orva_test::press(p, iGetKartenIdentSpeichern());
+        orva_test::whenOpen(iGetKartenIdentPanel, [](int p2) { orva_test::press(p2, iGetKartenIdentAbbrechen()); },
+                            [&] { return std::ifstream(datei).good(); });
+    });
+    vInitKartenIdent();
+    std::ifstream in(datei);
+    std::stringstream s;
+    s << in.rdbuf();
+    const std::string text = s.str();
+
+    auto zeile = [](int p) {
+        std::string name, t;
+        int i = 0;
+        double d = 0.0;
+        cGetParamName(name, p, 0, 0);
+        cGetParamValue(p, 0, &t, &i, &d);
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "%f", bFormTypeIsDouble(iGetParamTypeOf(p)) ? d : static_cast<double>(i));
+        return name + ": " + buf + "\n";
+    };
+    std::string kopf;
+    for (int p = 1502; p <= 1509; ++p) kopf += zeile(p);
+    kopf += "\n" + zeile(1520) + "\n";
+    EXPECT_EQ(text.substr(0, kopf.size()), kopf);
+    const std::string konfig = pucGetKonfigByte();
+    ASSERT_EQ(konfig[23], '5');
+    const std::string fuss = "\n" + sKonfigDateiZeilen(konfig);
+    ASSERT_GE(text.size(), fuss.size());
+    EXPECT_EQ(text.substr(text.size() - fuss.size()), fuss);
+    EXPECT_NE(text.find("\nByte  9: "), std::string::npos);
+    EXPECT_NE(text.find("\nByte 10: "), std::string::npos);
+    EXPECT_NE(text.find("\nByte 23: 53 \t= 00000101\n"), std::string::npos);
+    // One "label: value" line per control of the window between the head and the byte lines.
+    std::istringstream mitte(text.substr(kopf.size(), text.size() - fuss.size() - kopf.size()));
+    int zeilen = 0;
+    for (std::string z; std::getline(mitte, z); ++zeilen) EXPECT_NE(z.find(": "), std::string::npos) << z;
+    EXPECT_GE(zeilen, 4);
 }
 
 }  // namespace

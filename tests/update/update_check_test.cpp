@@ -268,4 +268,39 @@ TEST_F(UpdateWindow, CancelInTheWaitWindowEndsTheCheckAsFailed) {
     EXPECT_FALSE(bUpdateLaeuft());
 }
 
+TEST_F(UpdateWindow, TheSteeringControllerBuildShowsTheContactTextInsteadOfTheAddresses) {
+    orva_test::WindowWatchdog watchdog;
+    vSetQRNFlagFuerTest(1);
+    iSetSprache(1);
+    vSetUpdateCheckFlag(-1);
+    server_.antworte(200, datei("4.0.3.0", "4.0.0.0"));
+    bool historyZu = false, setupZu = false;
+    std::string kontakt;
+    orva_test::whenOpen(
+        [] { return rGetUpdateFenster().panel; },
+        [&](int p) {
+            const auto& f = rGetUpdateFenster();
+            historyZu = !uiGetVisible(p, f.history);
+            setupZu = !uiGetVisible(p, f.setup);
+            if (uiGetVisible(p, f.contactTxt)) uiGetText(p, f.contactTxt, &kontakt);
+            orva_test::press(p, f.exit);
+        },
+        [] { return iGetUpdateWartePanel() == 0 && !bUpdateLaeuft(); });
+    vShowUpdates("4.0.2.2");
+    vSetQRNFlagFuerTest(0);
+    EXPECT_TRUE(historyZu && setupZu);
+    EXPECT_EQ(kontakt, "Please contact your service center");
+}
+
+TEST_F(UpdateCheck, ARequestWithoutAnswerEndsAtItsTimeOut) {
+    server_.schweige();
+    vSetUpdateTimeout(200);
+    vCheckForUpdates();
+    warteBisFertig();
+    EXPECT_EQ(iGetUpdateStatus(), UPDATE_STATUS_FEHLER);
+    std::string fehler;
+    vGetErrorMessage(&fehler);
+    EXPECT_FALSE(fehler.empty());
+}
+
 }  // namespace

@@ -34,6 +34,8 @@
 #include "mainwin/allocation_list.h"
 #include "mainwin/binary_operations_dialog.h"
 #include "mainwin/config_forms.h"
+#include "mainwin/card_identity_window.h"
+#include "mainwin/update_window.h"
 #include "mainwin/device_info_windows.h"
 #include "mainwin/digital_io_dialog.h"
 #include "mainwin/factory_sets.h"
@@ -110,9 +112,9 @@ constexpr MenuEintrag kBefehle[] = {
     {61, vHilfe_cb},
     {62, vHilfe_cb},
     {63, vHilfe_cb},
-    {65, nullptr},   // vHilfAchsID_cb: vInitKartenIdent
+    {65, vHilfAchsID_cb},
     {67, vHilfWeb_cb},
-    {68, nullptr},   // vHilfUpdate_cb: vShowUpdates, vRefreshStatusLine
+    {68, vHilfUpdate_cb},
     {69, vHilfInfo_cb},
     {70, nullptr},   // vActivateMainScreen_cb: the steering controller's main panel
     {MENU_WERK_SAVE, vKonfWerkSave_cb},
@@ -271,6 +273,13 @@ void vAnaTempStatistik_cb(int, int, void*, int) {
 }
 
 void vAnaBetriebsStunden_cb(int, int, void*, int) { vFensterMuster(vInitBetriebsStunden); }
+
+void vHilfAchsID_cb(int, int, void*, int) { vInitKartenIdent(); }
+
+void vHilfUpdate_cb(int, int, void*, int) {
+    vShowUpdates(pcGetProgramVersion());
+    if (const auto& refresh = rProgramHooks().refreshStatusLine) refresh();
+}
 
 void vDatEinstMitteilungen_cb(int, int, void*, int) { vInitORVAEinstellungen(); }
 

@@ -42,6 +42,8 @@ void vAnaLPHDaten_cb(int menuBar, int item, void* data, int panel);
 void vAnaIndividuelleDaten_cb(int menuBar, int item, void* data, int panel);
 void vAnaTempStatistik_cb(int menuBar, int item, void* data, int panel);
 void vAnaBetriebsStunden_cb(int menuBar, int item, void* data, int panel);
+void vHilfAchsID_cb(int menuBar, int item, void* data, int panel);
+void vHilfUpdate_cb(int menuBar, int item, void* data, int panel);
 void vAnaDatenAnzeigen_cb(int menuBar, int item, void* data, int panel);
 void vHilfe_cb(int menuBar, int item, void* data, int panel);
 void vHilfWeb_cb(int menuBar, int item, void* data, int panel);

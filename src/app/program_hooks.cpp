@@ -20,6 +20,7 @@
 #include "comm/profile_transfers.h"
 #include "mainwin/live_values_display.h"
 #include "mainwin/main_panel.h"
+#include "mainwin/update_check.h"
 #include "parwin/form_builder.h"
 #include "resources/main_panels.h"
 
@@ -32,6 +33,11 @@ void vProgrammStrassenAnmelden() {
     auto& h = rProgramHooks();
     h.refreshMenu = [](int mode) { vRefreshMenu(static_cast<unsigned char>(mode)); };
     h.refreshStatusLine = vRefreshStatusLine;
+    h.getUpdateStatus = iGetUpdateStatus;
+    h.setUpdateHandling = vSetUpdateHandling;
+    h.checkForUpdates = vCheckForUpdates;
+    h.threadStop = vSetThreadStop;
+    h.threadComplete = vThreadComplete;
     h.serviceFreigabe = [] { vSetServiceFreigabe(1); };
     h.saveKonfigFile = iSaveKonfigFile;
     h.deleteToolBar = iDeleteToolBar;

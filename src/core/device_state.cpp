@@ -1,6 +1,8 @@
 // Module Orvadef: the global device and program state and the device tables.
 #include "core/device_state.h"
 
+#include <atomic>
+
 #include "core/help_files.h"
 #include "qvllib/qvllib.h"
 #include "ui/ui.h"
@@ -324,7 +326,11 @@ int cGetSonderTyp() { return g_state.cSonderTyp; }
 void vSetLPHFlag(int v) { vSetPlain(g_state.cLPH, v); }
 int cGetLPHFlag() { return g_state.cLPH; }
 void vSetQRNFlag() { g_state.cQRN = 0; }
-int cGetQRNFlag() { return 0; }
+namespace {
+std::atomic<int> g_qrnTest{0};
+}
+int cGetQRNFlag() { return g_qrnTest.load(); }
+void vSetQRNFlagFuerTest(int v) { g_qrnTest = v ? 1 : 0; }
 
 void vSetQRNAnzRaeder(int v) {
     static constexpr std::array<unsigned char, 4> RAEDER = {8, 6, 4, 2};

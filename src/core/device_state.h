@@ -101,7 +101,10 @@ int cGetSonderTyp();
 void vSetLPHFlag(int v);
 int cGetLPHFlag();
 void vSetQRNFlag();  // clears the flag
-int cGetQRNFlag();   // 0 in every state
+int cGetQRNFlag();   // 0 in every state of the program
+// Tests only (the program never calls it): builds the steering controller's
+// variant of the windows that depend on the flag above.
+void vSetQRNFlagFuerTest(int v);
 void vSetQRNAnzRaeder(int v);  // bits 1-2: 3 -> 2, 2 -> 4, 1 -> 6, 0 -> 8 wheels; solenoids := 2
 int ucGetQRNAnzRaeder();
 void vSetVCC(const char* konfig);  // supply-voltage flags from position 25

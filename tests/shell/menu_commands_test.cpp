@@ -128,7 +128,9 @@ TEST_F(MenuItemsOpenWindows, EveryWiredItemOpensItsWindow) {
         {53, 1, "allocation list"},
         {55, 1, "help"}, {56, 1, "help"}, {57, 1, "help"}, {58, 1, "help"}, {59, 1, "help"},
         {60, 1, "help"}, {61, 1, "help"}, {62, 1, "help"}, {63, 1, "help"},
+        {65, 1, "card identity (no module: the connection message)"},
         {67, 1, "web page"},
+        {68, 1, "update window"},
         {69, 1, "about box"},
     };
     int befehle = 0;

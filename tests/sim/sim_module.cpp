@@ -190,6 +190,7 @@ struct SimModule::Impl {
     std::atomic<bool> stopping{false};
     std::atomic<bool> pacing{false};
     std::atomic<bool> bareWriteAcks{false};
+    std::atomic<bool> identityWritable{false};
     std::atomic<bool> resetParsers{false};
 
     // Stores (guarded by mutex).
@@ -989,7 +990,9 @@ struct SimModule::Impl {
         default:
             return v2Error(req, 5);
         }
-        if (group == 51 && (pnu < 8 || pnu == 255)) return v2Error(req, 1);  // identity is read only
+        // The identity is read only, unless the module is in service mode (the
+        // card identity window's editor); the status word always is.
+        if (group == 51 && (pnu == 255 || (pnu < 8 && !identityWritable))) return v2Error(req, 1);
         if (it == v2store.end()) return v2Error(req, 0);  // the module has no such parameter
         if ((it->second.kind == WireValue::Kind::Text) != (nv.kind == WireValue::Kind::Text))
             return v2Error(req, 5);
@@ -1455,6 +1458,7 @@ void SimModule::revive() {
 
 void SimModule::setPacing(bool on) { d_->pacing = on; }
 void SimModule::setV2BareWriteAcks(bool on) { d_->bareWriteAcks = on; }
+void SimModule::setIdentityWritable(bool on) { d_->identityWritable = on; }
 
 std::vector<std::uint8_t> SimModule::received() const {
     std::lock_guard lock(d_->mutex);

@@ -262,6 +262,9 @@ public:
     // Second generation: a write is acknowledged by its reply kind with the
     // value's bytes (the default) or with no data bytes at all.
     void setV2BareWriteAcks(bool on);
+    // Second generation: the identity (group 51) takes writes, as a module in
+    // service mode does (the configuration string is then kept).
+    void setIdentityWritable(bool on);
 
     // The wire log.
     std::vector<std::uint8_t> received() const;  // what the program sent

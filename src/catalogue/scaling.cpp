@@ -371,6 +371,12 @@ double fFaktorBerechnung(int set, int channel)
     // would spoil every value scaled with it.
     if (!std::isfinite(gain))
         return 1.0;
+    // Equal output limits (as a fresh module holds them) give no resolution:
+    // a factor of 0 would turn every value scaled by it into 0 and every
+    // device value into a division by zero, so they count as equal input
+    // limits do.
+    if (gain == 0.0f)
+        return 1.0;
     return gain;
 }
 

@@ -21,6 +21,7 @@
 #include "comm/command_guards.h"
 #include "comm/error_routine.h"
 #include "comm/connection.h"
+#include "comm/data_reads.h"
 #include "comm/qvlv2_link.h"
 #include "comm/qvlv1_link.h"
 #include "comm/recording_transfers.h"
@@ -590,6 +591,22 @@ signed char cSendAutoSingleValue(int param, int index, void* value) {
     return cSendSingleValue(param, index, typ, wert, gruppe, nr, code, faktor);
 }
 
+namespace {
+
+// A first-generation live value has no parameter read: it is asked for in the
+// data mode, which is then closed again. 0 or 1, as a parameter read.
+int iLeseDatenWert(int valueNr, ValueSlots& slots) {
+    if (valueNr <= kV1ItemOffset) return 1;
+    if (iDatenBefehle(kDatenBefehl) != 0) return 1;
+    std::vector<int> codes(static_cast<std::size_t>(valueNr - kV1ItemOffset), 0);
+    codes.back() = valueNr;
+    const int r = iLeseMesswerte(valueNr, 1, slots, codes);
+    if (r != 0) return 1;
+    return iSteuerBefehle(kDatenEnde) == 0 ? 0 : 1;
+}
+
+}  // namespace
+
 signed char cReadSingleValue(int param, int index, int type, void* dest, int group, int valueNr, char code,
                              double factor) {
     if (cGetQVLV2Flag() == 1) {
@@ -613,7 +630,8 @@ signed char cReadSingleValue(int param, int index, int type, void* dest, int gro
     int versuch = 0;
     for (;;) {
         vWertLoeschen(block.slots, 1);
-        int r = iParaToPCBefehle(group, valueNr, 1, block.slots);
+        int r = group == kDatenBefehl ? iLeseDatenWert(valueNr, block.slots)
+                                      : iParaToPCBefehle(group, valueNr, 1, block.slots);
         if (r == 2) return 0;
         if (r == 0) {
             const std::string roh = block.slots.text(slot);

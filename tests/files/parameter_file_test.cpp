@@ -523,3 +523,41 @@ TEST(CopyBytes, CopiesUpToTheTerminatorAndDropsALastCr)
 }
 
 } // namespace
+
+namespace {
+
+// A set whose command-value scaling has equal output limits, as a fresh module
+// reports it: after its load the command-value resolution factor stays usable,
+// so the limits scaled by it do not collapse to 0.
+TEST_F(FileFormat, EqualCommandValueOutputLimitsLeaveAUsableResolutionFactorAfterALoad)
+{
+    geraet(0, 1, 'A', 2);
+    vSetSollwertNeuFlag(1);
+    for (int c = 0; c < 2; ++c) {
+        cSetParamValue(203, c, nullptr, 1, 0.0);
+        cSetParamValue(512, c, nullptr, 0, 0.0);
+        cSetParamValue(513, c, nullptr, 16384, 16384.0);
+        for (int p : {508, 509, 514, 515}) cSetParamValue(p, c, nullptr, 0, 0.0);
+        cSetParamValue(1904, c, nullptr, 0, 10.0);
+    }
+    const std::string pfad = dir.file("gleich.par");
+    ASSERT_EQ(cWerteSpeichern(SPEICHERN_PFAD, pfad.c_str(), "ORVA", "4.0.2.2"), SPEICHERN_OK);
+    for (int c = 0; c < 2; ++c) cSetParamValue(11528, c, nullptr, 0, 0.0);
+    ASSERT_EQ(cWerteLaden(pfad.c_str(), "ORVA", "4.0.2.2", 1), LADEN_STILL);
+    for (int c = 0; c < 2; ++c) {
+        double f = 0.0;
+        cGetParamValue(11528, c, nullptr, nullptr, &f);
+        EXPECT_GT(std::fabs(f), 0.0) << "channel " << c;
+        EXPECT_TRUE(std::isfinite(f)) << "channel " << c;
+        cSetKanalNr(c);
+        double maximum = 0.0;
+        cGetParamMaxVal(&maximum, 1904, c);
+        EXPECT_GT(maximum, 0.0) << "the maximum of 1904 scales with the factor, channel " << c;
+    }
+    cSetKanalNr(0);
+    cTestPar(0, "p", 0, 0);
+    for (const auto& b : psGetTestParErrors())
+        EXPECT_FALSE(b.nr == 1904 && std::strtod(b.max.c_str(), nullptr) == 0.0) << b.name << " " << b.wert << " [" << b.min << ", " << b.max << "]";
+}
+
+}  // namespace

@@ -348,6 +348,37 @@ TEST_F(AdcScaling, ALinkThatDiesWhileDrivingEndsTheDialogOffLine)
     sim_->revive();
 }
 
+TEST_F(AdcScaling, OnAFirstGenerationModuleTheIdlePassesShowTheMeasuredValueAndStayOnLine)
+{
+    modul(orva_sim::Family::ZT4, 1);
+    sim_->setLiveValuesMoving(false);
+    vSetAnzFreiKanaele(0);
+    cSetParamValue(901, 0, nullptr, 0, 0.0);
+    for (int p : {902, 502, 2006, 1202}) cSetParamValue(p, 0, nullptr, 255, 0.0);
+    // The module reports solenoid A's current in its data mode only.
+    int g = 0;
+    const int item = iGetParamGruppePC(&g, 10012);
+    double f = 1.0;
+    cGetParamFaktor(&f, 10012);
+    if (f == 0.0) f = 1.0;
+    constexpr double kGemessen = 42.0;
+    sim_->setLiveV1(item, 0, std::to_string(std::lround(kGemessen / f)));
+    int passen = 0;
+    double gezeigt = 0.0;
+    vSetADCSkalierungHook([&](int p) {
+        gezeigt = angezeigt(p);
+        // Seven passes with the new value show it; a few more are allowed for.
+        if (std::abs(gezeigt - kGemessen) < f || ++passen == 40) orva_test::press(p, ADC_OK_TASTE);
+    });
+    vMeldungScript({MELDUNG_PRESS_1});
+    orva_test::WindowWatchdog wache;
+    vInitADCSkalierung();
+    EXPECT_EQ(cGetKomFlag(), 1) << "the idle read keeps the link";
+    EXPECT_NEAR(gezeigt, kGemessen, f);
+    EXPECT_EQ(vTakeMeldungHistory().size(), 1u) << "no transfer error was reported";
+    EXPECT_EQ(sim_->commandsDone().back(), kBefehlVerwerfen) << "closing reloads the stored set";
+}
+
 TEST_F(AdcScaling, WithoutAnAssignedSignalTheDialogOnlyTellsSo)
 {
     bereit();

@@ -217,10 +217,7 @@ int iTasteAV_cb(const UiEvent& ev) {
             if (z.tasteUnten[cu] || uiGetDimmed(ev.panel, ev.control)) return 0;
             // Down before the write, so that a release during the write stops it.
             z.tasteUnten[cu] = 1;
-            uiGetGeometry(ev.panel, ev.control, nullptr, nullptr, &z.tastenHoehe, &z.tastenBreite);
-            z.gedrueckteTaste = 0;
-            z.tastenKanal = c;
-            z.tastenCtrl = ev.control;
+            vBefTasteMerken(ev, c, 0);
             tasteAnzeigen(ev.panel, ev.control, true);
             sendeSchieber(w, c);
             if (!z.tasteUnten[cu]) sende(w.k[cu], 0);

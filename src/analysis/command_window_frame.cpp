@@ -407,6 +407,14 @@ int iBefPanelCallback_cb(const UiEvent& ev) {
     return 0;
 }
 
+void vBefTasteMerken(const UiEvent& ev, int channel, int key) {
+    auto& z = rBefehlsZustand();
+    uiGetGeometry(ev.panel, ev.control, nullptr, nullptr, &z.tastenHoehe, &z.tastenBreite);
+    z.gedrueckteTaste = key;
+    z.tastenKanal = channel;
+    z.tastenCtrl = ev.control;
+}
+
 void vBefTasteLoslassenPruefen(const std::function<void()>& release) {
     auto& z = rBefehlsZustand();
     if (z.gedrueckteTaste < 0 || z.tastenCtrl == 0) return;

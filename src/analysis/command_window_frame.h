@@ -152,6 +152,10 @@ void vBefSpaltenBauen(int panel, std::vector<std::vector<int>>& handles, int col
 // The panel callback of every command panel: only horizontal scrolling.
 int iBefPanelCallback_cb(const UiEvent& ev);
 
+// Notes a hold-to-run key that went down: its number, channel, control and
+// size (for the pointer check).
+void vBefTasteMerken(const UiEvent& ev, int channel, int key);
+
 // The pressed-key check: with a key held, a pointer outside the key (or the
 // left button up) releases it through `release`.
 void vBefTasteLoslassenPruefen(const std::function<void()>& release);

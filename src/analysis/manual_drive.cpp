@@ -287,10 +287,7 @@ int iTasteHB_cb(const UiEvent& ev) {
                 for (int i = 0; i < 4; ++i) k.gehalten[static_cast<std::size_t>(i)] = i == m ? 1 : 0;
                 // Down before the write, so that a release during the write stops it.
                 k.tasteUnten = true;
-                z.gedrueckteTaste = m;
-                z.tastenKanal = c;
-                z.tastenCtrl = ev.control;
-                uiGetGeometry(ev.panel, ev.control, nullptr, nullptr, &z.tastenHoehe, &z.tastenBreite);
+                vBefTasteMerken(ev, c, m);
                 tasteAnzeigen(ev.panel, ev.control, true);
                 wortSchreiben(c, kHandBewegung[static_cast<std::size_t>(m)]);
                 if (!k.tasteUnten) wortSchreiben(c, 0);

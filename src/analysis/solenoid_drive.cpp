@@ -341,10 +341,7 @@ int iTasteDV_cb(const UiEvent& ev) {
             // The key counts as down before the write: a release that comes
             // while the write waits for its answer still stops the output.
             z.tasteUnten[cu] = 1;
-            uiGetGeometry(ev.panel, ev.control, nullptr, nullptr, &z.tastenHoehe, &z.tastenBreite);
-            z.gedrueckteTaste = seite;
-            z.tastenKanal = c;
-            z.tastenCtrl = ev.control;
+            vBefTasteMerken(ev, c, seite);
             tasteAnzeigen(ev.panel, ev.control, true);
             sendeSchieber(w, c, seite);
             if (!z.tasteUnten[cu]) sende(k, seite, 0);

@@ -165,8 +165,7 @@ void spalteZeichnen(Fenster& w, int c) {
         uiSetDimmed(pnl, k.ctrl[static_cast<std::size_t>(i)], sperre);
     uiSetDimmed(pnl, k.ctrl[AK_TASTE1], sperre || g[0] != 0);
     uiSetBackColor(pnl, k.ctrl[AK_STROM1], k.operation ? kGruen : kGrau);
-    w.f.betriebsart[static_cast<std::size_t>(c)] = k.betriebsart;
-    w.f.regelart[static_cast<std::size_t>(c)] = k.regelart;
+    vBefModiMelden(w.f, c, k);
     vBefRingLook(w.f, c, k.betriebsart == BEF_REMOTE && !g[0]);
 }
 
@@ -174,14 +173,7 @@ void spalteAufbauen(Fenster& w, int c) {
     auto& k = w.k[static_cast<std::size_t>(c)];
     const int pnl = w.f.panel;
     uiSetText(pnl, k.ctrl[AK_TEXT], sKanalName(c));
-    uiSetCaption(pnl, k.ctrl[AK_OPERATION], sSprachText(TXT_BEF_BETRIEBSART));
-    uiSetCaption(pnl, k.ctrl[AK_BETRIEB], sSprachText(TXT_BEF_REGELART));
-    uiClearItems(pnl, k.ctrl[AK_OPERATION]);
-    uiAddItem(pnl, k.ctrl[AK_OPERATION], "Local", BEF_LOKAL);
-    uiAddItem(pnl, k.ctrl[AK_OPERATION], "Remote ORVA", BEF_REMOTE);
-    uiClearItems(pnl, k.ctrl[AK_BETRIEB]);
-    uiAddItem(pnl, k.ctrl[AK_BETRIEB], "Disabled", BEF_DISABLED);
-    uiAddItem(pnl, k.ctrl[AK_BETRIEB], "Active", BEF_AKTIV);
+    vBefRingeAufbauen(pnl, k.ctrl[AK_OPERATION], k.ctrl[AK_BETRIEB]);
     uiSetCaption(pnl, k.ctrl[AK_STROM1], ausgangName(k.ausgang));
     uiSetRange(pnl, k.ctrl[AK_STROM1], 0.0, 100.0);
     uiSetCaption(pnl, k.ctrl[AK_START1], sSprachText(TXT_BEF_BETAETIGUNG));
@@ -203,20 +195,11 @@ void vWriteAnaAusDirekt(int panel, int mode, int language, std::array<sAnaAusKan
     if (!g_fenster || g_fenster->f.panel != panel) return;
     Fenster& w = *g_fenster;
     if (mode == 0) {
-        uiSetPanelTitle(panel, sSprachText(TXT_TITEL));
-        uiSetCaption(panel, P_ANAUSBET_OK_TASTE, sSprachText(TXT_BEF_OK));
-        uiSetCaption(panel, P_ANAUSBET_ABBR_TASTE, sSprachText(TXT_BEF_ABBRECHEN));
-        uiSetCaption(panel, P_ANAUSBET_HELP_TASTE, sSprachText(TXT_BEF_HILFE));
-        for (int c = 0; c < w.f.kanaele; ++c) spalteAufbauen(w, c);
-        w.f.letzteOp.fill(-1);
-        w.f.letzteBz.fill(-1);
+        vBefFensterBeschriften(w.f, TXT_TITEL, {}, [&w](int c) { spalteAufbauen(w, c); });
     }
     for (int c = 0; c < w.f.kanaele; ++c) {
         auto& k = w.k[static_cast<std::size_t>(c)];
-        if (mode != 0) {
-            k.betriebsart = w.f.betriebsart[static_cast<std::size_t>(c)];
-            k.regelart = w.f.regelart[static_cast<std::size_t>(c)];
-        }
+        if (mode != 0) vBefModiHolen(w.f, c, k);
         if (mode == 0 || mode == 2) uiSetInt(panel, k.ctrl[AK_START1], k.operation);
         spalteZeichnen(w, c);
     }
@@ -234,10 +217,7 @@ int iTasteAV_cb(const UiEvent& ev) {
             if (z.tasteUnten[cu] || uiGetDimmed(ev.panel, ev.control)) return 0;
             // Down before the write, so that a release during the write stops it.
             z.tasteUnten[cu] = 1;
-            uiGetGeometry(ev.panel, ev.control, nullptr, nullptr, &z.tastenHoehe, &z.tastenBreite);
-            z.gedrueckteTaste = 0;
-            z.tastenKanal = c;
-            z.tastenCtrl = ev.control;
+            vBefTasteMerken(ev, c, 0);
             tasteAnzeigen(ev.panel, ev.control, true);
             sendeSchieber(w, c);
             if (!z.tasteUnten[cu]) sende(w.k[cu], 0);
@@ -268,22 +248,12 @@ void vInitAnaAusDirekt() {
         k.betriebsart = BEF_LOKAL;
         k.ausgang = static_cast<std::uint8_t>(iGetIntParamValue(kAnaAusParam, c, 0) & 0xFF);
     }
-    f.panel = iLoadBefehlePanel(0, P_ANAUSBET);
-    if (f.panel <= 0) {
-        uiResumeTimerCallbacks();
-        return;
-    }
-    rBefehlsZustand().panel = f.panel;
+    if (!bBefPanelLaden(f, P_ANAUSBET)) return;
     std::vector<std::vector<int>> h(kBefKanaele);
     h[0].assign(std::begin(kErsteSpalte), std::end(kErsteSpalte));
     vBefSpaltenBauen(f.panel, h, f.kanaele, f.spaltenAbstand,
                      {{P_ANAUSBET_OK_TASTE, 300}, {P_ANAUSBET_ABBR_TASTE, 200}, {P_ANAUSBET_HELP_TASTE, 100}});
-    for (int c = 0; c < f.kanaele; ++c) {
-        auto& k = w.k[static_cast<std::size_t>(c)];
-        for (std::size_t i = 0; i < k.ctrl.size(); ++i) k.ctrl[i] = h[static_cast<std::size_t>(c)][i];
-        f.opRing[static_cast<std::size_t>(c)] = k.ctrl[AK_OPERATION];
-        f.bzRing[static_cast<std::size_t>(c)] = k.ctrl[AK_BETRIEB];
-    }
+    vBefSpaltenZuordnen(f, h, w.k, AK_OPERATION, AK_BETRIEB);
     Fenster* vorher = g_fenster;
     g_fenster = &w;
     vWriteAnaAusDirekt(f.panel, 0, uiGetLanguage(), w.k);

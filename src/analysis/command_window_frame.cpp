@@ -16,6 +16,7 @@
 #include "mainwin/main_panel.h"
 #include "parwin/form_builder.h"
 #include "parwin/temp_store.h"
+#include "resources/command_panels.h"
 #include "ui/help.h"
 #include "ui/message_box.h"
 
@@ -406,12 +407,53 @@ int iBefPanelCallback_cb(const UiEvent& ev) {
     return 0;
 }
 
+void vBefTasteMerken(const UiEvent& ev, int channel, int key) {
+    auto& z = rBefehlsZustand();
+    uiGetGeometry(ev.panel, ev.control, nullptr, nullptr, &z.tastenHoehe, &z.tastenBreite);
+    z.gedrueckteTaste = key;
+    z.tastenKanal = channel;
+    z.tastenCtrl = ev.control;
+}
+
 void vBefTasteLoslassenPruefen(const std::function<void()>& release) {
     auto& z = rBefehlsZustand();
     if (z.gedrueckteTaste < 0 || z.tastenCtrl == 0) return;
     int x = 0, y = 0, unten = 0;
     if (uiGetRelativeMouseState(z.panel, z.tastenCtrl, &x, &y, &unten) != UI_OK) return;
     if (x < 0 || x > z.tastenBreite || y < 0 || y > z.tastenHoehe || !unten) release();
+}
+
+void vBefFensterBeschriften(BefehlsFenster& f, const SprachText& title, const std::function<void()>& extra,
+                            const std::function<void(int channel)>& column) {
+    uiSetPanelTitle(f.panel, sSprachText(title));
+    uiSetCaption(f.panel, f.ok, sSprachText(TXT_BEF_OK));
+    uiSetCaption(f.panel, f.abbr, sSprachText(TXT_BEF_ABBRECHEN));
+    uiSetCaption(f.panel, f.hilfe, sSprachText(TXT_BEF_HILFE));
+    if (extra) extra();
+    for (int c = 0; c < f.kanaele; ++c) column(c);
+    f.letzteOp.fill(-1);
+    f.letzteBz.fill(-1);
+}
+
+void vBefRingeAufbauen(int panel, int opRing, int bzRing) {
+    uiSetCaption(panel, opRing, sSprachText(TXT_BEF_BETRIEBSART));
+    uiSetCaption(panel, bzRing, sSprachText(TXT_BEF_REGELART));
+    uiClearItems(panel, opRing);
+    uiAddItem(panel, opRing, "Local", BEF_LOKAL);
+    uiAddItem(panel, opRing, "Remote ORVA", BEF_REMOTE);
+    uiClearItems(panel, bzRing);
+    uiAddItem(panel, bzRing, "Disabled", BEF_DISABLED);
+    uiAddItem(panel, bzRing, "Active", BEF_AKTIV);
+}
+
+bool bBefPanelLaden(BefehlsFenster& f, int panelResource) {
+    f.panel = iLoadBefehlePanel(0, panelResource);
+    if (f.panel <= 0) {
+        uiResumeTimerCallbacks();
+        return false;
+    }
+    rBefehlsZustand().panel = f.panel;
+    return true;
 }
 
 // ------------------------------------------------------------------ descriptors

@@ -152,6 +152,10 @@ void vBefSpaltenBauen(int panel, std::vector<std::vector<int>>& handles, int col
 // The panel callback of every command panel: only horizontal scrolling.
 int iBefPanelCallback_cb(const UiEvent& ev);
 
+// Notes a hold-to-run key that went down: its number, channel, control and
+// size (for the pointer check).
+void vBefTasteMerken(const UiEvent& ev, int channel, int key);
+
 // The pressed-key check: with a key held, a pointer outside the key (or the
 // left button up) releases it through `release`.
 void vBefTasteLoslassenPruefen(const std::function<void()>& release);
@@ -163,6 +167,47 @@ struct BefehlsAnalyseDienste {
     std::function<void(int mode)> individuelleDaten;   // vInitIndividuelleDaten
 };
 void vSetBefehlsAnalyseDienste(BefehlsAnalyseDienste dienste);
+
+// The mode-0 head of a window's write: the title, the OK/Cancel/Help captions,
+// `extra` (the window's own captions, may be empty), every column's set-up
+// through `column`, and fresh ring looks.
+void vBefFensterBeschriften(BefehlsFenster& f, const SprachText& title, const std::function<void()>& extra,
+                            const std::function<void(int channel)>& column);
+
+// Captions and items of a column's two mode rings.
+void vBefRingeAufbauen(int panel, int opRing, int bzRing);
+
+// Loads the window's panel (resources) into f.panel and notes it in the
+// module state; false (timer callbacks resumed) when it cannot be loaded.
+bool bBefPanelLaden(BefehlsFenster& f, int panelResource);
+
+// Per-channel record of a window (any record with betriebsart and regelart).
+// The frame's modes into the record (after a ring or a status poll) ...
+template <class Kanal>
+void vBefModiHolen(const BefehlsFenster& f, int channel, Kanal& k) {
+    k.betriebsart = f.betriebsart[static_cast<std::size_t>(channel)];
+    k.regelart = f.regelart[static_cast<std::size_t>(channel)];
+}
+// ... and the record's modes back into the frame.
+template <class Kanal>
+void vBefModiMelden(BefehlsFenster& f, int channel, const Kanal& k) {
+    f.betriebsart[static_cast<std::size_t>(channel)] = k.betriebsart;
+    f.regelart[static_cast<std::size_t>(channel)] = k.regelart;
+}
+
+// Hands the built columns' controls (from vBefSpaltenBauen) to the records
+// and notes every column's two rings (control indexes opIndex and bzIndex).
+template <class Kanal>
+void vBefSpaltenZuordnen(BefehlsFenster& f, const std::vector<std::vector<int>>& handles,
+                         std::array<Kanal, kBefKanaele>& records, int opIndex, int bzIndex) {
+    for (int c = 0; c < f.kanaele; ++c) {
+        const auto cu = static_cast<std::size_t>(c);
+        auto& k = records[cu];
+        for (std::size_t i = 0; i < k.ctrl.size(); ++i) k.ctrl[i] = handles[cu][i];
+        f.opRing[cu] = k.ctrl[static_cast<std::size_t>(opIndex)];
+        f.bzRing[cu] = k.ctrl[static_cast<std::size_t>(bzIndex)];
+    }
+}
 
 // Shows a descriptor's value, decimals, step and unit in a field.
 void vBefDeskriptorZeigen(const sParArray& d, int panel, int control, int unitControl);

@@ -198,14 +198,7 @@ void spalteAufbauen(Fenster& w, int c) {
     uiSetText(pnl, ctl(HK_TEXT), sKanalName(c));
     uiSetText(pnl, ctl(HK_TEXT_1), sSprachText("Schleichgang", "Slow speed", "Vitesse lente"));
     uiSetText(pnl, ctl(HK_TEXT_2), sSprachText("Eilgang", "Fast speed", "Vitesse rapide"));
-    uiSetCaption(pnl, ctl(HK_OPERATION), sSprachText(TXT_BEF_BETRIEBSART));
-    uiSetCaption(pnl, ctl(HK_BETRIEB), sSprachText(TXT_BEF_REGELART));
-    uiClearItems(pnl, ctl(HK_OPERATION));
-    uiAddItem(pnl, ctl(HK_OPERATION), "Local", BEF_LOKAL);
-    uiAddItem(pnl, ctl(HK_OPERATION), "Remote ORVA", BEF_REMOTE);
-    uiClearItems(pnl, ctl(HK_BETRIEB));
-    uiAddItem(pnl, ctl(HK_BETRIEB), "Disabled", BEF_DISABLED);
-    uiAddItem(pnl, ctl(HK_BETRIEB), "Active", BEF_AKTIV);
+    vBefRingeAufbauen(pnl, ctl(HK_OPERATION), ctl(HK_BETRIEB));
     for (int t : {HK_START1_1, HK_START2_1})
         uiSetCaption(pnl, ctl(t), sSprachText("Vorwärts", "Forward", "Avance"));
     for (int t : {HK_START1_2, HK_START2_2})
@@ -237,8 +230,7 @@ void spalteZeichnen(Fenster& w, int c) {
         if (i == HK_OPERATION || i == HK_BETRIEB) continue;
         uiSetDimmed(w.f.panel, k.ctrl[static_cast<std::size_t>(i)], !aktiv || k.dim[static_cast<std::size_t>(i)] != 0);
     }
-    w.f.betriebsart[static_cast<std::size_t>(c)] = k.betriebsart;
-    w.f.regelart[static_cast<std::size_t>(c)] = k.regelart;
+    vBefModiMelden(w.f, c, k);
     const bool gehalten = std::any_of(k.gehalten.begin(), k.gehalten.end(), [](int g) { return g != 0; });
     vBefRingLook(w.f, c, k.betriebsart == BEF_REMOTE && !gehalten);
 }
@@ -254,26 +246,22 @@ void vWriteHandbetriebSteuerung(int panel, int mode, int language, std::array<sH
     if (!g_fenster || g_fenster->f.panel != panel) return;
     Fenster& w = *g_fenster;
     if (mode == 0) {
-        uiSetPanelTitle(panel, sSprachText(TXT_TITEL));
-        uiSetCaption(panel, P_HANDBETR_OK_TASTE, sSprachText(TXT_BEF_OK));
-        uiSetCaption(panel, P_HANDBETR_ABBR_TASTE, sSprachText(TXT_BEF_ABBRECHEN));
-        uiSetCaption(panel, P_HANDBETR_HELP_TASTE, sSprachText(TXT_BEF_HILFE));
-        uiSetCaption(panel, P_HANDBETR_ALL_SEND, sSprachText("__Verbund Senden", "Send __network", "__Envoyer réseau"));
-        uiSetCaption(panel, P_HANDBETR_ALL_HALT,
-                     sSprachText("Verbund __Stoppen", "__Stop network", "__Arrêter réseau"));
-        uiSetVisible(panel, P_HANDBETR_ALL_SEND, w.f.kanaele >= 2);
-        uiSetVisible(panel, P_HANDBETR_ALL_HALT, w.f.kanaele >= 2);
-        for (int c = 0; c < w.f.kanaele; ++c) spalteAufbauen(w, c);
-        w.f.letzteOp.fill(-1);
-        w.f.letzteBz.fill(-1);
+        vBefFensterBeschriften(
+            w.f, TXT_TITEL,
+            [&] {
+                uiSetCaption(panel, P_HANDBETR_ALL_SEND,
+                             sSprachText("__Verbund Senden", "Send __network", "__Envoyer réseau"));
+                uiSetCaption(panel, P_HANDBETR_ALL_HALT,
+                             sSprachText("Verbund __Stoppen", "__Stop network", "__Arrêter réseau"));
+                uiSetVisible(panel, P_HANDBETR_ALL_SEND, w.f.kanaele >= 2);
+                uiSetVisible(panel, P_HANDBETR_ALL_HALT, w.f.kanaele >= 2);
+            },
+            [&w](int c) { spalteAufbauen(w, c); });
     }
     bool alleDirekt = true;
     for (int c = 0; c < w.f.kanaele; ++c) {
         auto& k = w.k[static_cast<std::size_t>(c)];
-        if (mode != 0) {
-            k.betriebsart = w.f.betriebsart[static_cast<std::size_t>(c)];
-            k.regelart = w.f.regelart[static_cast<std::size_t>(c)];
-        }
+        if (mode != 0) vBefModiHolen(w.f, c, k);
         if (mode == 0 || mode == 2)
             for (int m = 0; m < 4; ++m)
                 uiSetInt(panel, k.ctrl[static_cast<std::size_t>(kToggle[m])], k.gehalten[static_cast<std::size_t>(m)]);
@@ -299,10 +287,7 @@ int iTasteHB_cb(const UiEvent& ev) {
                 for (int i = 0; i < 4; ++i) k.gehalten[static_cast<std::size_t>(i)] = i == m ? 1 : 0;
                 // Down before the write, so that a release during the write stops it.
                 k.tasteUnten = true;
-                z.gedrueckteTaste = m;
-                z.tastenKanal = c;
-                z.tastenCtrl = ev.control;
-                uiGetGeometry(ev.panel, ev.control, nullptr, nullptr, &z.tastenHoehe, &z.tastenBreite);
+                vBefTasteMerken(ev, c, m);
                 tasteAnzeigen(ev.panel, ev.control, true);
                 wortSchreiben(c, kHandBewegung[static_cast<std::size_t>(m)]);
                 if (!k.tasteUnten) wortSchreiben(c, 0);
@@ -331,12 +316,7 @@ void vInitHandbetriebSteuerung() {
     const int n = std::min(cGetAnzAktRegler(), cGetAnzAktKanaele());
     if (!bBefehlsFensterVorbereiten(f, n, cGetAlleReglerFreiFlag() == 1 ? 16 : 8)) return;
     for (int c = 0; c < f.kanaele; ++c) w.k[static_cast<std::size_t>(c)].betriebsart = BEF_LOKAL;
-    f.panel = iLoadBefehlePanel(0, P_HANDBETR);
-    if (f.panel <= 0) {
-        uiResumeTimerCallbacks();
-        return;
-    }
-    rBefehlsZustand().panel = f.panel;
+    if (!bBefPanelLaden(f, P_HANDBETR)) return;
     std::vector<std::vector<int>> h(kBefKanaele);
     h[0].assign(std::begin(kErsteSpalte), std::end(kErsteSpalte));
     // The network buttons exist once.
@@ -345,13 +325,11 @@ void vInitHandbetriebSteuerung() {
     vBefSpaltenBauen(f.panel, h, f.kanaele, f.spaltenAbstand,
                      {{P_HANDBETR_OK_TASTE, 300}, {P_HANDBETR_ABBR_TASTE, 200}, {P_HANDBETR_HELP_TASTE, 100},
                       {P_HANDBETR_ALL_SEND, 130}, {P_HANDBETR_ALL_HALT, 270}});
+    vBefSpaltenZuordnen(f, h, w.k, HK_OPERATION, HK_BETRIEB);
     for (int c = 0; c < f.kanaele; ++c) {
         auto& k = w.k[static_cast<std::size_t>(c)];
-        for (std::size_t i = 0; i < k.ctrl.size(); ++i) k.ctrl[i] = h[static_cast<std::size_t>(c)][i];
         k.ctrl[HK_ALL_HALT] = P_HANDBETR_ALL_HALT;
         k.ctrl[HK_ALL_SEND] = P_HANDBETR_ALL_SEND;
-        f.opRing[static_cast<std::size_t>(c)] = k.ctrl[HK_OPERATION];
-        f.bzRing[static_cast<std::size_t>(c)] = k.ctrl[HK_BETRIEB];
     }
     Fenster* vorher = g_fenster;
     g_fenster = &w;

@@ -1,5 +1,6 @@
 #include "analysis/recorder_messages.h"
 
+#include "comm/error_routine.h"
 #include "ui/language.h"
 #include "ui/message_box.h"
 
@@ -22,63 +23,6 @@ constexpr SprachText kRegler = {{"Bitte Achsregler überprüfen\noder rücksetze
                                  "Veuillez contrôler ou remettre en service\nla carte digitale!"}};
 constexpr SprachText kTitel = {{"Fehler", "Error", "Erreur"}};
 
-struct CodeText {
-    int code;
-    const char* text;
-};
-constexpr CodeText kCodes[] = {
-    {0, "Success"},
-    {-1, "Unknown system error"},
-    {-2, "Invalid port number"},
-    {-3, "Port is not open"},
-    {-4, "Unknown IO error"},
-    {-5, "Unexpected internal error"},
-    {-6, "No serial port found"},
-    {-7, "Cannot open port"},
-    {-11, "Memory allocation error"},
-    {-12, "Unable to allocated system resources"},
-    {-13, "Invalid parameter"},
-    {-14, "Invalid baud rate"},
-    {-24, "Invalid parity mode"},
-    {-34, "Illegal number of data bits"},
-    {-44, "Illegal number of stop bits"},
-    {-90, "Bad file handle"},
-    {-91, "Error in performing file I/O"},
-    {-94, "Invalid count - must be 0 or greater"},
-    {-97, "Invalid interrupt level"},
-    {-98, "Default port address not defined for ports 9 through 32"},
-    {-99, "I/O operation timed out"},
-    {-104, "Break time must be between 0 and 255"},
-    {-114, "Invalid input queue size"},
-    {-124, "Invalid output queue size"},
-    {-151, "General I/O Error"},
-    {-152, "Buffer parameter is NULL"},
-    {-257, "No acknowledgment received after packet sent"},
-    {-258, "Packet not sent within retry limit"},
-    {-259, "Packet not received within retry limit"},
-    {-260, "Unexpected end of transmission received"},
-    {-261, "Unable to read packet number"},
-    {-262, "Packet number inconsistency"},
-    {-263, "Packet data could not be read"},
-    {-264, "Checksum could not be read"},
-    {-265, "Received checksum does not match computed checksum"},
-    {-269, "Invalid packet size"},
-    {-300, "Error opening file"},
-    {-301, "Error reading file"},
-    {-302, "Initial negative acknowledgment not received"},
-    {-303, "Acknowledgment not received following end of transmission"},
-    {-304, "Error while writing to file"},
-    {-305, "Did not receive start of data nor end of transmission when one was expected"},
-    {-402, "Transfer was cancelled because CAN byte was received"},
-    {-503, "Invalid start delay"},
-    {-504, "Invalid maximum number of tries"},
-    {-505, "Invalid wait period"},
-    {-506, "Invalid packet size"},
-    {-507, "Unable to read CRC"},
-    {-508, "CRC error"},
-};
-static_assert(std::size(kCodes) == 49, "the table holds 49 codes");
-
 int zeige(const std::string& text) { return iShowMeldung(0, 5, 1, sSprachText(kTitel), text, -1); }
 
 std::string mitCode(const SprachText& t, int code) {
@@ -93,15 +37,7 @@ std::string mitCode(const SprachText& t, int code) {
 
 }  // namespace
 
-void vErrorText_1(std::string& text, int code) {
-    for (const auto& e : kCodes) {
-        if (e.code == code) {
-            text = e.text;
-            return;
-        }
-    }
-    text = "Unspecified Communication Error";
-}
+void vErrorText_1(std::string& text, int code) { vSerielleFehlerText(text, code); }
 
 int vKommunikationFehlertext_1(int kind, int code) {
     switch (kind) {

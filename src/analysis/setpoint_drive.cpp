@@ -153,14 +153,7 @@ void spalteAufbauen(Fenster& w, int c) {
     uiSetText(pnl, k.ctrl[SK_TEXT], sKanalName(c));
     uiSetText(pnl, k.ctrl[SK_TEXT_1], sSprachText("Vorgabe", "Simulation", "Simulation"));
     uiSetText(pnl, k.ctrl[SK_TEXT_2], sSprachText("Schrittweite", "Step", "Etape de taille"));
-    uiSetCaption(pnl, k.ctrl[SK_OPERATION], sSprachText(TXT_BEF_BETRIEBSART));
-    uiSetCaption(pnl, k.ctrl[SK_BETRIEB], sSprachText(TXT_BEF_REGELART));
-    uiClearItems(pnl, k.ctrl[SK_OPERATION]);
-    uiAddItem(pnl, k.ctrl[SK_OPERATION], "Local", BEF_LOKAL);
-    uiAddItem(pnl, k.ctrl[SK_OPERATION], "Remote ORVA", BEF_REMOTE);
-    uiClearItems(pnl, k.ctrl[SK_BETRIEB]);
-    uiAddItem(pnl, k.ctrl[SK_BETRIEB], "Disabled", BEF_DISABLED);
-    uiAddItem(pnl, k.ctrl[SK_BETRIEB], "Active", BEF_AKTIV);
+    vBefRingeAufbauen(pnl, k.ctrl[SK_OPERATION], k.ctrl[SK_BETRIEB]);
     uiSetCaption(pnl, k.ctrl[SK_TASTE_UP], sSprachText("Schritt Auf", "Step up", "Etape haut"));
     uiSetCaption(pnl, k.ctrl[SK_TASTE_DOWN], sSprachText("Schritt Ab", "Step down", "Etape bas"));
     k.dim.fill(0);
@@ -177,8 +170,7 @@ void spalteZeichnen(Fenster& w, int c) {
         const bool frei = aktiv || i == SK_WERT_1 || i == SK_WERT_2 || i == SK_WERT_3;
         uiSetDimmed(w.f.panel, k.ctrl[static_cast<std::size_t>(i)], !frei || k.dim[static_cast<std::size_t>(i)] != 0);
     }
-    w.f.betriebsart[static_cast<std::size_t>(c)] = k.betriebsart;
-    w.f.regelart[static_cast<std::size_t>(c)] = k.regelart;
+    vBefModiMelden(w.f, c, k);
     vBefRingLook(w.f, c, k.betriebsart == BEF_REMOTE);
 }
 
@@ -192,20 +184,11 @@ void vWriteORVASollwert(int panel, int mode, int language, std::array<sSollwertK
     if (!g_fenster || g_fenster->f.panel != panel) return;
     Fenster& w = *g_fenster;
     if (mode == 0) {
-        uiSetPanelTitle(panel, sSprachText(TXT_TITEL));
-        uiSetCaption(panel, P_ORVASOLL_OK_TASTE, sSprachText(TXT_BEF_OK));
-        uiSetCaption(panel, P_ORVASOLL_ABBR_TASTE, sSprachText(TXT_BEF_ABBRECHEN));
-        uiSetCaption(panel, P_ORVASOLL_HELP_TASTE, sSprachText(TXT_BEF_HILFE));
-        for (int c = 0; c < w.f.kanaele; ++c) spalteAufbauen(w, c);
-        w.f.letzteOp.fill(-1);
-        w.f.letzteBz.fill(-1);
+        vBefFensterBeschriften(w.f, TXT_TITEL, {}, [&w](int c) { spalteAufbauen(w, c); });
     }
     for (int c = 0; c < w.f.kanaele; ++c) {
         auto& k = w.k[static_cast<std::size_t>(c)];
-        if (mode != 0) {
-            k.betriebsart = w.f.betriebsart[static_cast<std::size_t>(c)];
-            k.regelart = w.f.regelart[static_cast<std::size_t>(c)];
-        }
+        if (mode != 0) vBefModiHolen(w.f, c, k);
         spalteZeichnen(w, c);
     }
 }
@@ -224,22 +207,12 @@ void vInitORVASollwert() {
     f.okZweitesRewrite = false;
     if (!bBefehlsFensterVorbereiten(f, cGetAnzFreiKanaele() + 1, 32)) return;
     for (int c = 0; c < f.kanaele; ++c) w.k[static_cast<std::size_t>(c)].betriebsart = BEF_LOKAL;
-    f.panel = iLoadBefehlePanel(0, P_ORVASOLL);
-    if (f.panel <= 0) {
-        uiResumeTimerCallbacks();
-        return;
-    }
-    rBefehlsZustand().panel = f.panel;
+    if (!bBefPanelLaden(f, P_ORVASOLL)) return;
     std::vector<std::vector<int>> h(kBefKanaele);
     h[0].assign(std::begin(kErsteSpalte), std::end(kErsteSpalte));
     vBefSpaltenBauen(f.panel, h, f.kanaele, f.spaltenAbstand,
                      {{P_ORVASOLL_OK_TASTE, 300}, {P_ORVASOLL_ABBR_TASTE, 200}, {P_ORVASOLL_HELP_TASTE, 100}});
-    for (int c = 0; c < f.kanaele; ++c) {
-        auto& k = w.k[static_cast<std::size_t>(c)];
-        for (std::size_t i = 0; i < k.ctrl.size(); ++i) k.ctrl[i] = h[static_cast<std::size_t>(c)][i];
-        f.opRing[static_cast<std::size_t>(c)] = k.ctrl[SK_OPERATION];
-        f.bzRing[static_cast<std::size_t>(c)] = k.ctrl[SK_BETRIEB];
-    }
+    vBefSpaltenZuordnen(f, h, w.k, SK_OPERATION, SK_BETRIEB);
     Fenster* vorher = g_fenster;
     g_fenster = &w;
     vWriteORVASollwert(f.panel, 0, uiGetLanguage(), w.k);

@@ -224,22 +224,11 @@ void spaltenEreignis(Fenster& w, const UiEvent& ev) {
     if (i >= 0) grenzeEingabe(w, i);
 }
 
-void ringeFuellen(int panel, const sVentilKanal& k) {
-    uiClearItems(panel, k.ctrl[VK_OPERATION]);
-    uiAddItem(panel, k.ctrl[VK_OPERATION], "Local", BEF_LOKAL);
-    uiAddItem(panel, k.ctrl[VK_OPERATION], "Remote ORVA", BEF_REMOTE);
-    uiClearItems(panel, k.ctrl[VK_BETRIEB]);
-    uiAddItem(panel, k.ctrl[VK_BETRIEB], "Disabled", BEF_DISABLED);
-    uiAddItem(panel, k.ctrl[VK_BETRIEB], "Active", BEF_AKTIV);
-}
-
 void spalteAufbauen(Fenster& w, int c) {
     auto& k = w.k[static_cast<std::size_t>(c)];
     const int pnl = w.f.panel;
     uiSetText(pnl, k.ctrl[VK_TEXT], sKanalName(c));
-    uiSetCaption(pnl, k.ctrl[VK_OPERATION], sSprachText(TXT_BEF_BETRIEBSART));
-    uiSetCaption(pnl, k.ctrl[VK_BETRIEB], sSprachText(TXT_BEF_REGELART));
-    ringeFuellen(pnl, k);
+    vBefRingeAufbauen(pnl, k.ctrl[VK_OPERATION], k.ctrl[VK_BETRIEB]);
     const bool kein = k.magnetA == kKeinMagnet;
     uiSetCaption(pnl, k.ctrl[VK_STROM1], magnetName(kein ? -1 : k.magnetA, k.wege43 ? 1 : 0));
     if (k.wege43) uiSetCaption(pnl, k.ctrl[VK_STROM2], magnetName(kein ? -1 : k.magnetA, 2));
@@ -298,8 +287,7 @@ void spalteZeichnen(Fenster& w, int c) {
             dim(VK_TASTE1, true);
         }
     }
-    w.f.betriebsart[static_cast<std::size_t>(c)] = k.betriebsart;
-    w.f.regelart[static_cast<std::size_t>(c)] = k.regelart;
+    vBefModiMelden(w.f, c, k);
     vBefRingLook(w.f, c, k.betriebsart == BEF_REMOTE && !g[0] && !g[1]);
 }
 
@@ -325,20 +313,11 @@ void vWriteVentilDirekt(int panel, int mode, int language, std::array<sVentilKan
     if (!g_fenster || g_fenster->f.panel != panel) return;
     Fenster& w = *g_fenster;
     if (mode == 0) {
-        uiSetPanelTitle(panel, sSprachText(TXT_TITEL));
-        uiSetCaption(panel, P_VENTBET_OK_TASTE, sSprachText(TXT_BEF_OK));
-        uiSetCaption(panel, P_VENTBET_ABBR_TASTE, sSprachText(TXT_BEF_ABBRECHEN));
-        uiSetCaption(panel, P_VENTBET_HELP_TASTE, sSprachText(TXT_BEF_HILFE));
-        for (int c = 0; c < w.f.kanaele; ++c) spalteAufbauen(w, c);
-        w.f.letzteOp.fill(-1);
-        w.f.letzteBz.fill(-1);
+        vBefFensterBeschriften(w.f, TXT_TITEL, {}, [&w](int c) { spalteAufbauen(w, c); });
     }
     for (int c = 0; c < w.f.kanaele; ++c) {
         auto& k = w.k[static_cast<std::size_t>(c)];
-        if (mode != 0) {
-            k.betriebsart = w.f.betriebsart[static_cast<std::size_t>(c)];
-            k.regelart = w.f.regelart[static_cast<std::size_t>(c)];
-        }
+        if (mode != 0) vBefModiHolen(w.f, c, k);
         if (mode == 0 || mode == 2) {
             uiSetInt(panel, k.ctrl[VK_START1], k.operationA);
             uiSetInt(panel, k.ctrl[VK_START2], k.operationB);
@@ -362,10 +341,7 @@ int iTasteDV_cb(const UiEvent& ev) {
             // The key counts as down before the write: a release that comes
             // while the write waits for its answer still stops the output.
             z.tasteUnten[cu] = 1;
-            uiGetGeometry(ev.panel, ev.control, nullptr, nullptr, &z.tastenHoehe, &z.tastenBreite);
-            z.gedrueckteTaste = seite;
-            z.tastenKanal = c;
-            z.tastenCtrl = ev.control;
+            vBefTasteMerken(ev, c, seite);
             tasteAnzeigen(ev.panel, ev.control, true);
             sendeSchieber(w, c, seite);
             if (!z.tasteUnten[cu]) sende(k, seite, 0);
@@ -395,22 +371,12 @@ void vInitVentilDirekt() {
         kanalAusKatalog(w.k[static_cast<std::size_t>(c)], c);
         w.k[static_cast<std::size_t>(c)].betriebsart = BEF_LOKAL;
     }
-    f.panel = iLoadBefehlePanel(0, P_VENTBET);
-    if (f.panel <= 0) {
-        uiResumeTimerCallbacks();
-        return;
-    }
-    rBefehlsZustand().panel = f.panel;
+    if (!bBefPanelLaden(f, P_VENTBET)) return;
     std::vector<std::vector<int>> h(kBefKanaele);
     h[0].assign(std::begin(kErsteSpalte), std::end(kErsteSpalte));
     vBefSpaltenBauen(f.panel, h, f.kanaele, f.spaltenAbstand,
                      {{P_VENTBET_OK_TASTE, 300}, {P_VENTBET_ABBR_TASTE, 200}, {P_VENTBET_HELP_TASTE, 100}});
-    for (int c = 0; c < f.kanaele; ++c) {
-        auto& k = w.k[static_cast<std::size_t>(c)];
-        for (std::size_t i = 0; i < k.ctrl.size(); ++i) k.ctrl[i] = h[static_cast<std::size_t>(c)][i];
-        f.opRing[static_cast<std::size_t>(c)] = k.ctrl[VK_OPERATION];
-        f.bzRing[static_cast<std::size_t>(c)] = k.ctrl[VK_BETRIEB];
-    }
+    vBefSpaltenZuordnen(f, h, w.k, VK_OPERATION, VK_BETRIEB);
     Fenster* vorher = g_fenster;
     g_fenster = &w;
     if (cGetLVDTFlag() == 1) {

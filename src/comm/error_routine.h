@@ -32,6 +32,9 @@ private:
 void vGetErrorText(std::string& text, int code);
 // English text of a serial-interface error code (over USB "General USB Error").
 void vErrorText(std::string& text, int code);
+// The serial link's text for a code, whatever interface is chosen
+// ("Unspecified Communication Error" for an unknown code).
+void vSerielleFehlerText(std::string& text, int code);
 // The communication error box for a kind and code (kind 5 box, empty title).
 void vKommunikationFehlertext(int kind, int code);
 void vKommunikationFehlermeldung(int code);

@@ -46,6 +46,10 @@ void vErrorText(std::string& text, int code) {
         text = "General USB Error";
         return;
     }
+    vSerielleFehlerText(text, code);
+}
+
+void vSerielleFehlerText(std::string& text, int code) {
     struct Eintrag {
         int code;
         const char* text;

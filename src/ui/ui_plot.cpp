@@ -422,6 +422,15 @@ void formStift(GraphWidget::Form& f) {
     }
 }
 
+// Gives a new line, point or oval its pen, a plot number and a place on the graph.
+int formAufnehmen(GraphWidget* g, GraphWidget::Form& f) {
+    formStift(f);
+    const int id = g->nextPlot++;
+    g->formen[id] = f;
+    g->auffrischen();
+    return id;
+}
+
 }  // namespace
 
 int uiGraphPlotLine(int panel, int ctl, std::span<const double> x, std::span<const double> y, int rgb,
@@ -436,11 +445,7 @@ int uiGraphPlotLine(int panel, int ctl, std::span<const double> x, std::span<con
     f.rgb = rgb;
     f.stil = style;
     f.breite = width;
-    formStift(f);
-    const int id = g->nextPlot++;
-    g->formen[id] = f;
-    g->auffrischen();
-    return id;
+    return formAufnehmen(g, f);
 }
 
 int uiGraphPlotPoint(int panel, int ctl, double x, double y, int rgb, int size) {
@@ -453,11 +458,7 @@ int uiGraphPlotPoint(int panel, int ctl, double x, double y, int rgb, int size) 
     f.kurve->setLineStyle(QCPCurve::lsNone);
     f.kurve->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssDisc, std::max(2, size)));
     f.rgb = rgb;
-    formStift(f);
-    const int id = g->nextPlot++;
-    g->formen[id] = f;
-    g->auffrischen();
-    return id;
+    return formAufnehmen(g, f);
 }
 
 int uiGraphPlotOval(int panel, int ctl, double left, double top, double right, double bottom, int rgb) {
@@ -469,11 +470,7 @@ int uiGraphPlotOval(int panel, int ctl, double left, double top, double right, d
     f.oval->topLeft->setCoords(left, top);
     f.oval->bottomRight->setCoords(right, bottom);
     f.rgb = rgb;
-    formStift(f);
-    const int id = g->nextPlot++;
-    g->formen[id] = f;
-    g->auffrischen();
-    return id;
+    return formAufnehmen(g, f);
 }
 
 int uiGraphSetPlotStyle(int panel, int ctl, int plot, int rgb, int style, int width) {

@@ -7,6 +7,8 @@
 #include "analysis/setpoint_drive.h"
 #include "analysis/solenoid_drive.h"
 #include "catalogue/state_params.h"
+#include "catalogue/transfer_groups.h"
+#include "catalogue/visibility.h"
 #include "command_fixture.h"
 #include "core/device_state.h"
 #include "resources/command_panels.h"
@@ -19,12 +21,28 @@ namespace {
 
 bool letzter(const std::vector<long long>& v, long long x) { return !v.empty() && v.back() == x; }
 
+constexpr int kKonfigBedienung = 27;   // operating features of the configuration string
+constexpr int kAnaAusBetBit = 0x08;    // direct analog-output operation
+constexpr int kMenuAnaAusBet = 36;     // Commands > direct analog-output operation
+constexpr int kImaxAnaAus = 2002;
+
+// An RLQ with a voltage output and its direct operation.
+orva_sim::Profile rlqMitAnalogausgang(int generation) {
+    auto p = orva_sim::makeProfile(Family::RLQ, generation);
+    p.configuration[KONFIG_POS_ANAAUS] = 'U';
+    p.configuration[kKonfigBedienung] = static_cast<char>('0' + kAnaAusBetBit);
+    return p;
+}
+
 class AnalogOutputWindow : public Modul {};
 
-TEST_P(AnalogOutputWindow, FullSlideOnRlqSendsTheNumericMaximumAndOkZeroesIt) {
-    verbinden(Family::RLQ);
+TEST_P(AnalogOutputWindow, FullSlideOnRlqSendsTheNumericMaximumImaxReachesTheModuleAndOkZeroesIt) {
+    verbinden(rlqMitAnalogausgang(GetParam()), 2);
+    ASSERT_EQ(cSelectVisibleMenu(kMenuAnaAusBet), 1);
     for (int c = 0; c < 2; ++c) cSetParamValue(2006, c, nullptr, c, 0.0);
+    vMeldungScript({MELDUNG_PRESS_1});  // Yes to "will be applied"
     auto ctrl = [](int i) { return rAnaAusKanaele()[0].ctrl[static_cast<std::size_t>(i)]; };
+    double imaxNeu = 0.0;
     Ablauf a(uebernehmen(0) + std::vector<Schritt>{
                                   {[&] { return !uiGetDimmed(panel(), ctrl(AK_TASTE1)); },
                                    [&] {
@@ -36,12 +54,44 @@ TEST_P(AnalogOutputWindow, FullSlideOnRlqSendsTheNumericMaximumAndOkZeroesIt) {
                                   {[&] { return letzter(direkt(kDirektAnaAusCode, 0), 0); },
                                    [&] { waehle(ctrl(AK_START1), 1); }},
                                   {[&] { return letzter(direkt(kDirektAnaAusCode, 0), 32767); },
-                                   [] { druecke(P_ANAUSBET_OK_TASTE); }},
+                                   [&] {
+                                       // Half way between Imin and the top of Imax's range.
+                                       const auto* f = pBefehlsFenster();
+                                       double imin = 0.0, hoch = 0.0;
+                                       uiGetDouble(panel(), ctrl(AK_IMIN_1), &imin);
+                                       for (int i = 0; i < f->parAnzahl; ++i)
+                                           if (f->par[static_cast<std::size_t>(i)].iCtrl == ctrl(AK_IMAX_1))
+                                               hoch = f->par[static_cast<std::size_t>(i)].dMaxVal;
+                                       imaxNeu = (imin + hoch) / 2;
+                                       uiSetDouble(panel(), ctrl(AK_IMAX_1), imaxNeu);
+                                       druecke(ctrl(AK_IMAX_1));
+                                   }},
+                                  {[&] { return !werte(kImaxAnaAus).empty(); }, [] { druecke(P_ANAUSBET_OK_TASTE); }},
                               });
     vInitAnaAusDirekt();
     ASSERT_TRUE(a.fertig()) << a.erledigt();
     EXPECT_TRUE(letzter(direkt(kDirektAnaAusCode, 0), 0));
     EXPECT_NE(modulStatus(0) & 0x06, 0x06);
+    EXPECT_EQ(iMeldungScriptPending(), 0) << "the changed set was confirmed";
+    EXPECT_EQ(sim_->commandsDone(), std::vector<int>{164});
+    EXPECT_TRUE(vTakeMeldungHistory().size() == 1) << "only the question, no range or min/max box";
+    double imax = 0.0;
+    cGetParamValue(kImaxAnaAus, 0, nullptr, nullptr, &imax);
+    EXPECT_NEAR(imax, imaxNeu, 0.5);
+}
+
+// The first generation has no direct analog-output value on the wire, and its
+// modules report only the first 30 characters of their configuration string:
+// the analog output, and with it the menu item, appear in the second only.
+class AnalogOutputMenu : public Modul {};
+
+TEST_P(AnalogOutputMenu, ShownOnlyWhereTheModuleReportsItsOutput) {
+    verbinden(rlqMitAnalogausgang(GetParam()), 2);
+    EXPECT_EQ(cGetAnaAusBetFlag(), 1);
+    EXPECT_EQ(cGetAnaAusAktiv(-1) != 0, gen_ == 2);
+    EXPECT_EQ(cSelectVisibleMenu(kMenuAnaAusBet), gen_ == 2 ? 1 : 0);
+    int gruppe = 0;
+    EXPECT_EQ(iGetParamGruppeMC(&gruppe, kDirektAnaAusCode) >= 0, gen_ == 2);
 }
 
 class ManualWindow : public Modul {
@@ -92,6 +142,7 @@ TEST_P(ManualWindow, OneControllerShowsNoNetworkControls) {
 
 const auto kName = [](const auto& i) { return "Gen" + std::to_string(i.param); };
 INSTANTIATE_TEST_SUITE_P(Generations, AnalogOutputWindow, testing::Values(2), kName);
+INSTANTIATE_TEST_SUITE_P(Generations, AnalogOutputMenu, testing::Values(1, 2), kName);
 INSTANTIATE_TEST_SUITE_P(Generations, ManualWindow, testing::Values(1, 2), kName);
 
 // Pictures of the windows, when ORVA_SCREENSHOT_DIR names a folder

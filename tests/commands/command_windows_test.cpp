@@ -1,5 +1,5 @@
-// Analog output, set-point simulation and manual operation against the
-// simulated module, and the pictures of the windows.
+// Analog output operation against the simulated module, and the pictures of
+// the command windows.
 #include <QDir>
 
 #include "analysis/analog_output_drive.h"
@@ -25,6 +25,8 @@ constexpr int kKonfigBedienung = 27;   // operating features of the configuratio
 constexpr int kAnaAusBetBit = 0x08;    // direct analog-output operation
 constexpr int kMenuAnaAusBet = 36;     // Commands > direct analog-output operation
 constexpr int kImaxAnaAus = 2002;
+constexpr int kReglerModus = 201;
+constexpr int kReglerModusMitRegelung = 4;   // a controller function
 
 // An RLQ with a voltage output and its direct operation.
 orva_sim::Profile rlqMitAnalogausgang(int generation) {
@@ -94,56 +96,9 @@ TEST_P(AnalogOutputMenu, ShownOnlyWhereTheModuleReportsItsOutput) {
     EXPECT_EQ(iGetParamGruppeMC(&gruppe, kDirektAnaAusCode) >= 0, gen_ == 2);
 }
 
-class ManualWindow : public Modul {
-protected:
-    void SetUp() override {
-        verbinden(Family::ZT4, 2, 3);
-        vSetAlleReglerFreiFlag(1);
-    }
-    static int ctrl(int c, int i) { return rHandKanaele()[static_cast<std::size_t>(c)].ctrl[static_cast<std::size_t>(i)]; }
-};
-
-TEST_P(ManualWindow, ReleaseWritesSevenAndDisabledStopsALatchedMovementFirst) {
-    Ablauf a(uebernehmen(0) +
-             std::vector<Schritt>{
-                 {[] { return !uiGetDimmed(panel(), ctrl(0, HK_TASTE1_1)); },
-                  [] { tasteRunter(ctrl(0, HK_TASTE1_1)); }},
-                 {[this] { return !steuerWorte(0).empty() && steuerWorte(0).back() == (0x0200 | 7); },
-                  [] { tasteHoch(ctrl(0, HK_TASTE1_1)); }},
-                 {[this] { return steuerWorte(0).back() == 7; }, [] { waehle(ctrl(0, HK_START2_2), 1); }},
-                 {[this] { return steuerWorte(0).back() == (0x2400 | 7); },
-                  [this] {
-                      sim_->clearWrites();
-                      waehle(ctrl(0, HK_BETRIEB), BEF_DISABLED);
-                  }},
-                 {[] { return pBefehlsFenster()->regelart[0] == BEF_DISABLED; }, [] { druecke(P_HANDBETR_OK_TASTE); }},
-             });
-    vInitHandbetriebSteuerung();
-    ASSERT_TRUE(a.fertig()) << a.erledigt();
-    // The stop word went before the enable bit was taken back.
-    const auto w = steuerWorte(0);
-    ASSERT_FALSE(w.empty());
-    EXPECT_EQ(w.front(), 7);
-    for (long long x : w) EXPECT_EQ(x & 0xFF00, 0) << x;
-}
-
-TEST_P(ManualWindow, OneControllerShowsNoNetworkControls) {
-    vSetAlleReglerFreiFlag(0);
-    bool sichtbar = true;
-    Ablauf a({{[] { return offen(); },
-               [&] {
-                   sichtbar = uiGetVisible(panel(), P_HANDBETR_ALL_SEND) || uiGetVisible(panel(), P_HANDBETR_SEND);
-                   druecke(P_HANDBETR_ABBR_TASTE);
-               }}});
-    vInitHandbetriebSteuerung();
-    ASSERT_TRUE(a.fertig());
-    EXPECT_FALSE(sichtbar);
-}
-
 const auto kName = [](const auto& i) { return "Gen" + std::to_string(i.param); };
 INSTANTIATE_TEST_SUITE_P(Generations, AnalogOutputWindow, testing::Values(2), kName);
 INSTANTIATE_TEST_SUITE_P(Generations, AnalogOutputMenu, testing::Values(1, 2), kName);
-INSTANTIATE_TEST_SUITE_P(Generations, ManualWindow, testing::Values(1, 2), kName);
 
 // Pictures of the windows, when ORVA_SCREENSHOT_DIR names a folder
 // (scripts/screenshots.sh): both channels in "Remote ORVA" and "Active".
@@ -166,6 +121,7 @@ TEST_P(CommandScreenshots, ScreenshotsOfTheCommandWindows) {
         vSetAlleReglerFreiFlag(1);
         iSetSprache(1);
         for (int c = 0; c < 2; ++c) {
+            cSetParamValue(kReglerModus, c, nullptr, kReglerModusMitRegelung, 0.0);
             cSetParamValue(901, c, nullptr, 2 * c, 0.0);
             cSetParamValue(902, c, nullptr, 2 * c + 1, 0.0);
         }

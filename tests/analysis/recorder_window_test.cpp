@@ -19,6 +19,7 @@
 #include "core/window_registry.h"
 #include "resources/recorder_panels.h"
 #include "ui/message_box.h"
+#include "ui/text_printer.h"
 #include "ui/ui.h"
 
 namespace {
@@ -213,6 +214,36 @@ TEST_F(RecorderWindow, ADemoRecordingPlotsAndExports) {
     EXPECT_EQ(zeilen, 6 + 100);
     EXPECT_EQ(text.rfind("Software: ORVA", 0), 0u);
     EXPECT_NE(text.find("\r\n0.990\t"), std::string::npos);
+}
+
+TEST_F(RecorderWindow, PrintingPutsTheWindowOnOnePageAndTheButtonStaysHidden) {
+    const std::string pdf = dir_.file("aufnahme.pdf");
+    uiScriptPrintDialog({"", pdf});
+    bool verborgen = false;
+    bool nachAbbruch = true;
+    fenster({{ruhig,
+              [](int p) {
+                  uiSetInt(p, SIGAUFZ_START_TASTE, 1);
+                  press(p, SIGAUFZ_START_TASTE);
+              }},
+             {[] { return iGetSigAufzLauf() == AUFZ_LAUF_FERTIG && ruhig(); },
+              [&](int p) {
+                  verborgen = !uiGetVisible(p, SIGAUFZ_DRUCK_TASTE);
+                  press(p, SIGAUFZ_DRUCK_TASTE);  // the print dialog is cancelled
+              }},
+             {ruhig,
+              [&](int p) {
+                  nachAbbruch = std::filesystem::exists(pdf);
+                  press(p, SIGAUFZ_DRUCK_TASTE);
+              }},
+             {ruhig, [](int p) { press(p, SIGAUFZ_SCHL_TASTE); }}});
+    EXPECT_TRUE(verborgen);
+    EXPECT_FALSE(nachAbbruch) << "a cancelled print dialog printed";
+    const std::string inhalt = lies(pdf);
+    ASSERT_GT(inhalt.size(), 1000u);
+    EXPECT_EQ(inhalt.compare(0, 5, "%PDF-"), 0);
+    EXPECT_NE(inhalt.find("/Type /Page\n"), std::string::npos);
+    EXPECT_EQ(rSigAufz().uiPCSamples, 100u) << "printing touched the recording";
 }
 
 TEST_F(RecorderWindow, AnExportThatCannotBeWrittenWarnsAndLeavesNothing) {

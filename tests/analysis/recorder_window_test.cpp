@@ -421,6 +421,56 @@ TEST_P(AssignmentDialog, ScalesOfZeroOrLessAreRefused) {
     EXPECT_GT(dAufzSkalierung(0), 0.0);
 }
 
+TEST_P(AssignmentDialog, TheFocusAfterANumberEntryFollowsTheClickOrIsTakenBack) {
+    // A click on channel box 1 (which ticks it off) takes the focus from the
+    // sample time field, whose entry is then committed.
+    auto klickAufKanal1 = [](int p, double sampleZeit) {
+        uiSetDouble(p, SIGZUORD_SAMPTIME, sampleZeit);
+        uiSetInt(p, iSigZuordKan(1), 0);
+        uiSetActiveControl(p, iSigZuordKan(1));
+        press(p, SIGZUORD_SAMPTIME);
+    };
+    vMeldungScript({MELDUNG_PRESS_1});
+    int boxNachFehler = -1, aktivNachFehler = -1, fokusNachFehler = 0;
+    int boxGueltig = -1, aktivGueltig = -1;
+    bool offenNachTab = false;
+    const int r = dialog(
+        {{[] { return true; }, [&](int p) { klickAufKanal1(p, 1.0e6); }},
+         // Out of range: the range message, the box shows its flag again and
+         // the field keeps the focus.
+         {[] { return iMeldungScriptPending() == 0; },
+          [&](int p) {
+              uiGetInt(p, iSigZuordKan(1), &boxNachFehler);
+              aktivNachFehler = rSigAufz().aiKanalAktiv[1];
+              fokusNachFehler = uiGetActiveControl(p);
+              klickAufKanal1(p, 0.02);
+          }},
+         // A valid entry: the click on the box counts at once.
+         {[] { return dAufzSampleZeit() == 0.02; },
+          [&](int p) {
+              uiGetInt(p, iSigZuordKan(1), &boxGueltig);
+              aktivGueltig = rSigAufz().aiKanalAktiv[1];
+              // A Tab onto OK presses nothing.
+              uiSetDouble(p, SIGZUORD_SAMPTIME, 0.03);
+              uiSetActiveControl(p, SIGZUORD_OK_TASTE);
+              press(p, SIGZUORD_SAMPTIME);
+          }},
+         {[] { return dAufzSampleZeit() == 0.03; },
+          [&](int p) {
+              offenNachTab = uiTopPopup() == p;
+              press(p, SIGZUORD_ABBR_TASTE);
+          }}});
+    EXPECT_EQ(boxNachFehler, 1);
+    EXPECT_EQ(aktivNachFehler, 1);
+    EXPECT_EQ(fokusNachFehler, SIGZUORD_SAMPTIME);
+    EXPECT_EQ(boxGueltig, 0);
+    EXPECT_EQ(aktivGueltig, 0);
+    EXPECT_TRUE(offenNachTab);
+    EXPECT_EQ(r, ZUORD_UNVERAENDERT);
+    EXPECT_EQ(rSigAufz().aiKanalAktiv[1], 1);
+    EXPECT_DOUBLE_EQ(dAufzSampleZeit(), 0.01);
+}
+
 TEST_P(AssignmentDialog, ScreenshotOfTheAssignmentDialog) {
     iSetSprache(1);
     const int listen[] = {3, 5, 16, 17, 9, 1};

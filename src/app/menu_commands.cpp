@@ -17,6 +17,7 @@
 #include "analysis/lph_data.h"
 #include "analysis/temperature_statistics.h"
 #include "core/help_files.h"
+#include "fieldbus/bus_diagnosis.h"
 #include "fieldbus/bus_settings_window.h"
 #include "fieldbus/hart_window.h"
 #include "fieldbus/j1939_window.h"
@@ -29,6 +30,7 @@
 #include "core/version.h"
 #include "catalogue/catalogue.h"
 #include "catalogue/transfer_groups.h"
+#include "comm/connection.h"
 #include "comm/transfers.h"
 #include "mainwin/adc_scaling_dialog.h"
 #include "mainwin/allocation_list.h"
@@ -92,7 +94,7 @@ constexpr MenuEintrag kBefehle[] = {
     {36, vBefAnaAusBet_cb},
     {37, vBefOrvaSollwert_cb},
     {38, vBefHandBetrieb_cb},
-    {40, nullptr},   // vBusInfo_cb: vInitBusDiagnose(1, 0)
+    {40, vBusInfo_cb},
     {41, vBusParam_cb},
     {43, vAnaDatenAnzeigen_cb},
     {44, vAnaDaten_cb},
@@ -163,6 +165,19 @@ void vBusParam_cb(int, int, void*, int) {
     if (cGetFeldbus() == 'D') vInitJ1939Parameter();
     if (cGetFeldbus() == 'B') vInitProfiParameter();
     vRefreshMenu(aenderung(vorher));
+}
+
+// The fieldbus diagnosis of the external port: the status tick and the timer
+// callbacks rest while the window reads the module itself.
+void vBusInfo_cb(int, int, void*, int) {
+    const int offen = iGetQvlOpenFlag();
+    vSetQvlOpenFlag(0);
+    const int vorher = cGetKomFlag();
+    uiSuspendTimerCallbacks();
+    vInitBusDiagnose(1, 0);
+    vRefreshMenu(aenderung(vorher));
+    uiResumeTimerCallbacks();
+    vSetQvlOpenFlag(offen);
 }
 
 // The fieldbus settings (a service item, taken off the menu again afterwards).

@@ -60,5 +60,6 @@ void vKonfClearEEPROM_cb(int menuBar, int item, void* data, int panel);
 void vKonfDigEinAus_cb(int menuBar, int item, void* data, int panel);
 void vKonfBinOperationen_cb(int menuBar, int item, void* data, int panel);
 void vKonfADCSkal_cb(int menuBar, int item, void* data, int panel);
+void vBusInfo_cb(int menuBar, int item, void* data, int panel);
 void vBusParam_cb(int menuBar, int item, void* data, int panel);
 void vBusEinst_cb(int menuBar, int item, void* data, int panel);

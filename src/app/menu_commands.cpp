@@ -19,6 +19,7 @@
 #include "core/help_files.h"
 #include "fieldbus/bus_diagnosis.h"
 #include "fieldbus/bus_settings_window.h"
+#include "fieldbus/canopen_window.h"
 #include "fieldbus/hart_window.h"
 #include "fieldbus/j1939_window.h"
 #include "fieldbus/profibus_window.h"
@@ -157,10 +158,10 @@ void vAnaSigAufz_cb(int, int, void*, int) {
     if (r != 2) uiResumeTimerCallbacks();
 }
 
-// The parameter window of the module's fieldbus (HART, J1939 and Profibus so
-// far; the CANopen window is still to come).
+// The parameter window of the module's fieldbus.
 void vBusParam_cb(int, int, void*, int) {
     const int vorher = cGetKomFlag();
+    if (cGetFeldbus() == 'C') vInitCANParameter();
     if (cGetFeldbus() == 'E') vInitHARTParameter();
     if (cGetFeldbus() == 'D') vInitJ1939Parameter();
     if (cGetFeldbus() == 'B') vInitProfiParameter();

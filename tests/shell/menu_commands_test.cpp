@@ -199,7 +199,7 @@ namespace {
 
 // The fieldbus's parameter item opens the window of the module's bus.
 TEST_F(MenuItemsOpenWindows, TheFieldbusParameterItemOpensTheWindowOfTheBus) {
-    for (const char bus : {'E', 'D', 'B'}) {  // HART, J1939, Profibus
+    for (const char bus : {'E', 'D', 'B', 'C'}) {  // HART, J1939, Profibus, CANopen
         SCOPED_TRACE(bus);
         std::string konfig = pucGetKonfigByte();
         konfig.resize(64, '0');

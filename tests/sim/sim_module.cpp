@@ -216,6 +216,30 @@ struct SimModule::Impl {
         if ((control & 0x02) || enableStuck) st |= 0x06;
         return st;
     }
+    // The CANopen network state of a module with a CANopen bus: channel 0's
+    // control word with bit 7 of its low byte set switches the bus to
+    // Operational (bits 6 and 7) or Pre-operational (bit 7 only); status byte
+    // 2 of every channel shows it in bits 2 and 3 (both set Operational, bit 3
+    // alone Pre-operational). Other control words leave it alone. Mutex held.
+    static constexpr std::uint8_t kBusZustandBits = 0x0C;
+    static constexpr std::size_t kKonfigFeldbus = 21;
+    void busZustandFolgen(int kanal, std::uint8_t low) {
+        const bool canopen = profile.configuration.size() > kKonfigFeldbus && profile.configuration[kKonfigFeldbus] == 'C';
+        if (!canopen || kanal != 0 || (low & 0x80) == 0) return;
+        const std::uint8_t zustand = (low & 0x40) ? 0x0C : 0x08;
+        for (int k = 0; k < profile.channels; ++k) {
+            if (profile.generation == 1) {
+                std::uint8_t& b = statusBytes[33 + 2 * k];
+                b = static_cast<std::uint8_t>((b & ~kBusZustandBits) | zustand);
+            } else {
+                auto st = v2store.find({4, 200, k});
+                const std::uint32_t alt = st == v2store.end() ? 0 : st->second.number;
+                v2store[{4, 200, k}] =
+                    WireValue::u16((alt & ~(static_cast<std::uint32_t>(kBusZustandBits) << 8)) |
+                                   static_cast<std::uint32_t>(zustand) << 8);
+            }
+        }
+    }
     std::deque<Fault> faults;
     std::deque<Fault> requestFaults;  // DamageRequest: on the way to the module
     std::map<FaultKind, int> applied;
@@ -758,6 +782,7 @@ struct SimModule::Impl {
                 controlBytes[v1item] = b;
                 writeLog.push_back({V1_CONTROL, v1item, 0, b, {}});
                 if (statusFollows && v1item >= 32 && (v1item - 32) % 2 == 0) statusBytes[v1item] = followedStatus(b);
+                if (v1item >= 32 && (v1item - 32) % 2 == 0) busZustandFolgen(kanal, b);
                 const int basis = 32 + 2 * kanal;
                 wort = static_cast<std::uint16_t>(controlBytes[basis] | controlBytes[basis + 1] << 8);
             }
@@ -1022,6 +1047,7 @@ struct SimModule::Impl {
         }
         v2store[{group, pnu, storeInst}] = nv;
         writeLog.push_back({group, pnu, storeInst, nv.number, nv.text});
+        if (group == 4 && pnu == 201) busZustandFolgen(inst, static_cast<std::uint8_t>(nv.number & 0xFF));
         if (statusFollows && group == 4 && pnu == 201) {
             auto st = v2store.find({4, 200, inst});
             const std::uint32_t hoch = st == v2store.end() ? 0 : (st->second.number & 0xFF00u);

@@ -214,6 +214,10 @@ public:
     // remote bit gives "Remote" (0x40) in status byte 1, else "Local" (0x20);
     // the enable bit sets bits 1 and 2. Stuck: bits 1 and 2 stay set whatever
     // is written (a module that does not let go).
+    // Always on for a module with a CANopen bus: channel 0's control word with
+    // bit 7 of its low byte set switches the bus to Operational (bits 6 and 7)
+    // or Pre-operational (bit 7 alone), shown in bits 2 and 3 of status byte 2
+    // of every channel (both set, or bit 3 alone).
     void setStatusFollowsControl(bool on);
     void setEnableStuck(bool on);
     // Every value the program wrote, in order: second generation (group,

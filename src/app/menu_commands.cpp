@@ -24,6 +24,7 @@
 #include "fieldbus/j1939_window.h"
 #include "fieldbus/profibus_window.h"
 #include "fieldbus/profile_window.h"
+#include "fieldbus/wizard.h"
 #include "files/parameter_load.h"
 #include "files/parameter_print.h"
 #include "files/parameter_save.h"
@@ -70,7 +71,7 @@ struct MenuEintrag {
 // the comment beside its line with what it calls.
 constexpr MenuEintrag kBefehle[] = {
     {3, vDatNeu_cb},
-    {4, nullptr},    // vDatDeviceWizard_cb: iInitGeraeteKonfigurator(language)
+    {4, vDatDeviceWizard_cb},
     {5, vDatOeffnen_cb},
     {6, vDatSpeichern_cb},
     {7, vDatSpeichern_cb},
@@ -200,6 +201,14 @@ void vDatNeu_cb(int, int, void*, int) {
     iFensterNeu(2, 1);
     vInitHelpFile();
     vRefreshMenu(aenderung(vorher));
+}
+
+// The device configurator in the user's language; the help files and the
+// menus follow the set it leaves.
+void vDatDeviceWizard_cb(int, int, void*, int) {
+    iInitGeraeteKonfigurator(iGetSprache());
+    vInitHelpFile();
+    vRefreshMenu(MENU_REBUILD);
 }
 
 // Opens a parameter file the user chooses; the main panel shows the set.

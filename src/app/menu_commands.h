@@ -17,6 +17,7 @@ void vRunMenuBefehl(int nr);
 void vFensterMuster(void (*window)());
 
 void vDatNeu_cb(int menuBar, int item, void* data, int panel);
+void vDatDeviceWizard_cb(int menuBar, int item, void* data, int panel);
 // Commands menu: the command windows.
 void vBefVentBet_cb(int menuBar, int item, void* data, int panel);
 void vBefAnaAusBet_cb(int menuBar, int item, void* data, int panel);

@@ -210,6 +210,35 @@ struct SimModule::Impl {
     std::vector<SimModule::Written> writeLog;
     bool statusFollows = false;
     bool enableStuck = false;
+    // A profile test travel per channel: the start bit of the control word
+    // makes the module busy (status byte 2 bit 5) until its travel time has
+    // passed (0: until the stop bit comes); the stop bit ends it at once.
+    int travelMs = -1;
+    int travelStarts = 0;
+    std::map<int, Clock::time_point> travelEnds;  // channels travelling
+    void setTravelBusy(int channel, bool busyNow) {
+        auto& v = v2store[{4, 200, channel}];
+        v = WireValue::u16(busyNow ? (v.number | 0x2000u) : (v.number & ~0x2000u));
+        auto& b = statusBytes[33 + 2 * channel];
+        b = static_cast<std::uint8_t>(busyNow ? (b | 0x20) : (b & ~0x20));
+        if (busyNow) return;
+        travelEnds.erase(channel);
+    }
+    void travelWord(int channel, std::uint16_t word) {  // mutex held
+        if (travelMs < 0) return;
+        if (word & 0x4000) {
+            setTravelBusy(channel, false);
+        } else if ((word & 0x2000) && !travelEnds.count(channel)) {
+            travelEnds[channel] = travelMs == 0 ? Clock::time_point::max()
+                                                : Clock::now() + std::chrono::milliseconds(travelMs);
+            setTravelBusy(channel, true);
+            ++travelStarts;
+        }
+    }
+    void travelExpire(int channel) {  // mutex held
+        auto it = travelEnds.find(channel);
+        if (it != travelEnds.end() && Clock::now() >= it->second) setTravelBusy(channel, false);
+    }
     // Status byte 1 as the written control byte makes it (mutex held).
     std::uint8_t followedStatus(std::uint8_t control) const {
         std::uint8_t st = (control & 0x01) ? 0x40 : 0x20;
@@ -736,6 +765,9 @@ struct SimModule::Impl {
                     writeLog.push_back({v1code, v1item, inst, 0, v1text});
                     if (v1code == 128 && v1item == 32) recorder.command(std::atoi(v1text.c_str()), recorderConfig());
                     if (v1code == 128 && v1item == 33) recorder.selector(std::atoi(v1text.c_str()));
+                    // The program's control word of a channel travels as a value of code 186.
+                    if (v1code == 186 && v1item >= 32 && v1item < 32 + profile.channels)
+                        travelWord(v1item - 32, static_cast<std::uint16_t>(std::atoi(v1text.c_str())));
                 }
                 Bytes e(v1text.begin(), v1text.end());
                 e.push_back(0);
@@ -759,6 +791,7 @@ struct SimModule::Impl {
                 std::uint8_t v;
                 {
                     std::lock_guard lock(mutex);
+                    if (b >= 33 && (b - 33) % 2 == 0) travelExpire((b - 33) / 2);
                     auto it = statusBytes.find(b);
                     v = it == statusBytes.end() ? 0 : it->second;
                 }
@@ -785,6 +818,7 @@ struct SimModule::Impl {
                 if (v1item >= 32 && (v1item - 32) % 2 == 0) busZustandFolgen(kanal, b);
                 const int basis = 32 + 2 * kanal;
                 wort = static_cast<std::uint16_t>(controlBytes[basis] | controlBytes[basis + 1] << 8);
+                if (v1item >= 32 && (v1item - 32) % 2 == 1) travelWord(kanal, wort);
             }
             v1state = V1State::ControlAddr;
             // A control word is whole once its second byte is written.
@@ -958,6 +992,7 @@ struct SimModule::Impl {
         }
         // The telegram names instance 0; the recording values are filed under
         // the recording channel selected before them.
+        if (kind == 0x10 && group == 4 && pnu == 200) travelExpire(inst);
         int storeInst = group == 100 && pnu >= 2 && pnu <= 4 && inst == 0 ? v2RecordingChannel() : inst;
         if (isBusSetValue(group, pnu, inst)) storeInst = v2BusIndex();
         auto it = v2store.find({group, pnu, storeInst});
@@ -1053,6 +1088,7 @@ struct SimModule::Impl {
             const std::uint32_t hoch = st == v2store.end() ? 0 : (st->second.number & 0xFF00u);
             v2store[{4, 200, inst}] = WireValue::u16(hoch | followedStatus(static_cast<std::uint8_t>(nv.number)));
         }
+        if (group == 4 && pnu == 201) travelWord(inst, static_cast<std::uint16_t>(nv.number));
         if (group == kProfilGruppeV2) profileWritten(pnu, inst, nv.number);
         if (group == 100 && pnu == 0) recorder.command(static_cast<int>(nv.number), recorderConfig());
         return v2Telegram(addr, pnu, ack | inst, group, bareWriteAcks ? Bytes{} : nv.bytes());
@@ -1413,6 +1449,26 @@ void SimModule::setStatusFollowsControl(bool on) {
         auto& v = d_->v2store[{4, 200, c}];
         v = WireValue::u16((v.number & 0xFF00u) | d_->followedStatus(0));
     }
+}
+
+void SimModule::setTestTravel(int travelMs) {
+    std::lock_guard lock(d_->mutex);
+    d_->travelMs = travelMs;
+}
+
+void SimModule::endTestTravel(int channel) {
+    std::lock_guard lock(d_->mutex);
+    d_->setTravelBusy(channel, false);
+}
+
+bool SimModule::testTravelBusy(int channel) const {
+    std::lock_guard lock(d_->mutex);
+    return d_->travelEnds.count(channel) != 0;
+}
+
+int SimModule::testTravelStarts() const {
+    std::lock_guard lock(d_->mutex);
+    return d_->travelStarts;
 }
 
 void SimModule::setEnableStuck(bool on) {

@@ -219,6 +219,14 @@ public:
     // or Pre-operational (bit 7 alone), shown in bits 2 and 3 of status byte 2
     // of every channel (both set, or bit 3 alone).
     void setStatusFollowsControl(bool on);
+    // Profile test travel (off by default, travelMs < 0): a control word with
+    // the start bit (0x2000) makes the channel busy (status byte 2 bit 5) for
+    // travelMs (0: until stopped); one with the stop bit (0x4000) ends it at
+    // once, and so does endTestTravel (the module reached its end).
+    void setTestTravel(int travelMs);
+    void endTestTravel(int channel);
+    bool testTravelBusy(int channel) const;
+    int testTravelStarts() const;
     void setEnableStuck(bool on);
     // Every value the program wrote, in order: second generation (group,
     // position, instance, number or text), first generation (write code, item,

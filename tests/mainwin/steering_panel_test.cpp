@@ -270,3 +270,51 @@ TEST_F(SteeringPanel, ScreenshotOfTheEightWheelPanel) {
 }
 
 }  // namespace
+
+#include "catalogue/transfer_groups.h"
+#include "sim/sim_module.h"
+#include "transfers/transfer_fixture.h"
+
+namespace {
+
+// On-line, the live-value refresh reads the steering controller's main data
+// from the module and the window shows what the module holds.
+class SteeringPanelOnLine : public xfer_test::Online<> {
+protected:
+    void TearDown() override {
+        vDeleteMainQRNPanel();
+        vSetQRNFlagFuerTest(0);
+        vDeleteQRNMainDatenStruct();
+        vDeleteOnLineDaten();
+        xfer_test::Online<>::TearDown();
+    }
+    void setzeImModul(int nr, std::uint32_t v) {
+        int g = 0;
+        const int pos = iGetParamGruppeMC(&g, nr);
+        sim_->setV2(g, pos, 0, orva_sim::WireValue::u32(v));
+    }
+};
+
+TEST_F(SteeringPanelOnLine, TheLiveRefreshReadsTheMainDataAndShowsThem) {
+    online(orva_sim::makeProfile(orva_sim::Family::QRN, 2, 3), 2, 6);
+    vSetProgrammPfad(uiGetProgramFolder().c_str());
+    vSetQRNFlagFuerTest(1);
+    vSetAnzAktKanaele(6);
+    vInitQRNMainDatenStruct();
+    vShowMainQRNPanel();
+    const int p = iQRNPanelHandle();
+    ASSERT_GT(p, 0);
+    vShowOnLineDaten(1, 1);
+    setzeImModul(10888, 2);   // crab steering
+    setzeImModul(10851, 8);   // wheel 1: error
+    vRefreshOnLineDaten();
+    ASSERT_EQ(cGetKomFlag(), 1) << "the module answered every read";
+    std::string modus;
+    uiGetText(p, QRN_MODE, &modus);
+    EXPECT_EQ(modus, "Crab steering mode");
+    int lampe = -1;
+    uiGetInt(p, iQRNZeilenCtrl(0, 13 + 10), &lampe);
+    EXPECT_EQ(lampe, 0) << "wheel 1's error lamp is red";
+}
+
+}  // namespace

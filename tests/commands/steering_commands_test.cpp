@@ -225,3 +225,54 @@ TEST_P(SteeringCommands, ScreenshotOfBothWindows) {
 INSTANTIATE_TEST_SUITE_P(Generations, SteeringCommands, testing::Values(2));
 
 }  // namespace
+
+namespace {
+
+// Close with a changed set asks first (No keeps the window), then gives the
+// wheel back and reloads; the close flag leaves the same way without asking.
+TEST_P(SteeringCommands, CloseAsksForAChangedSetAndTheCloseFlagLeavesWithoutQuestions) {
+    passwort("Service-ORVA");
+    vSetStatusByte(1, kRad, 0x46);
+    bool nachNeinOffen = false;
+    vMeldungScript({MELDUNG_PRESS_2, MELDUNG_PRESS_1});   // No, then Yes
+    Ablauf a({
+        {[] { return offen() && iGetQRNVentilPanel() > 0 && !uiGetDimmed(panel(), vctrl(VK_STROM1)); },
+         [] {
+             vSetSpeichernFlag(1);
+             druecke(P_QRN_VENT_CLOSE_TASTE);
+         }},
+        {[] { return iMeldungScriptPending() == 1; },
+         [&] {
+             nachNeinOffen = iGetQRNVentilPanel() > 0;
+             druecke(P_QRN_VENT_CLOSE_TASTE);
+         }},
+    });
+    vInitQRNVentilDirekt(0, kRad, 3);
+    ASSERT_TRUE(a.fertig()) << a.erledigt();
+    EXPECT_TRUE(nachNeinOffen);
+    EXPECT_EQ(iMeldungScriptPending(), 0);
+    EXPECT_EQ(sim_->commandsDone(), std::vector<int>{165}) << "the changed set is reloaded";
+    EXPECT_EQ(cGetSpeichernFlag(), 0);
+    EXPECT_EQ(cGetControlByte(1, kRad) & ~0xC6, 0);
+    vTakeMeldungHistory();
+
+    sim_->clearWrites();
+    passwort("Service-ORVA");   // the set-point window asks for itself
+    Ablauf b({
+        {[] { return offen() && iGetQRNSollPanel() > 0; },
+         [] {
+             waehle(P_QRN_SOLL_ALL_TASTE, 1);
+         }},
+        {[] { return cGetSpeichernFlag() == 1; }, [] { uiSetCloseFlag(true); }},
+    });
+    vInitQRNORVASollwert(0, kRad, 3);
+    ASSERT_TRUE(b.fertig());
+    EXPECT_TRUE(vTakeMeldungHistory().empty()) << "no question under the close flag";
+    EXPECT_EQ(iGetQRNSollPanel(), 0);
+    for (int c = 0; c < 4; ++c) EXPECT_EQ(cGetControlByte(1, c) & ~0xC6, 0) << c;
+    const auto befehle = sim_->commandsDone();
+    EXPECT_EQ(std::count(befehle.begin(), befehle.end(), 165), 2) << "the started set is reloaded too";
+    uiSetCloseFlag(false);
+}
+
+}  // namespace

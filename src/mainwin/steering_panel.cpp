@@ -188,7 +188,7 @@ void listeBauen() {
     s.zuletzt.assign(s.liste.size(), 0.0);
 }
 
-int knopf_cb(const UiEvent& ev, int tipp) {
+int knopfEreignis(const UiEvent& ev, int tipp) {
     if (ev.kind == UI_EVENT_MOUSE_MOVE) {
         vShowControlTip(ev.panel, ev.control, tipp, nullptr);
         return 1;
@@ -243,9 +243,9 @@ void callbacksSetzen() {
     uiSetCallback(p, QRN_TASTE_ENDE, vQRNClose_cb);
     uiSetCallback(p, QRN_TASTE_HELP, vQRNHelp_cb);
     for (int c : {QRN_PICTURE_3, QRN_COMMANDBUTTON})
-        uiSetCallback(p, c, [](const UiEvent& ev) { return knopf_cb(ev, kTippSteeringUnit); });
-    uiSetCallback(p, QRN_EINST, [](const UiEvent& ev) { return knopf_cb(ev, kTippEinst); });
-    uiSetCallback(p, QRN_BEDIENUNG, [](const UiEvent& ev) { return knopf_cb(ev, kTippBedienung); });
+        uiSetCallback(p, c, [](const UiEvent& ev) { return knopfEreignis(ev, kTippSteeringUnit); });
+    uiSetCallback(p, QRN_EINST, [](const UiEvent& ev) { return knopfEreignis(ev, kTippEinst); });
+    uiSetCallback(p, QRN_BEDIENUNG, [](const UiEvent& ev) { return knopfEreignis(ev, kTippBedienung); });
 }
 
 void texteSetzen() {

@@ -106,12 +106,41 @@ constexpr UiPanelDef kHandBetrPanel = {" Handbetrieb", -1, -1, 480, 342, kHandBe
 
 }  // namespace
 
+// The steering controller's valve window drives one wheel with the valve
+// window's column.
+constexpr UiPanelDef kQrnVentPanel = {" Valve operation", -1, -1, 390, 360, kVentBet};
+
+constexpr UiControlDef kQrnSoll[] = {
+    {P_QRN_SOLL_DEKO, UI_DECORATION, 8, 6, 350, 304, ""},
+    {P_QRN_SOLL_TEXT, UI_TEXT_MSG, 16, 20, 18, 220, ""},
+    {P_QRN_SOLL_DEKO_1, UI_DECORATION, 44, 14, 128, 288, ""},
+    {P_QRN_SOLL_TEXT_1, UI_TEXT_MSG, 48, 24, 16, 200, "Vorgabe"},
+    {P_QRN_SOLL_WERT_1, UI_NUMERIC, 84, 24, 22, 110, "Sollwert"},
+    {P_QRN_SOLL_WERT_1_EH, UI_TEXT_MSG, 87, 140, 16, 60, ""},
+    {P_QRN_SOLL_WERT_2, UI_NUMERIC, 132, 24, 22, 110, "Geschwindigkeit"},
+    {P_QRN_SOLL_WERT_2_EH, UI_TEXT_MSG, 135, 140, 16, 60, ""},
+    {P_QRN_SOLL_DEKO_2, UI_DECORATION, 180, 14, 104, 288, ""},
+    {P_QRN_SOLL_TEXT_2, UI_TEXT_MSG, 184, 24, 16, 200, "Schrittweite"},
+    {P_QRN_SOLL_WERT_4, UI_NUMERIC, 220, 24, 22, 110, "Schrittweite"},
+    {P_QRN_SOLL_WERT_4_EH, UI_TEXT_MSG, 223, 140, 16, 60, ""},
+    {P_QRN_SOLL_TASTE_UP, UI_COMMAND_BUTTON, 252, 24, 24, 120, "Schritt Auf"},
+    {P_QRN_SOLL_TASTE_DOWN, UI_COMMAND_BUTTON, 252, 156, 24, 120, "Schritt Ab"},
+    {P_QRN_SOLL_SINGLE_TASTE, UI_TOGGLE, 298, 14, 30, 140, "Start aktives Rad"},
+    {P_QRN_SOLL_ALL_TASTE, UI_TOGGLE, 298, 162, 30, 140, "Start alle Räder"},
+    {P_QRN_SOLL_OK_TASTE, UI_COMMAND_BUTTON, 372, 8, 26, 160, "__OK"},
+    {P_QRN_SOLL_CLOSE_TASTE, UI_COMMAND_BUTTON, 372, 174, 26, 70, "__Schliessen"},
+    {P_QRN_SOLL_HELP_TASTE, UI_COMMAND_BUTTON, 372, 250, 26, 62, "__Hilfe"},
+};
+constexpr UiPanelDef kQrnSollPanel = {" Direkte Sollwertvorgabe", -1, -1, 410, 320, kQrnSoll};
+
 int iLoadBefehlePanel(int parent, int panel) {
     switch (panel) {
     case P_VENTBET: return uiLoadPanel(parent, kVentBetPanel);
     case P_ANAUSBET: return uiLoadPanel(parent, kAnaAusBetPanel);
     case P_ORVASOLL: return uiLoadPanel(parent, kOrvaSollPanel);
     case P_HANDBETR: return uiLoadPanel(parent, kHandBetrPanel);
+    case P_QRN_VENT: return uiLoadPanel(parent, kQrnVentPanel);
+    case P_QRN_SOLL: return uiLoadPanel(parent, kQrnSollPanel);
     default: return -1;
     }
 }

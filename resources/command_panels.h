@@ -8,6 +8,31 @@ enum : int {
     P_HANDBETR = 2,
     P_ORVASOLL = 3,
     P_VENTBET = 7,
+    P_QRN_SOLL = 4,   // the steering controller's set-point window
+    P_QRN_VENT = 5,   // the steering controller's valve window (the controls of P_VENTBET)
+};
+
+// The steering controller's set-point window (one wheel, no mode rings).
+enum : int {
+    P_QRN_SOLL_WERT_1 = 2,
+    P_QRN_SOLL_WERT_2 = 3,
+    P_QRN_SOLL_WERT_4 = 4,
+    P_QRN_SOLL_TASTE_UP = 5,
+    P_QRN_SOLL_TASTE_DOWN = 6,
+    P_QRN_SOLL_CLOSE_TASTE = 7,
+    P_QRN_SOLL_HELP_TASTE = 8,
+    P_QRN_SOLL_DEKO_2 = 9,
+    P_QRN_SOLL_TEXT_2 = 10,
+    P_QRN_SOLL_SINGLE_TASTE = 11,
+    P_QRN_SOLL_ALL_TASTE = 12,
+    P_QRN_SOLL_OK_TASTE = 13,
+    P_QRN_SOLL_WERT_4_EH = 14,
+    P_QRN_SOLL_DEKO_1 = 15,
+    P_QRN_SOLL_DEKO = 16,
+    P_QRN_SOLL_TEXT_1 = 17,
+    P_QRN_SOLL_WERT_2_EH = 18,
+    P_QRN_SOLL_TEXT = 19,
+    P_QRN_SOLL_WERT_1_EH = 20,
 };
 
 // Valve operation.
@@ -33,6 +58,14 @@ enum : int {
     P_VENTBET_TEXTMSG = 20,
     P_VENTBET_IMIN_2_EH = 21,
     P_VENTBET_IMIN_1_EH = 22,
+};
+
+// The steering controller's valve window: P_VENTBET's controls; its Cancel
+// button is the window's Close.
+enum : int {
+    P_QRN_VENT_OK_TASTE = P_VENTBET_OK_TASTE,
+    P_QRN_VENT_CLOSE_TASTE = P_VENTBET_ABBR_TASTE,
+    P_QRN_VENT_HELP_TASTE = P_VENTBET_HELP_TASTE,
 };
 
 // Analog output operation.

@@ -150,17 +150,18 @@ int kanalZurueckgeben(BefehlsFenster& f, int k, int zweitesRewrite) {
 }
 
 void schliessen(BefehlsFenster& f) {
-    if (zweiteGeneration()) iSetClosePanel(f.registryId);
+    if (zweiteGeneration() || f.immerModeless) iSetClosePanel(f.registryId);
     else uiRemovePopup(f.panel);
     uiDiscardPanel(f.panel);
     psDelParArray(f.par);
     auto& z = rBefehlsZustand();
     z = BefehlsZustand{};
-    uiResumeTimerCallbacks();
+    if (f.timerAnhalten) uiResumeTimerCallbacks();
 }
 
 // OK (ok) or Cancel; false when the user keeps the window open.
 bool verlassen(BefehlsFenster& f, bool ok, bool fragen) {
+    if (!ok && f.verlassenAktion) return f.verlassenAktion(fragen);
     const SprachText* frage = ok ? f.okFrage : f.abbrFrage;
     if (fragen && frage && cGetSpeichernFlag() == 1 &&
         iShowMeldung(2, 1, 0, "", sSprachText(*frage), -1) != 2)
@@ -244,6 +245,10 @@ void schleife(BefehlsFenster& f) {
         if (ev.kind != UI_EVENT_COMMIT || ev.control == 0) continue;  // the close box does nothing
         if (ev.control == f.ok || ev.control == f.abbr) {
             if (uiGetDimmed(f.panel, ev.control)) continue;
+            if (ev.control == f.ok && f.okAktion) {
+                f.okAktion();
+                continue;
+            }
             if (verlassen(f, ev.control == f.ok, true)) return;
             continue;
         }
@@ -449,7 +454,7 @@ void vBefRingeAufbauen(int panel, int opRing, int bzRing) {
 bool bBefPanelLaden(BefehlsFenster& f, int panelResource) {
     f.panel = iLoadBefehlePanel(0, panelResource);
     if (f.panel <= 0) {
-        uiResumeTimerCallbacks();
+        if (f.timerAnhalten) uiResumeTimerCallbacks();
         return false;
     }
     rBefehlsZustand().panel = f.panel;
@@ -492,7 +497,7 @@ bool bBefehlsFensterVorbereiten(BefehlsFenster& f, int columns, int descriptors)
     f.regelart.fill(BEF_DISABLED);
     auto& z = rBefehlsZustand();
     z = BefehlsZustand{};
-    uiSuspendTimerCallbacks();
+    if (f.timerAnhalten) uiSuspendTimerCallbacks();
     return true;
 }
 
@@ -516,7 +521,7 @@ void vBefehlsFensterAusfuehren(BefehlsFenster& f) {
             return ev.kind == UI_EVENT_COMMIT ? iShowHelp(ev.panel, ev.control, ev.kind, &thema, 0, 0), 1 : 0;
         });
     uiCentrePanel(f.panel);
-    if (zweiteGeneration()) {
+    if (zweiteGeneration() || f.immerModeless) {
         iSetOpenPanel(f.registryId);
         uiDisplayPanel(f.panel);
     } else {

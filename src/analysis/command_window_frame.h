@@ -90,6 +90,14 @@ struct BefehlsFenster {
     const SprachText* abbrFrage = nullptr;
     bool okZweitesRewrite = true;            // set-point: the second write of OK carries flag 0
     bool statusAbfragen = true;
+    // The steering controller's windows: the timer callbacks keep running, the
+    // window is modeless whatever the protocol generation, OK runs okAktion and
+    // the window stays open, and leaving (Close, the close flag; fragen: ask
+    // first) is the window's own; false keeps it open.
+    bool timerAnhalten = true;
+    bool immerModeless = false;
+    std::function<void()> okAktion;
+    std::function<bool(bool fragen)> verlassenAktion;
 
     int panel = 0;
     int kanaele = 0;                          // columns

@@ -405,3 +405,5 @@ void vInitVentilDirekt() {
     vBefehlsFensterAusfuehren(f);
     g_fenster = vorher;
 }
+
+std::string sMagnetName(int magnet, int form) { return magnetName(magnet, form); }

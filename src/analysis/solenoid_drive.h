@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "analysis/command_window_frame.h"
 
@@ -45,6 +46,10 @@ int iTasteDV_cb(const UiEvent& ev);
 long long llVentilWert(const sVentilKanal& k, int side, int slide);
 // The solenoid a side drives (both sides of a 4/3-way channel drive A's).
 int iVentilMagnet(const sVentilKanal& k, int side);
+
+// "Solenoid A" .. "Solenoid P" (form 0), the "above" (1) or "below" (2) name,
+// "No solenoid" for a number outside 0 .. 15.
+std::string sMagnetName(int magnet, int form);
 
 // The open window's records (tests).
 std::array<sVentilKanal, kBefKanaele>& rVentilKanaele();

@@ -5,7 +5,9 @@
 #include "parwin/solenoid_driver_window.h"
 #include "parwin/valve_type_window.h"
 #include "parwin/signal_chain_windows.h"
+#include "mainwin/steering_windows.h"
 #include "resources/main_panels.h"
+#include "resources/steering_panels.h"
 
 namespace {
 
@@ -48,9 +50,14 @@ constexpr BlockEintrag kBloecke[] = {
      }},
     {kp::AA, 46, vShowAnaAusFunktion},
 };
-// The steering controller's main panel (not built yet) adds its own three:
-// COMMANDBUTTON and PICTURE_3 (tip 54) vShowQRNSteeringUnit, EINST (55)
-// vShowQRNEinst, BEDIENUNG (56) vShowQRNBedienung.
+// The steering controller's main window has its own three (its tips 54, 55
+// and 56 are shown by the window itself).
+constexpr BlockEintrag kQRNBloecke[] = {
+    {QRN_COMMANDBUTTON, 54, vShowQRNSteeringUnit},
+    {QRN_PICTURE_3, 54, vShowQRNSteeringUnit},
+    {QRN_EINST, 55, vShowQRNEinst},
+    {QRN_BEDIENUNG, 56, vShowQRNBedienung},
+};
 
 // A double or right click on the current channel's tab.
 constexpr BlockFenster kKanalNamenFenster = vShowKanalNamenEingabe;
@@ -74,5 +81,11 @@ int iBlockTipp(int control) {
 }
 
 bool bIstFunktionsBlock(int control) { return finde(control) != nullptr; }
+
+BlockFenster pGetQRNBlockFenster(int control) {
+    for (const auto& b : kQRNBloecke)
+        if (b.control == control) return b.fenster;
+    return nullptr;
+}
 
 BlockFenster pGetKanalNamenFenster() { return kKanalNamenFenster; }

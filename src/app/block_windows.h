@@ -11,6 +11,9 @@ BlockFenster pGetBlockFenster(int control);
 int iBlockTipp(int control);
 // Whether the control is a function block of the channel pages.
 bool bIstFunktionsBlock(int control);
+// The setting window behind a button of the steering controller's main window
+// (COMMANDBUTTON and PICTURE_3, EINST, BEDIENUNG), nullptr for other controls.
+BlockFenster pGetQRNBlockFenster(int control);
 // The channel-name entry, opened by a double or right click on the current
 // channel's tab; nullptr while it is not part of the program.
 BlockFenster pGetKanalNamenFenster();

@@ -36,6 +36,7 @@
 #include "comm/transfers.h"
 #include "mainwin/adc_scaling_dialog.h"
 #include "mainwin/allocation_list.h"
+#include "mainwin/steering_panel.h"
 #include "mainwin/binary_operations_dialog.h"
 #include "mainwin/config_forms.h"
 #include "mainwin/card_identity_window.h"
@@ -120,7 +121,7 @@ constexpr MenuEintrag kBefehle[] = {
     {67, vHilfWeb_cb},
     {68, vHilfUpdate_cb},
     {69, vHilfInfo_cb},
-    {70, nullptr},   // vActivateMainScreen_cb: the steering controller's main panel
+    {70, vActivateMainScreen_cb},
     {MENU_WERK_SAVE, vKonfWerkSave_cb},
     {MENU_BUS_WERK_SAVE, vKonfBusWerkSave_cb},
     {MENU_BUS_EINST, vBusEinst_cb},
@@ -333,6 +334,11 @@ void vKomFirmwareDownload_cb(int, int, void*, int) {
     const int vorher = cGetKomFlag();
     iInitFirmwareDownload("");
     vRefreshMenu(aenderung(vorher));
+}
+
+// The steering controller's main window comes to the front.
+void vActivateMainScreen_cb(int, int, void*, int) {
+    if (const int p = iQRNPanelHandle()) uiSetActivePanel(p);
 }
 
 void vHilfInfo_cb(int, int, void*, int) { vShowORVAInfo(1, "ORVA", pcGetProgramVersion(), "1.0"); }

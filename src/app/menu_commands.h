@@ -50,6 +50,7 @@ void vHilfe_cb(int menuBar, int item, void* data, int panel);
 void vHilfWeb_cb(int menuBar, int item, void* data, int panel);
 void vKomFirmwareDownload_cb(int menuBar, int item, void* data, int panel);
 void vHilfInfo_cb(int menuBar, int item, void* data, int panel);
+void vActivateMainScreen_cb(int menuBar, int item, void* data, int panel);
 void vKonfAnaEinFilter_cb(int menuBar, int item, void* data, int panel);
 void vKonfFehler_cb(int menuBar, int item, void* data, int panel);
 void vKonfHandBed_cb(int menuBar, int item, void* data, int panel);

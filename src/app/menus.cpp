@@ -121,6 +121,7 @@ constexpr std::array<int, kToolbarBefehle> kToolbarItems = {3, 5, 6, 8, 20, 33, 
 constexpr std::array<int, kToolbarBefehle> kToolbarSichtbar = {3, 5, 6, 8, 20, 32, 44, 46, 45, 49, 53, 56};
 
 constexpr int kTitelMax = 260;
+constexpr int kMenuHauptfenster = 70;   // "Main Screen": the steering controller's main window
 constexpr int kStatusProgramm = 0;
 
 int g_panel = 0;
@@ -166,7 +167,12 @@ int itemCallback(const UiEvent& ev) {
 int addEntry(const MenuZeile& z, int sprache) {
     const int parent = z.menu ? uiId(z.menu) : 0;
     switch (z.art) {
-        case MENU: return uiNewMenu(g_bar, label(z, sprache));
+        case MENU: {
+            const int id = uiNewMenu(g_bar, label(z, sprache));
+            // "Main Screen" has no items: opening it runs its command.
+            if (id > 0 && z.nr == kMenuHauptfenster && pGetMenuBefehl(z.nr)) uiSetMenuCallback(g_bar, id, itemCallback);
+            return id;
+        }
         case UNTERMENU: return uiNewSubMenu(g_bar, parent, label(z, sprache));
         case TRENNER: return uiNewMenuSeparator(g_bar, parent);
         case PUNKT: return uiNewMenuItem(g_bar, parent, label(z, sprache), itemCallback);

@@ -5,8 +5,12 @@
 #include "analysis/lph_data.h"
 #include "analysis/recorder_state.h"
 #include "analysis/recorder_window.h"
+#include "analysis/steering_commands.h"
 #include "app/menus.h"
+#include "app/block_windows.h"
+#include "app/menu_commands.h"
 #include "app/panel_callbacks.h"
+#include "app/program_exit.h"
 #include "app/settings_files.h"
 #include "app/status_tick.h"
 #include "app/toolbar.h"
@@ -20,6 +24,7 @@
 #include "comm/profile_transfers.h"
 #include "mainwin/live_values_display.h"
 #include "mainwin/main_panel.h"
+#include "mainwin/steering_panel.h"
 #include "mainwin/update_check.h"
 #include "parwin/form_builder.h"
 #include "resources/main_panels.h"
@@ -104,6 +109,20 @@ void vProgrammStrassenAnmelden() {
         return iChangeKanalNr_cb(UiEvent{iGetTabHandle(), MAIN_TAB_KANAL, UI_EVENT_TAB_CHANGED, oldPage, newPage});
     });
     vSetDataValueHandler(iSetDataValue_cb);
+    // The steering controller's main window: a wheel selects its channel, the
+    // buttons open the setting windows, Close ends the program.
+    QRNPanelDienste qrn;
+    qrn.kanalWaehlen = [](int wheel) {
+        if (iGetMainPanelHandle() > 0 && uiPanelExists(iGetTabHandle()))
+            iChangeKanalNr_cb(UiEvent{iGetTabHandle(), MAIN_TAB_KANAL, UI_EVENT_VON_CODE, 0, wheel});
+    };
+    qrn.blockFenster = [](int control) {
+        if (BlockFenster f = pGetQRNBlockFenster(control)) vFensterMuster(f);
+    };
+    qrn.beenden = vORVABeenden;
+    qrn.ventilDirekt = vInitQRNVentilDirekt;
+    qrn.sollwertDirekt = vInitQRNORVASollwert;
+    vSetQRNPanelDienste(std::move(qrn));
     // After a new data set the first channel is the current one again.
     h.kanalWechsel = [] {
         if (iGetMainPanelHandle() > 0 && uiPanelExists(iGetTabHandle()))

@@ -10,6 +10,7 @@
 #include "comm/data_reads.h"
 #include "core/device_state.h"
 #include "mainwin/main_panel.h"
+#include "mainwin/steering_panel.h"
 #include "resources/main_panels.h"
 
 using namespace kp;
@@ -234,6 +235,7 @@ void vShowOnLineDaten(int show, int init) {
         const int page = iGetKanalPage(ch);
         if (page) showChannel(page, layout, ch, table[static_cast<std::size_t>(ch)], show, init);
     }
+    if (cGetQRNFlag()) vShowOnLineDatenMainQRNPanel(show);
 }
 
 void vZeigeOnLineDaten() {
@@ -344,6 +346,7 @@ void vRefreshOnLineDaten() {
         return;
     }
     vZeigeOnLineDaten();
+    if (cGetQRNFlag() && cQRNMainDatenLesen() == 0) iRefreshDatenMainQRNPanel();
 }
 
 void vDeleteOnLineDaten() {

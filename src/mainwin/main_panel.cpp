@@ -15,6 +15,8 @@
 #include "core/device_state.h"
 #include "mainwin/io_check_lists.h"
 #include "mainwin/live_values_display.h"
+#include "mainwin/steering_panel.h"
+#include "catalogue/transfer_lists.h"
 #include "parwin/form_builder.h"
 #include "resources/main_panels.h"
 #include "ui/help.h"
@@ -249,6 +251,13 @@ int iInitMainPanel(int panel, char freieKanaeleInit) {
     vSetTabColor();
     vSetTabChangeFreigabe(1);
     tabChanged(1, 0);
+    // The steering controller's own main window, only under its flag.
+    if (cGetQRNFlag()) {
+        if (!same || iQRNPanelHandle() == 0) vShowMainQRNPanel();
+        vInitQRNMainDatenStruct();
+    } else {
+        vDeleteMainQRNPanel();
+    }
     return panel;
 }
 

@@ -14,6 +14,7 @@
 #include "mainwin/block_states.h"
 #include "mainwin/io_check_lists.h"
 #include "mainwin/main_panel.h"
+#include "mainwin/steering_panel.h"
 #include "resources/main_panels.h"
 #include "ui/message_box.h"
 #include "ui/text1252.h"
@@ -314,6 +315,7 @@ void vRefreshMainPanel(char mode) {
     } else {
         refreshChannel(iGetKanalNr(), mode, layout);
     }
+    if (cGetQRNFlag()) vRefreshMainQRNPanel();
 }
 
 void vFreieKanaeleInit() {

@@ -43,6 +43,7 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 // ---------------------------------------------------------------- result codes
@@ -405,6 +406,8 @@ int uiCanvasDrawLine(int panel, int canvas, int y1, int x1, int y2, int x2);
 int uiCanvasDrawRect(int panel, int canvas, int top, int left, int height, int width);
 int uiCanvasDrawOval(int panel, int canvas, int top, int left, int height, int width);
 int uiCanvasDrawText(int panel, int canvas, const std::string& text, int top, int left);
+// A closed polygon through points (x, y): framed with the pen, filled with the fill.
+int uiCanvasDrawPolygon(int panel, int canvas, std::span<const std::pair<int, int>> points);
 int uiCanvasDrawPicture(int panel, int canvas, const std::string& path, int top, int left,
                         int height, int width);
 
@@ -416,6 +419,10 @@ int uiDiscardMenuBar(int menuBar);
 int uiGetPanelMenuBar(int panel);                   // 0 none
 int uiNewMenu(int menuBar, const std::string& caption);
 int uiNewSubMenu(int menuBar, int parentItem, const std::string& caption);
+// A menu without items that acts itself: opening it runs cb (UI_EVENT_MENU_ITEM
+// with the menu as control) instead of showing a list; uiTriggerMenuItem runs
+// it too.
+int uiSetMenuCallback(int menuBar, int menu, UiCallback cb);
 // parentMenu: a menu or sub-menu id. Returns the item id.
 int uiNewMenuItem(int menuBar, int parentMenu, const std::string& caption, UiCallback cb,
                   int shortcutKey = 0);

@@ -5,6 +5,7 @@
 #include <QIcon>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTimer>
 #include <QToolBar>
 
 #include <deque>
@@ -70,7 +71,7 @@ QMenu* menuOf(int barId, int menuId) {
 int runItem(int barId, int item) {
     MenuBarRec* b = bar(barId);
     MenuEntry* e = entry(barId, item);
-    if (!b || !e || e->menu) return UI_ERR_MENU;
+    if (!b || !e || (e->menu && !e->cb)) return UI_ERR_MENU;
     if (g_runningPopup) return UI_OK;
     UiEvent ev{b->panel, item, UI_EVENT_MENU_ITEM, barId, 0};
     dispatchToCallback(e->cb, ev, true);
@@ -140,6 +141,18 @@ int uiNewMenu(int barId, const std::string& caption) {
     int id = b->next++;
     b->entries[id] = MenuEntry{m, m->menuAction(), {}, 0};
     return id;
+}
+
+int uiSetMenuCallback(int barId, int menu, UiCallback cb) {
+    MenuEntry* e = entry(barId, menu);
+    if (!e || !e->menu) return UI_ERR_MENU;
+    e->cb = std::move(cb);
+    QMenu* m = e->menu;
+    QObject::connect(m, &QMenu::aboutToShow, m, [barId, menu, m]() {
+        QTimer::singleShot(0, m, [m] { m->hide(); });
+        runItem(barId, menu);
+    });
+    return UI_OK;
 }
 
 int uiNewSubMenu(int barId, int parentItem, const std::string& caption) {
@@ -269,7 +282,7 @@ bool uiGetMenuItemChecked(int barId, int item) {
 
 int uiTriggerMenuItem(int barId, int item) {
     MenuEntry* e = entry(barId, item);
-    if (!e || e->menu) return UI_ERR_MENU;
+    if (!e || (e->menu && !e->cb)) return UI_ERR_MENU;
     if (e->action && !e->action->isEnabled()) return UI_OK;
     return runItem(barId, item);
 }

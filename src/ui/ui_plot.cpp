@@ -801,6 +801,18 @@ int uiCanvasDrawText(int panel, int ctl, const std::string& text, int top, int l
     return UI_OK;
 }
 
+int uiCanvasDrawPolygon(int panel, int ctl, std::span<const std::pair<int, int>> points) {
+    int err = 0;
+    auto* c = widgetOf<CanvasWidget>(panel, ctl, UI_CANVAS, &err);
+    if (!c) return err;
+    if (points.size() < 2) return UI_ERR_ARG;
+    QPolygon poly;
+    for (const auto& [x, y] : points) poly << QPoint(x, y);
+    c->begin()->drawPolygon(poly);
+    c->end();
+    return UI_OK;
+}
+
 int uiCanvasDrawPicture(int panel, int ctl, const std::string& path, int top, int left, int height,
                         int width) {
     int err = 0;

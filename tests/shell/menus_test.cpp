@@ -364,3 +364,32 @@ TEST_F(MenuBarStates, TheBarFollowsTheRulesInEveryLanguage) {
 }
 
 }  // namespace
+
+#include "mainwin/steering_panel.h"
+#include "parwin/form_builder.h"
+
+namespace {
+
+class MainScreen : public shell_test::ShellFixture {};
+
+// "Main Screen" shows only with the steering controller's flag; choosing it
+// brings the steering controller's main window to the front.
+TEST_F(MainScreen, BringsTheSteeringWindowToTheFront) {
+    vRefreshMenu(MENU_REBUILD);
+    EXPECT_FALSE(bMenuItemPresent(70));
+    vSetQRNFlagFuerTest(1);
+    vRefreshMenu(MENU_REBUILD);
+    ASSERT_TRUE(bMenuItemPresent(70));
+    EXPECT_FALSE(bMenuItemDimmed(70));
+    vShowMainQRNPanel();
+    const int qrn = iQRNPanelHandle();
+    ASSERT_GT(qrn, 0);
+    uiSetActivePanel(iGetMainPanelHandle());
+    EXPECT_EQ(uiTriggerMenuItem(iGetMenuBar(), iMenuItemId(70)), UI_OK);
+    EXPECT_EQ(uiGetActivePanel(), qrn);
+    vDeleteMainQRNPanel();
+    vSetQRNFlagFuerTest(0);
+    vRefreshMenu(MENU_REBUILD);
+}
+
+}  // namespace

@@ -851,6 +851,44 @@ TEST_F(UiLayer, CanvasDrawsWhatItIsTold) {
     EXPECT_EQ(uiCanvasDrawPicture(panel, c, "/no/such.png", 0, 0, 0, 0), UI_ERR_FILE);
 }
 
+TEST_F(UiLayer, CanvasPolygonIsClosedFramedAndFilled) {
+    const int c = uiNewControl(panel, UI_CANVAS, "", 10, 10, 60, 60);
+    uiCanvasClear(panel, c);
+    uiCanvasSetPen(panel, c, 0xFF0000, 1);
+    uiCanvasSetFill(panel, c, 0x00FF00);
+    // An L: the notch at the top right stays white.
+    const std::vector<std::pair<int, int>> l = {{10, 10}, {20, 10}, {20, 40}, {40, 40}, {40, 50}, {10, 50}, {10, 10}};
+    EXPECT_EQ(uiCanvasDrawPolygon(panel, c, l), UI_OK);
+    uiDisplayPanel(panel);
+    QImage img = uiControlWidget(panel, c)->grab().toImage();
+    EXPECT_EQ(img.pixelColor(15, 30), QColor(0, 255, 0)) << "inside";
+    EXPECT_EQ(img.pixelColor(30, 20), QColor(255, 255, 255)) << "the notch";
+    EXPECT_EQ(img.pixelColor(10, 30), QColor(255, 0, 0)) << "the frame";
+    const std::vector<std::pair<int, int>> punkt = {{5, 5}};
+    EXPECT_EQ(uiCanvasDrawPolygon(panel, c, punkt), UI_ERR_ARG);
+    EXPECT_EQ(uiCanvasDrawPolygon(panel, 9999, l), UI_ERR_CONTROL);
+}
+
+// A menu without items that acts itself: opening it (or the trigger) runs
+// its callback; an ordinary menu cannot be triggered.
+TEST_F(UiLayer, AMenuWithACallbackActsWhenOpened) {
+    const int bar = uiNewMenuBar(panel);
+    const int gewoehnlich = uiNewMenu(bar, "__File");
+    const int haupt = uiNewMenu(bar, "Main __Screen");
+    int laeufe = 0;
+    EXPECT_EQ(uiTriggerMenuItem(bar, haupt), UI_ERR_MENU);
+    EXPECT_EQ(uiSetMenuCallback(bar, haupt, [&](const UiEvent& ev) {
+                  EXPECT_EQ(ev.control, haupt);
+                  return ++laeufe, 1;
+              }),
+              UI_OK);
+    EXPECT_EQ(uiTriggerMenuItem(bar, haupt), UI_OK);
+    EXPECT_EQ(laeufe, 1);
+    EXPECT_EQ(uiTriggerMenuItem(bar, gewoehnlich), UI_ERR_MENU);
+    const int item = uiNewMenuItem(bar, gewoehnlich, "__Open", nullptr);
+    EXPECT_EQ(uiSetMenuCallback(bar, item, [](const UiEvent&) { return 1; }), UI_ERR_MENU) << "items have their own";
+}
+
 TEST(UiFolders, ProgramAndDataFolders) {
     const std::string prog = uiGetProgramFolder();
     EXPECT_EQ(prog, QCoreApplication::applicationDirPath().toStdString());

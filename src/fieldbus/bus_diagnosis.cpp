@@ -269,7 +269,10 @@ void pzdLesen(int start, bool alle) {
 void pzdBeenden() {
     Fenster& f = fw();
     if (!f.pzdAktiv) return;
-    if (cGetKomFlag() == 1) datenModus(false);
+    if (cGetKomFlag() == 1) {
+        vBusDatenAbschliessen(std::max(0, listen().pzd.anzahl()));
+        datenModus(false);
+    }
     f.pzdAktiv = false;
 }
 
@@ -668,7 +671,10 @@ void ShowZustand(int mode) {
     Fenster& f = fw();
     if (mode == 0) {
         if (!f.zustandAktiv) return;
-        if (cGetKomFlag() == 1) datenModus(false);
+        if (cGetKomFlag() == 1) {
+            vBusDatenAbschliessen(std::max(0, listen().zustand.anzahl()));
+            datenModus(false);
+        }
         f.zustandJetzt.fill({});
         f.zustandGezeigt.fill({});
         f.zustandAktiv = false;
@@ -770,6 +776,9 @@ void vInitBusDiagnose(int port, int telegram) {
     uiDiscardPanel(f.panel);
     f = Fenster{};
 }
+
+void vSetBusDiagnoseTelegramm(int on) { fw().telegramm = on != 0; }
+int iGetBusDiagnoseTelegramm() { return fw().telegramm ? 1 : 0; }
 
 int iGetBusDiagnosePanel() { return fw().panel; }
 int iGetBusDiagnoseSeite(int index) {

@@ -209,7 +209,7 @@ TEST_P(BusDiagnosis, ThePagesShowTheModulesSettingsStatesAndSixteenProcessValues
     // Nothing changed: OK sends no command; the data mode is left.
     EXPECT_TRUE(sim_->commandsDone().empty());
     datenModusVerlassen();
-    EXPECT_TRUE(vTakeMeldungHistory().empty());
+    EXPECT_EQ(texte(vTakeMeldungHistory()), std::vector<std::string>{});
     EXPECT_EQ(cGetKomFlag(), 1);
 }
 

@@ -77,6 +77,19 @@ TEST_P(ProfibusWindow, TheTypesOfThePortAreOfferedAndAChangeIsSentAtOnce) {
     }
 }
 
+TEST_P(ProfibusWindow, ScreenshotOfTheProfibusWindow) {
+    const char* ordner = std::getenv("ORVA_SCREENSHOT_DIR");
+    if (!ordner || GetParam() != 2) GTEST_SKIP() << "pictures are made by scripts/screenshots.sh";
+    ASSERT_NO_FATAL_FAILURE(profibus(2));
+    iSetSprache(1);
+    const std::string pfad = std::string(ordner) + "/profibus_parameters.png";
+    fahre(vInitProfiParameter, {{[&pfad](ParamFenster& f) {
+              uiProcessSystemEvents();
+              EXPECT_EQ(uiSavePanelPicture(f.panel[0].iPanel, pfad), UI_OK);
+              abbrechen(f);
+          }}});
+}
+
 // Another channel in the channel ring shows that channel's telegram type; a
 // change then goes to that channel alone.
 TEST_P(ProfibusWindow, AnotherChannelShowsItsOwnTypeAndAChangeGoesToItAlone) {
@@ -173,19 +186,6 @@ TEST_P(ProfibusWindow, AChannelWithoutANameIsListedAsChannel) {
               abbrechen(f);
           }}});
     EXPECT_TRUE(sim_->commandsDone().empty());
-}
-
-TEST_P(ProfibusWindow, ScreenshotOfTheProfibusWindow) {
-    const char* ordner = std::getenv("ORVA_SCREENSHOT_DIR");
-    if (!ordner || GetParam() != 2) GTEST_SKIP() << "pictures are made by scripts/screenshots.sh";
-    ASSERT_NO_FATAL_FAILURE(profibus(2));
-    iSetSprache(1);
-    const std::string pfad = std::string(ordner) + "/profibus_parameters.png";
-    fahre(vInitProfiParameter, {{[&pfad](ParamFenster& f) {
-              uiProcessSystemEvents();
-              EXPECT_EQ(uiSavePanelPicture(f.panel[0].iPanel, pfad), UI_OK);
-              abbrechen(f);
-          }}});
 }
 
 INSTANTIATE_TEST_SUITE_P(Generations, ProfibusWindow, testing::Values(1, 2));

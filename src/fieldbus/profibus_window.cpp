@@ -181,7 +181,9 @@ void vInitProfiParameter() {
     signed char r = cSendAutoSingleValue(kIndexParam, -1, nullptr);
     if (r != 0 && r != -1) vKomAbbruch();
     // The port's lists with its telegram type, as the diagnosis reads them.
-    if (cGetKomFlag() == 1 && cGetProfibusNeuLesen()) {
+    // In demo mode no module answers: the lists stay as they are.
+    const bool modul = cGetKomFlag() == 1 && cGetDemoFlag() != 1;
+    if (modul && cGetProfibusNeuLesen()) {
         cSendAutoSingleValue(kBusPortParam, -1, nullptr);
         const int telegramm = iGetBusDiagnoseTelegramm();
         vSetBusDiagnoseTelegramm(1);
@@ -190,7 +192,7 @@ void vInitProfiParameter() {
         vSetProfibusNeuLesen(0);
     }
     // The telegram list when all lists are to be read again or it never was.
-    if (cGetKomFlag() == 1 && (cGetBusConfigNeuLesen() || !g_listeGelesen)) {
+    if (modul && (cGetBusConfigNeuLesen() || !g_listeGelesen)) {
         cLeseBusConfigToPc(kTelegrammListe);
         vSetBusConfigNeuLesen(0);
         g_listeGelesen = true;

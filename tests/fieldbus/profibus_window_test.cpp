@@ -188,6 +188,25 @@ TEST_P(ProfibusWindow, AChannelWithoutANameIsListedAsChannel) {
     EXPECT_TRUE(sim_->commandsDone().empty());
 }
 
+// In demo mode no module answers: the window keeps the lists it has and
+// reports nothing.
+TEST_P(ProfibusWindow, InDemoModeTheListsAreNotRead) {
+    ASSERT_NO_FATAL_FAILURE(profibus(GetParam()));
+    SetDefaultBusConfigValues();
+    vSetProfibusNeuLesen(1);
+    vSetBusConfigNeuLesen(1);
+    vSetDemoFlag(1);
+    // The defaults of the card type: 1 to 4 for a controller, 3 and 4 else.
+    const std::vector<int> standard = GetParam() == 1 ? std::vector<int>{1, 2, 3, 4} : std::vector<int>{3, 4};
+    fahre(vInitProfiParameter, {{[&standard](ParamFenster& f) {
+              EXPECT_EQ(angeboten(f), standard);
+              abbrechen(f);
+          }}});
+    vSetDemoFlag(0);
+    EXPECT_TRUE(vTakeMeldungHistory().empty());
+    EXPECT_EQ(cGetProfibusNeuLesen(), 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Generations, ProfibusWindow, testing::Values(1, 2));
 
 }  // namespace

@@ -294,6 +294,17 @@ int iBusPzdDataLesen(std::span<double> werte, int start, int count, std::span<co
     });
 }
 
+void vBusDatenAbschliessen(int count) {
+    if (cGetKomFlag() != 1 || cGetQVLV2Flag() == 1) return;
+    count = std::clamp(count, 0, kWertSlotAnzahl - 1);
+    std::vector<std::uint8_t> puffer(kWertSlotMaxText + 1, 0);
+    for (int i = 0; i < count; ++i) {
+        int fehlerWort = 0;
+        if (iReadBuffer(puffer, fehlerWort, ',', kWertSlotMaxText) <= 0) break;
+    }
+    qvlFlushInput();
+}
+
 int iBusZustandDataLesen(std::span<std::string> texte, int start, int count) {
     count = std::min(count, static_cast<int>(texte.size()));
     return liveLesen(kAnfrageZustand, kDirektZustand, start, count, true, [&](int i, const std::string& t) {

@@ -45,6 +45,12 @@ int iBusTelegrammConfigIndiv(int mode);
 int iBusPzdDataLesen(std::span<double> werte, int start, int count, std::span<const double> faktoren);
 int iBusZustandDataLesen(std::span<std::string> texte, int start, int count);
 
+// Ends the live values (first generation): every read asks the module for
+// the next pass of `count` values before it returns, so the pass on its way is
+// taken off the line (each value up to its ',') and what follows starts on a
+// quiet line. Nothing to do in the second generation or off-line.
+void vBusDatenAbschliessen(int count);
+
 // The fields of a second-generation list answer (separated by NUL bytes) into
 // slots 1 .. werte; slots of fields the answer lacks keep their content.
 void vBusListeFelder(std::string_view text, int werte, ValueSlots& slots);

@@ -104,6 +104,10 @@ int betrag(int v) { return v == std::numeric_limits<int>::min() ? std::numeric_l
 
 BusPortListen& listen() { return busConfigListen(fw().port); }
 
+// A module to read: on-line, and not in demo mode, where no module answers
+// (the window shows the program's values and the default lists there).
+bool bModulDa() { return cGetKomFlag() == 1 && cGetDemoFlag() != 1; }
+
 int einst() { return fw().seiten[0]; }
 
 void keineKommunikation() {
@@ -269,7 +273,10 @@ void pzdLesen(int start, bool alle) {
 void pzdBeenden() {
     Fenster& f = fw();
     if (!f.pzdAktiv) return;
-    if (cGetKomFlag() == 1) datenModus(false);
+    if (bModulDa()) {
+        vBusDatenAbschliessen(std::max(0, listen().pzd.anzahl()));
+        datenModus(false);
+    }
     f.pzdAktiv = false;
 }
 
@@ -534,7 +541,7 @@ void listenBeimOeffnen() {
     Fenster& f = fw();
     cSetParamValue(kBusPortParam, 0, nullptr, f.port, 0.0);
     senden(kBusPortParam, f.port);
-    if (cGetKomFlag() != 1) return;
+    if (!bModulDa()) return;
     bool anders = false;
     if (f.telegramm) {
         const signed char r = leseTelegramm();
@@ -632,6 +639,7 @@ void ShowEinstellungen(int mode) {
     const int adresseVorher = portWert(kAdresseParam);
     const int baudVorher = portWert(kBaudParam);
     const int telegrammVorher = portWert(kTelegrammParam);
+    if (!bModulDa()) return;
     const signed char r = leseEinstellungen();
     if (r == -1) return;
     if (r != 0) {
@@ -668,13 +676,16 @@ void ShowZustand(int mode) {
     Fenster& f = fw();
     if (mode == 0) {
         if (!f.zustandAktiv) return;
-        if (cGetKomFlag() == 1) datenModus(false);
+        if (bModulDa()) {
+            vBusDatenAbschliessen(std::max(0, listen().zustand.anzahl()));
+            datenModus(false);
+        }
         f.zustandJetzt.fill({});
         f.zustandGezeigt.fill({});
         f.zustandAktiv = false;
         return;
     }
-    if (cGetKomFlag() != 1) return;
+    if (!bModulDa()) return;
     if (mode == 1) {
         const bool offen = datenModus(true);
         f.zustandJetzt.fill({});
@@ -693,7 +704,7 @@ void ShowPZD(int mode) {
         pzdBeenden();
         return;
     }
-    if (cGetKomFlag() != 1) return;
+    if (!bModulDa()) return;
     if (mode == 1) {
         const bool offen = datenModus(true);
         f.pzdGezeigt.fill(0.0);
@@ -753,7 +764,7 @@ void vInitBusDiagnose(int port, int telegram) {
     }
     f.adresseStart = portWert(kAdresseParam);
     f.baudStart = portWert(kBaudParam);
-    if (cGetKomFlag() == 1) listenBeimOeffnen();
+    if (bModulDa()) listenBeimOeffnen();
     if (!fensterLaden()) {
         if (f.panel > 0) uiDiscardPanel(f.panel);
         f = Fenster{};
@@ -770,6 +781,9 @@ void vInitBusDiagnose(int port, int telegram) {
     uiDiscardPanel(f.panel);
     f = Fenster{};
 }
+
+void vSetBusDiagnoseTelegramm(int on) { fw().telegramm = on != 0; }
+int iGetBusDiagnoseTelegramm() { return fw().telegramm ? 1 : 0; }
 
 int iGetBusDiagnosePanel() { return fw().panel; }
 int iGetBusDiagnoseSeite(int index) {

@@ -28,6 +28,10 @@ void ShowPZD(int mode);
 // The tab control's event: the page left stops its reading, the page chosen
 // starts. Acts on UI_EVENT_TAB_CHANGED (data1 old page, data2 new page) only.
 int RunActiveTab(const UiEvent& ev);
+// The telegram option of the reads while the window is closed: the Profibus
+// window switches it on for its own read of the lists.
+void vSetBusDiagnoseTelegramm(int on);
+int iGetBusDiagnoseTelegramm();
 // The reload question after the telegram type changed (ask non-zero): -2 when
 // the user answers No, else the result of reading the lists again.
 int ChangeTelegram(int ask);

@@ -1,6 +1,7 @@
 #include "fieldbus/profibus_window.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "comm/fieldbus_transfers.h"
 #include "comm/transfers.h"
 #include "core/device_state.h"
+#include "fieldbus/bus_diagnosis.h"
 #include "fieldbus/fieldbus_config.h"
 #include "parwin/form_builder.h"
 #include "ui/language.h"
@@ -22,8 +24,36 @@ constexpr int kTypParam = 31002;
 constexpr int kUebernehmenParam = 31003;  // the module takes over the telegram types
 constexpr int kTelegrammListe = 148;
 constexpr int kHilfe = 71200;
+constexpr int kKanaeleMax = 8;  // telegram indexes the catalogue stores
 
 bool g_listeGelesen = false;  // the telegram list was read in this run
+
+// The telegram type of every channel and the channel shown at opening: the
+// common copy for Cancel holds only the channel the window opened with.
+struct Kopie {
+    int index = 0;
+    std::array<int, kKanaeleMax> typen{};
+};
+Kopie g_kopie;
+
+int kanaele() { return std::clamp(static_cast<int>(cGetAnzAktKanaele()), 1, kKanaeleMax); }
+
+void kopieNehmen() {
+    g_kopie.index = iGetTgIndex();
+    for (int k = 0; k < kanaele(); ++k) {
+        cSetParamValue(kIndexParam, 0, nullptr, k, 0.0);
+        g_kopie.typen[static_cast<std::size_t>(k)] = iGetIntParamValue(kTypParam, 0, 0);
+    }
+    cSetParamValue(kIndexParam, 0, nullptr, g_kopie.index, 0.0);
+}
+
+void kopieZurueck() {
+    for (int k = 0; k < kanaele(); ++k) {
+        cSetParamValue(kIndexParam, 0, nullptr, k, 0.0);
+        cSetParamValue(kTypParam, 0, nullptr, g_kopie.typen[static_cast<std::size_t>(k)], 0.0);
+    }
+    cSetParamValue(kIndexParam, 0, nullptr, g_kopie.index, 0.0);
+}
 
 // The telegram types of the external port (the numbers that are not 0).
 void typenSetzen(sParArray& d) {
@@ -109,6 +139,8 @@ ParamFensterArt profiArt() {
         const sParArray& d = f.array[0];
         if (d.iParamNr == kIndexParam) vKanalRingFuellen(d.iPanel, d.iCtrl);
     };
+    a.nachOeffnen = [](ParamFenster&) { kopieNehmen(); };
+    a.beiAbbrechen = [](ParamFenster&) { kopieZurueck(); };
     a.nachSenden = [](ParamFenster& f, int i, signed char r) -> signed char {
         const sParArray& d = f.array[static_cast<std::size_t>(i)];
         if (d.iParamNr != kIndexParam) {
@@ -148,10 +180,21 @@ void vInitProfiParameter() {
     cSetParamValue(kIndexParam, 0, nullptr, kanal, 0.0);
     signed char r = cSendAutoSingleValue(kIndexParam, -1, nullptr);
     if (r != 0 && r != -1) vKomAbbruch();
-    if (cGetKomFlag() && (cGetProfibusNeuLesen() || !g_listeGelesen)) {
+    // The port's lists with its telegram type, as the diagnosis reads them.
+    // In demo mode no module answers: the lists stay as they are.
+    const bool modul = cGetKomFlag() == 1 && cGetDemoFlag() != 1;
+    if (modul && cGetProfibusNeuLesen()) {
         cSendAutoSingleValue(kBusPortParam, -1, nullptr);
-        cLeseBusConfigToPc(kTelegrammListe);
+        const int telegramm = iGetBusDiagnoseTelegramm();
+        vSetBusDiagnoseTelegramm(1);
+        ReadBusConfig(0);
+        vSetBusDiagnoseTelegramm(telegramm);
         vSetProfibusNeuLesen(0);
+    }
+    // The telegram list when all lists are to be read again or it never was.
+    if (modul && (cGetBusConfigNeuLesen() || !g_listeGelesen)) {
+        cLeseBusConfigToPc(kTelegrammListe);
+        vSetBusConfigNeuLesen(0);
         g_listeGelesen = true;
     }
     iParamFensterZeigen(sProfiParameterArt());

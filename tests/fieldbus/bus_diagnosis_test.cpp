@@ -209,7 +209,7 @@ TEST_P(BusDiagnosis, ThePagesShowTheModulesSettingsStatesAndSixteenProcessValues
     // Nothing changed: OK sends no command; the data mode is left.
     EXPECT_TRUE(sim_->commandsDone().empty());
     datenModusVerlassen();
-    EXPECT_TRUE(vTakeMeldungHistory().empty());
+    EXPECT_EQ(texte(vTakeMeldungHistory()), std::vector<std::string>{});
     EXPECT_EQ(cGetKomFlag(), 1);
 }
 
@@ -506,5 +506,55 @@ TEST(BusDiagnosisValues, ProcessValuesShowByTheirFormat) {
     };
     for (const Fall& f : faelle) EXPECT_EQ(sPzdWertText(f.wert, f.format), f.text) << f.wert << " " << f.format;
 }
+
+}  // namespace
+
+namespace {
+
+// Demo mode: no module behind the window, which reads nothing; the node
+// address is not known (-1).
+class BusDiagnosisDemo : public testing::TestWithParam<int> {
+protected:
+    void TearDown() override {
+        vSetDemoFlag(0);
+        vSetKomFlag(0);
+        iSetSprache(0);
+    }
+};
+
+TEST_P(BusDiagnosisDemo, OpensWithoutModuleAndTheAddressUnknown) {
+    vResetOrvadefState();
+    const auto p = orva_sim::makeProfile(GetParam() == 1 ? orva_sim::Family::RLQ : orva_sim::Family::ZT4, GetParam(), 1);
+    std::string konfig = p.configuration;
+    konfig[21] = 'C';
+    vSetDevice(static_cast<int>(p.family));
+    vSetKonfigByte(konfig);
+    vSetKartentyp(konfig.c_str());
+    vSetFeldbus(konfig.c_str());
+    vSetQVLV2Flag(GetParam() == 2 ? 1 : 0);
+    vSetAnzAktKanaele(2);
+    vFillMasterParamTypes();
+    vInitGruppen(std::to_string(p.cardType));
+    SetDefaultBusConfigValues();
+    vSetDemoFlag(1);
+    vSetKomFlag(1);
+    iSetSprache(1);
+    vTakeMeldungHistory();
+    bool seitenGedimmt = false;
+    orva_test::whenOpen(iGetBusDiagnosePanel, [&seitenGedimmt](int p) {
+        seitenGedimmt = uiTabGetPageDimmed(p, BUS_DIAG_TAB, 1) && uiTabGetPageDimmed(p, BUS_DIAG_TAB, 2);
+        orva_test::press(p, BUS_DIAG_OK_TASTE);
+    });
+    {
+        orva_test::WindowWatchdog wache;
+        vInitBusDiagnose(1, 0);
+    }
+    EXPECT_TRUE(seitenGedimmt);
+    EXPECT_EQ(iGetIntParamValue(10583, 0, 0), -1);
+    EXPECT_EQ(cGetKomFlag(), 1);
+    for (const auto& b : vTakeMeldungHistory()) ADD_FAILURE() << b.text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Generations, BusDiagnosisDemo, testing::Values(1, 2));
 
 }  // namespace

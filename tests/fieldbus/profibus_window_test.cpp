@@ -111,6 +111,123 @@ TEST_P(ProfibusWindow, ScreenshotOfTheProfibusWindow) {
           }}});
 }
 
+// Another channel in the channel ring shows that channel's telegram type; a
+// change then goes to that channel alone.
+TEST_P(ProfibusWindow, AnotherChannelShowsItsOwnTypeAndAChangeGoesToItAlone) {
+    const int generation = GetParam();
+    ASSERT_NO_FATAL_FAILURE(profibus(generation));
+    using Rows = std::vector<std::vector<std::string>>;
+    const Rows rows{{"3"}, {"0", "0"}, {"1", "3"}, {"2", "4"}, {"3", "5"}};
+    if (generation == 1) sim_->setBusListV1(148, rows);
+    else sim_->setBusListV2(206, rows);
+    for (int kanal : {0, 1}) {
+        cSetTgIndex(kanal);
+        cSetParamValue(31002, 0, nullptr, 3 + kanal, 0.0);
+        cSetParamValue(31001, 0, nullptr, kanal, 0.0);
+        ASSERT_EQ(cSendAutoSingleValue(31001, -1, nullptr), 0);
+        ASSERT_EQ(cSendAutoSingleValue(31002, -1, nullptr), 0);
+    }
+    cSetTgIndex(0);
+    cSetParamValue(31001, 0, nullptr, 0, 0.0);
+    vSetProfibusNeuLesen(1);  // the window reads the module's new list
+    vSetAnzFreiKanaele(1);    // as the start-up read leaves a module of two channels
+    sim_->clearWireLog();
+    fahre(vInitProfiParameter, {{[&](ParamFenster& f) {
+                                    ASSERT_EQ(f.n, 2);
+                                    EXPECT_EQ(angeboten(f), (std::vector<int>{3, 4, 5}));
+                                    EXPECT_EQ(gezeigt(f, 31002), 3);
+                                    waehle(f, 31001, 1);
+                                }},
+                                {[&](ParamFenster& f) {
+                                    EXPECT_EQ(gezeigt(f, 31002), 4);
+                                    waehle(f, 31002, 5);
+                                }},
+                                {[&](ParamFenster& f) {
+                                    EXPECT_EQ(gezeigt(f, 31002), 5);
+                                    waehle(f, 31001, 0);
+                                }},
+                                {[&](ParamFenster& f) {
+                                    EXPECT_EQ(gezeigt(f, 31002), 3);
+                                    ok(f);
+                                }}});
+    // Channel 1 took the new type, channel 0 kept its own, in the program
+    // and in the module.
+    for (int kanal : {0, 1}) {
+        SCOPED_TRACE(kanal);
+        cSetTgIndex(kanal);
+        EXPECT_EQ(speicher(31002, 0), kanal == 0 ? 3 : 5);
+        cSetParamValue(31001, 0, nullptr, kanal, 0.0);
+        ASSERT_EQ(cSendAutoSingleValue(31001, -1, nullptr), 0);
+        EXPECT_EQ(modul(31002, 0), kanal == 0 ? 3 : 5);
+    }
+    EXPECT_EQ(sim_->commandsDone(), std::vector<int>{164});
+}
+
+// Cancel after a change on another channel puts back the types of both.
+TEST_P(ProfibusWindow, CancelAfterAnotherChannelPutsBothTypesBack) {
+    ASSERT_NO_FATAL_FAILURE(profibus(GetParam()));
+    vSetAnzFreiKanaele(1);
+    for (int kanal : {0, 1}) {
+        cSetTgIndex(kanal);
+        cSetParamValue(31002, 0, nullptr, 3 + kanal, 0.0);
+    }
+    cSetTgIndex(0);
+    fahre(vInitProfiParameter, {{[&](ParamFenster& f) { waehle(f, 31001, 1); }},
+                                {[&](ParamFenster& f) {
+                                    EXPECT_EQ(gezeigt(f, 31002), 4);
+                                    waehle(f, 31002, 3);
+                                }},
+                                {[](ParamFenster& f) { abbrechen(f); }}});
+    for (int kanal : {0, 1}) {
+        cSetTgIndex(kanal);
+        EXPECT_EQ(speicher(31002, 0), 3 + kanal) << kanal;
+    }
+    EXPECT_EQ(sim_->commandsDone(), std::vector<int>{165});
+}
+
+// The channel ring names each channel by its name, or "Channel" when it has
+// none, with the channel's number and a comma.
+TEST_P(ProfibusWindow, AChannelWithoutANameIsListedAsChannel) {
+    ASSERT_NO_FATAL_FAILURE(profibus(GetParam()));
+    vSetAnzFreiKanaele(1);
+    iSetSprache(1);
+    cSetParamValue(301, 0, "Hub\xe9", 0, 0.0);  // Windows-1252 bytes
+    cSetParamValue(301, 1, "", 0, 0.0);
+    fahre(vInitProfiParameter, {{[](ParamFenster& f) {
+              const sParArray& d = f.array[0];
+              ASSERT_EQ(d.iParamNr, 31001);
+              ASSERT_EQ(uiGetItemCount(d.iPanel, d.iCtrl), cGetAnzFreiKanaele() + 1);
+              std::vector<std::string> namen;
+              for (int k = 0; k < 2; ++k) {
+                  std::string t;
+                  uiGetItemLabel(d.iPanel, d.iCtrl, k, &t);
+                  namen.push_back(t);
+              }
+              EXPECT_EQ(namen, (std::vector<std::string>{"Hub\u00e9 1,", "Channel 2,"}));
+              abbrechen(f);
+          }}});
+    EXPECT_TRUE(sim_->commandsDone().empty());
+}
+
+// In demo mode no module answers: the window keeps the lists it has and
+// reports nothing.
+TEST_P(ProfibusWindow, InDemoModeTheListsAreNotRead) {
+    ASSERT_NO_FATAL_FAILURE(profibus(GetParam()));
+    SetDefaultBusConfigValues();
+    vSetProfibusNeuLesen(1);
+    vSetBusConfigNeuLesen(1);
+    vSetDemoFlag(1);
+    // The defaults of the card type: 1 to 4 for a controller, 3 and 4 else.
+    const std::vector<int> standard = GetParam() == 1 ? std::vector<int>{1, 2, 3, 4} : std::vector<int>{3, 4};
+    fahre(vInitProfiParameter, {{[&standard](ParamFenster& f) {
+              EXPECT_EQ(angeboten(f), standard);
+              abbrechen(f);
+          }}});
+    vSetDemoFlag(0);
+    EXPECT_TRUE(vTakeMeldungHistory().empty());
+    EXPECT_EQ(cGetProfibusNeuLesen(), 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Generations, ProfibusWindow, testing::Values(1, 2));
 
 }  // namespace

@@ -114,7 +114,8 @@ TEST(SimExecutable, RefusesWhatItCannotRead) {
     const std::vector<std::vector<std::string>> cases = {
         {"--card", "99"}, {"--card", "4"},   {"--card", "-1"}, {"--card", "abc"},
         {"--card", "2x"}, {"--card", ""},    {"--card"},       {"ZT5"},
-        {"3"},            {"zt4", "2", "x"}, {"--speed"},
+        {"3"},            {"zt4", "2", "x"}, {"--speed"},    {"--bus"},
+        {"--bus", "A"},   {"--bus", "CC"},   {"--bus", "x"},
     };
     for (const auto& args : cases) {
         std::string shown;

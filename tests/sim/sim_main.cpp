@@ -1,10 +1,12 @@
 // orva-sim: a simulated module on a pseudo-terminal, for trying the program
 // without hardware. Prints the port path and serves until it is stopped.
 //
-//   orva-sim [FAMILY] [1|2] [--card 0..3] [--pace]
+//   orva-sim [FAMILY] [1|2] [--card 0..3] [--bus B|C|D|E] [--pace]
 //
 // FAMILY is ZT4 (default), RLQ, HX5, GN6, BZF or QRN; 1 or 2 the protocol
-// generation (default 2); --card the card type (default 1); --pace sends and
+// generation (default 2); --card the card type (default 1); --bus gives the
+// module a fieldbus (Profibus, CANopen, J1939, HART) with example lists,
+// states and process values for the fieldbus diagnosis; --pace sends and
 // takes bytes at the line's speed.
 // Give the path to the program as its port ("orva /dev/pts/N"), or add it to
 // the ports file with the family's USB ids to reach it as a USB module; the
@@ -20,18 +22,22 @@
 #include <strings.h>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 volatile std::sig_atomic_t g_stop = 0;
 void onSignal(int) { g_stop = 1; }
 
-const char* const kUsage = "usage: orva-sim [ZT4|RLQ|HX5|GN6|BZF|QRN] [1|2] [--card 0..3] [--pace]\n";
+const char* const kUsage =
+    "usage: orva-sim [ZT4|RLQ|HX5|GN6|BZF|QRN] [1|2] [--card 0..3] [--bus B|C|D|E] [--pace]\n";
+constexpr std::size_t kBusStelle = 21;  // the fieldbus letter in the configuration string
 constexpr int kHighestCard = 3;  // card types of the simulated module: 0 to 3
 
 struct Options {
     orva_sim::Family family = orva_sim::Family::ZT4;
     int generation = 2;
     int card = 1;
+    char bus = 0;  // 0: as the family's module has it
     bool pace = false;
 };
 
@@ -63,9 +69,34 @@ bool readOptions(int argc, char** argv, Options& o) {
         else if (a == "--pace") o.pace = true;
         else if (a == "--card") {
             if (i + 1 >= argc || !readNumber(argv[++i], 0, kHighestCard, o.card)) return false;
+        } else if (a == "--bus") {
+            if (i + 1 >= argc) return false;
+            const std::string b = argv[++i];
+            if (b.size() != 1 || std::strchr("BCDE", b[0]) == nullptr) return false;
+            o.bus = b[0];
         } else return false;
     }
     return true;
+}
+
+// What a module with a fieldbus tells about it: address range, baud rates,
+// states and process data, with live values to show.
+void busBeispiel(orva_sim::SimModule& sim, char bus) {
+    using Rows = std::vector<std::vector<std::string>>;
+    Rows baud{{"3"}, {"0", "125000"}, {"1", "250000"}, {"2", "500000"}, {"3", "1000000"}};
+    if (bus == 'B') baud = Rows{{"2"}, {"0", "187500"}, {"1", "1500000"}, {"2", "12000000"}};
+    if (bus == 'E') baud = Rows{{"0"}, {"0", "1200"}};
+    sim.setBusList(147, baud);
+    sim.setBusList(146, Rows{{"0"}, {"0", "1", bus == 'E' ? "15" : "125"}});
+    sim.setBusList(148, Rows{{"3"}, {"0", "1"}, {"1", "2"}, {"2", "3"}, {"3", "4"}});
+    sim.setBusList(145, Rows{{"2"}, {"0", "State"}, {"1", "Error"}, {"2", "Watchdog"}});
+    sim.setBusStates({"Operational", "No error", "Running"});
+    sim.setBusList(144, Rows{{"3"},
+                             {"0", "Control word", "-1", "-1", "1"},
+                             {"1", "Status word", "-1", "-2", "1"},
+                             {"2", "Set-point", "%", "2", "0.01"},
+                             {"3", "Actual value", "%", "2", "0.01"}});
+    sim.setBusLiveValues({0x0403, 0x0027, 5000, 4987});
 }
 }  // namespace
 
@@ -78,8 +109,11 @@ int main(int argc, char** argv) {
     // Ready to be stopped before anyone learns the port.
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);
-    orva_sim::SimModule sim(orva_sim::makeProfile(o.family, o.generation, o.card));
+    auto profile = orva_sim::makeProfile(o.family, o.generation, o.card);
+    if (o.bus && profile.configuration.size() > kBusStelle) profile.configuration[kBusStelle] = o.bus;
+    orva_sim::SimModule sim(profile);
     sim.setPacing(o.pace);
+    if (o.bus) busBeispiel(sim, o.bus);
     if (!sim.start()) {
         std::fprintf(stderr, "orva-sim: no pseudo-terminal available\n");
         return 1;

@@ -892,7 +892,8 @@ struct SimModule::Impl {
             auto it = v1store.find({code, v1item, v1Instance(code, v1item)});
             if (it == v1store.end()) it = v1store.find({code, v1item, 0});  // a bus index not written yet
             if (it != v1store.end()) text = it->second;
-            if (auto liste = busLists.find(code); liste != busLists.end()) text = liste->second.answer(v1item);
+            // A list the module was not given: it has none ("-1").
+            if (code >= 144 && code <= 148) text = busLists[code].answer(v1item);
         }
         if (text.size() > V1_MAX_TEXT) text.resize(V1_MAX_TEXT);
         Bytes a(text.begin(), text.end());
@@ -1001,12 +1002,11 @@ struct SimModule::Impl {
             auto basis = v2store.find({group, pnu, inst});
             if (basis != v2store.end()) it = v2store.emplace(std::tuple{group, pnu, storeInst}, basis->second).first;
         }
-        if (kind == 0x10 && group == kBusListGruppeV2) {
-            if (auto liste = busListsV2.find(pnu); liste != busListsV2.end()) {
-                const std::string t = liste->second.rowText();
-                Bytes v(t.begin(), t.end());
-                return v2Telegram(addr, pnu, 0x30 | inst, group, v);
-            }
+        if (kind == 0x10 && group == kBusListGruppeV2 && pnu >= 202 && pnu <= 206) {
+            // A list the module was not given: it has none ("-1").
+            const std::string t = busListsV2[pnu].rowText();
+            Bytes v(t.begin(), t.end());
+            return v2Telegram(addr, pnu, 0x30 | inst, group, v);
         }
         // The recorder answers its data reads once it has been given a command;
         // before that the values stored there are served like any other.

@@ -167,15 +167,6 @@ void zustandZeigen(ParamFenster& f) {
                      : std::string());
 }
 
-// Another bus state: the descriptors are selected again and the window is
-// filled as on opening (the description file is read again).
-void neuAufbauen(ParamFenster& f) {
-    adressenNeu(f);
-    cSelectPanelCtrlAttribute("U", f.array, 0, f.n, f.nummern, f.typen, iGetFensterKanal());
-    mappingOhneAuswahl(f);
-    vWriteCANParameter(0, f);
-}
-
 // The groups say receive or transmit: the controls take the short labels.
 // Only the times have a unit.
 void beschriften(ParamFenster& f) {
@@ -185,6 +176,16 @@ void beschriften(ParamFenster& f) {
         if (cGetParamName(name, d.iParamNr, 0, 1) == 1) d.acName = sCutText(name, kParTextLen);
         if (!istZeit(d.iParamNr)) d.acEinheit.clear();
     }
+}
+
+// Another bus state: the descriptors are selected again and the window is
+// filled as on opening (the description file is read again).
+void neuAufbauen(ParamFenster& f) {
+    adressenNeu(f);
+    cSelectPanelCtrlAttribute("U", f.array, 0, f.n, f.nummern, f.typen, iGetFensterKanal());
+    mappingOhneAuswahl(f);
+    beschriften(f);
+    vWriteCANParameter(0, f);
 }
 
 // Keeps the window's parameters in the order of its groups; a parameter

@@ -167,15 +167,6 @@ void zustandZeigen(ParamFenster& f) {
                      : std::string());
 }
 
-// Another bus state: the descriptors are selected again and the window is
-// filled as on opening (the description file is read again).
-void neuAufbauen(ParamFenster& f) {
-    adressenNeu(f);
-    cSelectPanelCtrlAttribute("U", f.array, 0, f.n, f.nummern, f.typen, iGetFensterKanal());
-    mappingOhneAuswahl(f);
-    vWriteCANParameter(0, f);
-}
-
 // The groups say receive or transmit: the controls take the short labels.
 // Only the times have a unit.
 void beschriften(ParamFenster& f) {
@@ -185,6 +176,16 @@ void beschriften(ParamFenster& f) {
         if (cGetParamName(name, d.iParamNr, 0, 1) == 1) d.acName = sCutText(name, kParTextLen);
         if (!istZeit(d.iParamNr)) d.acEinheit.clear();
     }
+}
+
+// Another bus state: the descriptors are selected again and the window is
+// filled as on opening (the description file is read again).
+void neuAufbauen(ParamFenster& f) {
+    adressenNeu(f);
+    cSelectPanelCtrlAttribute("U", f.array, 0, f.n, f.nummern, f.typen, iGetFensterKanal());
+    mappingOhneAuswahl(f);
+    beschriften(f);
+    vWriteCANParameter(0, f);
 }
 
 // Keeps the window's parameters in the order of its groups; a parameter
@@ -285,6 +286,59 @@ int grenze(double wert) {
     return static_cast<int>(std::clamp(wert, static_cast<double>(INT_MIN), static_cast<double>(INT_MAX)));
 }
 
+// An edit: a separator puts the ring back; an integer is held to its
+// range. False: the common edit reads, stores and sends the value.
+bool bearbeiten(ParamFenster& f, int i) {
+    const sParArray& d = f.array[static_cast<std::size_t>(i)];
+    if (d.iCtrlStyle == CTRL_STYLE_RING) {
+        int v = 0;
+        uiGetInt(d.iPanel, d.iCtrl, &v);
+        if (v != kCANTrenner) return false;
+        ringZeigen(d);  // a separator changes nothing
+        return true;
+    }
+    if (istGanz(d.iParamTyp)) {
+        int ausserhalb = 0;
+        iIntEinlesen(d.iPanel, d.iCtrl, &ausserhalb, grenze(d.dMinVal), grenze(d.dMaxVal), 1, 0,
+                     cGetParamUnsignedLimits(d.iParamNr));
+    }
+    return false;
+}
+
+// After a send: another PDO brings its values; in the second generation the
+// module takes over the PDO; the NMT start-up needs a restart.
+signed char nachSenden(ParamFenster& f, int i, signed char r) {
+    const int nr = f.array[static_cast<std::size_t>(i)].iParamNr;
+    if (nr == kIndexParam) {
+        cSetPdoNr(iGetIntParamValue(kIndexParam, 0, 1));
+        adressenNeu(f);
+    } else if (r == 0 && cGetQVLV2Flag() == 1) {
+        cSetParamValue(kPdoSpeichernParam, 0, nullptr, iGetPdoNr(), 0.0);
+        const signed char s = cSendAutoSingleValue(kPdoSpeichernParam, -1, nullptr);
+        r = s == -1 ? 0 : s;
+    }
+    if (nr == kNmtParam)
+        iShowMeldung(kKnopfOK, kArtInfo, 1, "",
+                     sSprachText("Diese Änderung ist erst nach einem Neustart der Kelvarin-Elektronik aktiv!",
+                                 "This change will be active after you restart the Kelvarin-Electronic!",
+                                 "Ce changement est active jusqu'à ce que vous redémarrez la "
+                                 "Kelvarin-éléctronique!"),
+                     -1);
+    return r;
+}
+
+// Cancel puts back every PDO and the NMT start-up and has the module reload
+// its stored set (not when the program closes the window).
+void abbrechen(ParamFenster& f) {
+    if (!cGetSpeichernFlag()) return;
+    vLoadTempParameter(f.array, TEMP_PDO_SNAPSHOT, 0);
+    cSetParamValue(kNmtParam, 0, nullptr, zustand().nmtKopie, 0.0);
+    f.befehl = 0;
+    if (!cGetGeneralCloseAktiv()) f.befehl = cBefehlSenden(kBefehlVerwerfen, 0);
+    vSetSpeichernFlag(0);
+    if (f.befehl > 0) vKomAbbruch();
+}
+
 ParamFensterArt canArt() {
     ParamFensterArt a;
     a.key = "U";
@@ -346,55 +400,14 @@ ParamFensterArt canArt() {
         mappingOhneAuswahl(f);
         mappingNachtragen(f);
     };
-    a.bearbeiten = [](ParamFenster& f, int i) {
-        const sParArray& d = f.array[static_cast<std::size_t>(i)];
-        if (d.iCtrlStyle == CTRL_STYLE_RING) {
-            int v = 0;
-            uiGetInt(d.iPanel, d.iCtrl, &v);
-            if (v != kCANTrenner) return false;
-            ringZeigen(d);  // a separator changes nothing
-            return true;
-        }
-        if (istGanz(d.iParamTyp)) {
-            int ausserhalb = 0;
-            iIntEinlesen(d.iPanel, d.iCtrl, &ausserhalb, grenze(d.dMinVal), grenze(d.dMaxVal), 1, 0,
-                         cGetParamUnsignedLimits(d.iParamNr));
-        }
-        return false;  // the common edit reads, stores and sends the value
-    };
-    a.nachSenden = [](ParamFenster& f, int i, signed char r) -> signed char {
-        const int nr = f.array[static_cast<std::size_t>(i)].iParamNr;
-        if (nr == kIndexParam) {
-            cSetPdoNr(iGetIntParamValue(kIndexParam, 0, 1));
-            adressenNeu(f);
-        } else if (r == 0 && cGetQVLV2Flag() == 1) {
-            cSetParamValue(kPdoSpeichernParam, 0, nullptr, iGetPdoNr(), 0.0);
-            const signed char s = cSendAutoSingleValue(kPdoSpeichernParam, -1, nullptr);
-            r = s == -1 ? 0 : s;
-        }
-        if (nr == kNmtParam)
-            iShowMeldung(kKnopfOK, kArtInfo, 1, "",
-                         sSprachText("Diese Änderung ist erst nach einem Neustart der Kelvarin-Elektronik aktiv!",
-                                     "This change will be active after you restart the Kelvarin-Electronic!",
-                                     "Ce changement est active jusqu'à ce que vous redémarrez la "
-                                     "Kelvarin-éléctronique!"),
-                         -1);
-        return r;
-    };
+    a.bearbeiten = bearbeiten;
+    a.nachSenden = nachSenden;
+    a.abbrechen = abbrechen;
     a.ereignis = [](ParamFenster&, const UiEvent& ev) {
         const CanZustand& z = zustand();
         if (ev.control == 0) return;
         if (ev.control == z.opKnopf) busSchalten(true);
         else if (ev.control == z.preopKnopf) busSchalten(false);
-    };
-    a.abbrechen = [](ParamFenster& f) {
-        if (!cGetSpeichernFlag()) return;
-        vLoadTempParameter(f.array, TEMP_PDO_SNAPSHOT, 0);
-        cSetParamValue(kNmtParam, 0, nullptr, zustand().nmtKopie, 0.0);
-        f.befehl = 0;
-        if (!cGetGeneralCloseAktiv()) f.befehl = cBefehlSenden(kBefehlVerwerfen, 0);
-        vSetSpeichernFlag(0);
-        if (f.befehl > 0) vKomAbbruch();
     };
     return a;
 }

@@ -148,6 +148,18 @@ protected:
         ADD_FAILURE() << "no button " << text;
         return 0;
     }
+    // The dimming of the two "Mapping" captions.
+    static std::vector<bool> mappingTitel(ParamFenster& f) {
+        const int panel = f.panel[0].iPanel;
+        std::vector<bool> v;
+        for (int c = 1; c < 400; ++c) {
+            std::string t;
+            if (uiControlExists(panel, c) && uiGetControlKind(panel, c) == UI_TEXT_MSG &&
+                uiGetText(panel, c, &t) == UI_OK && t == "Mapping")
+                v.push_back(uiGetDimmed(panel, c));
+        }
+        return v;
+    }
     // The status word as the status tick reads and stores it.
     static void statusLesen() {
         const bool v2 = cGetQVLV2Flag() == 1;
@@ -217,6 +229,7 @@ TEST_P(CANopenWindow, TheMappingListsOfferWhatTheDescriptionFileAllows) {
               EXPECT_TRUE(gedimmt(f, 30011));
               EXPECT_FALSE(gedimmt(f, kRAnzahl));
               EXPECT_FALSE(okGedimmt(f));
+              EXPECT_EQ(mappingTitel(f), (std::vector<bool>{false, false}));
               abbrechen(f);
           }}});
     EXPECT_TRUE(vTakeMeldungHistory().empty());
@@ -308,6 +321,24 @@ TEST_P(CANopenWindow, TheCountsAndThePdoIndexDecideWhatIsShown) {
     EXPECT_EQ(iGetPdoNr(), iGetMaxAnzPDO(-1) - 1);
     cSetPdoNr(1);
     EXPECT_EQ(iGetIntParamValue(kRAnzahl, 0, 0), 3);
+}
+
+TEST_P(CANopenWindow, ATimeBeyondItsLimitIsHeldToIt) {
+    ASSERT_NO_FATAL_FAILURE(canopen(GetParam()));
+    fahre(vInitCANParameter, {{[&](ParamFenster& f) {
+                                   vMeldungScript({MELDUNG_PRESS_1});  // the range message
+                                   tippe(f, 30022, 70000);
+                               }},
+                               {[&](ParamFenster& f) {
+                                   EXPECT_DOUBLE_EQ(gezeigt(f, 30022), 65535.0);
+                                   ok(f);
+                               }}});
+    EXPECT_EQ(vTakeMeldungHistory().size(), 1u);
+    double herzschlag = 0.0;
+    cGetParamValue(30022, 0, nullptr, nullptr, &herzschlag);
+    EXPECT_DOUBLE_EQ(herzschlag, 65535.0);
+    EXPECT_DOUBLE_EQ(modul(30022, 0), 65535.0);
+    EXPECT_EQ(sim_->commandsDone(), std::vector<int>{164});
 }
 
 TEST_P(CANopenWindow, OperationalAndPreOperationalAreSwitchedOnTheWire) {
@@ -422,6 +453,7 @@ TEST_P(CANopenOhneEds, WithoutTheFileTheMappingIsDimmedAndTheRestWorks) {
                                    for (int nr : {kRAnzahl, kRObjekt1, kRObjekt2, kTAnzahl, kTObjekt1, 30011})
                                        EXPECT_TRUE(gedimmt(f, nr)) << nr;
                                    EXPECT_EQ(uiGetItemCount(desk(f, kRObjekt1).iPanel, desk(f, kRObjekt1).iCtrl), 0);
+                                   EXPECT_EQ(mappingTitel(f), (std::vector<bool>{true, true}));
                                    EXPECT_FALSE(gedimmt(f, kGuardZeit));
                                    tippe(f, kGuardZeit, 120);
                                }},

@@ -286,6 +286,26 @@ TEST_F(Wizard, APartNumberAndTheAnswersMakeTheDataSet) {
     EXPECT_TRUE(vTakeMeldungHistory().empty());
 }
 
+// The data base holds ZT4 devices: a set of another family becomes a ZT4 set
+// (checked against the ZT4 table, not the other family's).
+TEST_F(Wizard, AnEntryMakesASetOfTheDataBasesFamily) {
+    vSetDevice(DEVICE_RLQ);
+    orva_test::setzeKonfiguration(pucGetDefKonfigByte(DEVICE_RLQ, 0));
+    iFensterNeu(0, 0);
+    std::string art = "71001", typ, konfig;
+    ASSERT_EQ(iLoadIniFile(0, &art, &typ, &konfig), DATENBANK_OK);
+    const std::string vorher = pucGetKonfigByte();
+    const int r = lauf({weiter(WIZ_GERAET), eingabe(DEV_SEL_ARTNUMMER, "71001"), pruefe([&] {
+                            EXPECT_EQ(iGetDevice(), DEVICE_ZT4);
+                            EXPECT_EQ(pucGetKonfigByte(), konfig);
+                            EXPECT_EQ(iGetKartentyp(), 0);
+                        }),
+                        abbrechen()});
+    EXPECT_EQ(r, WIZARD_ABGEBROCHEN);
+    EXPECT_EQ(iGetDevice(), DEVICE_RLQ);   // Cancel puts the family back too
+    EXPECT_EQ(pucGetKonfigByte(), vorher);
+}
+
 // A type code fills the part number; a controller card skips the valve
 // questions, and Back from the finish page returns to the device page.
 TEST_F(Wizard, AControllerCardGoesFromTheDevicePageToTheFinish) {

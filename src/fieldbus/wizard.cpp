@@ -589,6 +589,7 @@ std::string sWizardTempDatei() { return uiGetAppDataFolder() + "/" + kTempName; 
 int iGetWizardPanel() { return g_wiz ? g_wiz->frame : 0; }
 int iGetWizardSeitenPanel() { return g_wiz ? g_wiz->page : 0; }
 int iGetWizardSeite() { return g_wiz ? g_wiz->seite : 0; }
+int iGetWizardFormPanel() { return g_wiz ? g_wiz->pnl.iPanel : 0; }
 
 int vWriteAuswahlFenster(int parent, int count, const std::vector<std::string>& texts) {
     const int page = iLoadAuswahlPage(parent);

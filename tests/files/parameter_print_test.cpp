@@ -289,13 +289,17 @@ void vergleicheZeilen(const std::string& ist, const std::string& soll) {
     EXPECT_EQ(ist, soll);   // the bytes as well (line ends, the last line)
 }
 
-TEST_F(PrintOut, SmallDeviceEqualsItsExpectedFile) {
+void kleinesGeraet() {
     geraet(0, 0, 'A', 1);
     vSetAnzFreiKanaele(0);
     vSetBinOperationenFlag(1);
     cSetParamValue(10087, 0, "Pr\xFC" "fstand 3", 0, 0.0);
     cSetParamValue(kFehlerAuswertung, 0, nullptr, 0x1234, 0.0);
     cSetParamValue(10300, 0, nullptr, static_cast<int>(0x0302'01'E3u), 0.0);
+}
+
+TEST_F(PrintOut, SmallDeviceEqualsItsExpectedFile) {
+    kleinesGeraet();
     const std::string ist = druckeInDatei(dir.file("klein.txt"));
     vergleicheZeilen(ist, erwartetesDruckbild("small_zt4.txt"));
 }
@@ -425,6 +429,24 @@ TEST_F(PrintCommand, ToThePrinterThroughThePrintDialog) {
     waehle(0);
     uiScriptPrintDialog({""});
     EXPECT_EQ(cWerteDrucken("ORVA", "4.0.2.2"), 0);
+}
+
+// On the printer the small device's expected lines come out behind a margin
+// of seven blanks (a line longer than the printer's 77 characters is laid out
+// for its width: it keeps its start).
+TEST_F(PrintCommand, ThePrintedLinesAreTheExpectedFileBehindTheMargin) {
+    kleinesGeraet();
+    waehle(0);
+    uiScriptPrintDialog({dir.file("klein.pdf")});
+    ASSERT_EQ(cWerteDrucken("ORVA", "4.0.2.2"), 1);
+    const auto soll = zeilenVon(erwartetesDruckbild("small_zt4.txt"));
+    const auto gedruckt = uiLastPrintedLines();
+    ASSERT_EQ(gedruckt.size(), soll.size());
+    for (std::size_t i = 0; i < soll.size(); ++i) {
+        SCOPED_TRACE(i + 1);
+        if (zeichen(soll[i]) <= 77) EXPECT_EQ(gedruckt[i], "       " + soll[i]);
+        else EXPECT_EQ(gedruckt[i].substr(0, 27), "       " + soll[i].substr(0, 20));
+    }
 }
 
 // Pictures of the print-choice window and of the first page of a print-out.

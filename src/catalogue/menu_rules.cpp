@@ -19,8 +19,10 @@ char cSelectDimmedMenu(int item) {
     if (item < 3 || item > 69) return 0;
     const bool busy = cCheckEinPanelOpen() != 0 || cCheckAnaPanelOpen() != 0;
     const bool on = cGetKomFlag() != 0;
-    if (in(item, {3, 5, 22})) return busy || on;
-    if (in(item, {4, 6, 7, 8, 13, 14, 16, 20, 24, 25, 26, 27, 28, 33, 50, 51, 53, 55, 56, 57, 58, 59, 60, 61,
+    // The device configurator makes a new data set as New does: not while
+    // the set is the module's.
+    if (in(item, {3, 4, 5, 22})) return busy || on;
+    if (in(item, {6, 7, 8, 13, 14, 16, 20, 24, 25, 26, 27, 28, 33, 50, 51, 53, 55, 56, 57, 58, 59, 60, 61,
                   62, 65, 67, 68, 69}))
         return busy;
     if (item == 9) return busy || cGetDateiFlag() != 1;

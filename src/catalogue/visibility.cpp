@@ -385,7 +385,6 @@ char cSelectDimmedCtrl(int nr, int index) {
 
 char cSelectVisibleMenu(int item) {
     switch (item) {
-        case 4: return 0;
         case 25:
             return cGetBinOperationenFlag() &&
                    (cGetIntSigFlag() || (cGetDigEinAktiv(-1) > 0 && ucGetDigAusAktiv(-1) > 0));

@@ -574,10 +574,11 @@ bool tempSchreiben(const std::string& pfad) {
     return bDateiAtomarSchreiben(pfad, sParameterDateiInhalt(kProgramm, kVersion));
 }
 
+// The main panel as the restored set has it (the set may have another layout).
 void hauptfensterNeu() {
-    const int panel = iGetMainPanelHandle();
+    const int panel = iGetTabHandle();
     if (panel <= 0) return;
-    iInitMainPanel(panel, 1);
+    iInitMainPanel(panel, 0);
     vRefreshMainPanel(2);
 }
 
@@ -588,6 +589,7 @@ std::string sWizardTempDatei() { return uiGetAppDataFolder() + "/" + kTempName; 
 int iGetWizardPanel() { return g_wiz ? g_wiz->frame : 0; }
 int iGetWizardSeitenPanel() { return g_wiz ? g_wiz->page : 0; }
 int iGetWizardSeite() { return g_wiz ? g_wiz->seite : 0; }
+int iGetWizardFormPanel() { return g_wiz ? g_wiz->pnl.iPanel : 0; }
 
 int vWriteAuswahlFenster(int parent, int count, const std::vector<std::string>& texts) {
     const int page = iLoadAuswahlPage(parent);
@@ -617,6 +619,9 @@ int iInitGeraeteKonfigurator(int sprache) {
     if (g_wiz) return WIZARD_ABGEBROCHEN;
     g_sprache = sprache >= 0 && sprache <= 2 ? sprache : 1;
     WizardSicherung sicherung;
+    // A new set asks the main panel to reset its disabled channels; the set
+    // put back on Cancel keeps its own.
+    const char freieKanaele = cGetFreieKanaeleInitFlag();
     const std::string temp = sWizardTempDatei();
     const bool gesichert = tempSchreiben(temp);
 
@@ -640,6 +645,7 @@ int iInitGeraeteKonfigurator(int sprache) {
     if (e == Ende::Fertig) return WIZARD_FERTIG;
 
     sicherung.zurueck();
+    vSetFreieKanaeleInitFlag(freieKanaele);
     iInitCheckListe(0, 0);
     hauptfensterNeu();
     if (gesichert) {

@@ -37,3 +37,5 @@ std::string sWizardTempDatei();
 int iGetWizardPanel();
 int iGetWizardSeitenPanel();
 int iGetWizardSeite();
+// The form the catalogue's window fills on the input page (page 4), 0 on other pages.
+int iGetWizardFormPanel();

@@ -32,6 +32,8 @@ TEST_F(MenuDimming, ByNumber) {
     const std::vector<Case> cases = {
         {"new off-line", [] { applyDevice(DEVICE_ZT4, 0); }, 3, 0},
         {"new on-line", [] { applyDevice(DEVICE_ZT4, 0); vSetKomFlag(1); }, 5, 1},
+        {"device configurator off-line", [] { applyDevice(DEVICE_ZT4, 0); }, 4, 0},
+        {"device configurator on-line", [] { applyDevice(DEVICE_ZT4, 0); vSetKomFlag(1); }, 4, 1},
         {"file info without a file", [] { applyDevice(DEVICE_ZT4, 0); }, 9, 1},
         {"file info from a file", [] { applyDevice(DEVICE_ZT4, 0); vSetDateiFlag(1); }, 9, 0},
         {"card overview over RS-232", [] { applyDevice(DEVICE_ZT4, 0); vSetInterface(0); }, 18, 1},

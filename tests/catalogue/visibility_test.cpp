@@ -319,7 +319,6 @@ TEST_F(MenuRules, ShownByNumber) {
         int expected;
     };
     const std::vector<Case> cases = {
-        {"device configurator never", [] { applyDevice(DEVICE_ZT4, 0); }, 4, 0},
         {"ordinary file item", [] { applyDevice(DEVICE_ZT4, 0); }, 3, 1},
         {"binary operations need a digital in and out",
          [] { applyDevice(DEVICE_ZT4, 0); vSetBinOperationenFlag(1); }, 25, 1},
@@ -330,6 +329,7 @@ TEST_F(MenuRules, ShownByNumber) {
         {"manual operation needs controller", [] { applyDevice(DEVICE_ZT4, 0); vSetHandbetriebFlag(1); }, 38, 0},
         {"manual operation on a controller", [] { applyDevice(DEVICE_ZT4, 2); vSetHandbetriebFlag(1); }, 38, 1},
         {"show data never", [] { applyDevice(DEVICE_ZT4, 0); }, 43, 0},
+        {"device configurator", [] { applyDevice(DEVICE_ZT4, 0); }, 4, 1},
         {"individual data on QVLv2", [] { applyDevice(DEVICE_ZT4, 0); vSetQVLV2Flag(1); }, 46, 1},
         {"individual data on QVLv1", [] { applyDevice(DEVICE_ZT4, 0); }, 46, 0},
         {"commands menu", [] { applyDevice(DEVICE_ZT4, 0); }, 34, 1},

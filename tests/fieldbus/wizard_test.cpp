@@ -27,7 +27,10 @@
 #include "fieldbus/device_database.h"
 #include "fieldbus/wizard.h"
 #include "fieldbus/wizard_flow.h"
+#include "mainwin/allocation_list.h"
 #include "mainwin/config_services.h"
+#include "mainwin/io_check_lists.h"
+#include "resources/allocation_panels.h"
 #include "resources/wizard_panels.h"
 #include "ui/message_box.h"
 #include "ui/ui.h"
@@ -286,6 +289,26 @@ TEST_F(Wizard, APartNumberAndTheAnswersMakeTheDataSet) {
     EXPECT_TRUE(vTakeMeldungHistory().empty());
 }
 
+// The data base holds ZT4 devices: a set of another family becomes a ZT4 set
+// (checked against the ZT4 table, not the other family's).
+TEST_F(Wizard, AnEntryMakesASetOfTheDataBasesFamily) {
+    vSetDevice(DEVICE_RLQ);
+    orva_test::setzeKonfiguration(pucGetDefKonfigByte(DEVICE_RLQ, 0));
+    iFensterNeu(0, 0);
+    std::string art = "71001", typ, konfig;
+    ASSERT_EQ(iLoadIniFile(0, &art, &typ, &konfig), DATENBANK_OK);
+    const std::string vorher = pucGetKonfigByte();
+    const int r = lauf({weiter(WIZ_GERAET), eingabe(DEV_SEL_ARTNUMMER, "71001"), pruefe([&] {
+                            EXPECT_EQ(iGetDevice(), DEVICE_ZT4);
+                            EXPECT_EQ(pucGetKonfigByte(), konfig);
+                            EXPECT_EQ(iGetKartentyp(), 0);
+                        }),
+                        abbrechen()});
+    EXPECT_EQ(r, WIZARD_ABGEBROCHEN);
+    EXPECT_EQ(iGetDevice(), DEVICE_RLQ);   // Cancel puts the family back too
+    EXPECT_EQ(pucGetKonfigByte(), vorher);
+}
+
 // A type code fills the part number; a controller card skips the valve
 // questions, and Back from the finish page returns to the device page.
 TEST_F(Wizard, AControllerCardGoesFromTheDevicePageToTheFinish) {
@@ -415,6 +438,53 @@ TEST_F(Wizard, AnUnknownPartNumberOrCardTypeIsRefused) {
     EXPECT_EQ(boxen[0].text, "Part number is invalid!");
     EXPECT_EQ(boxen[1].text, "Cardtype is invalid!");
     EXPECT_EQ(pucGetKonfigByte(), konfig);
+}
+
+// Page 4: an input for solenoid 2 that another function uses is taken only
+// after the double-assignment question; refused, the control and 802 keep the
+// value the page opened with.
+TEST_F(Wizard, TheInputForSolenoid2IsCheckedForADoubleAssignment) {
+    rProgramHooks().initCheckListe = [](int kind, int mode) { return iInitCheckListe(kind, mode); };
+    int ring = 0, alt = -1;
+    auto waehle = [&](int wert, int antwort) {
+        return Schritt{[&ring, wert, antwort] {
+                           vAssignmentDialogScript({antwort});
+                           uiSetInt(iGetWizardFormPanel(), ring, wert);
+                           orva_test::press(iGetWizardFormPanel(), ring);
+                       },
+                       [] { return ruhig() && orva_test::takesEvents(frame()); }};
+    };
+    const int r = lauf({
+        weiter(WIZ_GERAET), eingabe(DEV_SEL_TYPCODE, "ZT4-1A"), weiter(WIZ_VENTIL), weiter(WIZ_MAGNETE),
+        klick(iAuswahlWahl(2)),
+        pruefe([] {
+            cSetParamValue(402, 0, nullptr, 1, 0.0);   // the enable takes DigInp2
+            iInitCheckListe(0, 0);
+        }),
+        weiter(WIZ_DIGEIN),
+        pruefe([&] {
+            const int form = iGetWizardFormPanel();
+            ASSERT_GT(form, 0);
+            for (int c = 1; c < 100 && !ring; ++c)
+                if (uiControlExists(form, c) && uiGetControlKind(form, c) == UI_RING) ring = c;
+            ASSERT_GT(ring, 0);
+            alt = wert(802);
+            ASSERT_NE(alt, 1);
+        }),
+        waehle(1, DOPPEL_TASTE_NEIN),
+        pruefe([&] {
+            EXPECT_EQ(wert(802), alt);
+            int gezeigt = -1;
+            uiGetInt(iGetWizardFormPanel(), ring, &gezeigt);
+            EXPECT_EQ(gezeigt, alt);
+        }),
+        waehle(1, DOPPEL_TASTE_JA),
+        pruefe([] { EXPECT_EQ(wert(802), 1); }),
+        weiter(WIZ_STROM),
+        abbrechen(),
+    });
+    EXPECT_EQ(r, WIZARD_ABGEBROCHEN);
+    rProgramHooks().initCheckListe = nullptr;
 }
 
 // Page 7: the cable-break limits are dimmed while it is off; an upper limit

@@ -5,6 +5,9 @@
 #include "files/parameter_import.h"
 
 #include "catalogue/selection.h"
+#include "catalogue/state_params.h"
+#include "catalogue/tags.h"
+#include "app/version_check.h"
 
 using namespace dateitest;
 
@@ -266,6 +269,63 @@ TEST_F(Import, TheLoaderHandsOldFilesToTheImport) {
     EXPECT_TRUE(bLetzteLadungErfolgreich());
     EXPECT_EQ(cGetDateiFlag(), 1);
     EXPECT_EQ(t(10642), "Anna");
+}
+
+}  // namespace
+
+namespace {
+
+// The recorded signal of each recording channel (old 303, any sub-number as
+// the channel) would arrive translated, but the catalogue tags the recording
+// parameters for no card type, so the tag test passes every such line over:
+// the set keeps its own signals, and no line of the file disturbs the others.
+TEST_F(Import, OldRecordedSignalLinesArePassedOverByTheTagTest) {
+    for (int k = 0; k < 5; ++k) cSetParamValue(200103, k, nullptr, 11 + k, 0.0);
+    const std::string p = datei(alteDatei(1, alteKonfig(kFamilieZT4), {
+        "29 0 303 0!",
+        "53 0 303 1!",
+        "13 0 303 2!",
+        "Anna 0 645 0!",
+    }));
+    vMeldungScript({MELDUNG_PRESS_1, MELDUNG_PRESS_2});
+    ASSERT_EQ(cWerteImportieren(p.c_str()), IMPORT_FERTIG);
+    std::string tags;
+    vGetParamVersion(tags, 200103, 0);
+    ASSERT_EQ(tags.find(std::to_string(iGetKartentyp())), std::string::npos)
+        << "the recording parameters now belong to card types: the lines must arrive translated";
+    for (int k = 0; k < 5; ++k) EXPECT_EQ(i(200103, k), 11 + k) << k;
+    EXPECT_EQ(t(10645), "Anna");
+}
+
+// Old 171 with sub-number 2 is the new 122 (the second command input's
+// kind), and its rule sets the inputs it implies. The program's own version
+// check derives the device's inputs and outputs from the converted string.
+TEST_F(Import, SubNumberTwoOfOld171IsTheSecondInputWithItsRule) {
+    sParamDateiDienste().checkVersion = [](const char* typ, int modus) { return iCheckVersion(typ, modus); };
+    struct Fall {
+        int alt;
+        int p122;
+        bool mitBelegung;   // 2 and 4 leave 1103 alone and set 1107
+    };
+    for (const Fall& f : {Fall{0, 0, false}, Fall{1, 1, false}, Fall{2, 2, true}, Fall{4, 3, true}}) {
+        SCOPED_TRACE(f.alt);
+        for (int nr : {122, 1103, 1107}) cSetParamValue(nr, 0, nullptr, 7, 0.0);
+        // A ZT4 set: its third digital output gives 122 to every card type.
+        const std::string p = datei(alteDatei(1, alteKonfig(kFamilieZT4), {std::to_string(f.alt) + " 0 171 2!"}));
+        vMeldungScript({MELDUNG_PRESS_1, MELDUNG_PRESS_2});
+        ASSERT_EQ(cWerteImportieren(p.c_str()), IMPORT_FERTIG);
+        EXPECT_EQ(i(122, 0), f.p122);
+        const bool regler = cGetRegFunktVonRegMode() != 0;
+        if (!f.mitBelegung) {
+            EXPECT_EQ(i(1103, 0), 255);
+        } else {
+            EXPECT_EQ(i(1107, 0), regler ? 2 : 255);
+            if (regler) {
+                EXPECT_EQ(i(1103, 0), 255);
+            }
+        }
+        vMeldungScriptClear();
+    }
 }
 
 }  // namespace

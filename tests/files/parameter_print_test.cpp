@@ -274,6 +274,66 @@ TEST_F(PrintOut, LargeDeviceFile) {
     EXPECT_EQ(erwartet, soll);
 }
 
+// The whole print-out of two devices, line for line, against the expected
+// files in tests/files/print_fixtures (UTF-8, CR LF): every section, a
+// hexadecimal and a binary operation value, the Profibus telegrams and the
+// profiles.
+std::string erwartetesDruckbild(const std::string& name) {
+    return lies(std::string(ORVA_TESTS_DIR) + "/files/print_fixtures/" + name);
+}
+
+void vergleicheZeilen(const std::string& ist, const std::string& soll) {
+    const auto a = zeilenVon(ist), b = zeilenVon(soll);
+    for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i) ASSERT_EQ(a[i], b[i]) << "line " << i + 1;
+    EXPECT_EQ(a.size(), b.size());
+    EXPECT_EQ(ist, soll);   // the bytes as well (line ends, the last line)
+}
+
+void kleinesGeraet() {
+    geraet(0, 0, 'A', 1);
+    vSetAnzFreiKanaele(0);
+    vSetBinOperationenFlag(1);
+    cSetParamValue(10087, 0, "Pr\xFC" "fstand 3", 0, 0.0);
+    cSetParamValue(kFehlerAuswertung, 0, nullptr, 0x1234, 0.0);
+    cSetParamValue(10300, 0, nullptr, static_cast<int>(0x0302'01'E3u), 0.0);
+}
+
+TEST_F(PrintOut, SmallDeviceEqualsItsExpectedFile) {
+    kleinesGeraet();
+    const std::string ist = druckeInDatei(dir.file("klein.txt"));
+    vergleicheZeilen(ist, erwartetesDruckbild("small_zt4.txt"));
+}
+
+TEST_F(PrintOut, LargeDeviceEqualsItsExpectedFile) {
+    geraet(1, 3, 'B', 3);
+    vSetAnzFreiKanaele(1);
+    vSetReglerfunktFlag(1);
+    vSetSWAktuellFlag(1);
+    cSetParamValue(10542, 0, "SW 2.1", 0, 0.0);
+    cSetParamValue(10543, 0, "FW 7", 0, 0.0);
+    vSetBinOperationenFlag(1);
+    cSetParamValue(10301, 0, nullptr, static_cast<int>(0x0102'03'A1u), 0.0);
+    cSetParamValue(kFehlerAuswertung, 1, nullptr, 0xBEEF, 0.0);
+    vSetProfGenFlag(1);
+    vSetProfSeqAktivFlag(1);
+    vSetIstGeschwAnzFlag(1);
+    for (int s = 0; s < 2; ++s) {
+        tsSequenz& t = tsSequenzTemp();
+        t.dSollPos = 12.5 + s;
+        t.dGeschw = 100.0;
+        t.dBeschl = 2.25;
+        t.dVerzoeg = 3.0;
+        t.dStopZeit = 0.125;
+        t.iSeqFlags = s == 1 ? SEQ_FLAG_ENDE | SEQ_FLAG_ENDAUSGANG : SEQ_FLAG_AKTIV | SEQ_FLAG_INTSIG;
+        t.iAktivAusgang = 0;
+        int n = iAnzSequenzen(2, 1);
+        ASSERT_NE(tsSequenzUebernehmen(tsSequenzAdr(2, &n)), nullptr);
+    }
+    cSetParamValue(1087, 2, nullptr, 5, 0.0);
+    const std::string ist = druckeInDatei(dir.file("gross.txt"));
+    vergleicheZeilen(ist, erwartetesDruckbild("large_rlq_profibus.txt"));
+}
+
 class PrintCommand : public PrintOut {
 protected:
     void SetUp() override {
@@ -369,6 +429,24 @@ TEST_F(PrintCommand, ToThePrinterThroughThePrintDialog) {
     waehle(0);
     uiScriptPrintDialog({""});
     EXPECT_EQ(cWerteDrucken("ORVA", "4.0.2.2"), 0);
+}
+
+// On the printer the small device's expected lines come out behind a margin
+// of seven blanks (a line longer than the printer's 77 characters is laid out
+// for its width: it keeps its start).
+TEST_F(PrintCommand, ThePrintedLinesAreTheExpectedFileBehindTheMargin) {
+    kleinesGeraet();
+    waehle(0);
+    uiScriptPrintDialog({dir.file("klein.pdf")});
+    ASSERT_EQ(cWerteDrucken("ORVA", "4.0.2.2"), 1);
+    const auto soll = zeilenVon(erwartetesDruckbild("small_zt4.txt"));
+    const auto gedruckt = uiLastPrintedLines();
+    ASSERT_EQ(gedruckt.size(), soll.size());
+    for (std::size_t i = 0; i < soll.size(); ++i) {
+        SCOPED_TRACE(i + 1);
+        if (zeichen(soll[i]) <= 77) EXPECT_EQ(gedruckt[i], "       " + soll[i]);
+        else EXPECT_EQ(gedruckt[i].substr(0, 27), "       " + soll[i].substr(0, 20));
+    }
 }
 
 // Pictures of the print-choice window and of the first page of a print-out.

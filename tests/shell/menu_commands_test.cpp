@@ -108,6 +108,7 @@ TEST_F(MenuItemsOpenWindows, EveryWiredItemOpensItsWindow) {
     };
     const Fall faelle[] = {
         {3, 1, "function selection of a new data set"},
+        {4, 1, "device configurator"},
         {5, 1, "file selection"},
         {6, 0, "file selection (no file loaded)"},
         {7, 1, "file selection"},

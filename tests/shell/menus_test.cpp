@@ -87,9 +87,9 @@ struct Zustand {
 // Show and dim rules for a table of device states.
 TEST_F(Menus, ShowAndDimFollowTheDevice) {
     const Zustand zustaende[] = {
-        {"ZT4 off-line v2", DEVICE_ZT4, 1, 'A', 0, 1, {2, 9, 17, 20, 46, 61}, {4, 59, 60, 62, 63, 70}, {9, 13, 14, 69},
+        {"ZT4 off-line v2", DEVICE_ZT4, 1, 'A', 0, 1, {2, 4, 9, 17, 20, 46, 61}, {59, 60, 62, 63, 70}, {4, 9, 13, 14, 69},
          {19, 35, 40, 41, 44}},
-        {"ZT4 on-line v2", DEVICE_ZT4, 1, 'A', 1, 1, {46, 61}, {59, 60, 62}, {9, 13, 69}, {3, 5, 40, 41}},
+        {"ZT4 on-line v2", DEVICE_ZT4, 1, 'A', 1, 1, {46, 61}, {59, 60, 62}, {9, 13, 69}, {3, 4, 5, 40, 41}},
         {"HX5 Profibus on-line v1", DEVICE_HX5, 3, 'B', 1, 0, {59, 60, 62}, {46, 61}, {69}, {3, 5}},
         {"GN6 CANopen off-line v1", DEVICE_GN6, 0, 'C', 0, 0, {59}, {46, 60, 61, 62}, {14, 69}, {19, 35}},
     };

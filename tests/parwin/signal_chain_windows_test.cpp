@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <map>
+#include <string>
 
 namespace {
 
@@ -664,6 +666,65 @@ TEST_F(SignalChainWindows, FixedValuesArePlacedInTheirGroupWhateverRowsTheCatalo
                   const int wert = f.iDeskriptor(605);
                   ASSERT_GE(wert, 0);
                   EXPECT_NE(f.array[static_cast<std::size_t>(wert)].iCtrl, 0);
+                  abbrechen(f);
+              }}});
+        TearDown();
+    }
+}
+
+// The fixed values and profile selections would stand in as many columns as
+// digital inputs select them, each column under its selection input. The
+// catalogue offers the second and third selection inputs (603, 604) and the
+// fixed values 2 to 7 on no card: whatever the number of inputs, no column
+// has its input, and every value keeps the place the form builder gave it
+// (the profile selections too, which come with two and three inputs and
+// would move with the fixed values).
+TEST_F(SignalChainWindows, FixedSetPointsFindNoColumnToMoveToWithOneTwoOrThreeInputs)
+{
+    using Ort = std::array<int, 8>;  // control and unit text: top, left, height, width
+    auto ort = [](const sParArray& d) {
+        Ort o{};
+        if (d.iCtrl) uiGetGeometry(d.iPanel, d.iCtrl, &o[0], &o[1], &o[2], &o[3]);
+        if (d.iTextCtrl) uiGetGeometry(d.iPanel, d.iTextCtrl, &o[4], &o[5], &o[6], &o[7]);
+        return o;
+    };
+    auto zeigt = [](ParamFenster& f, int nr) {
+        const int i = f.iDeskriptor(nr);
+        if (i < 0) return false;
+        const sParArray& d = f.array[static_cast<std::size_t>(i)];
+        return d.iCtrl != 0 && uiGetVisible(d.iPanel, d.iCtrl);
+    };
+    for (int eingaenge : {1, 2, 3}) {
+        SCOPED_TRACE(std::to_string(eingaenge) + " selection inputs");
+        verbinden(kZT4Regler);
+        ASSERT_TRUE(cGetProfGenFlag());
+        // The module has as many digital inputs (the places the inputs are read from).
+        std::string k = pucGetKonfigByte();
+        const std::array<int, 8> stellen = {4, 5, 6, 7, 30, 31, 32, 33};
+        for (std::size_t i = 0; i < stellen.size(); ++i)
+            k[static_cast<std::size_t>(stellen[i])] = static_cast<int>(i) < eingaenge ? 'D' : 'X';
+        vSetDigEinAktiv(k.c_str());
+        ASSERT_EQ(ucGetAnzDigEinAus(0), eingaenge);
+        std::map<int, Ort> gebaut;
+        ParamFensterArt art = sFestSollwerteArt();
+        const auto eigene = art.nachAufbau;
+        art.nachAufbau = [&](ParamFenster& f) {
+            for (int i = 0; i < f.n; ++i) gebaut[f.array[static_cast<std::size_t>(i)].iParamNr] = ort(f.array[static_cast<std::size_t>(i)]);
+            eigene(f);
+        };
+        fahre([&art] { iParamFensterZeigen(art); },
+              {{[&](ParamFenster& f) {
+                  for (int nr : {603, 604, 606, 607, 608, 609, 610, 611}) EXPECT_LT(f.iDeskriptor(nr), 0) << nr;
+                  EXPECT_TRUE(zeigt(f, 602));
+                  EXPECT_TRUE(zeigt(f, 605));
+                  EXPECT_EQ(zeigt(f, 623), eingaenge >= 2);
+                  EXPECT_EQ(zeigt(f, 627), eingaenge >= 3);
+                  for (int i = 0; i < f.n; ++i) {
+                      const sParArray& d = f.array[static_cast<std::size_t>(i)];
+                      // The enable's width follows the language, nothing else moves.
+                      if (d.iParamNr == 601) continue;
+                      EXPECT_EQ(ort(d), gebaut[d.iParamNr]) << d.iParamNr;
+                  }
                   abbrechen(f);
               }}});
         TearDown();

@@ -9,11 +9,11 @@
 #include "catalogue/factors.h"
 #include "catalogue/limit_test.h"
 #include "catalogue/scaling.h"
+#include "catalogue/state_params.h"
 #include "catalogue/transfer_groups.h"
 #include "comm/qvlv2_telegram.h"
-#include "core/format.h"
-#include "catalogue/state_params.h"
 #include "common/window_helpers.h"
+#include "core/format.h"
 #include "parwin/parameter_window.h"
 #include "parwin/temp_store.h"
 #include "ui/ui.h"
@@ -214,10 +214,11 @@ protected:
         ASSERT_EQ(cSendAutoSingleValue(nr, index, nullptr), 0) << nr;
     }
 
-    // The values the module was written since the last clearWrites(), in order.
-    std::vector<Telegramm> telegramme() const
+    // Where the module is written each parameter: (group, position) in the
+    // second generation, (write code, value number) in the first; the
+    // selections 101 to 103 and the module commands (group 52) with them.
+    static std::map<std::pair<int, int>, int> schreibOrte()
     {
-        const bool zweite = cGetQVLV2Flag() == 1;
         std::map<std::pair<int, int>, int> ort;
         auto merke = [&ort](int nr) {
             int g = 0;
@@ -226,6 +227,17 @@ protected:
         };
         for (int nr : {101, 102, 103}) merke(nr);
         for (int nr : MasterParamList()) merke(nr);
+        for (int befehl : {kBefehlSpeichern, kBefehlVerwerfen}) {
+            BefehlParameter b;
+            if (cGetQVLV2Flag() == 1 && bGetBefehlParameter(befehl, b)) ort.emplace(std::make_pair(52, b.iWertNr), b.iParamNr);
+        }
+        return ort;
+    }
+    // The values the module was written since the last clearWrites(), in order.
+    std::vector<Telegramm> telegramme() const
+    {
+        const bool zweite = cGetQVLV2Flag() == 1;
+        const auto ort = schreibOrte();
         std::vector<Telegramm> t;
         for (const auto& w : sim_->writes()) {
             Telegramm x;
@@ -236,7 +248,6 @@ protected:
             x.text = w.text;
             x.zweite = zweite;
             t.push_back(x);
-
         }
         return t;
     }
@@ -252,18 +263,7 @@ protected:
     };
     std::vector<Anfrage> anfragen() const
     {
-        std::map<std::pair<int, int>, int> ort;
-        auto merke = [&ort](int nr) {
-            int g = 0;
-            const int pos = iGetParamGruppeMC(&g, nr);
-            if (pos >= 0) ort.emplace(std::make_pair(g, pos), nr);
-        };
-        for (int nr : MasterParamList()) merke(nr);
-        // The module commands are writes in group 52.
-        for (int befehl : {kBefehlSpeichern, kBefehlVerwerfen}) {
-            BefehlParameter b;
-            if (bGetBefehlParameter(befehl, b)) ort.emplace(std::make_pair(52, b.iWertNr), b.iParamNr);
-        }
+        const auto ort = schreibOrte();
         std::vector<Anfrage> v;
         const std::vector<std::uint8_t> rx = sim_->received();
         std::size_t i = 0;
@@ -282,13 +282,6 @@ protected:
             i += static_cast<std::size_t>(iTelegramLaenge(rx[i + 1], rx[i + 2])) + 2;
         }
         return v;
-    }
-    // The parameters of those values, in order.
-    std::vector<int> telegrammNummern() const
-    {
-        std::vector<int> n;
-        for (const Telegramm& t : telegramme()) n.push_back(t.nr);
-        return n;
     }
 
     // A value inside the limits of nr (index 0) that is not its default.

@@ -392,29 +392,46 @@ TEST_F(ScalingWindows, CancelOfTheMotorVariantReadsTheResolutionFactorsBackOneBy
 
 TEST_F(ScalingWindows, ALinkThatDiesDuringAnEditLeavesTheWindowOpenAndTheProgramOffLine)
 {
-    // A first-generation failure runs the error routine with its boxes.
-    verbinden(kRLQ1);
-    const double alt = speicher(509, 0);
-    fahre(vShowSignalSkalierungSoll, {{[&](ParamFenster& f) {
-                                          sim_->dropLink();
-                                          vMeldungScript({MELDUNG_PRESS_2, MELDUNG_PRESS_2, MELDUNG_PRESS_2});
-                                          tippe(f, 509, alt / 2.0);
-                                      }},
-                                      {[&](ParamFenster& f) {
-                                          EXPECT_EQ(cGetKomFlag(), 0);
-                                          EXPECT_TRUE(uiPanelExists(f.panel[0].iPanel));
-                                          abbrechen(f);
-                                      }}});
-    vMeldungScriptClear();
-    const auto boxen = vTakeMeldungHistory();
-    ASSERT_FALSE(boxen.empty()) << "the failure was not shown";
-    bool fehler = false;
-    std::string alle;
-    for (const auto& b : boxen) {
-        fehler = fehler || b.kind == 5;
-        alle += std::to_string(b.kind) + ": " + b.text + "\n";
+    for (const Geraet* geraet : {&kRLQ1, &kZT4Regler}) {
+        SCOPED_TRACE(geraet->name);
+        verbinden(*geraet);
+        // The second generation shows the failed telegram in its error window
+        // (here: answered Cancel); the first runs the error routine with its boxes.
+        std::vector<int> fehlerFenster;
+        vSetQVLV2FehlerFenster([&fehlerFenster](int, int parameter, int, int, int, int, const QvlV2Telegram&,
+                                                const QvlV2Telegram&) {
+            fehlerFenster.push_back(parameter);
+            return 0;
+        });
+        const double alt = speicher(509, 0);
+        fahre(vShowSignalSkalierungSoll, {{[&](ParamFenster& f) {
+                                              sim_->dropLink();
+                                              vMeldungScript({MELDUNG_PRESS_2, MELDUNG_PRESS_2, MELDUNG_PRESS_2});
+                                              tippe(f, 509, alt / 2.0);
+                                          }},
+                                          {[&](ParamFenster& f) {
+                                              EXPECT_EQ(cGetKomFlag(), 0);
+                                              EXPECT_TRUE(uiPanelExists(f.panel[0].iPanel));
+                                              abbrechen(f);
+                                          }}});
+        vSetQVLV2FehlerFenster(nullptr);
+        vMeldungScriptClear();
+        const auto boxen = vTakeMeldungHistory();
+        if (geraet->generation == 2) {
+            ASSERT_FALSE(fehlerFenster.empty()) << "the failure was not shown";
+            EXPECT_EQ(fehlerFenster.front(), 509);
+        } else {
+            ASSERT_FALSE(boxen.empty()) << "the failure was not shown";
+            bool fehler = false;
+            std::string alle;
+            for (const auto& b : boxen) {
+                fehler = fehler || b.kind == 5;
+                alle += std::to_string(b.kind) + ": " + b.text + "\n";
+            }
+            EXPECT_TRUE(fehler) << alle;
+        }
+        TearDown();
     }
-    EXPECT_TRUE(fehler) << alle;
 }
 
 }  // namespace

@@ -678,7 +678,8 @@ TEST_F(SignalChainWindows, FixedValuesArePlacedInTheirGroupWhateverRowsTheCatalo
 // fixed values 2 to 7 on no card: whatever the number of inputs, no column
 // has its input, and every value keeps the place the form builder gave it
 // (the profile selections too, which come with two and three inputs and
-// would move with the fixed values).
+// would move with the fixed values). The profile groups hold their
+// selections and control inputs whatever the number of inputs.
 TEST_F(SignalChainWindows, FixedSetPointsFindNoColumnToMoveToWithOneTwoOrThreeInputs)
 {
     using Ort = std::array<int, 8>;  // control and unit text: top, left, height, width
@@ -719,6 +720,16 @@ TEST_F(SignalChainWindows, FixedSetPointsFindNoColumnToMoveToWithOneTwoOrThreeIn
                   EXPECT_TRUE(zeigt(f, 605));
                   EXPECT_EQ(zeigt(f, 623), eingaenge >= 2);
                   EXPECT_EQ(zeigt(f, 627), eingaenge >= 3);
+                  // The first profile selection and every control input have their place,
+                  // the inputs in the group below the selections.
+                  ASSERT_TRUE(zeigt(f, 621));
+                  const int profil = f.iDeskriptor(621);
+                  for (int nr = 628; nr <= 633; ++nr) {
+                      ASSERT_TRUE(zeigt(f, nr)) << nr;
+                      EXPECT_GT(ort(f.array[static_cast<std::size_t>(f.iDeskriptor(nr))])[0],
+                                ort(f.array[static_cast<std::size_t>(profil)])[0]) << nr;
+                  }
+                  EXPECT_TRUE(viGetUnplacedDescriptors().empty());
                   for (int i = 0; i < f.n; ++i) {
                       const sParArray& d = f.array[static_cast<std::size_t>(i)];
                       // The enable's width follows the language, nothing else moves.

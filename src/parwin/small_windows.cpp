@@ -12,7 +12,9 @@
 #include "ui/language.h"
 #include "ui/ui.h"
 
+#include <algorithm>
 #include <array>
+#include <vector>
 
 namespace {
 
@@ -46,6 +48,8 @@ enum : int {
     kFestFreigabeProfil = 2,
     kProfilKnopfAbstand = 150,
     kProfilKnopfBreite = 130,
+    kProfile = 7,           // profile selections 621..627
+    kProfilEingaenge = 6,   // profile control inputs 628..633
     // motor
     kParMotorEinheit = 210025,
     kParMotorStart = 210030,
@@ -192,6 +196,41 @@ void festSpalten(ParamFenster& f)
     if (profile) spalte(kParProfilAuswahl1);
 }
 
+// The catalogue numbers the rows of the two profile groups for three
+// selection inputs, while the frame sizes every group by the inputs the
+// module has: with one or two, the profile selections and control inputs
+// would land in a wrong group or in none. Their rows then follow the frame:
+// the selections the inputs offer, the control inputs after them, and the
+// selections left hidden behind everything (the form places no control for them).
+void profilReihen(ParamFenster& f)
+{
+    const int eingaenge = ucGetAnzDigEinAus(0);
+    const sPnlArray& p = f.panel[0];
+    const int gruppen = std::clamp(p.aiAnzGruppen[0], 0, kPnlGroups);
+    if (!cGetProfGenFlag() || eingaenge < 1 || eingaenge > 2 || p.iAnzTabs != 0 || gruppen < 2) return;
+    int basis = 0;
+    for (int g = 0; g < gruppen - 2; ++g) basis += std::max(p.aiGruppeAnzCtrl[0][static_cast<std::size_t>(g)], 0);
+    const int angeboten = std::max(p.aiGruppeAnzCtrl[0][static_cast<std::size_t>(gruppen - 2)], 0);
+    std::vector<int> auswahl, steuerung;
+    for (int i = 0; i < f.n; ++i) {
+        const int nr = f.array[static_cast<std::size_t>(i)].iParamNr;
+        if (nr >= kParProfilAuswahl1 && nr < kParProfilAuswahl1 + kProfile) auswahl.push_back(i);
+        if (nr >= kParProfilSteuerung && nr < kParProfilSteuerung + kProfilEingaenge) steuerung.push_back(i);
+    }
+    auto reihe = [&f](int i) -> int& { return f.array[static_cast<std::size_t>(i)].iCtrlIndex; };
+    auto nachReihe = [&reihe](int a, int b) { return reihe(a) < reihe(b); };
+    std::stable_sort(auswahl.begin(), auswahl.end(), nachReihe);
+    std::stable_sort(steuerung.begin(), steuerung.end(), nachReihe);
+    int naechste = basis;
+    int verborgen = f.n;
+    for (int i : auswahl) {
+        const bool da = f.array[static_cast<std::size_t>(i)].iParamNr < kParProfilAuswahl1 + angeboten;
+        reihe(i) = da ? naechste++ : verborgen++;
+    }
+    naechste = basis + angeboten;
+    for (int i : steuerung) reihe(i) = naechste++;
+}
+
 int g_profilKnopf = 0;
 
 void profilKnopfDimmen(ParamFenster& f)
@@ -283,6 +322,7 @@ ParamFensterArt sFestSollwerteArt()
     for (int nr = kParFestWahl1; nr <= kParFestWahl1 + 2; ++nr) a.regeln[nr] = ioLive(kListeDigEin, 0, true);
     for (int nr = kParProfilSteuerung; nr <= kParProfilSteuerung + 2; ++nr) a.regeln[nr] = ioLive(kListeDigEin);
     for (int nr = kParProfilFreigabe; nr <= kParProfilFreigabe + 2; ++nr) a.regeln[nr] = live(true);
+    a.erweitern = profilReihen;
     a.nachAufbau = [](ParamFenster& f) {
         breite(f, kParFestFreigabe, festFreigabeBreite(f.sprache));
         festSpalten(f);

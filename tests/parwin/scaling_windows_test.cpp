@@ -91,7 +91,18 @@ TEST_F(ScalingWindows, EachEditWritesItsValueAndWhatFollowsFromIt)
         for (const auto& [nr, v] : tab.vorher) setze(nr, 0, v);
         sim_->clearWrites();
         vTakeMeldungHistory();
+        boxen_.clear();
         eingabenPruefen(tab.zeigen, tab.eingaben);
+        // Each reset of a scaling says so, then asks to check the input.
+        boxenHolen();
+        int anpassungen = 0, pruefungen = 0, resets = 0;
+        for (const auto& b : boxen_) {
+            anpassungen += b.text == "Die Parameter der Skalierung werden angepasst!";
+            pruefungen += b.text.rfind("Überprüfen Sie bitte, dass der", 0) == 0;
+        }
+        for (const Eingabe& e : tab.eingaben) resets += e.standard;
+        EXPECT_EQ(anpassungen, resets);
+        EXPECT_EQ(pruefungen, resets);
         // The next module starts from the defaults again.
         for (int nr : tab.nichtStandard) cSetParamValue(nr, 0, nullptr, static_cast<int>(standard(nr, 0)), standard(nr, 0));
         for (const auto& [nr, v] : tab.vorher) cSetParamValue(nr, 0, nullptr, static_cast<int>(standard(nr, 0)), standard(nr, 0));
@@ -99,54 +110,43 @@ TEST_F(ScalingWindows, EachEditWritesItsValueAndWhatFollowsFromIt)
     }
 }
 
-// Per signal-type edit: which scaling set the window resets and sends, in
-// both protocol generations and on both command values.
-TEST_F(ScalingWindows, ASignalTypeEditResetsTheScalingOfItsOwnValue)
+// On a HART module the used analog input is part of the signal: choosing
+// another resets the scaling of its own value, sends it and shows the notice;
+// elsewhere the input alone is sent.
+TEST_F(ScalingWindows, OnHartModulesTheUsedAnalogInputResetsTheScalingOfItsValue)
 {
     struct Fall {
-        const Geraet* geraet;
-        int parameter;
-        std::vector<int> zurueck;  // reset to their defaults
-        std::vector<int> bleiben;  // kept
+        int nr;
         void (*zeigen)();
+        std::vector<int> satz;
+        int zweiteFunktion;  // function of the second value, set to 1 to use it (0 none)
     };
     const Fall faelle[] = {
-        {&kZT4Regler, 501, viSkalDefParameter(1), viSkalDefParameter(3), vShowSignalSkalierungSoll},
-        {&kZT4Regler, 10501, viSkalDefParameter(3), viSkalDefParameter(1), vShowSignalSkalierungSoll},
-        {&kRLQ1, 501, viSkalDefParameter(1), {}, vShowSignalSkalierungSoll},
-        {&kZT4Regler, 1201, viSkalDefParameter(2), viSkalDefParameter(4), vShowSignalSkalierungIst},
-        // The feedback value 2 resets its own set (not that of feedback value 1).
-        {&kZT4Regler, 101201, viSkalDefParameter(4), viSkalDefParameter(2), vShowSignalSkalierungIst},
+        {502, vShowSignalSkalierungSoll, {506, 507, 508, 509, 514, 515}, 0},
+        {10502, vShowSignalSkalierungSoll, {10505, 10506, 10507, 10508, 10511, 10512}, 516},
+        {1202, vShowSignalSkalierungIst, {1206, 1207, 1208, 1209, 1210, 1211}, 0},
+        {101202, vShowSignalSkalierungIst, {101205, 101206, 101207, 101208, 101209, 101210}, 1221},
     };
-    for (const Fall& fall : faelle) {
-        SCOPED_TRACE(std::string(fall.geraet->name) + " " + std::to_string(fall.parameter));
-        verbinden(*fall.geraet);
-        for (const auto* liste : {&fall.zurueck, &fall.bleiben})
-            for (int nr : *liste) setze(nr, 0, anders(nr));
-        if (fall.parameter == 10501) setze(516, 0, 1);  // command value 2 in use
-        if (fall.parameter == 101201) setze(1221, 0, 1);
-        vTakeMeldungHistory();
-        boxen_.clear();
-        const int alt = static_cast<int>(speicher(fall.parameter, 0));
-        int neu = alt;
-        fahre(fall.zeigen, {{[&](ParamFenster& f) {
-                                neu = andereWahl(f, fall.parameter, alt);
-                                waehle(f, fall.parameter, neu);
-                            }},
-                            {[&](ParamFenster& f) {
-                                boxenHolen();
-                                for (int nr : fall.zurueck) EXPECT_NEAR(modul(nr, 0), standard(nr, 0), kGenau) << nr;
-                                for (int nr : fall.bleiben) EXPECT_NEAR(modul(nr, 0), anders(nr), kGenau) << nr;
-                                EXPECT_EQ(modul(fall.parameter, 0), neu);
-                                EXPECT_EQ(gezeigt(f, fall.parameter), neu);
-                                ok(f);
-                            }}});
-        ASSERT_NE(neu, alt);
-        EXPECT_TRUE(gezeigtBox("Die Parameter der Skalierung werden angepasst!"));
-        EXPECT_TRUE(gezeigtBox("Überprüfen Sie bitte, dass der"));
-        EXPECT_EQ(sim_->commandsDone(), std::vector<int>{kBefehlSpeichern});
-        EXPECT_EQ(cGetSpeichernFlag(), 0);
-        TearDown();
+    for (const Geraet* geraet : {&kZT4Hart, &kZT4Regler}) {
+        const bool hart = geraet == &kZT4Hart;
+        for (const Fall& fall : faelle) {
+            SCOPED_TRACE(std::string(geraet->name) + " " + std::to_string(fall.nr));
+            verbinden(*geraet);
+            ASSERT_EQ(cGetFeldbus() == 'E', hart);
+            if (fall.zweiteFunktion) setze(fall.zweiteFunktion, 0, 1);
+            for (int nr : fall.satz) setze(nr, 0, anders(nr));
+            sim_->clearWrites();
+            vTakeMeldungHistory();
+            boxen_.clear();
+            std::vector<int> telegramme{fall.nr};
+            if (hart) telegramme.insert(telegramme.end(), fall.satz.begin(), fall.satz.end());
+            eingabenPruefen(fall.zeigen, {{fall.nr, kAndereWahl, telegramme, hart}});
+            boxenHolen();
+            EXPECT_EQ(gezeigtBox("Die Parameter der Skalierung werden angepasst!"), hart);
+            EXPECT_EQ(gezeigtBox("Überprüfen Sie bitte, dass der"), hart);
+            for (int nr : fall.satz) cSetParamValue(nr, 0, nullptr, 0, standard(nr, 0));
+            TearDown();
+        }
     }
 }
 
@@ -181,14 +181,26 @@ TEST_F(ScalingWindows, ALowerCableBreakLimitAboveTheUpperIsCorrectedBeforeItIsSe
     fahre(vShowSignalSkalierungSoll,
           {{[&](ParamFenster& f) {
                step = f.array[static_cast<std::size_t>(f.iDeskriptor(506))].dSchritt;
+               sim_->clearWrites();
                tippe(f, 506, 8.0);
            }},
            {[&](ParamFenster& f) {
+               // Only the corrected value travels.
+               const auto t = telegramme();
+               ASSERT_EQ(t.size(), 1u);
+               EXPECT_EQ(t[0].nr, 506);
+               EXPECT_NEAR(dTelegrammWert(t[0], 5.0 - step), 5.0 - step, kGenau);
                EXPECT_NEAR(speicher(506, 0), 5.0 - step, kGenau);
-               EXPECT_NEAR(modul(506, 0), 5.0 - step, kGenau);
+               EXPECT_NEAR(gezeigt(f, 506), 5.0 - step, kGenau);
+               sim_->clearWrites();
                tippe(f, 507, 0.5);
            }},
            {[&](ParamFenster& f) {
+               const auto t = telegramme();
+               ASSERT_EQ(t.size(), 1u);
+               EXPECT_EQ(t[0].nr, 507);
+               EXPECT_NEAR(dTelegrammWert(t[0], 5.0), 5.0, kGenau);
+               EXPECT_NEAR(gezeigt(f, 507), 5.0, kGenau);
                EXPECT_NEAR(modul(507, 0), 5.0 - step + step, kGenau);
                abbrechen(f);
            }}});
@@ -380,29 +392,46 @@ TEST_F(ScalingWindows, CancelOfTheMotorVariantReadsTheResolutionFactorsBackOneBy
 
 TEST_F(ScalingWindows, ALinkThatDiesDuringAnEditLeavesTheWindowOpenAndTheProgramOffLine)
 {
-    // A first-generation failure runs the error routine with its boxes.
-    verbinden(kRLQ1);
-    const double alt = speicher(509, 0);
-    fahre(vShowSignalSkalierungSoll, {{[&](ParamFenster& f) {
-                                          sim_->dropLink();
-                                          vMeldungScript({MELDUNG_PRESS_2, MELDUNG_PRESS_2, MELDUNG_PRESS_2});
-                                          tippe(f, 509, alt / 2.0);
-                                      }},
-                                      {[&](ParamFenster& f) {
-                                          EXPECT_EQ(cGetKomFlag(), 0);
-                                          EXPECT_TRUE(uiPanelExists(f.panel[0].iPanel));
-                                          abbrechen(f);
-                                      }}});
-    vMeldungScriptClear();
-    const auto boxen = vTakeMeldungHistory();
-    ASSERT_FALSE(boxen.empty()) << "the failure was not shown";
-    bool fehler = false;
-    std::string alle;
-    for (const auto& b : boxen) {
-        fehler = fehler || b.kind == 5;
-        alle += std::to_string(b.kind) + ": " + b.text + "\n";
+    for (const Geraet* geraet : {&kRLQ1, &kZT4Regler}) {
+        SCOPED_TRACE(geraet->name);
+        verbinden(*geraet);
+        // The second generation shows the failed telegram in its error window
+        // (here: answered Cancel); the first runs the error routine with its boxes.
+        std::vector<int> fehlerFenster;
+        vSetQVLV2FehlerFenster([&fehlerFenster](int, int parameter, int, int, int, int, const QvlV2Telegram&,
+                                                const QvlV2Telegram&) {
+            fehlerFenster.push_back(parameter);
+            return 0;
+        });
+        const double alt = speicher(509, 0);
+        fahre(vShowSignalSkalierungSoll, {{[&](ParamFenster& f) {
+                                              sim_->dropLink();
+                                              vMeldungScript({MELDUNG_PRESS_2, MELDUNG_PRESS_2, MELDUNG_PRESS_2});
+                                              tippe(f, 509, alt / 2.0);
+                                          }},
+                                          {[&](ParamFenster& f) {
+                                              EXPECT_EQ(cGetKomFlag(), 0);
+                                              EXPECT_TRUE(uiPanelExists(f.panel[0].iPanel));
+                                              abbrechen(f);
+                                          }}});
+        vSetQVLV2FehlerFenster(nullptr);
+        vMeldungScriptClear();
+        const auto boxen = vTakeMeldungHistory();
+        if (geraet->generation == 2) {
+            ASSERT_FALSE(fehlerFenster.empty()) << "the failure was not shown";
+            EXPECT_EQ(fehlerFenster.front(), 509);
+        } else {
+            ASSERT_FALSE(boxen.empty()) << "the failure was not shown";
+            bool fehler = false;
+            std::string alle;
+            for (const auto& b : boxen) {
+                fehler = fehler || b.kind == 5;
+                alle += std::to_string(b.kind) + ": " + b.text + "\n";
+            }
+            EXPECT_TRUE(fehler) << alle;
+        }
+        TearDown();
     }
-    EXPECT_TRUE(fehler) << alle;
 }
 
 }  // namespace

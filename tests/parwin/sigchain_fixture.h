@@ -9,11 +9,11 @@
 #include "catalogue/factors.h"
 #include "catalogue/limit_test.h"
 #include "catalogue/scaling.h"
+#include "catalogue/state_params.h"
 #include "catalogue/transfer_groups.h"
 #include "comm/qvlv2_telegram.h"
-#include "core/format.h"
-#include "catalogue/state_params.h"
 #include "common/window_helpers.h"
+#include "core/format.h"
 #include "parwin/parameter_window.h"
 #include "parwin/temp_store.h"
 #include "ui/ui.h"
@@ -38,6 +38,7 @@ struct Geraet {
     int kartentyp;
     bool neuesLayout;  // second command value and the new feedback layout
     bool lph = false;  // a linear power head on channel 0
+    char feldbus = 0;  // the fieldbus letter of the configuration string (0: the family's)
 };
 inline const Geraet kZT4Regler{"ZT4 enhanced controller", orva_sim::Family::ZT4, 2, 3, true};
 inline const Geraet kRLQ1{"RLQ first generation", orva_sim::Family::RLQ, 1, 3, false};
@@ -45,8 +46,9 @@ inline const Geraet kGN6{"GN6", orva_sim::Family::GN6, 2, 1, false};
 inline const Geraet kZT4Verstaerker{"ZT4 amplifier", orva_sim::Family::ZT4, 2, 1, false};
 inline const Geraet kQRN{"QRN with fieldbus", orva_sim::Family::QRN, 2, 1, false};
 inline const Geraet kLPH{"ZT4 LPH", orva_sim::Family::ZT4, 2, 3, false, true};
+inline const Geraet kZT4Hart{"ZT4 enhanced controller with HART", orva_sim::Family::ZT4, 2, 3, true, false, 'E'};
 
-enum : int { kParSoftwareVersion = 10542, kKonfigLayout = 24, kKonfigLph = 39 };
+enum : int { kParSoftwareVersion = 10542, kKonfigLayout = 24, kKonfigLph = 39, kKonfigFeldbus = 21 };
 
 // Sets feature bits of one place of a configuration string.
 inline void merkmal(std::string& konfig, int platz, int bits)
@@ -65,6 +67,10 @@ struct Telegramm {
     std::string text;        // first generation, and texts: the value's text
     bool zweite = true;      // second generation
 };
+// The output rows of the functions travel as one block, a byte per row,
+// written as its first row.
+inline constexpr int kErsteBlockZeile = 1103;
+inline constexpr int kLetzteBlockZeile = 1116;
 
 // The value a telegram carries in program units. The width and sign of a
 // second-generation number are not on record: of the readings of 8, 16 and 32
@@ -137,6 +143,7 @@ protected:
         auto p = orva_sim::makeProfile(g.familie, g.generation, g.kartentyp);
         if (g.neuesLayout) merkmal(p.configuration, kKonfigLayout, 0x60);
         if (g.lph) merkmal(p.configuration, kKonfigLph, 0x01);
+        if (g.feldbus) p.configuration[kKonfigFeldbus] = g.feldbus;
         online(p, g.generation, kanaele);
         cSetParamValue(kParSoftwareVersion, 0, p.softwareVersion.c_str(), 0, 0.0);
         ASSERT_EQ(iCheckVersion(kVersionCheckOhneTyp, VERSION_MODE_GESPEICHERT), VERSION_OK);
@@ -207,10 +214,11 @@ protected:
         ASSERT_EQ(cSendAutoSingleValue(nr, index, nullptr), 0) << nr;
     }
 
-    // The values the module was written since the last clearWrites(), in order.
-    std::vector<Telegramm> telegramme() const
+    // Where the module is written each parameter: (group, position) in the
+    // second generation, (write code, value number) in the first; the
+    // selections 101 to 103 and the module commands (group 52) with them.
+    static std::map<std::pair<int, int>, int> schreibOrte()
     {
-        const bool zweite = cGetQVLV2Flag() == 1;
         std::map<std::pair<int, int>, int> ort;
         auto merke = [&ort](int nr) {
             int g = 0;
@@ -219,6 +227,17 @@ protected:
         };
         for (int nr : {101, 102, 103}) merke(nr);
         for (int nr : MasterParamList()) merke(nr);
+        for (int befehl : {kBefehlSpeichern, kBefehlVerwerfen}) {
+            BefehlParameter b;
+            if (cGetQVLV2Flag() == 1 && bGetBefehlParameter(befehl, b)) ort.emplace(std::make_pair(52, b.iWertNr), b.iParamNr);
+        }
+        return ort;
+    }
+    // The values the module was written since the last clearWrites(), in order.
+    std::vector<Telegramm> telegramme() const
+    {
+        const bool zweite = cGetQVLV2Flag() == 1;
+        const auto ort = schreibOrte();
         std::vector<Telegramm> t;
         for (const auto& w : sim_->writes()) {
             Telegramm x;
@@ -244,18 +263,7 @@ protected:
     };
     std::vector<Anfrage> anfragen() const
     {
-        std::map<std::pair<int, int>, int> ort;
-        auto merke = [&ort](int nr) {
-            int g = 0;
-            const int pos = iGetParamGruppeMC(&g, nr);
-            if (pos >= 0) ort.emplace(std::make_pair(g, pos), nr);
-        };
-        for (int nr : MasterParamList()) merke(nr);
-        // The module commands are writes in group 52.
-        for (int befehl : {kBefehlSpeichern, kBefehlVerwerfen}) {
-            BefehlParameter b;
-            if (bGetBefehlParameter(befehl, b)) ort.emplace(std::make_pair(52, b.iWertNr), b.iParamNr);
-        }
+        const auto ort = schreibOrte();
         std::vector<Anfrage> v;
         const std::vector<std::uint8_t> rx = sim_->received();
         std::size_t i = 0;
@@ -274,13 +282,6 @@ protected:
             i += static_cast<std::size_t>(iTelegramLaenge(rx[i + 1], rx[i + 2])) + 2;
         }
         return v;
-    }
-    // The parameters of those values, in order.
-    std::vector<int> telegrammNummern() const
-    {
-        std::vector<int> n;
-        for (const Telegramm& t : telegramme()) n.push_back(t.nr);
-        return n;
     }
 
     // A value inside the limits of nr (index 0) that is not its default.
@@ -323,7 +324,10 @@ protected:
                 int typ = -1;
                 pvGetParamInfo(&typ, e.nr, 0);
                 gewaehlt = e.wert;
-                if (e.wert == kAndereWahl) gewaehlt = andereWahl(f, e.nr, static_cast<int>(speicher(e.nr, 0)));
+                if (e.wert == kAndereWahl) {
+                    gewaehlt = andereWahl(f, e.nr, static_cast<int>(speicher(e.nr, 0)));
+                    EXPECT_NE(gewaehlt, speicher(e.nr, 0)) << e.nr << " offers no other choice";
+                }
                 if (e.wert == kMitte) {
                     double lo = 0.0, hi = 0.0;
                     cGetParamMinVal(&lo, e.nr, 0);
@@ -434,6 +438,12 @@ private:
         // Every value travelled as it is stored.
         for (const Telegramm& x : t) {
             if (x.nr == 0 || (x.nr >= 101 && x.nr <= 103)) continue;
+            if (x.zweite && x.nr == kErsteBlockZeile) {
+                EXPECT_EQ(x.text.size(), static_cast<std::size_t>(kLetzteBlockZeile - kErsteBlockZeile + 1));
+                for (std::size_t k = 0; k < x.text.size(); ++k)
+                    EXPECT_EQ(static_cast<unsigned char>(x.text[k]), speicher(kErsteBlockZeile + static_cast<int>(k), 0)) << "row " << k;
+                continue;
+            }
             const double s = speicher(x.nr, 0);
             EXPECT_NEAR(dTelegrammWert(x, s), s, toleranz(x.nr)) << x.nr;
         }

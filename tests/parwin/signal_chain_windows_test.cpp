@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <map>
+#include <string>
 
 namespace {
 
@@ -131,6 +133,55 @@ int breiteVon(ParamFenster& f, int nr)
 
 constexpr double kGenau = 1e-3;
 
+// Per window a table of edits: the values the module is written for each
+// (the edited one, then what it resets), what it then stores and what the
+// window shows; Cancel brings the values back and makes the module reload.
+TEST_F(SignalChainWindows, EachEditWritesItsValueAndWhatFollowsFromIt)
+{
+    struct Tabelle {
+        const char* name;
+        const Geraet* geraet;
+        void (*zeigen)();
+        std::vector<std::pair<int, double>> vorher;  // set before the window opens
+        std::vector<int> nichtStandard;              // set away from their defaults before
+        std::vector<Eingabe> eingaben;
+    };
+    const Tabelle tabellen[] = {
+        {"fixed set-points", &kZT4Regler, vShowFestSollwerte, {}, {},
+         {{605, kMitte, {605}}, {601, kAndereWahl, {601}}, {621, kAndereWahl, {621}}}},
+        {"hold set-point", &kQRN, vShowHoldSollwert, {}, {}, {{205, kAndereWahl, {205}}, {206, kMitte, {206}}}},
+        {"ramp generator", &kZT4Verstaerker, vShowRampenFunktion, {}, {},
+         {{703, kMitte, {703}}, {701, kAndereWahl, {701}}}},
+        {"manual operation", &kZT4Regler, vShowHandbetriebEinstellung, {}, {},
+         {{1706, kMitte, {1706}}, {1701, kAndereWahl, {1701}}}},
+        {"control value", &kZT4Regler, vShowStellgroessenFunktion, {}, {},
+         {{805, kAndereWahl, {805}}, {806, kAndereWahl, {806}}}},
+        {"monitoring", &kZT4Regler, vShowFensterFunktion, {{1410, 1}, {1415, 1}}, {1413, 1418},
+         {{1411, kAndereWahl, {1411, 1413}, true}, {1416, kAndereWahl, {1416, 1418}, true}, {1402, kMitte, {1402}}}},
+        {"error evaluation", &kZT4Regler, vShowFehlerFunktionAllg, {}, {},
+         {{1001, kAndereWahl, {1001}}, {1002, kAndereWahl, {1002}}}},
+        {"error evaluation GN6", &kGN6, vShowFehlerFunktionGN6, {}, {}, {{1002, kAndereWahl, {1002}}}},
+        {"functions", &kZT4Regler, vShowNeuFunktionFunktion, {}, {}, {{1103, kAndereWahl, {1103}}}},
+        {"functions, first generation", &kRLQ1, vShowFunktionFunktion, {}, {}, {{1101, kAndereWahl, {1101}}}},
+        {"motor", &kLPH, vShowMotorRegler, {}, {}, {{210033, kMitte, {210033}}, {210032, kAndereWahl, {210032}}}},
+        // The signal resets the references, which then go out once more.
+        {"analog output", &kZT4Regler, vShowAnaAusFunktion, {}, {2003, 2004},
+         {{2005, kAndereWahl, {2005, 2003, 2004, 2003, 2004}, true}, {2001, kMitte, {2001}}}},
+    };
+    for (const Tabelle& tab : tabellen) {
+        SCOPED_TRACE(tab.name);
+        verbinden(*tab.geraet);
+        for (int nr : tab.nichtStandard) setze(nr, 0, anders(nr));
+        for (const auto& [nr, v] : tab.vorher) setze(nr, 0, v);
+        sim_->clearWrites();
+        eingabenPruefen(tab.zeigen, tab.eingaben);
+        // The next module starts from the defaults again.
+        for (int nr : tab.nichtStandard) cSetParamValue(nr, 0, nullptr, static_cast<int>(standard(nr, 0)), standard(nr, 0));
+        for (const auto& [nr, v] : tab.vorher) cSetParamValue(nr, 0, nullptr, static_cast<int>(standard(nr, 0)), standard(nr, 0));
+        TearDown();
+    }
+}
+
 TEST_F(SignalChainWindows, AThresholdSelectionResetsOnlyItsOwnThresholdOnTheModule)
 {
     verbinden(kZT4Regler);
@@ -193,6 +244,7 @@ TEST_F(SignalChainWindows, ATickedErrorSourceSetsExactlyItsBitAndEachLampItsMask
                EXPECT_EQ(ordnung[1].second, 1u << 5);
                EXPECT_EQ(ordnung[2].second, 1u << 1);
                // Tick the row of bit 4.
+               sim_->clearWrites();
                for (int i = 0; i < f.n; ++i)
                    if (f.bitMaske[static_cast<std::size_t>(i)] == (1u << 4)) {
                        const sParArray& d = f.array[static_cast<std::size_t>(i)];
@@ -201,6 +253,12 @@ TEST_F(SignalChainWindows, ATickedErrorSourceSetsExactlyItsBitAndEachLampItsMask
                    }
            }},
            {[&](ParamFenster& f) {
+               // The whole field goes out with the bit set.
+               const auto t = telegramme();
+               ASSERT_EQ(t.size(), 1u);
+               EXPECT_EQ(t[0].nr, 1003);
+               EXPECT_EQ(dTelegrammWert(t[0], 1 << 4), 1 << 4);
+               EXPECT_EQ(speicher(1003, 0), 1 << 4);
                EXPECT_EQ(modul(1003, 0), 1 << 4);
                // Each lamp shows the mask of its row's place among the rows of 1003.
                int platz = 0;
@@ -357,13 +415,20 @@ TEST_F(SignalChainWindows, ANewChannelNameReachesTheModuleAndCancelBringsTheOldB
         verbinden(*geraet);
         std::string alt;
         cGetParamValue(301, 0, &alt, nullptr, nullptr);
+        sim_->clearWrites();
         fahre(vShowKanalNamenEingabe, {{[&](ParamFenster& f) {
                                            const sParArray& d = f.array[0];
                                            uiSetText(d.iPanel, d.iCtrl, "Achse X");
                                            orva_test::press(d.iPanel, d.iCtrl);
                                        }},
                                        {[&](ParamFenster& f) {
-                                           std::string text;
+                                           const auto t = telegramme();
+                                           ASSERT_EQ(t.size(), 1u);
+                                           EXPECT_EQ(t[0].nr, 301);
+                                           EXPECT_EQ(t[0].text, "Achse X");
+                                           std::string gezeigt;
+                                           uiGetText(f.array[0].iPanel, f.array[0].iCtrl, &gezeigt);
+                                           EXPECT_EQ(gezeigt, "Achse X");
                                            std::vector<char> puffer(64, '\0');
                                            EXPECT_EQ(cReadAutoSingleValue(301, 0, puffer.data()), 0);
                                            EXPECT_EQ(std::string(puffer.data()), "Achse X");
@@ -549,6 +614,7 @@ TEST_F(SignalChainWindows, TheOlderFunctionFormSetsTheBitOfTheTickedBox)
     verbinden(kRLQ1);
     ASSERT_FALSE(bNeueFunktionsForm());
     setze(1102, 0, 0);
+    sim_->clearWrites();
     fahre(vShowFunktionFunktion, {{[&](ParamFenster& f) {
                                       int boxen = 0;
                                       for (int i = 0; i < f.n; ++i) {
@@ -567,6 +633,10 @@ TEST_F(SignalChainWindows, TheOlderFunctionFormSetsTheBitOfTheTickedBox)
                                       EXPECT_NE(f.array[static_cast<std::size_t>(ausgang)].iCtrl, 0);
                                   }},
                                   {[&](ParamFenster& f) {
+                                      const auto t = telegramme();
+                                      ASSERT_EQ(t.size(), 1u);
+                                      EXPECT_EQ(t[0].nr, 1102);
+                                      EXPECT_EQ(t[0].text, "8");
                                       EXPECT_EQ(modul(1102, 0), 1 << 3);
                                       ok(f);
                                   }}});
@@ -596,6 +666,76 @@ TEST_F(SignalChainWindows, FixedValuesArePlacedInTheirGroupWhateverRowsTheCatalo
                   const int wert = f.iDeskriptor(605);
                   ASSERT_GE(wert, 0);
                   EXPECT_NE(f.array[static_cast<std::size_t>(wert)].iCtrl, 0);
+                  abbrechen(f);
+              }}});
+        TearDown();
+    }
+}
+
+// The fixed values and profile selections would stand in as many columns as
+// digital inputs select them, each column under its selection input. The
+// catalogue offers the second and third selection inputs (603, 604) and the
+// fixed values 2 to 7 on no card: whatever the number of inputs, no column
+// has its input, and every value keeps the place the form builder gave it
+// (the profile selections too, which come with two and three inputs and
+// would move with the fixed values). The profile groups hold their
+// selections and control inputs whatever the number of inputs.
+TEST_F(SignalChainWindows, FixedSetPointsFindNoColumnToMoveToWithOneTwoOrThreeInputs)
+{
+    using Ort = std::array<int, 8>;  // control and unit text: top, left, height, width
+    auto ort = [](const sParArray& d) {
+        Ort o{};
+        if (d.iCtrl) uiGetGeometry(d.iPanel, d.iCtrl, &o[0], &o[1], &o[2], &o[3]);
+        if (d.iTextCtrl) uiGetGeometry(d.iPanel, d.iTextCtrl, &o[4], &o[5], &o[6], &o[7]);
+        return o;
+    };
+    auto zeigt = [](ParamFenster& f, int nr) {
+        const int i = f.iDeskriptor(nr);
+        if (i < 0) return false;
+        const sParArray& d = f.array[static_cast<std::size_t>(i)];
+        return d.iCtrl != 0 && uiGetVisible(d.iPanel, d.iCtrl);
+    };
+    for (int eingaenge : {1, 2, 3}) {
+        SCOPED_TRACE(std::to_string(eingaenge) + " selection inputs");
+        verbinden(kZT4Regler);
+        ASSERT_TRUE(cGetProfGenFlag());
+        // The module has as many digital inputs (the places the inputs are read from).
+        std::string k = pucGetKonfigByte();
+        const std::array<int, 8> stellen = {4, 5, 6, 7, 30, 31, 32, 33};
+        for (std::size_t i = 0; i < stellen.size(); ++i)
+            k[static_cast<std::size_t>(stellen[i])] = static_cast<int>(i) < eingaenge ? 'D' : 'X';
+        vSetDigEinAktiv(k.c_str());
+        ASSERT_EQ(ucGetAnzDigEinAus(0), eingaenge);
+        std::map<int, Ort> gebaut;
+        ParamFensterArt art = sFestSollwerteArt();
+        const auto eigene = art.nachAufbau;
+        art.nachAufbau = [&](ParamFenster& f) {
+            for (int i = 0; i < f.n; ++i) gebaut[f.array[static_cast<std::size_t>(i)].iParamNr] = ort(f.array[static_cast<std::size_t>(i)]);
+            eigene(f);
+        };
+        fahre([&art] { iParamFensterZeigen(art); },
+              {{[&](ParamFenster& f) {
+                  for (int nr : {603, 604, 606, 607, 608, 609, 610, 611}) EXPECT_LT(f.iDeskriptor(nr), 0) << nr;
+                  EXPECT_TRUE(zeigt(f, 602));
+                  EXPECT_TRUE(zeigt(f, 605));
+                  EXPECT_EQ(zeigt(f, 623), eingaenge >= 2);
+                  EXPECT_EQ(zeigt(f, 627), eingaenge >= 3);
+                  // The first profile selection and every control input have their place,
+                  // the inputs in the group below the selections.
+                  ASSERT_TRUE(zeigt(f, 621));
+                  const int profil = f.iDeskriptor(621);
+                  for (int nr = 628; nr <= 633; ++nr) {
+                      ASSERT_TRUE(zeigt(f, nr)) << nr;
+                      EXPECT_GT(ort(f.array[static_cast<std::size_t>(f.iDeskriptor(nr))])[0],
+                                ort(f.array[static_cast<std::size_t>(profil)])[0]) << nr;
+                  }
+                  EXPECT_TRUE(viGetUnplacedDescriptors().empty());
+                  for (int i = 0; i < f.n; ++i) {
+                      const sParArray& d = f.array[static_cast<std::size_t>(i)];
+                      // The enable's width follows the language, nothing else moves.
+                      if (d.iParamNr == 601) continue;
+                      EXPECT_EQ(ort(d), gebaut[d.iParamNr]) << d.iParamNr;
+                  }
                   abbrechen(f);
               }}});
         TearDown();

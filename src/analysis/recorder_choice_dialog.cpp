@@ -145,13 +145,16 @@ int iAuswahlExport(int* value, int buttonMode, int closeMode, const std::string&
             for (std::size_t e = 0; e < eintraege.size(); ++e)
                 if (eintraege[e].ctrl == ziel) ankreuzen(static_cast<int>(e));
     };
+    // The close mode shapes the frame: 1 a close box (which acts as Cancel),
+    // 0 a title bar without close box, -1 no frame at all.
+    uiSetPanelFrame(pnl, closeMode == 1 ? UI_FRAME_NORMAL : closeMode == 0 ? UI_FRAME_NO_CLOSE : UI_FRAME_NONE);
     uiInstallPopup(pnl);
     int ergebnis = -1;
     for (;;) {
         UiEvent ev;
         if (uiWaitEvent(&ev) == 0) break;  // the program closes: as Cancel
         if (ev.panel != pnl) continue;
-        if (ev.kind == UI_EVENT_CLOSE) break;
+        if (ev.kind == UI_EVENT_CLOSE) break;  // however it came: as Cancel
         if (ev.kind == UI_EVENT_KEY && (ev.data1 == UI_KEY_UP || ev.data1 == UI_KEY_DOWN)) {
             fokusSchritt(ev.data1 == UI_KEY_DOWN ? 1 : -1);
             continue;
@@ -176,6 +179,5 @@ int iAuswahlExport(int* value, int buttonMode, int closeMode, const std::string&
     }
     uiRemovePopup(pnl);
     uiDiscardPanel(pnl);
-    (void)closeMode;
     return ergebnis;
 }

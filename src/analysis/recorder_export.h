@@ -32,7 +32,9 @@ void vGraphExport(const AufzExportKopf& kopf, const std::array<double, kAufzKana
 
 // The choice dialog: the index of the chosen item (its value stored at
 // *value), -1 cancelled (value restored), -2 invalid arguments or a cancel
-// whose start value was none of the items.
+// whose start value was none of the items. buttonMode 1 OK and Cancel, 0 OK,
+// -1 none (the focused item is chosen); closeMode 1 a close box that acts as
+// Cancel, 0 no close box, -1 no frame.
 int iAuswahlExport(int* value, int buttonMode, int closeMode, const std::string& title, const std::string& message,
                    const std::string& enableMask, const std::vector<std::string>& items,
                    const std::vector<int>& itemValues, int count, int language);

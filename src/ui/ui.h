@@ -187,6 +187,11 @@ int uiCentrePanel(int panel);                  // over its parent, or the screen
 bool uiPanelVisible(int panel);
 int uiSetPanelBackground(int panel, int rgb);
 int uiGetPanelBackground(int panel);           // rgb, or an error code
+// What the frame of a panel's window offers (a top-level panel or a pop-up):
+// a title bar with close box, a title bar without close box, or no frame.
+enum UiFrame : int { UI_FRAME_NORMAL = 0, UI_FRAME_NO_CLOSE = 1, UI_FRAME_NONE = 2 };
+int uiSetPanelFrame(int panel, int frame);
+int uiGetPanelFrame(int panel);                // UiFrame or an error code
 // Window state: 0 normal, 1 minimised, 2 maximised.
 int uiSetPanelWindowState(int panel, int state);
 int uiGetPanelWindowState(int panel);

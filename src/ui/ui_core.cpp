@@ -307,9 +307,44 @@ int uiDiscardPanel(int id) {
 
 bool uiPanelExists(int id) { return panel(id) != nullptr; }
 
+namespace {
+
+// The window flags of a frame kind; a child panel keeps its own.
+void rahmenAnwenden(PanelRec& p) {
+    if (!p.w || !p.w->isWindow()) return;
+    // A window that never had its frame changed keeps the flags it was made with.
+    const bool geaendert = p.w->windowFlags() & (Qt::CustomizeWindowHint | Qt::FramelessWindowHint);
+    if (p.frame == UI_FRAME_NORMAL && !geaendert) return;
+    Qt::WindowFlags f = Qt::Window;
+    if (p.frame == UI_FRAME_NO_CLOSE) f |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    else if (p.frame == UI_FRAME_NONE) f |= Qt::FramelessWindowHint;
+    if (p.w->windowFlags() == f) return;
+    const bool sichtbar = p.w->isVisible();
+    p.w->setWindowFlags(f);  // hides the window
+    if (sichtbar) p.w->show();
+}
+
+}  // namespace
+
+int uiSetPanelFrame(int id, int frame) {
+    PanelRec* p = panel(id);
+    if (!p) return UI_ERR_PANEL;
+    if (frame < UI_FRAME_NORMAL || frame > UI_FRAME_NONE) return UI_ERR_ARG;
+    p->frame = frame;
+    rahmenAnwenden(*p);
+    return UI_OK;
+}
+
+int uiGetPanelFrame(int id) {
+    PanelRec* p = panel(id);
+    if (!p) return UI_ERR_PANEL;
+    return p->frame;
+}
+
 int uiDisplayPanel(int id) {
     PanelRec* p = panel(id);
     if (!p) return UI_ERR_PANEL;
+    rahmenAnwenden(*p);
     p->w->fitContent();
     p->w->show();
     if (!p->parent) {
@@ -340,6 +375,7 @@ int uiInstallPopup(int id) {
         p->w->setParent(nullptr, Qt::Window);
         p->w->move(global);
     }
+    rahmenAnwenden(*p);
     p->w->setWindowModality(Qt::ApplicationModal);
     p->popup = true;
     forgetPopup(id);

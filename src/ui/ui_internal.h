@@ -97,6 +97,7 @@ struct PanelRec {
     int toolbar = 0;
     bool popup = false;
     bool dying = false;                   // being discarded: raises no more events
+    int frame = 0;                        // UiFrame of the panel's window
     int tabOwnerPanel = 0;                // a tab page: the panel and tab holding it
     int tabOwnerControl = 0;
 };

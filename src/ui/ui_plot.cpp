@@ -73,6 +73,10 @@ public:
         lay->addWidget(plot);
         lay->addWidget(bar);
         plot->yAxis->setRange(-1, 1);
+        // Plain lines: a recording screen is redrawn within a frame (smoothed
+        // lines cost about twice as much).
+        plot->setNotAntialiasedElements(QCP::aeAll);
+        plot->setPlottingHint(QCP::phFastPolylines, true);
         cursor = new QCPItemStraightLine(plot);
         cursor->setPen(QPen(Qt::black, 1, Qt::DashLine));
         cursor->setVisible(false);

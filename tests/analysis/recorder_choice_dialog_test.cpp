@@ -1,10 +1,13 @@
 // The export's choice dialog: its argument checks, choosing, Cancel.
 #include <gtest/gtest.h>
 
+#include <QWidget>
+
 #include "analysis/recorder_export.h"
 #include "common/window_helpers.h"
 #include "resources/recorder_panels.h"
 #include "ui/ui.h"
+#include "ui/ui_qt.h"
 
 namespace {
 
@@ -71,6 +74,63 @@ TEST(ChoiceDialog, CancelFromAValueNoItemHoldsGivesMinusTwo) {
     int v = 5;
     EXPECT_EQ(dialog(&v, [](int p) { uiPostUserEvent(UiEvent{p, 0, UI_EVENT_CLOSE, 0, 0}); }), -2);
     EXPECT_EQ(v, 5);
+}
+
+TEST(ChoiceDialog, TheCloseModeShapesTheFrameAndClosingCancels) {
+    orva_test::WindowWatchdog watchdog;
+    struct Fall {
+        int closeMode;
+        int rahmen;
+    };
+    const Fall faelle[] = {{1, UI_FRAME_NORMAL}, {0, UI_FRAME_NO_CLOSE}, {-1, UI_FRAME_NONE}};
+    for (const auto& f : faelle) {
+        int v = 0;
+        int rahmen = -1;
+        Qt::WindowFlags flags;
+        whenOpen([] { return uiTopPopup(); }, [&](int p) {
+            rahmen = uiGetPanelFrame(p);
+            flags = uiPanelWidget(p)->windowFlags();
+            press(p, item(p, kItems[1]));
+            // The window system's close (a close box, or Alt+F4 where there is none).
+            uiPostUserEvent(UiEvent{p, 0, UI_EVENT_CLOSE, 0, 0});
+        });
+        EXPECT_EQ(iAuswahlExport(&v, 1, f.closeMode, "Please choose...", "Number format for export", "11", kItems,
+                                 {0, 1}, 2, 1),
+                  -1)
+            << f.closeMode;
+        EXPECT_EQ(v, 0) << f.closeMode;
+        EXPECT_EQ(rahmen, f.rahmen) << f.closeMode;
+        EXPECT_EQ(f.rahmen == UI_FRAME_NO_CLOSE, (flags & Qt::CustomizeWindowHint) && !(flags & Qt::WindowCloseButtonHint))
+            << f.closeMode;
+        EXPECT_EQ(f.rahmen == UI_FRAME_NONE, static_cast<bool>(flags & Qt::FramelessWindowHint)) << f.closeMode;
+    }
+}
+
+TEST(ChoiceDialog, WithoutButtonsTheFocusedItemIsChosenAndEnterTakesIt) {
+    orva_test::WindowWatchdog watchdog;
+    int v = 0;
+    bool knoepfe = true;
+    whenOpen([] { return uiTopPopup(); }, [&](int p) {
+        knoepfe = uiGetVisible(p, AUSWAHL_OK) || uiGetVisible(p, AUSWAHL_ABBR);
+        uiPostUserEvent(UiEvent{p, 0, UI_EVENT_KEY, UI_KEY_DOWN, 0});
+        press(p, AUSWAHL_OK);  // Enter, the shortcut of the hidden OK
+    });
+    EXPECT_EQ(iAuswahlExport(&v, -1, -1, "t", "m", "11", kItems, {0, 1}, 2, 1), 1);
+    EXPECT_FALSE(knoepfe);
+    EXPECT_EQ(v, 1);
+    // OK alone stands in the middle.
+    int links = -1, breite = 0;
+    bool abbrechenSichtbar = true;
+    whenOpen([] { return uiTopPopup(); }, [&](int p) {
+        int t = 0, h = 0, w = 0;
+        uiGetGeometry(p, AUSWAHL_OK, &t, &links, &h, &w);
+        uiGetPanelGeometry(p, &t, &h, &h, &breite);
+        abbrechenSichtbar = uiGetVisible(p, AUSWAHL_ABBR);
+        press(p, AUSWAHL_OK);
+    });
+    EXPECT_EQ(iAuswahlExport(&v, 0, 0, "t", "m", "11", kItems, {0, 1}, 2, 1), 1);
+    EXPECT_FALSE(abbrechenSichtbar);
+    EXPECT_EQ(links, (breite - 90) / 2);
 }
 
 }  // namespace

@@ -940,3 +940,24 @@ TEST_F(UiLayer, ADimmedTabPageCannotBeChosenAndGivesUpTheActivePlace) {
 }
 
 }  // namespace
+
+TEST(UiPanelFrame, AFrameKindHoldsThroughThePopUpAndGoesBack) {
+    const int eltern = uiNewPanel(0, "main", 10, 10, 300, 400);
+    const int kind = uiNewPanel(eltern, "choice", 10, 10, 100, 200);
+    ASSERT_GT(kind, 0);
+    EXPECT_EQ(uiGetPanelFrame(kind), UI_FRAME_NORMAL);
+    EXPECT_EQ(uiSetPanelFrame(kind, 3), UI_ERR_ARG);
+    EXPECT_EQ(uiSetPanelFrame(kind + 1000, UI_FRAME_NONE), UI_ERR_PANEL);
+    EXPECT_EQ(uiGetPanelFrame(kind + 1000), UI_ERR_PANEL);
+    // Set while still a child: the pop-up's window takes it.
+    ASSERT_EQ(uiSetPanelFrame(kind, UI_FRAME_NONE), UI_OK);
+    uiInstallPopup(kind);
+    EXPECT_TRUE(uiPanelWidget(kind)->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_TRUE(uiPanelWidget(kind)->isVisible());
+    // Changed while shown, it stays shown.
+    ASSERT_EQ(uiSetPanelFrame(kind, UI_FRAME_NORMAL), UI_OK);
+    EXPECT_FALSE(uiPanelWidget(kind)->windowFlags() & (Qt::FramelessWindowHint | Qt::CustomizeWindowHint));
+    EXPECT_TRUE(uiPanelWidget(kind)->isVisible());
+    uiRemovePopup(kind);
+    uiDiscardPanel(eltern);
+}

@@ -26,6 +26,7 @@
 #include "mainwin/card_identity_texts.h"
 #include "mainwin/card_identity_window.h"
 #include "panel_fixture.h"
+#include "sim/pty.h"
 #include "sim/sim_module.h"
 #include "sim/sim_ports.h"
 #include "transfers/transfer_fixture.h"
@@ -166,10 +167,18 @@ namespace {
 
 // Off-line the window reads through a connection of its own; when that fails,
 // the configuration string and the identity are as they were and no window shows.
+// The connection fails the same way for every user and machine: one listed
+// port, and the command line wants another one that is not there.
 TEST_F(CardIdentityWindow, OffLineAFailedConnectionLeavesTheIdentityAsItWas) {
     orva_test::WindowWatchdog watchdog;
     verbinde();
+    qvlClose();
     vSetKomFlag(0);
+    vSetInterface(0);
+    orva_sim::Pty leer;
+    ASSERT_TRUE(leer.ok());
+    ::setenv("ORVA_PORTS", (leer.path() + " Nothing behind it").c_str(), 1);
+    vSetDesiredRS232Port("/dev/orva-port-that-is-not-there");
     vSetKonfigByte("UUXX" + std::string(34, 'X'));
     const std::string konfig = pucGetKonfigByte();
     ASSERT_NE(konfig, std::string(pucGetDefKonfigByte(iGetDevice(), 0)));
@@ -192,7 +201,12 @@ TEST_F(CardIdentityWindow, OffLineAFailedConnectionLeavesTheIdentityAsItWas) {
     cGetParamValue(10541, 0, &typ, nullptr, nullptr);
     EXPECT_EQ(typ, "Vorher");
     EXPECT_EQ(cGetKomFlag(), 0);
-    EXPECT_FALSE(vTakeMeldungHistory().empty()) << "the failed connection is reported";
+    const auto meldungen = vTakeMeldungHistory();
+    EXPECT_TRUE(std::any_of(meldungen.begin(), meldungen.end(),
+                            [](const auto& m) { return m.text.find("'COM'") != std::string::npos; }))
+        << "the missing port is reported";
+    vSetDesiredRS232Port(NO_DESIRED_RS232_PORT);
+    ::unsetenv("ORVA_PORTS");
     uiSetCloseFlag(false);
 }
 

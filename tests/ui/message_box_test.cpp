@@ -88,15 +88,20 @@ TEST_F(MessageBox, WithoutEscapePermissionEscapeAndCloseDoNothing) {
 TEST_F(MessageBox, TheEscapeKeyOfTheKeyboardEndsTheBox) {
     vMeldungSetUnscriptedWait(true);
     orva_test::whenOpen(uiTopPopup, [](int box) {
-        QTest::keyClick(uiPanelWidget(box), Qt::Key_Escape);
+        // A window shortcut reaches only the active window.
+        QWidget* w = uiPanelWidget(box);
+        QApplication::setActiveWindow(w);
+        QTest::keyClick(w, Qt::Key_Escape);
     });
     EXPECT_EQ(iShowMeldung(2, 1, 1, "", "Escape me", 0), 1);
+    EXPECT_FALSE(uiGetCloseFlag()) << "the key ended the box, not the watchdog";
 }
 
 TEST_F(MessageBox, WithoutEscapePermissionTheEscapeKeyIsIgnored) {
     vMeldungSetUnscriptedWait(true);
     // Escape first (must do nothing), then the first button.
     orva_test::whenOpen(uiTopPopup, [](int box) {
+        QApplication::setActiveWindow(uiPanelWidget(box));
         QTest::keyClick(uiPanelWidget(box), Qt::Key_Escape);
         QTimer::singleShot(20, qApp, [box] {
             if (uiTopPopup() == box) QTest::mouseClick(uiControlWidget(box, P_FRAGE_TASTE_JA), Qt::LeftButton);

@@ -247,6 +247,24 @@ TEST_F(ProfileWindow, EntryHoldsTheFieldsToTheirLimitsAndSteps)
     EXPECT_EQ(bereich, 3) << "speed, deceleration and stop time were out of range";
 }
 
+TEST_F(ProfileWindow, AButtonThatTookTheFocusFromAFieldActsAfterItsEntry)
+{
+    anhaengen(0, 10, 5, 0);
+    fahre({
+        [](int p) {
+            // The click on Accept lost its own commit while the entry settled.
+            uiSetDouble(p, iProfGenCtrl(PG_SOLLPOS), 55);
+            uiSetActiveControl(p, iProfGenCtrl(PG_UEBERNEHM_TASTE));
+            druecke(PG_SOLLPOS);
+        },
+        [](int) {
+            EXPECT_EQ(tsProfilAnfang(0)->dSollPos, 55);
+            druecke(PG_OK_TASTE);
+        },
+    });
+    EXPECT_EQ(tsProfilAnfang(0)->dSollPos, 55);
+}
+
 TEST_F(ProfileWindow, UnitsAndAxisNamesFollowTheControllerMode)
 {
     iSetSprache(1);

@@ -3,6 +3,7 @@
 // closing during a travel, a refused write and a link that dies.
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
 
@@ -141,6 +142,31 @@ protected:
         return w;
     }
 };
+
+// The simulated module itself: busy from the start word for its travel time,
+// or until the stop word.
+TEST_F(ProfileTestTravel, TheModuleIsBusyForItsTravelTimeOrUntilTheStopWord) {
+    const auto beschaeftigt = [] {
+        std::array<std::uint8_t, 2> b{};
+        EXPECT_EQ(iStatusHandling(1, 161, 2, b, 1, kKanal, 0), 0);
+        return (b[1] & 0x20) != 0;
+    };
+    sim_->setTestTravel(600'000);
+    EXPECT_FALSE(beschaeftigt());
+    vWriteORVAControlWord(-1, PG_WORT_START, kKanal);
+    EXPECT_TRUE(beschaeftigt());
+    vWriteORVAControlWord(-1, PG_WORT_STOP, kKanal);
+    EXPECT_FALSE(beschaeftigt()) << "the stop ends the travel at once";
+
+    sim_->setTestTravel(20);
+    vWriteORVAControlWord(-1, PG_WORT_START, kKanal);
+    QElapsedTimer wache;
+    wache.start();
+    while (beschaeftigt() && wache.elapsed() < orva_test::kHangMs) {
+    }
+    EXPECT_FALSE(beschaeftigt()) << "the travel ends of its own";
+    EXPECT_EQ(sim_->testTravelStarts(), 2);
+}
 
 TEST_F(ProfileTestTravel, StartSeesBusyAndTheEndOfTheTravelReleasesTheToggle) {
     int linksFrei = 0;

@@ -503,6 +503,12 @@ void vBefehlsFensterAusfuehren(BefehlsFenster& f) {
     f.letzteOp.fill(-1);
     f.letzteBz.fill(-1);
     uiSetPanelCallback(f.panel, iBefPanelCallback_cb);
+    // The copy for Cancel is taken from the storage behind each bound field,
+    // noted under the windows' own slot of the temporary store.
+    for (int i = 0; i < f.parAnzahl; ++i) {
+        auto& d = f.par[static_cast<std::size_t>(i)];
+        d.apvWert[kBefTempSlot] = d.apvWert[0];
+    }
     if (f.parAnzahl > 0) vSaveTempParameter(f.par, f.parAnzahl, kBefTempSlot);
     const int thema = f.helpTopic;
     if (f.hilfe != 0)

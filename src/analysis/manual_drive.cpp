@@ -6,6 +6,7 @@
 
 #include "catalogue/catalogue.h"
 #include "catalogue/selection.h"
+#include "catalogue/state_params.h"
 #include "catalogue/value_store.h"
 #include "catalogue/window_selection.h"
 #include "comm/status_words.h"
@@ -217,8 +218,14 @@ void spalteAufbauen(Fenster& w, int c) {
     uiAddItem(pnl, ctl(HK_SEND), sSprachText("Direkt", "Direct", "Directe"), 0);
     uiAddItem(pnl, ctl(HK_SEND), sSprachText("Kanal Verbund", "Channel network", "Réseau de Canals"), 1);
     uiSetVisible(pnl, ctl(HK_SEND), w.f.kanaele >= 2);
-    k.nutzbar = true;
-    k.dim.fill(0);
+    // A controller whose mode is no controller function cannot be moved:
+    // its whole column stays dimmed.
+    const int alt = iGetKanalNr();
+    cSetKanalNr(c);
+    k.nutzbar = cGetRegFunktVonRegMode() != 0;
+    cSetKanalNr(alt);
+    k.dim.fill(k.nutzbar ? 0 : 1);
+    for (int i = 0; i < static_cast<int>(k.ctrl.size()); ++i) uiSetDimmed(pnl, ctl(i), !k.nutzbar);
     uiSetInt(pnl, ctl(HK_OPERATION), k.betriebsart);
     uiSetInt(pnl, ctl(HK_BETRIEB), k.regelart);
 }

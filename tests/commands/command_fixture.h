@@ -17,6 +17,8 @@
 #include <vector>
 
 #include "analysis/command_window_frame.h"
+#include "app/version_check.h"
+#include "catalogue/live_values.h"
 #include "catalogue/transfer_groups.h"
 #include "comm/qvlv2_link.h"
 #include "common/window_helpers.h"
@@ -78,8 +80,15 @@ inline void tasteHoch(int control) {
 class Modul : public xfer_test::Online<testing::TestWithParam<int>> {
 protected:
     void verbinden(orva_sim::Family fam, int kanaele = 2, int karte = 1) {
-        gen_ = GetParam();
-        ASSERT_NO_FATAL_FAILURE(online(orva_sim::makeProfile(fam, gen_, karte), gen_, kanaele));
+        verbinden(orva_sim::makeProfile(fam, GetParam(), karte), kanaele);
+    }
+    void verbinden(orva_sim::Profile p, int kanaele) {
+        gen_ = p.generation;
+        ASSERT_NO_FATAL_FAILURE(online(std::move(p), gen_, kanaele));
+        ASSERT_NO_FATAL_FAILURE(identifizieren());
+        // No live-value table of an earlier test in the same process: the
+        // main panel builds it for the module it shows.
+        if (!psGetAnzWertArray().empty()) DelAnzWertArray(psGetAnzWertArray().data());
         sim_->setStatusFollowsControl(true);
         vSetAnzFreiKanaele(kanaele - 1);
         for (int c = 0; c < kanaele; ++c) {
@@ -107,6 +116,17 @@ protected:
         xfer_test::Online<testing::TestWithParam<int>>::TearDown();
     }
 
+    // As at the start-up read: the module's type, software version and
+    // configuration string are read from it and the version check sets the
+    // capability flags from them.
+    void identifizieren() {
+        for (int p : {10541, 10542}) ASSERT_EQ(cReadAutoSingleValue(p, 0, nullptr), 0) << p;
+        std::string typ;
+        cGetParamValue(10541, 0, &typ, nullptr, nullptr);
+        ASSERT_EQ(iCheckVersion(typ.c_str(), VERSION_MODE_MODUL), VERSION_OK) << typ;
+        // The generation the module was found to speak, as the connection test leaves it.
+        vSetQVLV2Flag(gen_ == 2 ? 1 : 0);
+    }
     // Where a parameter travels: (group, position) or (write code, item).
     std::pair<int, int> adresse(int param) const {
         int g = 0;

@@ -48,8 +48,9 @@ TEST_P(ValveWindow, KeysSendTheSlideValueAndStopOnReleaseOrWhenDraggedOff) {
              });
     vInitVentilDirekt();
     ASSERT_TRUE(a.fertig()) << a.erledigt();
-    EXPECT_TRUE(strom(1).empty() || strom(1).back() == 0) << "side B never ran";
-    EXPECT_EQ(std::count(strom(1).begin(), strom(1).end(), m), 0);
+    const auto seiteB = strom(1);
+    EXPECT_TRUE(seiteB.empty() || seiteB.back() == 0) << "side B never ran";
+    EXPECT_EQ(std::count(seiteB.begin(), seiteB.end(), m), 0);
     // Given back: no enable, remote bits gone, the module shows the channel released.
     EXPECT_EQ(cGetControlByte(1, 0) & 0x03, gen_ == 1 ? 0 : cGetControlByte(1, 0) & 0x03);
     EXPECT_NE(modulStatus(0) & 0x06, 0x06);

@@ -197,6 +197,7 @@ void neueSequenz(Fenster& f, int nummer)
     ladeTemp(aktuellerSatz());
     iGraphProfil(f.g, g_ansicht, 1);
     zeigeWerte(f, 2);
+    f.flags = vProfGenAktual(f.flags, g_umfang, 0);
 }
 
 void neuesProfil(Fenster& f, int nummer)
@@ -485,13 +486,13 @@ void leerlauf(Fenster& f)
 
 void baueFenster(Fenster& f)
 {
-    f.panel = uiNewPanel(0, text("Profilgenerator", "Profile generator", "Générateur de profil"), 40, 40, 540, 960);
+    f.panel = uiNewPanel(0, text("Profilgenerator", "Profile generator", "Générateur de profil"), 40, 40, 580, 960);
     struct Def { int nr; UiKind kind; int top, left, h, w; };
     // Left the flags, then the values with their units, the graph on the right.
     const Def defs[] = {
         {PG_GRAPH, UI_GRAPH, 10, 310, 400, 640},
-        {PG_PROFNR, UI_NUMERIC, 30, 125, 22, 70}, {PG_SEQNR, UI_NUMERIC, 30, 200, 22, 70},
-        {PG_SEQ_DOWN, UI_COMMAND_BUTTON, 58, 200, 22, 33}, {PG_SEQ_UP, UI_COMMAND_BUTTON, 58, 237, 22, 33},
+        {PG_PROFNR, UI_NUMERIC, 30, 125, 22, 70}, {PG_SEQNR, UI_NUMERIC, 30, 228, 22, 70},
+        {PG_SEQ_DOWN, UI_COMMAND_BUTTON, 58, 228, 22, 33}, {PG_SEQ_UP, UI_COMMAND_BUTTON, 58, 265, 22, 33},
         {PG_SOLLPOS, UI_NUMERIC, 100, 125, 22, 110}, {PG_GESCHW, UI_NUMERIC, 140, 125, 22, 110},
         {PG_BESCHL, UI_NUMERIC, 180, 125, 22, 110}, {PG_VERZOEG, UI_NUMERIC, 220, 125, 22, 110},
         {PG_STOPZEIT, UI_NUMERIC, 260, 125, 22, 110}, {PG_SOLLDRUCK, UI_NUMERIC, 300, 125, 22, 110},
@@ -500,22 +501,22 @@ void baueFenster(Fenster& f)
         {PG_EINH_BESCHL, UI_TEXT_MSG, 182, 240, 20, 65}, {PG_EINH_VERZOEG, UI_TEXT_MSG, 222, 240, 20, 65},
         {PG_EINH_STOPZEIT, UI_TEXT_MSG, 262, 240, 20, 65}, {PG_EINH_SOLLDRUCK, UI_TEXT_MSG, 302, 240, 20, 65},
         {PG_EINH_WEGZEIT, UI_TEXT_MSG, 342, 240, 20, 65},
-        {PG_SEQENDE, UI_RING, 100, 10, 22, 105}, {PG_SEQENDAUSG, UI_CHECK_BOX, 130, 10, 20, 110},
-        {PG_SEQAKTIV, UI_CHECK_BOX, 160, 10, 20, 110}, {PG_SEQAKTAUSG, UI_RING, 205, 10, 22, 105},
-        {PG_SEQAKTIV_DOPPEL, UI_CHECK_BOX, 235, 10, 20, 110},
-        {PG_PROFENDE, UI_RING, 300, 10, 22, 105}, {PG_PROFSTART, UI_CHECK_BOX, 330, 10, 20, 110},
-        {PG_UEBERNEHM_TASTE, UI_COMMAND_BUTTON, 375, 10, 26, 95},
-        {PG_EINFUEG_TASTE, UI_COMMAND_BUTTON, 375, 110, 26, 95},
-        {PG_LOESCH_TASTE, UI_COMMAND_BUTTON, 375, 210, 26, 95},
+        {PG_SEQENDE, UI_RING, 100, 10, 22, 105}, {PG_SEQAKTAUSG, UI_RING, 160, 10, 22, 105},
+        {PG_PROFENDE, UI_RING, 220, 10, 22, 105},
+        {PG_SEQENDAUSG, UI_CHECK_BOX, 375, 10, 20, 145}, {PG_SEQAKTIV, UI_CHECK_BOX, 375, 160, 20, 145},
+        {PG_SEQAKTIV_DOPPEL, UI_CHECK_BOX, 400, 10, 20, 145}, {PG_PROFSTART, UI_CHECK_BOX, 425, 10, 20, 295},
+        {PG_UEBERNEHM_TASTE, UI_COMMAND_BUTTON, 460, 10, 26, 95},
+        {PG_EINFUEG_TASTE, UI_COMMAND_BUTTON, 460, 110, 26, 95},
+        {PG_LOESCH_TASTE, UI_COMMAND_BUTTON, 460, 210, 26, 95},
         {PG_WAHL_V_S, UI_RADIO_BUTTON, 420, 320, 20, 190}, {PG_WAHL_S_T, UI_RADIO_BUTTON, 420, 520, 20, 190},
         {PG_DIAGRAMM, UI_COMMAND_BUTTON, 418, 860, 24, 90},
-        {PG_TEXTANTR, UI_TEXT_MSG, 455, 10, 20, 200},
-        {PG_KANAL, UI_RING, 500, 10, 22, 120}, {PG_OPERATION, UI_RING, 500, 145, 22, 96},
-        {PG_BETRIEB, UI_RING, 500, 255, 22, 96},
-        {PG_PROFIL_EINZEL, UI_RADIO_BUTTON, 485, 370, 20, 160}, {PG_PROFIL_GANZ, UI_RADIO_BUTTON, 510, 370, 20, 160},
-        {PG_START, UI_TOGGLE, 495, 540, 26, 85}, {PG_HOME, UI_TOGGLE, 495, 630, 26, 85},
-        {PG_OK_TASTE, UI_COMMAND_BUTTON, 495, 750, 26, 60}, {PG_HILFE_TASTE, UI_COMMAND_BUTTON, 495, 815, 26, 60},
-        {PG_ABBR_TASTE, UI_COMMAND_BUTTON, 495, 880, 26, 70},
+        {PG_TEXTANTR, UI_TEXT_MSG, 500, 10, 20, 200},
+        {PG_KANAL, UI_RING, 540, 10, 22, 120}, {PG_OPERATION, UI_RING, 540, 145, 22, 96},
+        {PG_BETRIEB, UI_RING, 540, 255, 22, 96},
+        {PG_PROFIL_EINZEL, UI_RADIO_BUTTON, 525, 370, 20, 160}, {PG_PROFIL_GANZ, UI_RADIO_BUTTON, 550, 370, 20, 160},
+        {PG_START, UI_TOGGLE, 535, 540, 26, 85}, {PG_HOME, UI_TOGGLE, 535, 630, 26, 85},
+        {PG_OK_TASTE, UI_COMMAND_BUTTON, 535, 750, 26, 60}, {PG_HILFE_TASTE, UI_COMMAND_BUTTON, 535, 815, 26, 60},
+        {PG_ABBR_TASTE, UI_COMMAND_BUTTON, 535, 880, 26, 70},
     };
     for (const Def& d : defs) f.c[static_cast<std::size_t>(d.nr)] = uiNewControl(f.panel, d.kind, "", d.top, d.left, d.h, d.w);
     for (int nr : {PG_SOLLPOS, PG_GESCHW, PG_BESCHL, PG_VERZOEG, PG_STOPZEIT, PG_SOLLDRUCK, PG_WEGZEIT}) {

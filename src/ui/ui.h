@@ -357,6 +357,7 @@ int uiGraphDeletePlot(int panel, int graph, int plot); // plot 0: all plots
 int uiGraphSetAxisRange(int panel, int graph, double xmin, double xmax, double ymin, double ymax);
 int uiGraphSetAutoScale(int panel, int graph, bool x, bool y);
 int uiGraphSetAxisLabels(int panel, int graph, const std::string& x, const std::string& y);
+int uiGraphGetAxisLabels(int panel, int graph, std::string* x, std::string* y);
 int uiGraphSetCursorEnabled(int panel, int graph, bool enabled);
 int uiGraphSetCursor(int panel, int graph, double x, double y);
 int uiGraphGetCursor(int panel, int graph, double* x, double* y);

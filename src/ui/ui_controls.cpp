@@ -484,6 +484,7 @@ int createControl(int panelId, int id, UiKind kind, const std::string& caption, 
         if (hasOwnLabel(kind) && !caption.empty()) {
             c.label = new QLabel(qs(uiAcceleratorCaption(caption)), content);
             c.label->setTextFormat(Qt::PlainText);
+            c.label->setBuddy(c.w.data());  // "__" in a caption marks its control's key
         }
         c.w->show();
         if (c.label) c.label->show();
@@ -913,6 +914,7 @@ int uiSetCaption(int panel, int ctl, const std::string& caption) {
         if (!c->label) {
             c->label = new QLabel(p->w->content());
             c->label->setTextFormat(Qt::PlainText);
+            c->label->setBuddy(c->w.data());
             c->label->setVisible(c->visible);
             c->label->setText(qs(uiAcceleratorCaption(caption)));
             placeLabel(*c);

@@ -367,6 +367,15 @@ int uiGraphSetAxisLabels(int panel, int ctl, const std::string& x, const std::st
     return UI_OK;
 }
 
+int uiGraphGetAxisLabels(int panel, int ctl, std::string* x, std::string* y) {
+    int err = 0;
+    auto* g = widgetOf<GraphWidget>(panel, ctl, UI_GRAPH, &err);
+    if (!g) return err;
+    if (x) *x = g->xAxis->label().toStdString();
+    if (y) *y = g->yAxis->label().toStdString();
+    return UI_OK;
+}
+
 int uiGraphSetCursorEnabled(int panel, int ctl, bool enabled) {
     int err = 0;
     auto* g = widgetOf<GraphWidget>(panel, ctl, UI_GRAPH, &err);

@@ -3,16 +3,19 @@
 // closing during a travel, a refused write and a link that dies.
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
 
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <tuple>
 #include <vector>
 
 #include "catalogue/profile_store.h"
 #include "catalogue/selection.h"
+#include "catalogue/transfer_groups.h"
 #include "comm/qvlv2_error_window.h"
 #include "comm/status_words.h"
 #include "resources/qvlv2_error_panels.h"
@@ -139,6 +142,31 @@ protected:
         return w;
     }
 };
+
+// The simulated module itself: busy from the start word for its travel time,
+// or until the stop word.
+TEST_F(ProfileTestTravel, TheModuleIsBusyForItsTravelTimeOrUntilTheStopWord) {
+    const auto beschaeftigt = [] {
+        std::array<std::uint8_t, 2> b{};
+        EXPECT_EQ(iStatusHandling(1, 161, 2, b, 1, kKanal, 0), 0);
+        return (b[1] & 0x20) != 0;
+    };
+    sim_->setTestTravel(600'000);
+    EXPECT_FALSE(beschaeftigt());
+    vWriteORVAControlWord(-1, PG_WORT_START, kKanal);
+    EXPECT_TRUE(beschaeftigt());
+    vWriteORVAControlWord(-1, PG_WORT_STOP, kKanal);
+    EXPECT_FALSE(beschaeftigt()) << "the stop ends the travel at once";
+
+    sim_->setTestTravel(20);
+    vWriteORVAControlWord(-1, PG_WORT_START, kKanal);
+    QElapsedTimer wache;
+    wache.start();
+    while (beschaeftigt() && wache.elapsed() < orva_test::kHangMs) {
+    }
+    EXPECT_FALSE(beschaeftigt()) << "the travel ends of its own";
+    EXPECT_EQ(sim_->testTravelStarts(), 2);
+}
 
 TEST_F(ProfileTestTravel, StartSeesBusyAndTheEndOfTheTravelReleasesTheToggle) {
     int linksFrei = 0;
@@ -307,6 +335,51 @@ TEST_F(ProfileTestTravel, ALinkThatDiesDuringATravelOnAnotherChannelEndsItOffLin
     };
     fahre(schritte);
     EXPECT_EQ(iProfGenPanel(), 0);
+}
+
+TEST_F(ProfileTestTravel, AcceptSendsTheChangedValueBetweenTheSequenceMarksAndNothingOffLine) {
+    tickAn_ = false;
+    const auto tippe = [](int nr, double v) {
+        uiSetDouble(iProfGenPanel(), iProfGenCtrl(nr), v);
+        druecke(nr);
+    };
+    std::vector<std::tuple<int, int, int>> online;
+    fahre({
+        [&](int) {
+            sim_->clearV2Writes();
+            tippe(PG_GESCHW, 7);
+            return true;
+        },
+        [](int) {
+            druecke(PG_UEBERNEHM_TASTE);
+            return true;
+        },
+        [&](int) {
+            if (tsProfilAnfang(0)->dGeschw != 7) return false;
+            online = sim_->v2WritesDone();
+            vSetKomFlag(0);
+            sim_->clearV2Writes();
+            tippe(PG_GESCHW, 9);
+            return true;
+        },
+        [](int) {
+            druecke(PG_UEBERNEHM_TASTE);
+            return true;
+        },
+        [](int) {
+            if (tsProfilAnfang(0)->dGeschw != 9) return false;
+            druecke(PG_OK_TASTE);
+            return true;
+        },
+    });
+    EXPECT_TRUE(sim_->v2WritesDone().empty()) << "off-line nothing is sent";
+    // On-line: the sequence number, the speed alone, the sequence number again.
+    int g = 0;
+    const int vor = iGetParamGruppeMC(&g, 1088);
+    const int geschw = iGetParamGruppeMC(&g, 186);
+    const int nach = iGetParamGruppeMC(&g, 1089);
+    EXPECT_EQ(online, (std::vector<std::tuple<int, int, int>>{{g, vor, 0}, {g, geschw, 0}, {g, nach, 0}}));
+    EXPECT_TRUE(sim_->commandsDone().empty()) << "off-line OK stores nothing";
 }
 
 }  // namespace

@@ -6,20 +6,26 @@
 #include <QObject>
 #include <QTimer>
 
+#include <array>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "catalogue/control_choice.h"
+#include "catalogue/limits.h"
 #include "catalogue/profile_store.h"
 #include "catalogue/state_params.h"
 #include "catalogue/selection.h"
+#include "catalogue/value_store.h"
 #include "common/window_helpers.h"
 #include "core/device_state.h"
 #include "fieldbus/profile_graph.h"
 #include "fieldbus/profile_window.h"
 #include "ui/language.h"
 #include "ui/message_box.h"
+#include "ui/help.h"
 #include "ui/ui.h"
 
 namespace {
@@ -200,11 +206,147 @@ TEST_F(ProfileWindow, TheCloseFlagEndsTheWindowLikeCancel)
     EXPECT_EQ(positionen(0), vorher);
 }
 
+TEST_F(ProfileWindow, EntryHoldsTheFieldsToTheirLimitsAndSteps)
+{
+    anhaengen(0, 10, 5, 0);
+    iSetSprache(1);
+    const double maxG = dProfMaxGeschw(), maxB = dProfMaxBeschl();
+    double maxVerzoeg = 0;
+    ASSERT_EQ(cGetParamMaxVal(&maxVerzoeg, 188, 0), 1);
+    ASSERT_LE(maxB, maxVerzoeg);
+    cSetParamValue(100105, 0, nullptr, 1, 0.0);  // information boxes are shown
+    vTakeMeldungHistory();
+    fahre({
+        [&](int) { tippe(PG_GESCHW, maxG + 100); },
+        [&](int) {
+            EXPECT_EQ(wert(PG_GESCHW), maxG);
+            EXPECT_EQ(tsSequenzTemp().dGeschw, maxG);
+            tippe(PG_VERZOEG, maxB + 1);
+        },
+        [&](int) {
+            EXPECT_EQ(tsSequenzTemp().dVerzoeg, maxB) << "held to the acceleration maximum";
+            tippe(PG_STOPZEIT, -3);
+        },
+        [](int) {
+            EXPECT_EQ(tsSequenzTemp().dStopZeit, 0.0);
+            tippe(PG_SOLLPOS, 12.3456);
+        },
+        [](int) {
+            EXPECT_NEAR(tsSequenzTemp().dSollPos, 12.346, 1e-9) << "rounded to the step";
+            tippe(PG_BESCHL, 7.123);
+        },
+        [](int) {
+            EXPECT_NEAR(tsSequenzTemp().dBeschl, 7.12, 1e-9);
+            vMeldungScript({MELDUNG_PRESS_1});
+            druecke(PG_ABBR_TASTE);
+        },
+    });
+    int bereich = 0;
+    for (const MeldungInfo& m : vTakeMeldungHistory())
+        if (m.text.rfind("Setting range:", 0) == 0) ++bereich;
+    EXPECT_EQ(bereich, 3) << "speed, deceleration and stop time were out of range";
+}
+
+TEST_F(ProfileWindow, AButtonThatTookTheFocusFromAFieldActsAfterItsEntry)
+{
+    anhaengen(0, 10, 5, 0);
+    fahre({
+        [](int p) {
+            // The click on Accept lost its own commit while the entry settled.
+            uiSetDouble(p, iProfGenCtrl(PG_SOLLPOS), 55);
+            uiSetActiveControl(p, iProfGenCtrl(PG_UEBERNEHM_TASTE));
+            druecke(PG_SOLLPOS);
+        },
+        [](int) {
+            EXPECT_EQ(tsProfilAnfang(0)->dSollPos, 55);
+            druecke(PG_OK_TASTE);
+        },
+    });
+    EXPECT_EQ(tsProfilAnfang(0)->dSollPos, 55);
+}
+
+TEST_F(ProfileWindow, UnitsAndAxisNamesFollowTheControllerMode)
+{
+    iSetSprache(1);
+    struct Fall { int regler; std::string einheit; };
+    for (const Fall& fall : {Fall{0, "%"}, Fall{1, "mm"}}) {
+        vSetReglerfunktFlag(fall.regler);
+        cSetKanalNr(0);
+        cSetParamValue(201, 0, nullptr, fall.regler ? 4 : 0, 0.0);   // a controller mode
+        cSetParamValue(1301, 0, nullptr, 1, 0.0);                    // displayed in mm
+        const std::string e = fall.einheit;
+        const auto text = [](int nr) {
+            std::string t;
+            uiGetText(iProfGenPanel(), iProfGenCtrl(nr), &t);
+            return t;
+        };
+        const auto achsen = [] {
+            std::pair<std::string, std::string> a;
+            uiGraphGetAxisLabels(iProfGenPanel(), iProfGenCtrl(PG_GRAPH), &a.first, &a.second);
+            return a;
+        };
+        fahre({
+            [&](int) {
+                EXPECT_EQ(text(PG_EINH_SOLLPOS), "[" + e + "]");
+                EXPECT_EQ(text(PG_EINH_GESCHW), "[" + e + "/s]");
+                EXPECT_EQ(text(PG_EINH_BESCHL), "[" + e + "/s2]");
+                EXPECT_EQ(text(PG_EINH_VERZOEG), "[" + e + "/s2]");
+                EXPECT_EQ(text(PG_EINH_STOPZEIT), "[s]");
+                EXPECT_EQ(achsen(), std::make_pair("Command value [" + e + "]", "Speed [" + e + "/s]"));
+                druecke(PG_WAHL_S_T);
+            },
+            [&](int p) {
+                EXPECT_EQ(achsen(), std::make_pair(std::string("Time [s]"), "Command value [" + e + "]"));
+                EXPECT_TRUE(uiGetVisible(p, iProfGenCtrl(PG_WEGZEIT)));
+                druecke(PG_WAHL_V_S);
+            },
+            [](int p) {
+                EXPECT_FALSE(uiGetVisible(p, iProfGenCtrl(PG_WEGZEIT)));
+                druecke(PG_ABBR_TASTE);
+            },
+        });
+    }
+}
+
+TEST_F(ProfileWindow, RingsOfferTheCatalogueChoicesAndHelpOpensTheTopic)
+{
+    // The manual is where the program looks for it.
+    const std::string handbuch = ::testing::TempDir() + "profile_manual.chm";
+    std::FILE* datei = std::fopen(handbuch.c_str(), "w");
+    ASSERT_NE(datei, nullptr);
+    std::fclose(datei);
+    std::array<std::string, kHelpSlots> hilfe{};
+    hilfe[0] = handbuch;
+    vSetHelpFiles(hilfe);
+    uiTakeViewerRequests();
+    fahre({[](int p) {
+        const int n = uiGetItemCount(p, iProfGenCtrl(PG_SEQAKTAUSG));
+        int angeboten = 0;
+        for (int k = 0; k < cSelectParAnzAuswahl(190); ++k) {
+            std::string t;
+            int v = 0;
+            vSelectParAuswahlText(t, v, 190, 0, 0, k);
+            if (!t.empty()) ++angeboten;
+        }
+        EXPECT_GT(n, 0);
+        EXPECT_EQ(n, angeboten);
+        EXPECT_GE(uiGetItemCount(p, iProfGenCtrl(PG_SEQENDE)), 2);
+        EXPECT_GE(uiGetItemCount(p, iProfGenCtrl(PG_PROFENDE)), 2);
+        druecke(PG_HILFE_TASTE);
+    },
+           [&](int) {
+               EXPECT_EQ(iGetLastHelpContext(), kProfGenHilfe);
+               druecke(PG_ABBR_TASTE);
+           }});
+}
+
 TEST_F(ProfileWindow, ScreenshotsOfTheProfileGenerator)
 {
     const char* ordner = std::getenv("ORVA_SCREENSHOT_DIR");
     if (!ordner) GTEST_SKIP() << "pictures are made by scripts/screenshots.sh";
     iSetSprache(1);
+    vSetProfSeqAktivFlag(1);
+    vSetIstGeschwAnzFlag(1);
     anhaengen(0, 0, 50, 0.5);
     anhaengen(0, 100, 40, 0);
     anhaengen(0, 200, 80, 1);

@@ -96,11 +96,13 @@ constexpr UiControlDef kSigZuord[] = {
     kc(SIGZUORD_LEVEINH, UI_TEXT_MSG, kTrig + 34, 446, 18, 120, "[mm]"),
     kc(SIGZUORD_DEKO3, UI_DECORATION, kSamp, 10, 70, 790, ""),
     kc(SIGZUORD_TEXTDEKO3, UI_TEXT_MSG, kSamp - 10, 20, 18, 120, "Sample Zeit"),
-    kc(SIGZUORD_SAMPTIME, UI_NUMERIC, kSamp + 26, 130, 24, 100, "Sample __Zeit"),
-    kc(SIGZUORD_STEINH, UI_TEXT_MSG, kSamp + 30, 236, 18, 20, "s"),
-    kc(SIGZUORD_AUFZTIME, UI_NUMERIC, kSamp + 26, 420, 24, 100, "__Aufzeichnungs Zeit"),
-    kc(SIGZUORD_ATEINH, UI_TEXT_MSG, kSamp + 30, 526, 18, 20, "s"),
-    kc(SIGZUORD_TEXTMSG, UI_TEXT_MSG, kSamp + 52, 130, 18, 500, ""),
+    // The time fields start where their labels start; labelling puts each
+    // field right of its label and moves what follows it.
+    kc(SIGZUORD_SAMPTIME, UI_NUMERIC, kSamp + 20, 24, 24, 100, "Sample __Zeit"),
+    kc(SIGZUORD_STEINH, UI_TEXT_MSG, kSamp + 24, 130, 18, 20, "s"),
+    kc(SIGZUORD_AUFZTIME, UI_NUMERIC, kSamp + 20, 190, 24, 100, "__Aufzeichnungs Zeit"),
+    kc(SIGZUORD_ATEINH, UI_TEXT_MSG, kSamp + 24, 296, 18, 20, "s"),
+    kc(SIGZUORD_TEXTMSG, UI_TEXT_MSG, kSamp + 48, 24, 18, 500, ""),
     kc(SIGZUORD_OK_TASTE, UI_COMMAND_BUTTON, kKnopf, 230, 28, 100, "__OK"),
     kc(SIGZUORD_ABBR_TASTE, UI_COMMAND_BUTTON, kKnopf, 350, 28, 100, "__Abbrechen"),
     kc(SIGZUORD_HILFE_TASTE, UI_COMMAND_BUTTON, kKnopf, 470, 28, 100, "__Hilfe"),

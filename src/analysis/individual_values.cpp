@@ -320,8 +320,10 @@ std::vector<int> vSignalListeIndividuelleDaten() {
         std::string tags;
         vGetParamVersion(tags, nr);
         if (tags.find(ziffer) == std::string::npos || tags.find('v') == std::string::npos) continue;
+        // The bit fields carry no catalogue name: the list names them itself.
         std::string name;
-        if (cGetParamName(name, nr, 0, 0) != 1 || name.empty()) continue;
+        const bool bitFeld = nr == kDigEin || nr == kDigAus || nr == kIntSig;
+        if (!bitFeld && (cGetParamName(name, nr, 0, 0) != 1 || name.empty())) continue;
         if (std::find(v.begin(), v.end(), nr) == v.end()) v.push_back(nr);
     }
     return v;

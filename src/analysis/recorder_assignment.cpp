@@ -1,6 +1,7 @@
 #include "analysis/recorder_assignment.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "analysis/recorder_commands.h"
 #include "analysis/recorder_signals.h"
@@ -76,22 +77,107 @@ public:
             if (ev.kind == UI_EVENT_COMMIT) iShowHelp(ev.panel, ev.control, ev.kind, &nr, 0, 0);
             return 0;
         });
+        listeBauen();
         schnappschuesse();
+        slotsLesen();
         vSignalZuordnungBechreiben(p_, ringe_, t_, 1);
         uiInstallPopup(p_);
         int ergebnis = -1;
+        bool nachlesen = true;
         while (ergebnis < 0) {
             UiEvent ev;
-            const int hat = uiPollEvent(&ev, kWaitMs);
+            const int hat = uiPollEvent(&ev, nachlesen ? 0 : kWaitMs);
             if (ev.kind == UI_EVENT_PROGRAM_CLOSE) ergebnis = abbrechen();
+            if (!hat && nachlesen && ergebnis < 0) {
+                // Nothing more pending: the boxes show the flags, the slots
+                // keep what the controls accepted.
+                for (int k = 0; k < kAufzKanaele; ++k)
+                    uiSetInt(p_, iSigZuordKan(k), rSigAufz().aiKanalAktiv[static_cast<std::size_t>(k)]);
+                slotsLesen();
+                nachlesen = false;
+            }
             if (!hat || ev.panel != p_) continue;
             if (ev.kind == UI_EVENT_CLOSE) ergebnis = abbrechen();
-            else if (ev.kind == UI_EVENT_COMMIT) ergebnis = commit(ev.control);
+            else if (ev.kind == UI_EVENT_COMMIT) {
+                ergebnis = commit(ev.control);
+                nachlesen = true;
+            }
         }
         return ergebnis;
     }
 
 private:
+    // The dialog's controls in their fixed order, each with the value type it
+    // is read and restored with (3 double, 15 integer, 0 a button).
+    struct Eintrag {
+        int ctrl = 0;
+        int typ = 0;
+        // The last accepted value.
+        int ganz = 0;
+        double dbl = 0.0;
+    };
+    static constexpr int kTypDouble = 3;
+    static constexpr int kTypGanz = 15;
+    static constexpr int kErsterWertSlot = 0;
+    static constexpr int kLetzterWertSlot = 34;
+
+    void listeBauen() {
+        liste_.clear();
+        auto dazu = [this](int ctrl, int typ) { liste_.push_back({ctrl, typ}); };
+        dazu(SIGZUORD_TRIGLEV, kTypDouble);
+        dazu(SIGZUORD_TRIGPOL, kTypGanz);
+        dazu(SIGZUORD_TRIGKANAL, kTypGanz);
+        for (int k = 0; k < kAufzKanaele; ++k) dazu(iSigZuordKan(k), kTypGanz);
+        for (int k = 0; k < kAufzKanaele; ++k) dazu(ringe_.index[static_cast<std::size_t>(k)], kTypGanz);
+        for (int k = 0; k < kAufzKanaele; ++k) dazu(ringe_.signal[static_cast<std::size_t>(k)], kTypGanz);
+        for (int k = 0; k < kAufzKanaele; ++k) dazu(iSigZuordSkalier(k), kTypDouble);
+        for (int k = 0; k < kAufzKanaele; ++k) dazu(iSigZuordOffset(k), kTypDouble);
+        dazu(SIGZUORD_SAMPTIME, kTypDouble);
+        dazu(SIGZUORD_AUFZTIME, kTypDouble);
+        dazu(SIGZUORD_OK_TASTE, 0);
+        dazu(SIGZUORD_ABBR_TASTE, 0);
+        dazu(SIGZUORD_HILFE_TASTE, 0);
+    }
+
+    // The restore slots from the controls, up to the first that cannot be read.
+    void slotsLesen() {
+        for (auto& e : liste_) {
+            int r = UI_OK;
+            if (e.typ == kTypGanz) r = uiGetInt(p_, e.ctrl, &e.ganz);
+            else if (e.typ == kTypDouble) r = uiGetDouble(p_, e.ctrl, &e.dbl);
+            if (r != UI_OK) break;
+        }
+    }
+
+    int slotVon(int ctrl) const {
+        for (std::size_t i = 0; i < liste_.size(); ++i)
+            if (liste_[i].ctrl == ctrl) return static_cast<int>(i);
+        return -1;
+    }
+
+    // After a numeric field's commit: where did the focus go? After a valid
+    // entry a check box or ring that took the focus has its commit at once
+    // (the click that moved the focus there counts). A numeric field is not
+    // changed by the click that focuses it, and a button is pressed only by
+    // its own event, never by a focus move (a Tab onto OK closes nothing).
+    // After an out-of-range entry the control that took the focus shows its
+    // last accepted value again (the double fields keep what they show) and
+    // the field keeps the focus.
+    void fokusFolgen(int feld, bool ausserhalb) {
+        const int fokus = fokusVorher_;
+        if (fokus <= 0 || fokus == feld) return;
+        const int slot = slotVon(fokus);
+        if (slot < kErsterWertSlot || slot > kLetzterWertSlot) return;
+        const Eintrag& e = liste_[static_cast<std::size_t>(slot)];
+        if (e.typ != kTypGanz) return;
+        if (!ausserhalb) {
+            commit(fokus);
+            return;
+        }
+        uiSetInt(p_, fokus, e.ganz);
+        uiSetActiveControl(p_, feld);
+    }
+
     void schnappschuesse() {
         if (cGetKomFlag() != 1) return;
         const int g = iAufzGruppe();
@@ -120,9 +206,13 @@ private:
         iSignalZuordAktual(p_, ringe_, t_, k, iAufzListe(t_, iAufzSignal(k)), mode);
     }
 
+    // A numeric field within its limits; out of range it is confined, the
+    // range message shown and the field refocused.
     double lies(int ctrl, Grenzen g, double step) {
+        fokusVorher_ = uiGetActiveControl(p_);
         int aus = 0;
         const double v = dDoubleEinlesen(p_, ctrl, &aus, g.min, g.max, 1, step, -1);
+        ausserhalb_ = aus != 0;
         if (aus) uiSetActiveControl(p_, ctrl);
         return v;
     }
@@ -153,16 +243,19 @@ private:
             }
             case SIGZUORD_TRIGLEV:
                 vSetAufzTriggerLevel(lies(ctrl, grenzen(kAufzParTriggerLevel, 0, 0.0, 1000.0), 0.001));
+                fokusFolgen(ctrl, ausserhalb_);
                 return -1;
             case SIGZUORD_SAMPTIME: {
                 vSetAufzSampleZeit(lies(ctrl, grenzen(kAufzParSampleZeit, 0, 0.01, 60.0), schritt(kAufzParSampleZeit, 0.001)));
                 vSignalZuordnungBechreiben(p_, ringe_, t_, 2);
+                fokusFolgen(ctrl, ausserhalb_);
                 return -1;
             }
             case SIGZUORD_AUFZTIME: {
                 const double a = lies(ctrl, grenzen(kAufzParAufzZeit, 0, 0.01, 15000.0), schritt(kAufzParAufzZeit, 0.01));
                 if (N > 0) vSetAufzSampleZeit(a / N);
                 vSignalZuordnungBechreiben(p_, ringe_, t_, 2);
+                fokusFolgen(ctrl, ausserhalb_);
                 return -1;
             }
             default: break;
@@ -208,11 +301,13 @@ private:
                 g.min = std::max(g.min, dAufzMinSkalierung(k));
                 vSetAufzSkalierung(k, lies(ctrl, g, 0.01));
                 vSetAufzKanalWahl(k);
+                fokusFolgen(ctrl, ausserhalb_);
                 break;
             }
             case 4:
                 vSetAufzOffset(k, lies(ctrl, grenzen(kAufzParOffset, k, -429496729.5, 429496729.5), 0.1));
                 vSetAufzKanalWahl(k);
+                fokusFolgen(ctrl, ausserhalb_);
                 break;
             default: break;
         }
@@ -292,6 +387,9 @@ private:
     const AufzRinge& ringe_;
     const AufzTypen& t_;
     Eingang ein_;
+    std::vector<Eintrag> liste_;
+    bool ausserhalb_ = false;
+    int fokusVorher_ = 0;  // the control that held the focus when a field was read
     std::array<std::array<AufzSlot, 3>, kAufzKanaele> kanalSnap_{};
     std::array<std::array<int, 3>, kAufzKanaele> kanalParams_{};
     std::array<AufzSlot, 4> triggerSnap_{};

@@ -43,6 +43,26 @@ std::string ohneMarke(std::string t) {
     return t;
 }
 
+// A time field stands right of its label, which sits beside the field's row:
+// the field's left edge is the label's left edge plus the label's width in the
+// dialog font. As loaded, the label stands above the field at its left edge.
+// Returns how far the field moved to the right.
+int feldHinterLabel(int panel, int ctrl) {
+    int top = 0, left = 0, h = 0, w = 0;
+    int labelTop = 0, labelLeft = 0;
+    if (uiGetGeometry(panel, ctrl, &top, &left, &h, &w) != UI_OK ||
+        uiGetLabelPosition(panel, ctrl, &labelTop, &labelLeft) != UI_OK)
+        return 0;
+    if (labelTop < top) {
+        labelTop = top + 4;
+        labelLeft = left;
+    }
+    const int neu = labelLeft + iGetCtrlNameLen(uiGetCaption(panel, ctrl), 0, 0);
+    uiSetGeometry(panel, ctrl, -1, neu, -1, -1);
+    uiSetLabelPosition(panel, ctrl, labelTop, labelLeft);
+    return neu - left;
+}
+
 // The unit stands right of its field.
 void einheitRechts(int panel, int ctrl, const std::string& einheit) {
     uiSetCaption(panel, ctrl, einheit);
@@ -148,6 +168,12 @@ void vSignalZuordnungBechreiben(int panel, const AufzRinge& ringe, const AufzTyp
                      ohneMarke(sSprachText({{"Sample __Zeit", "Sample __time", "__Temps d'échantillon"}})));
         uiSetCaption(panel, SIGZUORD_AUFZTIME, ohneMarke(sSprachText({{"__Aufzeichnungs Zeit", "__Recording time",
                                                                        "T__emps d'enregistrement"}})));
+        // The fields follow their labels; what stands right of a field moves with it.
+        const int dSamp = feldHinterLabel(panel, SIGZUORD_SAMPTIME);
+        if (dSamp > 0)
+            for (int c : {SIGZUORD_STEINH, SIGZUORD_AUFZTIME, SIGZUORD_ATEINH}) schiebeRechts(panel, c, dSamp);
+        const int dAufz = feldHinterLabel(panel, SIGZUORD_AUFZTIME);
+        if (dAufz > 0) schiebeRechts(panel, SIGZUORD_ATEINH, dAufz);
         uiSetPanelTitle(panel, sSprachText({{" Signalzuordnung", " Signal assignment", " Attribution du signal"}}));
         char msg[200];
         std::snprintf(msg, sizeof msg, "(%s = %s x %d)",

@@ -23,6 +23,7 @@
 #include "ui/help.h"
 #include "ui/language.h"
 #include "ui/message_box.h"
+#include "ui/panel_printer.h"
 #include "ui/ui.h"
 #include "ui/window_fit.h"
 
@@ -410,7 +411,11 @@ bool handler(int ctrl) {
             break;
         case SIGAUFZ_SIGZUORD: zuordnungHandler(); break;
         case SIGAUFZ_AUTOSKAL_TASTE: autoSkalHandler(); break;
-        case SIGAUFZ_DRUCK_TASTE: datenModusVerlassen(); break;
+        case SIGAUFZ_DRUCK_TASTE:
+            // The window as it shows, through the print dialog; Cancel prints nothing.
+            datenModusVerlassen();
+            uiPrintPanel(w.pnl, "");
+            break;
         case SIGAUFZ_NUMERIC: iGraphCursor(0); break;  // a commit that did not pass its callback
         default: break;
     }

@@ -17,11 +17,14 @@
 #include "analysis/lph_data.h"
 #include "analysis/temperature_statistics.h"
 #include "core/help_files.h"
+#include "fieldbus/bus_diagnosis.h"
 #include "fieldbus/bus_settings_window.h"
+#include "fieldbus/canopen_window.h"
 #include "fieldbus/hart_window.h"
 #include "fieldbus/j1939_window.h"
 #include "fieldbus/profibus_window.h"
 #include "fieldbus/profile_window.h"
+#include "fieldbus/wizard.h"
 #include "files/parameter_load.h"
 #include "files/parameter_print.h"
 #include "files/parameter_save.h"
@@ -29,6 +32,7 @@
 #include "core/version.h"
 #include "catalogue/catalogue.h"
 #include "catalogue/transfer_groups.h"
+#include "comm/connection.h"
 #include "comm/transfers.h"
 #include "mainwin/adc_scaling_dialog.h"
 #include "mainwin/allocation_list.h"
@@ -67,7 +71,7 @@ struct MenuEintrag {
 // the comment beside its line with what it calls.
 constexpr MenuEintrag kBefehle[] = {
     {3, vDatNeu_cb},
-    {4, nullptr},    // vDatDeviceWizard_cb: iInitGeraeteKonfigurator(language)
+    {4, vDatDeviceWizard_cb},
     {5, vDatOeffnen_cb},
     {6, vDatSpeichern_cb},
     {7, vDatSpeichern_cb},
@@ -92,7 +96,7 @@ constexpr MenuEintrag kBefehle[] = {
     {36, vBefAnaAusBet_cb},
     {37, vBefOrvaSollwert_cb},
     {38, vBefHandBetrieb_cb},
-    {40, nullptr},   // vBusInfo_cb: vInitBusDiagnose(1, 0)
+    {40, vBusInfo_cb},
     {41, vBusParam_cb},
     {43, vAnaDatenAnzeigen_cb},
     {44, vAnaDaten_cb},
@@ -155,14 +159,27 @@ void vAnaSigAufz_cb(int, int, void*, int) {
     if (r != 2) uiResumeTimerCallbacks();
 }
 
-// The parameter window of the module's fieldbus (HART, J1939 and Profibus so
-// far; the CANopen window is still to come).
+// The parameter window of the module's fieldbus.
 void vBusParam_cb(int, int, void*, int) {
     const int vorher = cGetKomFlag();
+    if (cGetFeldbus() == 'C') vInitCANParameter();
     if (cGetFeldbus() == 'E') vInitHARTParameter();
     if (cGetFeldbus() == 'D') vInitJ1939Parameter();
     if (cGetFeldbus() == 'B') vInitProfiParameter();
     vRefreshMenu(aenderung(vorher));
+}
+
+// The fieldbus diagnosis of the external port: the status tick and the timer
+// callbacks rest while the window reads the module itself.
+void vBusInfo_cb(int, int, void*, int) {
+    const int offen = iGetQvlOpenFlag();
+    vSetQvlOpenFlag(0);
+    const int vorher = cGetKomFlag();
+    uiSuspendTimerCallbacks();
+    vInitBusDiagnose(1, 0);
+    vRefreshMenu(aenderung(vorher));
+    uiResumeTimerCallbacks();
+    vSetQvlOpenFlag(offen);
 }
 
 // The fieldbus settings (a service item, taken off the menu again afterwards).
@@ -184,6 +201,14 @@ void vDatNeu_cb(int, int, void*, int) {
     iFensterNeu(2, 1);
     vInitHelpFile();
     vRefreshMenu(aenderung(vorher));
+}
+
+// The device configurator in the user's language; the help files and the
+// menus follow the set it leaves.
+void vDatDeviceWizard_cb(int, int, void*, int) {
+    iInitGeraeteKonfigurator(iGetSprache());
+    vInitHelpFile();
+    vRefreshMenu(MENU_REBUILD);
 }
 
 // Opens a parameter file the user chooses; the main panel shows the set.

@@ -17,6 +17,7 @@ void vRunMenuBefehl(int nr);
 void vFensterMuster(void (*window)());
 
 void vDatNeu_cb(int menuBar, int item, void* data, int panel);
+void vDatDeviceWizard_cb(int menuBar, int item, void* data, int panel);
 // Commands menu: the command windows.
 void vBefVentBet_cb(int menuBar, int item, void* data, int panel);
 void vBefAnaAusBet_cb(int menuBar, int item, void* data, int panel);
@@ -60,5 +61,6 @@ void vKonfClearEEPROM_cb(int menuBar, int item, void* data, int panel);
 void vKonfDigEinAus_cb(int menuBar, int item, void* data, int panel);
 void vKonfBinOperationen_cb(int menuBar, int item, void* data, int panel);
 void vKonfADCSkal_cb(int menuBar, int item, void* data, int panel);
+void vBusInfo_cb(int menuBar, int item, void* data, int panel);
 void vBusParam_cb(int menuBar, int item, void* data, int panel);
 void vBusEinst_cb(int menuBar, int item, void* data, int panel);

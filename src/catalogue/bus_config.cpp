@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdlib>
+#include <limits>
 
 #include "catalogue/value_store.h"
 #include "core/device_state.h"
@@ -19,6 +21,7 @@ struct Tabellen {
     int neuLesen = 1;
     int profibusNeuLesen = 1;
     std::array<int, kBusPorts> portNeuLesen{1, 1};
+    int listenTelegramm = 0;
 };
 Tabellen& tab() {
     static Tabellen t;
@@ -27,12 +30,17 @@ Tabellen& tab() {
 
 int port(int p) { return p == 1 ? 1 : 0; }
 
-char busArt() {
+}  // namespace
+
+char cGetBusArt() {
     const std::string k = pucGetKonfigByte();
     return k.size() > kBusArtStelle ? k[kBusArtStelle] : 'A';
 }
 
-}  // namespace
+void vSetBusListenTelegramm(int typ) {
+    tab().listenTelegramm = typ == std::numeric_limits<int>::min() ? std::numeric_limits<int>::max() : std::abs(typ);
+}
+int iGetBusListenTelegramm() { return tab().listenTelegramm; }
 
 BusPortListen& busConfigListen(int p) { return tab().listen[static_cast<std::size_t>(port(p))]; }
 const BusPortDefaults& busPortDefaults(int p) { return tab().defaults[static_cast<std::size_t>(port(p))]; }
@@ -45,7 +53,7 @@ void AdaptDefaultConfigValues() {
         7, {9600, 19200, 45450, 93750, 187500, 500000, 1500000, 3000000, 6000000, 12000000}, 125, {1, 2, 3, 4}};
     d = statisch;
     const int karte = iGetKartentyp();
-    switch (busArt()) {
+    switch (cGetBusArt()) {
     case 'B':
         if (karte == 0 || karte == 1) d.aiTelegramm = {0, 0, 3, 4};
         break;

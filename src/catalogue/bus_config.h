@@ -97,6 +97,14 @@ void DeleteBusConfigValues();
 // emptied and marked not read.
 void vBusConfigOffline();
 
+// The bus kind: the letter at place 21 of the configuration string ('A' none,
+// 'B' Profibus DP, 'C' CANopen, 'D' J1939, 'E' HART).
+char cGetBusArt();
+
+// The telegram type (its absolute value) the lists were last read for.
+void vSetBusListenTelegramm(int typ);
+int iGetBusListenTelegramm();
+
 // The re-read flags: the general one, the Profibus one, and one per port.
 void vSetBusConfigNeuLesen(int v);
 int cGetBusConfigNeuLesen();

@@ -800,6 +800,9 @@ signed char cWriteSkalParameter(int kind, int progress, int test) {
     const std::string ok = vGetOKByte();
     const auto liste = MasterParamList();
     const int kanal = iGetKanalNr();
+    // A value the module did not take leaves its scaling half rewritten: the
+    // others still go out, but the whole counts as failed.
+    bool fehlgeschlagen = false;
     for (int k = 0; k < kMasterParamCount; ++k) {
         const int p = liste[static_cast<std::size_t>(k)];
         if (cGetSkalierteParam(p, kind) == 1 && bParamAufKarte(p, ok) &&
@@ -812,7 +815,7 @@ signed char cWriteSkalParameter(int kind, int progress, int test) {
                 double& d = *static_cast<double*>(adr);
                 d = dParamRunden(d, schritt, 0, 0.0, 0.0);
             }
-            cSendAutoSingleValue(p, kanal, nullptr);
+            if (cSendAutoSingleValue(p, kanal, nullptr) > 0) fehlgeschlagen = true;
         }
         if (progress && iShowTransmitStatus(2, nullptr, (k + 1) * 100 / kMasterParamCount, 0) != 0) {
             if (iShowMeldung(2, 1, 0, "",
@@ -832,7 +835,7 @@ signed char cWriteSkalParameter(int kind, int progress, int test) {
         }
     }
     if (progress) iShowTransmitStatus(3, nullptr, 0, 1);
-    return 0;
+    return fehlgeschlagen ? 1 : 0;
 }
 
 void vWriteDirectCurrent(int param, int value) {

@@ -51,7 +51,8 @@ signed char cWerteSenden(int code, int count, int first, std::span<const int> ty
 // channel or, channel < 0, of all active channels.
 signed char cReadVariableFaktor(char mode, int channel);
 
-// Re-sends every value scaled by the given scaling kind.
+// Re-sends every value scaled by the given scaling kind. A value the module
+// does not take fails the whole (1), though the others are still sent.
 signed char cWriteSkalParameter(int kind, int progress, int test);
 
 void vWriteDirectCurrent(int param, int value);

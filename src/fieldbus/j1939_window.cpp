@@ -1,5 +1,6 @@
 #include "fieldbus/j1939_window.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -208,6 +209,14 @@ ParamFensterArt j1939Art() {
         int kanal = 0;
         cGetParamValue(kIndexParam, 0, nullptr, &kanal, nullptr);
         cSetJ1939Index(kanal);
+        // Node address and source live at the slot of the J1939 index: the
+        // catalogue's descriptors point at the chosen channel's values from
+        // now on (the NAME fields are the window's own).
+        for (int k = 0; k < std::min(kFeldErster, f.n); ++k) {
+            sParArray& e = f.array[static_cast<std::size_t>(k)];
+            int typ = -1;
+            if (void* p = pvGetParamInfo(&typ, e.iParamNr, 0)) e.apvWert[0] = p;
+        }
         felderLesen();
         vWritePanel(f.array, kFeldErster, "k", 0, 0, 0);
         felderZeigen(f);

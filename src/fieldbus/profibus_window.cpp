@@ -121,6 +121,13 @@ ParamFensterArt profiArt() {
         int kanal = 0;
         cGetParamValue(kIndexParam, 0, nullptr, &kanal, nullptr);
         cSetTgIndex(kanal);
+        // The telegram type lives at the slot of the telegram index: the
+        // descriptors point at the chosen channel's value from now on.
+        for (int k = 0; k < f.n; ++k) {
+            sParArray& e = f.array[static_cast<std::size_t>(k)];
+            int typ = -1;
+            if (void* p = pvGetParamInfo(&typ, e.iParamNr, 0)) e.apvWert[0] = p;
+        }
         vWritePanel(f.array, f.n, "h", 0, 0, 0);
         return r;
     };

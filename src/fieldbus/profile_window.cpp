@@ -1,6 +1,13 @@
 #include "fieldbus/profile_window.h"
 
 #include "catalogue/limits.h"
+#include "fieldbus/profile_stop_time.h"
+#include "ui/help.h"
+#include "catalogue/state_params.h"
+#include "catalogue/visibility.h"
+#include "catalogue/value_texts.h"
+#include "catalogue/factors.h"
+#include "catalogue/control_choice.h"
 #include "catalogue/names.h"
 #include "catalogue/profile_store.h"
 #include "catalogue/selection.h"
@@ -10,10 +17,13 @@
 #include "comm/status_words.h"
 #include "comm/transfers.h"
 #include "core/device_state.h"
+#include "core/format.h"
+#include "core/shared_texts.h"
 #include "fieldbus/profile_graph.h"
 #include "mainwin/io_check_lists.h"
 #include "mainwin/main_panel.h"
 #include "ui/language.h"
+#include "ui/text1252.h"
 #include "ui/message_box.h"
 #include "ui/ui.h"
 
@@ -27,10 +37,10 @@ enum : int {
     kParProfil = 182, kParSequenz = 183, kParSollPos = 185, kParGeschw = 186, kParBeschl = 187,
     kParVerzoeg = 188, kParStopZeit = 189, kParAktivAusgang = 190, kParSollDruck = 1085, kParSeqFlags = 1086,
     kParProfilFlags = 1087, kParSeqVor = 1088, kParSeqNach = 1089, kParKanalProfil = 10093,
-    kParKanalSequenz = 10094,
+    kParKanalSequenz = 10094, kParReglerEinheit = 1301,
 };
 enum : int { kBefehlSpeichern = 164, kBefehlNeuLaden = 165, kStatusLesen = 161, kSteuerSchreiben = 170 };
-enum : int { kKnopfOk = 0, kKnopfOkAbbr = 1, kKnopfJaNeinAbbr = 3, kArtWarnung = 4 };
+enum : int { kKnopfOk = 0, kKnopfOkAbbr = 1, kKnopfJaNein = 2, kKnopfJaNeinAbbr = 3, kArtFrage = 1, kArtWarnung = 4 };
 enum : int { kAntwortNein = 1, kAntwortJa = 2 };
 enum : int { kWortUnveraendert = 255, kWortMitModus = 254 };
 // Slots of the change marks, in the order they are sent.
@@ -54,6 +64,14 @@ struct Fenster {
     int wort = 0;
     unsigned flags = 0;
     bool warnen = true;
+    // What vProfGenAktual last brought the controls into line with.
+    unsigned letzteFlags = 0;
+    int letzteSeq = -1, letzterUmfang = -1;
+    bool gesperrt = false;
+    // The value fields' geometry when the window opened (left, width) and how
+    // far a field that takes no input is narrowed from the left.
+    std::array<std::array<int, 2>, PG_ANZ> geometrie{};
+    int schmaler = 0;
 };
 Fenster* g_f = nullptr;
 bool g_bereit = false;   // the loop waits for the next event
@@ -62,11 +80,14 @@ int g_umfang = 0;                    // 0 single sequence, 1 complete profile
 
 int adresse(int kanal) { return cGetQVLV2Flag() == 1 ? 2 * kanal + 1 : 32 + 2 * kanal; }
 
+// The byte goes as the low byte of a 16-bit value whose high byte is 0, and is
+// kept whatever the write gave.
 int schreibeSteuerbyte(int kanal, int byte)
 {
-    std::array<std::uint8_t, 1> b{static_cast<std::uint8_t>(byte)};
-    vSetControlByte(1, kanal, byte);
-    return iStatusHandling(0, kSteuerSchreiben, 1, b, adresse(kanal), kanal, 0);
+    std::array<std::uint8_t, 2> b{static_cast<std::uint8_t>(byte & 0xFF), 0};
+    const int r = iStatusHandling(0, kSteuerSchreiben, 1, b, adresse(kanal), kanal, 0);
+    vSetControlByte(1, kanal, byte & 0xFF);
+    return r;
 }
 
 void sendeWort(Fenster& f, int art) { vWriteORVAControlWord(art, f.wort, f.kanal); }
@@ -198,31 +219,51 @@ void neuesProfil(Fenster& f, int nummer)
     setzeKanalParam(kParKanalProfil, f.kanal, nummer);
 }
 
-void feldEingabe(Fenster& f, int ctl)
+}  // namespace
+
+FeldGrenzen sProfGenFeldGrenzen(int ctl)
 {
-    struct Feld { int ctl, param; double lo, hi, step; bool mark; double tsSequenz::*feld; };
+    struct Feld { int ctl, param; double lo, hi, step; bool festMax; };
     const Feld felder[] = {
-        {PG_SOLLPOS, kParSollPos, -1e6, 1e6, 0.001, true, &tsSequenz::dSollPos},
-        {PG_GESCHW, kParGeschw, 0, dProfMaxGeschw(), 0.01, true, &tsSequenz::dGeschw},
-        {PG_BESCHL, kParBeschl, 0, dProfMaxBeschl(), 0.01, true, &tsSequenz::dBeschl},
-        {PG_VERZOEG, kParVerzoeg, 0, dProfMaxBeschl(), 0.01, true, &tsSequenz::dVerzoeg},
-        {PG_STOPZEIT, kParStopZeit, 0, 60, 0.01, true, &tsSequenz::dStopZeit},
-        {PG_SOLLDRUCK, kParSollDruck, -1e6, 1e6, 0.001, false, &tsSequenz::dSollDruck},
+        {PG_SOLLPOS, kParSollPos, -1e6, 1e6, 0.001, false},
+        {PG_GESCHW, kParGeschw, 0, dProfMaxGeschw(), 0.01, true},
+        {PG_BESCHL, kParBeschl, 0, dProfMaxBeschl(), 0.01, true},
+        {PG_VERZOEG, kParVerzoeg, 0, dProfMaxBeschl(), 0.01, true},
+        {PG_STOPZEIT, kParStopZeit, 0, 60, 0.01, false},
+        {PG_SOLLDRUCK, kParSollDruck, -1e6, 1e6, 0.001, false},
     };
     for (const Feld& d : felder) {
         if (d.ctl != ctl) continue;
-        double lo = d.lo, hi = d.hi;
-        cGetParamMinVal(&lo, d.param, 0);
-        if (d.param == kParSollPos || d.param == kParStopZeit || d.param == kParSollDruck) cGetParamMaxVal(&hi, d.param, 0);
-        double v = 0;
-        uiGetDouble(f.panel, f.c[ctl], &v);
-        v = std::clamp(std::round(v / d.step) * d.step, lo, hi);
-        uiSetDouble(f.panel, f.c[ctl], v);
-        tsSequenzTemp().*d.feld = v;
-        if (d.mark) f.marken[static_cast<std::size_t>(slotVon(d.param))] = 1;
-        if (ctl != PG_STOPZEIT) uiSetBackColor(f.panel, f.c[ctl], 0xFFFFFF);
-        return;
+        FeldGrenzen g{d.lo, d.hi, d.step, d.param};
+        cGetParamMinVal(&g.min, d.param, 0);
+        // Speed and the ramps are held to the drive's maxima, whatever the
+        // catalogue gives their own parameters.
+        if (!d.festMax) cGetParamMaxVal(&g.max, d.param, 0);
+        return g;
     }
+    return {};
+}
+
+namespace {
+
+void feldEingabe(Fenster& f, int ctl)
+{
+    const FeldGrenzen g = sProfGenFeldGrenzen(ctl);
+    double tsSequenz::*feld = nullptr;
+    switch (ctl) {
+    case PG_SOLLPOS: feld = &tsSequenz::dSollPos; break;
+    case PG_GESCHW: feld = &tsSequenz::dGeschw; break;
+    case PG_BESCHL: feld = &tsSequenz::dBeschl; break;
+    case PG_VERZOEG: feld = &tsSequenz::dVerzoeg; break;
+    case PG_STOPZEIT: feld = &tsSequenz::dStopZeit; break;
+    case PG_SOLLDRUCK: feld = &tsSequenz::dSollDruck; break;
+    default: return;
+    }
+    int aus = 0;
+    tsSequenzTemp().*feld = dDoubleEinlesen(f.panel, f.c[static_cast<std::size_t>(ctl)], &aus, g.min, g.max, 1, g.step, -1);
+    // The command pressure has no slot of its own: it travels with the profile.
+    if (ctl != PG_SOLLDRUCK) f.marken[static_cast<std::size_t>(slotVon(g.param))] = 1;
+    if (ctl != PG_STOPZEIT) uiSetBackColor(f.panel, f.c[static_cast<std::size_t>(ctl)], 0xFFFFFF);
 }
 
 void flagEingabe(Fenster& f, int ctl)
@@ -326,12 +367,17 @@ void betriebsart(Fenster& f, int ctl)
     uiGetInt(f.panel, f.c[ctl], &v);
     int byte = cGetControlByte(1, f.kanal);
     if (ctl == PG_OPERATION) {
+        // The control word carries the control mode in its low bits as well: it
+        // follows the operating mode chosen, so that sending the word never
+        // takes back the remote bit the byte has just set (nor keeps it after Local).
         if (v == 2) {
             setzeKanalParam(kParKanalProfil, f.kanal, iGetProfilNr());
             byte = (byte & 0xC6) | 0x21;
             f.wort = g_umfang == 0 ? (f.wort | PG_WORT_EINZEL) : (f.wort & ~PG_WORT_EINZEL);
+            f.wort = (f.wort & ~0xF) | ((byte & 0x02) ? 0xF : 1);
         } else {
             byte &= 0xC6;
+            f.wort &= ~0xF;
         }
     } else if (v == 0) {
         byte &= ~0x02;
@@ -415,6 +461,13 @@ void leerlauf(Fenster& f)
         if (iStatusHandling(1, kStatusLesen, 2, b, adresse(f.kanal), f.kanal, 0) == 0) {
             vSetStatusByte(1, f.kanal, b[0]);
             vSetStatusByte(2, f.kanal, b[1]);
+        } else if (iShowMeldung(kKnopfJaNein, kArtFrage, 0, "", pcSprachText(TXT_UEBERTRAGUNGSFEHLER), -1) !=
+                   kAntwortJa) {
+            // A link that no longer answers ends the test travel: off-line the
+            // window lets go of its toggles and locks.
+            vKomAbbruch();
+        } else {
+            iFehlerRoutine(0, 0);
         }
     }
     f.flags = vProfGenAktual(uiStatusAuswerten(f.flags, f.kanal), g_umfang, 0);
@@ -432,32 +485,37 @@ void leerlauf(Fenster& f)
 
 void baueFenster(Fenster& f)
 {
-    f.panel = uiNewPanel(0, text("Profilgenerator", "Profile generator", "Générateur de profil"), 40, 40, 560, 900);
+    f.panel = uiNewPanel(0, text("Profilgenerator", "Profile generator", "Générateur de profil"), 40, 40, 540, 960);
     struct Def { int nr; UiKind kind; int top, left, h, w; };
+    // Left the flags, then the values with their units, the graph on the right.
     const Def defs[] = {
-        {PG_GRAPH, UI_GRAPH, 10, 10, 390, 600},
-        {PG_WAHL_V_S, UI_RADIO_BUTTON, 410, 10, 20, 180}, {PG_WAHL_S_T, UI_RADIO_BUTTON, 410, 200, 20, 180},
-        {PG_DIAGRAMM, UI_COMMAND_BUTTON, 410, 400, 24, 80},
-        {PG_PROFNR, UI_NUMERIC, 30, 630, 22, 70}, {PG_SEQNR, UI_NUMERIC, 30, 720, 22, 70},
-        {PG_SEQ_DOWN, UI_COMMAND_BUTTON, 30, 800, 22, 30}, {PG_SEQ_UP, UI_COMMAND_BUTTON, 30, 835, 22, 30},
-        {PG_SOLLPOS, UI_NUMERIC, 80, 630, 22, 120}, {PG_GESCHW, UI_NUMERIC, 120, 630, 22, 120},
-        {PG_BESCHL, UI_NUMERIC, 160, 630, 22, 120}, {PG_VERZOEG, UI_NUMERIC, 200, 630, 22, 120},
-        {PG_STOPZEIT, UI_NUMERIC, 240, 630, 22, 120}, {PG_SOLLDRUCK, UI_NUMERIC, 280, 630, 22, 120},
-        {PG_WEGZEIT, UI_NUMERIC, 280, 760, 22, 110},
-        {PG_SEQENDE, UI_RING, 80, 770, 22, 100}, {PG_SEQENDAUSG, UI_CHECK_BOX, 120, 770, 20, 110},
-        {PG_SEQAKTIV, UI_CHECK_BOX, 160, 770, 20, 110}, {PG_SEQAKTAUSG, UI_RING, 200, 770, 22, 100},
-        {PG_SEQAKTIV_DOPPEL, UI_CHECK_BOX, 240, 770, 20, 110},
-        {PG_PROFENDE, UI_RING, 320, 630, 22, 120}, {PG_PROFSTART, UI_CHECK_BOX, 320, 770, 20, 120},
-        {PG_UEBERNEHM_TASTE, UI_COMMAND_BUTTON, 360, 630, 26, 80},
-        {PG_EINFUEG_TASTE, UI_COMMAND_BUTTON, 360, 715, 26, 80},
-        {PG_LOESCH_TASTE, UI_COMMAND_BUTTON, 360, 800, 26, 80},
-        {PG_TEXTANTR, UI_TEXT_MSG, 445, 10, 20, 200},
-        {PG_KANAL, UI_RING, 480, 10, 22, 120}, {PG_OPERATION, UI_RING, 480, 140, 22, 96},
-        {PG_BETRIEB, UI_RING, 480, 250, 22, 96},
-        {PG_PROFIL_EINZEL, UI_RADIO_BUTTON, 470, 360, 20, 150}, {PG_PROFIL_GANZ, UI_RADIO_BUTTON, 495, 360, 20, 150},
-        {PG_START, UI_TOGGLE, 480, 520, 26, 80}, {PG_HOME, UI_TOGGLE, 480, 605, 26, 80},
-        {PG_OK_TASTE, UI_COMMAND_BUTTON, 420, 630, 26, 80}, {PG_HILFE_TASTE, UI_COMMAND_BUTTON, 420, 715, 26, 80},
-        {PG_ABBR_TASTE, UI_COMMAND_BUTTON, 420, 800, 26, 80},
+        {PG_GRAPH, UI_GRAPH, 10, 310, 400, 640},
+        {PG_PROFNR, UI_NUMERIC, 30, 125, 22, 70}, {PG_SEQNR, UI_NUMERIC, 30, 200, 22, 70},
+        {PG_SEQ_DOWN, UI_COMMAND_BUTTON, 58, 200, 22, 33}, {PG_SEQ_UP, UI_COMMAND_BUTTON, 58, 237, 22, 33},
+        {PG_SOLLPOS, UI_NUMERIC, 100, 125, 22, 110}, {PG_GESCHW, UI_NUMERIC, 140, 125, 22, 110},
+        {PG_BESCHL, UI_NUMERIC, 180, 125, 22, 110}, {PG_VERZOEG, UI_NUMERIC, 220, 125, 22, 110},
+        {PG_STOPZEIT, UI_NUMERIC, 260, 125, 22, 110}, {PG_SOLLDRUCK, UI_NUMERIC, 300, 125, 22, 110},
+        {PG_WEGZEIT, UI_NUMERIC, 340, 125, 22, 110},
+        {PG_EINH_SOLLPOS, UI_TEXT_MSG, 102, 240, 20, 65}, {PG_EINH_GESCHW, UI_TEXT_MSG, 142, 240, 20, 65},
+        {PG_EINH_BESCHL, UI_TEXT_MSG, 182, 240, 20, 65}, {PG_EINH_VERZOEG, UI_TEXT_MSG, 222, 240, 20, 65},
+        {PG_EINH_STOPZEIT, UI_TEXT_MSG, 262, 240, 20, 65}, {PG_EINH_SOLLDRUCK, UI_TEXT_MSG, 302, 240, 20, 65},
+        {PG_EINH_WEGZEIT, UI_TEXT_MSG, 342, 240, 20, 65},
+        {PG_SEQENDE, UI_RING, 100, 10, 22, 105}, {PG_SEQENDAUSG, UI_CHECK_BOX, 130, 10, 20, 110},
+        {PG_SEQAKTIV, UI_CHECK_BOX, 160, 10, 20, 110}, {PG_SEQAKTAUSG, UI_RING, 205, 10, 22, 105},
+        {PG_SEQAKTIV_DOPPEL, UI_CHECK_BOX, 235, 10, 20, 110},
+        {PG_PROFENDE, UI_RING, 300, 10, 22, 105}, {PG_PROFSTART, UI_CHECK_BOX, 330, 10, 20, 110},
+        {PG_UEBERNEHM_TASTE, UI_COMMAND_BUTTON, 375, 10, 26, 95},
+        {PG_EINFUEG_TASTE, UI_COMMAND_BUTTON, 375, 110, 26, 95},
+        {PG_LOESCH_TASTE, UI_COMMAND_BUTTON, 375, 210, 26, 95},
+        {PG_WAHL_V_S, UI_RADIO_BUTTON, 420, 320, 20, 190}, {PG_WAHL_S_T, UI_RADIO_BUTTON, 420, 520, 20, 190},
+        {PG_DIAGRAMM, UI_COMMAND_BUTTON, 418, 860, 24, 90},
+        {PG_TEXTANTR, UI_TEXT_MSG, 455, 10, 20, 200},
+        {PG_KANAL, UI_RING, 500, 10, 22, 120}, {PG_OPERATION, UI_RING, 500, 145, 22, 96},
+        {PG_BETRIEB, UI_RING, 500, 255, 22, 96},
+        {PG_PROFIL_EINZEL, UI_RADIO_BUTTON, 485, 370, 20, 160}, {PG_PROFIL_GANZ, UI_RADIO_BUTTON, 510, 370, 20, 160},
+        {PG_START, UI_TOGGLE, 495, 540, 26, 85}, {PG_HOME, UI_TOGGLE, 495, 630, 26, 85},
+        {PG_OK_TASTE, UI_COMMAND_BUTTON, 495, 750, 26, 60}, {PG_HILFE_TASTE, UI_COMMAND_BUTTON, 495, 815, 26, 60},
+        {PG_ABBR_TASTE, UI_COMMAND_BUTTON, 495, 880, 26, 70},
     };
     for (const Def& d : defs) f.c[static_cast<std::size_t>(d.nr)] = uiNewControl(f.panel, d.kind, "", d.top, d.left, d.h, d.w);
     for (int nr : {PG_SOLLPOS, PG_GESCHW, PG_BESCHL, PG_VERZOEG, PG_STOPZEIT, PG_SOLLDRUCK, PG_WEGZEIT}) {
@@ -487,6 +545,12 @@ void baueFenster(Fenster& f)
     };
 }
 
+// The buttons and switches whose action follows a field's commit when they
+// took the focus from it.
+constexpr int kFokusTasten[] = {PG_OK_TASTE, PG_ABBR_TASTE, PG_UEBERNEHM_TASTE, PG_EINFUEG_TASTE, PG_LOESCH_TASTE,
+                                PG_SEQENDAUSG, PG_SEQAKTIV, PG_SEQAKTIV_DOPPEL, PG_PROFIL_GANZ, PG_PROFIL_EINZEL,
+                                PG_START, PG_HOME, PG_WAHL_V_S, PG_WAHL_S_T};
+
 void handle(Fenster& f, const UiEvent& ev, bool* ende)
 {
     int nr = 0;
@@ -505,9 +569,18 @@ void handle(Fenster& f, const UiEvent& ev, bool* ende)
     case PG_SEQ_UP: neueSequenz(f, iGetSequenzNr() + 1); break;
     case PG_SEQ_DOWN: neueSequenz(f, iGetSequenzNr() - 1); break;
     case PG_PROFNR: uiGetInt(f.panel, f.c[PG_PROFNR], &v); neuesProfil(f, v - 1); break;
-    case PG_SOLLPOS: case PG_GESCHW: case PG_BESCHL: case PG_VERZOEG: case PG_STOPZEIT: case PG_SOLLDRUCK:
+    case PG_SOLLPOS: case PG_GESCHW: case PG_BESCHL: case PG_VERZOEG: case PG_STOPZEIT: case PG_SOLLDRUCK: {
         feldEingabe(f, nr);
+        // A button clicked to leave the field lost its own commit while the
+        // entry settled: the button that took the focus acts now.
+        const int fokus = uiGetActiveControl(f.panel);
+        for (int t : kFokusTasten)
+            if (fokus != 0 && fokus == f.c[static_cast<std::size_t>(t)]) {
+                handle(f, UiEvent{f.panel, fokus, UI_EVENT_COMMIT, 0, 0}, ende);
+                break;
+            }
         break;
+    }
     case PG_SEQAKTIV_DOPPEL: case PG_SEQAKTIV: case PG_SEQENDAUSG: case PG_SEQAKTAUSG: case PG_SEQENDE:
     case PG_PROFSTART: case PG_PROFENDE:
         flagEingabe(f, nr);
@@ -528,6 +601,11 @@ void handle(Fenster& f, const UiEvent& ev, bool* ende)
             if (k > 0) neueSequenz(f, k - 1);
         }
         break;
+    case PG_HILFE_TASTE: {
+        const int thema = kProfGenHilfe;
+        iShowHelp(f.panel, ev.control, 1, &thema, 0, 0);
+        break;
+    }
     case PG_OK_TASTE: *ende = schliesseOk(f); break;
     case PG_ABBR_TASTE: *ende = schliesseAbbruch(f, true); break;
     default: break;
@@ -564,6 +642,55 @@ unsigned uiStatusAuswerten(unsigned flags, int channel)
     return flags;
 }
 
+namespace {
+
+// The first eight input controls are narrowed from the left while they take
+// no input; the two rings of the module's state lose 9 pixels.
+constexpr int kSchmaleFelder[] = {PG_PROFNR, PG_SEQNR, PG_SOLLPOS, PG_GESCHW, PG_BESCHL, PG_VERZOEG, PG_STOPZEIT, PG_WEGZEIT};
+constexpr int kGesperrteFelder[] = {PG_PROFNR, PG_SEQNR, PG_SOLLPOS, PG_GESCHW, PG_BESCHL, PG_VERZOEG, PG_STOPZEIT,
+                                    PG_WEGZEIT, PG_SOLLDRUCK, PG_SEQENDAUSG, PG_SEQENDE, PG_SEQAKTIV, PG_SEQAKTAUSG,
+                                    PG_SEQAKTIV_DOPPEL, PG_PROFENDE, PG_PROFSTART};
+constexpr int kRingBreit = 96, kRingSchmal = 87, kRingSchritt = 9;
+
+void merkeGeometrie(Fenster& f)
+{
+    int top = 0, left = 0, h = 0, w = 0;
+    uiGetGeometry(f.panel, f.c[PG_PROFNR], &top, &left, &h, &w);
+    f.schmaler = 9 * left / 125;
+    for (int nr : kSchmaleFelder) {
+        uiGetGeometry(f.panel, f.c[static_cast<std::size_t>(nr)], &top, &left, &h, &w);
+        f.geometrie[static_cast<std::size_t>(nr)] = {left, w};
+    }
+}
+
+void setzeEingabe(Fenster& f, int nr, bool nimmt)
+{
+    const int p = f.panel;
+    const int c = f.c[static_cast<std::size_t>(nr)];
+    uiSetMode(p, c, nimmt ? UI_MODE_NORMAL : UI_MODE_INDICATOR);
+    for (int s : kSchmaleFelder) {
+        if (s != nr) continue;
+        const auto& g = f.geometrie[static_cast<std::size_t>(nr)];
+        if (g[1] <= 0) return;
+        if (nimmt) uiSetGeometry(p, c, -1, g[0], -1, g[1]);
+        else uiSetGeometry(p, c, -1, g[0] + f.schmaler, -1, std::max(1, g[1] - f.schmaler));
+        return;
+    }
+}
+
+void setzeRingEingabe(Fenster& f, int nr, bool nimmt)
+{
+    const int p = f.panel;
+    const int c = f.c[static_cast<std::size_t>(nr)];
+    uiSetMode(p, c, nimmt ? UI_MODE_NORMAL : UI_MODE_INDICATOR);
+    int top = 0, left = 0, h = 0, w = 0;
+    uiGetGeometry(p, c, &top, &left, &h, &w);
+    if (!nimmt && w != kRingSchmal) uiSetGeometry(p, c, -1, left + kRingSchritt, -1, w - kRingSchritt);
+    if (nimmt && w != kRingBreit) uiSetGeometry(p, c, -1, left - kRingSchritt, -1, w + kRingSchritt);
+}
+
+} // namespace
+
 unsigned vProfGenAktual(unsigned flags, int umfang, int erst)
 {
     Fenster* f = g_f;
@@ -571,12 +698,14 @@ unsigned vProfGenAktual(unsigned flags, int umfang, int erst)
     const int p = f->panel;
     const bool on = cGetKomFlag() != 0;
     const int seq = iGetSequenzNr();
-    // A finished run releases both toggles and requests the stop.
-    if ((flags & PG_FLAG_QUITTIERT) && (flags & (PG_FLAG_LAUF | PG_FLAG_HOME)) && !(flags & PG_FLAG_BUSY)) {
+    // Off-line there is no module to travel: a travel marked before the link
+    // went lets go of the toggles and the input locks.
+    if (!on && (flags & 0x31C)) {
         uiSetInt(p, f->c[PG_START], 0);
         uiSetInt(p, f->c[PG_HOME], 0);
-        flags = (flags | PG_FLAG_STOP) & ~(PG_FLAG_LAUF | PG_FLAG_HOME | PG_FLAG_QUITTIERT);
+        flags &= ~(0x31Cu);
     }
+    if (!on) flags &= ~static_cast<unsigned>(PG_FLAG_BUSY);
     uiSetDimmed(p, f->c[PG_OPERATION], !on);
     uiSetDimmed(p, f->c[PG_BETRIEB], !on);
     uiSetDimmed(p, f->c[PG_KANAL], !on || (flags & 3) != 1);
@@ -585,24 +714,35 @@ unsigned vProfGenAktual(unsigned flags, int umfang, int erst)
     uiSetDimmed(p, f->c[PG_PROFIL_GANZ], !scope);
     uiSetDimmed(p, f->c[PG_START], !on || (flags & 0x103) != 3);
     uiSetDimmed(p, f->c[PG_HOME], !on || (flags & 0x203) != 3 || seq == 0);
+    if (erst) merkeGeometrie(*f);
+    if (!erst && flags == f->letzteFlags && seq == f->letzteSeq && umfang == f->letzterUmfang) return flags;
+    // A finished run releases both toggles and requests the stop.
+    if ((flags & PG_FLAG_QUITTIERT) && (flags & (PG_FLAG_LAUF | PG_FLAG_HOME)) && !(flags & PG_FLAG_BUSY)) {
+        uiSetInt(p, f->c[PG_START], 0);
+        uiSetInt(p, f->c[PG_HOME], 0);
+        flags = (flags | PG_FLAG_STOP) & ~(PG_FLAG_LAUF | PG_FLAG_HOME | PG_FLAG_QUITTIERT);
+    }
     uiSetInt(p, f->c[PG_OPERATION], (flags & PG_FLAG_REMOTE) ? 2 : 1);
     uiSetInt(p, f->c[PG_BETRIEB], (flags & PG_FLAG_AKTIV) ? 1 : 0);
     uiSetBackColor(p, f->c[PG_BETRIEB], (flags & PG_FLAG_AKTIV) ? 0x00FF00 : 0xFF0000);
+    setzeRingEingabe(*f, PG_OPERATION, !(flags & PG_FLAG_AKTIV));
+    setzeRingEingabe(*f, PG_BETRIEB, (flags & PG_FLAG_REMOTE) != 0);
     const bool gesperrt = (flags & 0x304) != 0;
-    for (int nr : {PG_PROFNR, PG_SEQNR, PG_SOLLPOS, PG_GESCHW, PG_BESCHL, PG_VERZOEG, PG_STOPZEIT, PG_SOLLDRUCK,
-                   PG_SEQENDAUSG, PG_SEQENDE, PG_SEQAKTIV, PG_SEQAKTAUSG, PG_SEQAKTIV_DOPPEL, PG_PROFENDE,
-                   PG_PROFSTART})
-        uiSetMode(p, f->c[nr], gesperrt ? UI_MODE_INDICATOR : UI_MODE_NORMAL);
+    f->gesperrt = gesperrt;
+    for (int nr : kGesperrteFelder) setzeEingabe(*f, nr, !gesperrt && nr != PG_WEGZEIT);
     const bool sentinel = istSentinel(aktuellerSatz());
     uiSetDimmed(p, f->c[PG_UEBERNEHM_TASTE], gesperrt || sentinel);
     uiSetDimmed(p, f->c[PG_LOESCH_TASTE], gesperrt || sentinel);
     uiSetDimmed(p, f->c[PG_EINFUEG_TASTE], gesperrt);
     uiSetBackColor(p, f->c[PG_WEGZEIT], seq == 0 ? 0xE0E0E0 : 0xFFFFFF);
-    (void)umfang;
+    uiSetTextColor(p, f->c[PG_WEGZEIT], seq == 0 ? 0xE0E0E0 : 0x000000);
     if (erst) {
         uiSetInt(p, f->c[PG_PROFNR], iGetProfilNr() + 1);
         uiSetInt(p, f->c[PG_SEQNR], seq + 1);
     }
+    f->letzteFlags = flags;
+    f->letzteSeq = seq;
+    f->letzterUmfang = umfang;
     return flags;
 }
 
@@ -631,14 +771,40 @@ void vProfGenFeldFarben(int ansicht, int aEff, int dEff, int art)
     uiProcessSystemEvents();
 }
 
+namespace {
+
+// A ring's items from the parameter's selection list (entries the device
+// does not offer come with an empty text and are left out).
+void fuelleRing(int panel, int ctl, int param)
+{
+    uiClearItems(panel, ctl);
+    const int n = cSelectParAnzAuswahl(param);
+    for (int k = 0; k < n; ++k) {
+        std::string t;
+        int v = 0;
+        vSelectParAuswahlText(t, v, param, 0, 0, k);
+        if (!t.empty()) uiAddItem(panel, ctl, t, v);
+    }
+}
+
+} // namespace
+
+std::string sProfGenEinheit()
+{
+    if (cGetReglerfunktFlag() && cGetRegFunktVonRegMode())
+        return sGetUnitName(iGetIntParamValue(kParReglerEinheit, iGetKanalNr(), 1));
+    return "%";
+}
+
 void vProfGenBeschreiben(int ansicht, int modus)
 {
     Fenster* f = g_f;
     if (!f) return;
     const int p = f->panel;
-    const auto name = [](int nr, int idx) {
+    // The flag words name their bits by the name's variant.
+    const auto name = [](int nr, int variant) {
         std::string s;
-        cGetParamName(s, nr, idx, 0);
+        cGetParamName(s, nr, 0, variant);
         return s;
     };
     if (modus == 0) {
@@ -683,18 +849,35 @@ void vProfGenBeschreiben(int ansicht, int modus)
         uiClearItems(p, f->c[PG_BETRIEB]);
         uiAddItem(p, f->c[PG_BETRIEB], "Disabled", 0);
         uiAddItem(p, f->c[PG_BETRIEB], "Active", 1);
-        for (int nr : {PG_SEQENDE, PG_PROFENDE}) {
-            uiClearItems(p, f->c[nr]);
-            uiAddItem(p, f->c[nr], "0", 0);
-            uiAddItem(p, f->c[nr], "1", 1);
+        for (auto [nr, param] : {std::pair{PG_SEQENDE, kParSeqFlags}, std::pair{PG_PROFENDE, kParProfilFlags},
+                                 std::pair{PG_SEQAKTAUSG, kParAktivAusgang}})
+            fuelleRing(p, f->c[static_cast<std::size_t>(nr)], param);
+        for (auto [nr, param] : {std::pair{PG_SOLLPOS, kParSollPos}, std::pair{PG_GESCHW, kParGeschw},
+                                 std::pair{PG_BESCHL, kParBeschl}, std::pair{PG_VERZOEG, kParVerzoeg},
+                                 std::pair{PG_STOPZEIT, kParStopZeit}, std::pair{PG_SOLLDRUCK, kParSollDruck}}) {
+            int komma = 2;
+            cGetParamKomma(&komma, param);
+            uiSetPrecision(p, f->c[static_cast<std::size_t>(nr)], std::clamp(komma, 0, 6));
         }
-        uiClearItems(p, f->c[PG_SEQAKTAUSG]);
-        for (int i = 0; i < 8; ++i) uiAddItem(p, f->c[PG_SEQAKTAUSG], std::to_string(i), i);
+        uiSetPrecision(p, f->c[PG_WEGZEIT], 2);
+        // Without the command pressure the travel time takes its place.
+        const bool druck = cSelectVisibleCtrl(kParSollDruck, 0) != 0;
+        uiSetVisible(p, f->c[PG_SOLLDRUCK], druck);
+        uiSetVisible(p, f->c[PG_EINH_SOLLDRUCK], druck);
+        if (!druck) {
+            int top = 0, left = 0, h = 0, w = 0;
+            uiGetGeometry(p, f->c[PG_SOLLDRUCK], &top, &left, &h, &w);
+            uiSetGeometry(p, f->c[PG_WEGZEIT], top, -1, -1, -1);
+            uiGetGeometry(p, f->c[PG_EINH_SOLLDRUCK], &top, &left, &h, &w);
+            uiSetGeometry(p, f->c[PG_EINH_WEGZEIT], top, -1, -1, -1);
+        }
         uiClearItems(p, f->c[PG_KANAL]);
-        for (int k = 0; k < std::max(1, cGetAnzFreiKanaele()); ++k) {
+        // Channels 0 up to the highest free one, by their names (the module's bytes).
+        for (int k = 0; k <= std::max(0, cGetAnzFreiKanaele()); ++k) {
             std::string n;
             cGetParamValue(301, k, &n, nullptr, nullptr);
-            uiAddItem(p, f->c[PG_KANAL], n.empty() ? std::to_string(k + 1) : n, k);
+            while (!n.empty() && (n.back() == ' ' || n.back() == '\0')) n.pop_back();
+            uiAddItem(p, f->c[PG_KANAL], n.empty() ? std::to_string(k + 1) : sFrom1252(n), k);
         }
         uiSetInt(p, f->c[PG_KANAL], f->kanal);
         const bool aktiv = cGetProfSeqAktivFlag() != 0;
@@ -705,6 +888,14 @@ void vProfGenBeschreiben(int ansicht, int modus)
         modus = 1;
     }
     if (modus == 1) {
+        const std::string e = sProfGenEinheit();
+        uiSetText(p, f->c[PG_EINH_SOLLPOS], "[" + e + "]");
+        uiSetText(p, f->c[PG_EINH_GESCHW], "[" + e + "/s]");
+        uiSetText(p, f->c[PG_EINH_BESCHL], "[" + e + "/s2]");
+        uiSetText(p, f->c[PG_EINH_VERZOEG], "[" + e + "/s2]");
+        uiSetText(p, f->c[PG_EINH_STOPZEIT], "[s]");
+        uiSetText(p, f->c[PG_EINH_WEGZEIT], "[s]");
+        uiSetText(p, f->c[PG_EINH_SOLLDRUCK], sGetParamText(kParSollDruck, 0, 1, 0));
         modus = 2;
         vProfGenBeschreiben(ansicht, 7);
     }
@@ -737,13 +928,14 @@ void vProfGenBeschreiben(int ansicht, int modus)
         for (int nr : {PG_BESCHL, PG_VERZOEG}) uiSetDimmed(p, f->c[nr], false);
     }
     if (modus == 7) {
-        std::string x = name(kParSollPos, 0), y = name(kParGeschw, 0);
-        if (ansicht == kAnsichtWegZeit) {
-            y = x;
-            x = text("Zeit [s]", "Time [s]", "Temps [s]");
-        }
-        uiGraphSetAxisLabels(p, f->c[PG_GRAPH], x, y);
+        const std::string e = sProfGenEinheit();
+        const std::string weg = name(kParSollPos, 0) + " [" + e + "]";
+        if (ansicht == kAnsichtWegZeit)
+            uiGraphSetAxisLabels(p, f->c[PG_GRAPH], text("Zeit", "Time", "Temps") + " [s]", weg);
+        else
+            uiGraphSetAxisLabels(p, f->c[PG_GRAPH], weg, name(kParGeschw, 0) + " [" + e + "/s]");
         uiSetVisible(p, f->c[PG_WEGZEIT], ansicht == kAnsichtWegZeit);
+        uiSetVisible(p, f->c[PG_EINH_WEGZEIT], ansicht == kAnsichtWegZeit);
     }
 }
 
@@ -773,6 +965,12 @@ void vInitProfGen()
     Fenster f;
     g_f = &f;
     f.kanal = iGetKanalNr();
+    // The drive maxima are read afresh by every test; the list serves the
+    // temporary stop time of the first sequence.
+    dProfMaxBeschl();
+    dProfMaxGeschw();
+    vBaueProfGenParamListe();
+    uiSetWaitCursor(true);
     baueFenster(f);
     iProfilBackUp(f.sicherung, 1);
     cSetProfilNr(0);
@@ -789,6 +987,7 @@ void vInitProfGen()
     uiSetInt(f.panel, f.c[PG_WAHL_S_T], g_ansicht == kAnsichtWegZeit);
     uiSetInt(f.panel, f.c[PG_PROFIL_EINZEL], g_umfang == 0);
     uiSetInt(f.panel, f.c[PG_PROFIL_GANZ], g_umfang == 1);
+    uiSetWaitCursor(false);
     uiInstallPopup(f.panel);
     bool ende = false;
     while (!ende) {

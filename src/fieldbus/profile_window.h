@@ -4,6 +4,7 @@
 // a profile or one sequence on a channel.
 
 #include <array>
+#include <string>
 
 // Controls of the window by number.
 enum ProfGenCtrl : int {
@@ -13,8 +14,13 @@ enum ProfGenCtrl : int {
     PG_SEQAKTAUSG = 18, PG_SEQENDE = 19, PG_SOLLDRUCK = 20, PG_WEGZEIT = 21, PG_UEBERNEHM_TASTE = 22,
     PG_EINFUEG_TASTE = 23, PG_LOESCH_TASTE = 24, PG_PROFIL_EINZEL = 25, PG_PROFIL_GANZ = 26, PG_START = 27,
     PG_HOME = 28, PG_OK_TASTE = 29, PG_HILFE_TASTE = 30, PG_ABBR_TASTE = 31, PG_GRAPH = 32, PG_SEQ_DOWN = 33,
-    PG_SEQ_UP = 34, PG_DIAGRAMM = 35, PG_TEXTANTR = 41, PG_PROFENDE = 49, PG_ANZ = 50,
+    PG_SEQ_UP = 34, PG_DIAGRAMM = 35, PG_EINH_SOLLPOS = 36, PG_EINH_GESCHW = 38, PG_EINH_BESCHL = 39,
+    PG_TEXTANTR = 41, PG_EINH_VERZOEG = 44, PG_EINH_STOPZEIT = 45, PG_EINH_SOLLDRUCK = 46, PG_EINH_WEGZEIT = 47,
+    PG_PROFENDE = 49, PG_ANZ = 50,
 };
+
+// The window's help topic.
+inline constexpr int kProfGenHilfe = 70040;
 
 // Window flags.
 enum : unsigned {
@@ -45,6 +51,16 @@ int iProfGenWort();
 unsigned uiProfGenFlags();
 
 void vProfGenBeschreiben(int ansicht, int modus);
+// The entry limits of a value field: the catalogue's limits of its parameter,
+// speed and ramps held to the drive maxima; param 0 for another control.
+struct FeldGrenzen {
+    double min = 0.0, max = 0.0, step = 0.0;
+    int param = 0;
+};
+FeldGrenzen sProfGenFeldGrenzen(int ctl);
+// The unit of the command value: the displayed unit of the main window's
+// channel while the module runs a controller function, else "%".
+std::string sProfGenEinheit();
 unsigned uiStatusAuswerten(unsigned flags, int channel);
 unsigned vProfGenAktual(unsigned flags, int umfang, int erst);
 void vProfGenFeldFarben(int ansicht, int aEff, int dEff, int art);

@@ -378,6 +378,9 @@ void abbau(Aufbau& a) {
 }
 
 void bearbeitet(Aufbau& a, bool& geaendert, int panel, int control) {
+    // The kept copy holds short texts only: the configuration string is put
+    // back from here when the check refuses an edit.
+    const std::string alterKonfig = konfigText();
     const int i = iStoreFormCtrlValue(a.arr, a.n, panel, control);
     if (i < 0) return;
     sParArray& d = a.arr[static_cast<std::size_t>(i)];
@@ -391,6 +394,7 @@ void bearbeitet(Aufbau& a, bool& geaendert, int panel, int control) {
         if (cTestHardwareKonfigByte(probe) != 0) {
             meldung(3, kFalschText);
             vLoadTempParameter(a.arr, a.n, 0);
+            cSetParamValue(kKonfigParam, 0, alterKonfig.c_str(), 0, 0.0);
             vWritePanel(a.arr, a.n, "i", 0, 0, 0);
             return;
         }
@@ -544,7 +548,7 @@ void vInitKartenIdent() {
                 neuBauen = true;
                 break;
             }
-            if (!hat || ev.panel != g_f.panel && (a.konfig < 0 || ev.panel != a.arr[static_cast<std::size_t>(a.konfig)].iPanel))
+            if (!hat || (ev.panel != g_f.panel && (a.konfig < 0 || ev.panel != a.arr[static_cast<std::size_t>(a.konfig)].iPanel)))
                 continue;
             if (ev.kind == UI_EVENT_CLOSE || (ev.kind == UI_EVENT_COMMIT && ev.control == g_f.abbrechen)) {
                 if (geaendert) {

@@ -6,6 +6,7 @@
 
 #include "catalogue/hardware_checks.h"
 #include "catalogue/limits.h"
+#include "catalogue/scaling.h"
 #include "catalogue/selection.h"
 #include "catalogue/state_params.h"
 #include "catalogue/transfer_groups.h"
@@ -387,6 +388,23 @@ ParamFensterArt skalierungsArt(const char* name, int hilfe)
     return a;
 }
 
+// Reads one resolution factor back from the module. The second generation
+// addresses a group's values by their place in its table, not by their
+// position number, and may read whole groups at once: there the factor is
+// read on its own, and a factor the program knew is read afresh.
+void aufloesungLesen(int nr)
+{
+    if (cGetQVLV2Flag()) {
+        const int kanal = iGetFensterKanal();
+        ucSetFaktorReady(nr, kanal, 0);
+        cReadAutoSingleValue(nr, kanal, nullptr);
+        return;
+    }
+    int gruppe = 0;
+    const int platz = iGetParamGruppePC(&gruppe, nr);
+    if (platz >= 0) cWerteLesen(gruppe, 1, platz, MasterParamTypes(), MasterParamList());
+}
+
 void motorTabMerken(ParamFenster& f)
 {
     const sPnlArray& p = f.panel[0];
@@ -562,12 +580,7 @@ ParamFensterArt sSkalierungMotorReglerArt()
     a.beiAbbrechen = [](ParamFenster& f) {
         motorTabMerken(f);
         if (!g_skal.geaendert || cGetGeneralCloseAktiv() || f.befehl > 0) return;
-        for (int nr : {kParFaktorIst, kParFaktorIst2, kParFaktorIst3}) {
-            int gruppe = 0;
-            const int platz = iGetParamGruppePC(&gruppe, nr);
-            if (platz < 0) continue;
-            cWerteLesen(gruppe, 1, platz, MasterParamTypes(), MasterParamList());
-        }
+        for (int nr : {kParFaktorIst, kParFaktorIst2, kParFaktorIst3}) aufloesungLesen(nr);
     };
     return a;
 }

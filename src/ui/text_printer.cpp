@@ -1,5 +1,7 @@
 #include "ui/text_printer.h"
 
+#include "ui/print_dialog_internal.h"
+
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontMetricsF>
@@ -60,23 +62,30 @@ std::unique_ptr<Auftrag> g_auftrag;
 
 }  // namespace
 
-int uiPrintBegin(const std::string& title) {
-    if (g_auftrag) return 1;
-    auto a = std::make_unique<Auftrag>();
-    a->drucker = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    a->drucker->setDocName(QString::fromStdString(title));
+std::unique_ptr<QPrinter> ui_detail::druckerWaehlen(const std::string& title, bool quer) {
+    auto drucker = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    drucker->setDocName(QString::fromStdString(title));
+    if (quer) drucker->setPageOrientation(QPageLayout::Landscape);
     if (!g_script.empty()) {
         const std::string antwort = g_script.front();
         g_script.pop_front();
-        if (antwort.empty()) return 1;
-        a->drucker->setOutputFormat(QPrinter::PdfFormat);
-        a->drucker->setOutputFileName(QString::fromStdString(antwort));
-    } else {
-        if (!qApp) return 1;
-        QPrintDialog dlg(a->drucker.get(), QApplication::activeWindow());
-        dlg.setWindowTitle(QString::fromStdString(title));
-        if (dlg.exec() != QDialog::Accepted) return 1;
+        if (antwort.empty()) return nullptr;
+        drucker->setOutputFormat(QPrinter::PdfFormat);
+        drucker->setOutputFileName(QString::fromStdString(antwort));
+        return drucker;
     }
+    if (!qApp) return nullptr;
+    QPrintDialog dlg(drucker.get(), QApplication::activeWindow());
+    dlg.setWindowTitle(QString::fromStdString(title));
+    if (dlg.exec() != QDialog::Accepted) return nullptr;
+    return drucker;
+}
+
+int uiPrintBegin(const std::string& title) {
+    if (g_auftrag) return 1;
+    auto a = std::make_unique<Auftrag>();
+    a->drucker = ui_detail::druckerWaehlen(title);
+    if (!a->drucker) return 1;
     if (!a->painter.begin(a->drucker.get())) return 1;
     a->satz.beginne(a->painter, a->drucker->pageLayout().paintRectPixels(a->drucker->resolution()).translated(
                                      -a->drucker->pageLayout().paintRectPixels(a->drucker->resolution()).topLeft()));

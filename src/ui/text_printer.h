@@ -4,7 +4,8 @@
 // a page is full, the last page ejected when the job ends.
 //
 // Tests never see the system print dialog: uiScriptPrintDialog queues the
-// answers ("" = the user cancels; a path = print into that PDF file).
+// answers ("" = the user cancels; a path = print into that PDF file), for
+// these print-outs and for the panel print (ui/panel_printer.h) alike.
 
 #include <string>
 #include <vector>

@@ -13,6 +13,7 @@
 #include "catalogue/selection.h"
 #include "catalogue/state_params.h"
 #include "catalogue/value_store.h"
+#include "common/device_setup.h"
 #include "core/device_state.h"
 #include "core/individual_list.h"
 #include "resources/analysis_panels.h"
@@ -22,6 +23,8 @@ namespace {
 
 using orva_sim::Family;
 using orva_test::press;
+
+constexpr int kKonfigSignale = 26;  // configuration byte of the signal features
 
 class IndividualValues : public xfer_test::Online<testing::TestWithParam<int>> {
 protected:
@@ -138,6 +141,46 @@ TEST_P(IndividualValues, ValidationDropsWhatTheModuleDoesNotOffer) {
     vSetParamNrIndividuelleDaten(1, &einfachSignal_, &minus);
     vCheckIndividuelleDaten();
     EXPECT_EQ(liste(), (std::vector<std::pair<int, int>>{{kanalSignal_, 1}, {einfachSignal_, -1}}));
+}
+
+// The device state the identification gives a module: family, card type, inputs,
+// outputs, internal signals and its highest free channel.
+void modulAnnehmen(const orva_sim::Profile& p, int freieKanaele) {
+    vSetDevice(static_cast<int>(p.family));
+    orva_test::setzeKonfiguration(p.configuration);
+    vSetIntSigFlag(cGetKonfigFeatureBit(p.configuration.c_str(), kKonfigSignale, 1));
+    vSetAnzFreiKanaele(freieKanaele);
+}
+
+TEST_P(IndividualValues, ValidationAgainstAnotherModuleKeepsOnlyWhatItOffers) {
+    // A list built on a controller module with eight inputs, four outputs and
+    // internal signals, four channels free.
+    const int gen = GetParam();
+    modulAnnehmen(orva_sim::makeProfile(Family::ZT4, gen, 3), 3);
+    ASSERT_EQ(ucGetAnzDigEinAus(0), 8);
+    ASSERT_EQ(ucGetAnzDigEinAus(1), 4);
+    ASSERT_EQ(cGetIntSigFlag(), 1);
+    const int regler = 10021;  // offered by controller cards only
+    using L = std::vector<std::pair<int, int>>;
+    const L gebaut = {{kanalSignal_, 3}, {10016, 8}, {kanalSignal_, 1}, {10016, 1}, {regler, 0},
+                      {10017, 2},        {10017, 0}, {10107, 3},        {einfachSignal_, -1}};
+    for (auto [nr, kanal] : gebaut) vSetParamNrIndividuelleDaten(1, &nr, &kanal);
+    vCheckIndividuelleDaten();
+    ASSERT_EQ(liste(), gebaut) << "the module the list was built on offers every entry";
+    vInitIndividuelleDaten(1);
+    // Then a module of another family: an amplifier card with one input, no
+    // outputs, no internal signals and two channels free.
+    modulAnnehmen(orva_sim::makeProfile(Family::GN6, gen, 1), 1);
+    ASSERT_EQ(ucGetAnzDigEinAus(0), 1);
+    ASSERT_EQ(ucGetAnzDigEinAus(1), 0);
+    ASSERT_EQ(cGetIntSigFlag(), 0);
+    vCheckIndividuelleDaten();
+    // What it lacks is dropped without a word; the rest keeps its order, and
+    // the table's rows are numbered again from 1.
+    EXPECT_EQ(liste(), (L{{kanalSignal_, 1}, {10016, 1}, {10017, 0}, {einfachSignal_, -1}}));
+    EXPECT_TRUE(vTakeMeldungHistory().empty());
+    ASSERT_EQ(uiTableRowCount(panel(), P_IND_DAT_LISTE), 4);
+    for (int z = 1; z <= 4; ++z) EXPECT_EQ(zelle(z, 1), " " + std::to_string(z));
 }
 
 TEST_P(IndividualValues, ExportImportRoundTripAndRefusedFiles) {

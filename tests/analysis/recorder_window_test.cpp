@@ -13,12 +13,15 @@
 #include "analysis/recorder_assignment.h"
 #include "analysis/recorder_fixture.h"
 #include "analysis/recorder_labels.h"
+#include "analysis/recorder_signals.h"
 #include "analysis/recorder_window.h"
 #include "app/menu_commands.h"
 #include "common/window_helpers.h"
 #include "core/window_registry.h"
+#include "parwin/form_builder.h"
 #include "resources/recorder_panels.h"
 #include "ui/message_box.h"
+#include "ui/text_printer.h"
 #include "ui/ui.h"
 
 namespace {
@@ -215,6 +218,93 @@ TEST_F(RecorderWindow, ADemoRecordingPlotsAndExports) {
     EXPECT_NE(text.find("\r\n0.990\t"), std::string::npos);
 }
 
+TEST_F(RecorderWindow, PrintingPutsTheWindowOnOnePageAndTheButtonStaysHidden) {
+    const std::string pdf = dir_.file("aufnahme.pdf");
+    uiScriptPrintDialog({"", pdf});
+    bool verborgen = false;
+    bool nachAbbruch = true;
+    fenster({{ruhig,
+              [](int p) {
+                  uiSetInt(p, SIGAUFZ_START_TASTE, 1);
+                  press(p, SIGAUFZ_START_TASTE);
+              }},
+             {[] { return iGetSigAufzLauf() == AUFZ_LAUF_FERTIG && ruhig(); },
+              [&](int p) {
+                  verborgen = !uiGetVisible(p, SIGAUFZ_DRUCK_TASTE);
+                  press(p, SIGAUFZ_DRUCK_TASTE);  // the print dialog is cancelled
+              }},
+             {ruhig,
+              [&](int p) {
+                  nachAbbruch = std::filesystem::exists(pdf);
+                  press(p, SIGAUFZ_DRUCK_TASTE);
+              }},
+             {ruhig, [](int p) { press(p, SIGAUFZ_SCHL_TASTE); }}});
+    EXPECT_TRUE(verborgen);
+    EXPECT_FALSE(nachAbbruch) << "a cancelled print dialog printed";
+    const std::string inhalt = lies(pdf);
+    ASSERT_GT(inhalt.size(), 1000u);
+    EXPECT_EQ(inhalt.compare(0, 5, "%PDF-"), 0);
+    EXPECT_NE(inhalt.find("/Type /Page\n"), std::string::npos);
+    EXPECT_EQ(rSigAufz().uiPCSamples, 100u) << "printing touched the recording";
+}
+
+TEST_F(RecorderWindow, TheTimeFieldsStandRightOfTheirLabelsInEveryLanguage) {
+    struct Platz {
+        int top = 0, left = 0, h = 0, w = 0;
+        int rechts() const { return left + w; }
+    };
+    for (int sprache = 0; sprache <= 2; ++sprache) {
+        iSetSprache(sprache);
+        const int p = iLoadRecorderPanel(0, P_SIGZUORD);
+        ASSERT_GT(p, 0);
+        AufzRinge ringe;
+        for (int k = 0; k < 6; ++k) {
+            ringe.signal[static_cast<std::size_t>(k)] = iSigZuordSignal(k);
+            ringe.index[static_cast<std::size_t>(k)] = iSigZuordAchse(k);
+        }
+        AufzTypen typen{};
+        iLeseAufzTypen(typen);
+        auto platz = [p](int c) {
+            Platz g;
+            uiGetGeometry(p, c, &g.top, &g.left, &g.h, &g.w);
+            return g;
+        };
+        std::vector<int> vorher;
+        for (int runde = 0; runde < 2; ++runde) {
+            vSignalZuordnungBechreiben(p, ringe, typen, 0);
+            const Platz samp = platz(SIGZUORD_SAMPTIME), steinh = platz(SIGZUORD_STEINH),
+                        aufz = platz(SIGZUORD_AUFZTIME), ateinh = platz(SIGZUORD_ATEINH);
+            std::vector<int> jetzt;
+            for (int c : {SIGZUORD_SAMPTIME, SIGZUORD_AUFZTIME}) {
+                const Platz f = platz(c);
+                int lt = 0, ll = 0;
+                uiGetLabelPosition(p, c, &lt, &ll);
+                const std::string label = uiGetCaption(p, c);
+                // The label beside the field's row; the field right of it.
+                EXPECT_GT(lt, f.top - 10) << sprache << " " << label;
+                EXPECT_LT(lt, f.top + f.h) << sprache << " " << label;
+                EXPECT_EQ(f.left, ll + iGetCtrlNameLen(label, 0, 0)) << sprache << " " << label;
+                EXPECT_GE(f.left, ll + uiGetTextWidth(p, 0, label)) << sprache << " " << label;
+                jetzt.push_back(ll);
+            }
+            // The unit right of its field; the recording time right of the sample time's unit.
+            EXPECT_GE(steinh.left, samp.rechts()) << sprache;
+            int lt = 0, aufzLabel = 0;
+            uiGetLabelPosition(p, SIGZUORD_AUFZTIME, &lt, &aufzLabel);
+            EXPECT_GE(aufzLabel, steinh.rechts()) << sprache;
+            EXPECT_GE(ateinh.left, aufz.rechts()) << sprache;
+            int pt = 0, pl = 0, ph = 0, pw = 0;
+            uiGetPanelGeometry(p, &pt, &pl, &ph, &pw);
+            EXPECT_LE(ateinh.rechts(), pw) << sprache;
+            for (int c : {SIGZUORD_SAMPTIME, SIGZUORD_STEINH, SIGZUORD_AUFZTIME, SIGZUORD_ATEINH}) jetzt.push_back(platz(c).left);
+            // Labelling again moves nothing.
+            if (runde == 1) EXPECT_EQ(jetzt, vorher) << sprache;
+            vorher = jetzt;
+        }
+        uiDiscardPanel(p);
+    }
+}
+
 TEST_F(RecorderWindow, AnExportThatCannotBeWrittenWarnsAndLeavesNothing) {
     // A folder the program may not write into (for a user that may write
     // everywhere: a "folder" that is a file).
@@ -390,10 +480,63 @@ TEST_P(AssignmentDialog, ScalesOfZeroOrLessAreRefused) {
     EXPECT_GT(dAufzSkalierung(0), 0.0);
 }
 
+TEST_P(AssignmentDialog, TheFocusAfterANumberEntryFollowsTheClickOrIsTakenBack) {
+    // A click on channel box 1 (which ticks it off) takes the focus from the
+    // sample time field, whose entry is then committed.
+    auto klickAufKanal1 = [](int p, double sampleZeit) {
+        uiSetDouble(p, SIGZUORD_SAMPTIME, sampleZeit);
+        uiSetInt(p, iSigZuordKan(1), 0);
+        uiSetActiveControl(p, iSigZuordKan(1));
+        press(p, SIGZUORD_SAMPTIME);
+    };
+    vMeldungScript({MELDUNG_PRESS_1});
+    int boxNachFehler = -1, aktivNachFehler = -1, fokusNachFehler = 0;
+    int boxGueltig = -1, aktivGueltig = -1;
+    bool offenNachTab = false;
+    const int r = dialog(
+        {{[] { return true; }, [&](int p) { klickAufKanal1(p, 1.0e6); }},
+         // Out of range: the range message, the box shows its flag again and
+         // the field keeps the focus.
+         {[] { return iMeldungScriptPending() == 0; },
+          [&](int p) {
+              uiGetInt(p, iSigZuordKan(1), &boxNachFehler);
+              aktivNachFehler = rSigAufz().aiKanalAktiv[1];
+              fokusNachFehler = uiGetActiveControl(p);
+              klickAufKanal1(p, 0.02);
+          }},
+         // A valid entry: the click on the box counts at once.
+         {[] { return dAufzSampleZeit() == 0.02; },
+          [&](int p) {
+              uiGetInt(p, iSigZuordKan(1), &boxGueltig);
+              aktivGueltig = rSigAufz().aiKanalAktiv[1];
+              // A Tab onto OK presses nothing.
+              uiSetDouble(p, SIGZUORD_SAMPTIME, 0.03);
+              uiSetActiveControl(p, SIGZUORD_OK_TASTE);
+              press(p, SIGZUORD_SAMPTIME);
+          }},
+         {[] { return dAufzSampleZeit() == 0.03; },
+          [&](int p) {
+              offenNachTab = uiTopPopup() == p;
+              press(p, SIGZUORD_ABBR_TASTE);
+          }}});
+    EXPECT_EQ(boxNachFehler, 1);
+    EXPECT_EQ(aktivNachFehler, 1);
+    EXPECT_EQ(fokusNachFehler, SIGZUORD_SAMPTIME);
+    EXPECT_EQ(boxGueltig, 0);
+    EXPECT_EQ(aktivGueltig, 0);
+    EXPECT_TRUE(offenNachTab);
+    EXPECT_EQ(r, ZUORD_UNVERAENDERT);
+    EXPECT_EQ(rSigAufz().aiKanalAktiv[1], 1);
+    EXPECT_DOUBLE_EQ(dAufzSampleZeit(), 0.01);
+}
+
 TEST_P(AssignmentDialog, ScreenshotOfTheAssignmentDialog) {
     iSetSprache(1);
     const int listen[] = {3, 5, 16, 17, 9, 1};
     for (int k = 0; k < 6; ++k) vSetAufzSignal(k, std::max(0, iErsteAufzZeile(typen_, listen[k])));
+    // The dialog as loaded and labelled in English.
+    uiDiscardPanel(pnl_);
+    pnl_ = iLoadRecorderPanel(0, P_SIGZUORD);
     vSignalZuordnungBechreiben(pnl_, ringe_, typen_, 0);
     const std::string bild = bildPfad(dir_, "signal_assignment.png");
     dialog([&](int p) {

@@ -108,6 +108,28 @@ TEST_P(J1939Window, OutsideWaitParamOkAndTheNodeAddressAreDimmed) {
                                  [&](ParamFenster& f) { return !okGedimmt(f); }}});
 }
 
+TEST_P(J1939Window, AnotherChannelShowsItsOwnAddressAndTakesItsOwnEdit) {
+    ASSERT_NO_FATAL_FAILURE(j1939(GetParam()));
+    vSetAnzFreiKanaele(1);  // channels 1 and 2 are offered
+    cSetJ1939Index(1);
+    cSetParamValue(32005, 0, nullptr, 41, 0.0);
+    cSetJ1939Index(0);
+    cSetParamValue(32005, 0, nullptr, 30, 0.0);
+    fahre(vInitJ1939Parameter, {{[&](ParamFenster& f) {
+                                    EXPECT_EQ(gezeigt(f, 32005), 30);
+                                    waehle(f, 32001, 1);
+                                }},
+                                {[&](ParamFenster& f) {
+                                    EXPECT_EQ(gezeigt(f, 32005), 41);
+                                    waehle(f, 32005, 42);
+                                }},
+                                {[&](ParamFenster& f) { ok(f); }}});
+    cSetJ1939Index(1);
+    EXPECT_EQ(speicher(32005, 0), 42);
+    cSetJ1939Index(0);
+    EXPECT_EQ(speicher(32005, 0), 30);
+}
+
 TEST_P(J1939Window, ScreenshotOfTheJ1939Window) {
     const char* ordner = std::getenv("ORVA_SCREENSHOT_DIR");
     if (!ordner || GetParam() != 2) GTEST_SKIP() << "pictures are made by scripts/screenshots.sh";

@@ -77,6 +77,27 @@ TEST_P(ProfibusWindow, TheTypesOfThePortAreOfferedAndAChangeIsSentAtOnce) {
     }
 }
 
+TEST_P(ProfibusWindow, AnotherChannelShowsItsOwnTelegramType) {
+    ASSERT_NO_FATAL_FAILURE(profibus(GetParam()));
+    vSetAnzFreiKanaele(1);  // channels 1 and 2 are offered
+    cSetTgIndex(1);
+    cSetParamValue(31002, 0, nullptr, 4, 0.0);
+    cSetTgIndex(0);
+    cSetParamValue(31002, 0, nullptr, 3, 0.0);
+    fahre(vInitProfiParameter, {{[&](ParamFenster& f) {
+                                    EXPECT_EQ(gezeigt(f, 31002), 3);
+                                    waehle(f, 31001, 1);
+                                }},
+                                {[&](ParamFenster& f) {
+                                    EXPECT_EQ(gezeigt(f, 31002), 4);
+                                    abbrechen(f);
+                                }}});
+    cSetTgIndex(1);
+    EXPECT_EQ(speicher(31002, 0), 4);
+    cSetTgIndex(0);
+    EXPECT_EQ(speicher(31002, 0), 3);
+}
+
 TEST_P(ProfibusWindow, ScreenshotOfTheProfibusWindow) {
     const char* ordner = std::getenv("ORVA_SCREENSHOT_DIR");
     if (!ordner || GetParam() != 2) GTEST_SKIP() << "pictures are made by scripts/screenshots.sh";

@@ -119,8 +119,8 @@ TEST_F(ProfileWindow, NavigationQuestionYesNoCancel)
     anhaengen(0, 10, 5, 0);
     anhaengen(0, 20, 5, 0);
     fahre({
+        [](int) { tippe(PG_SOLLPOS, 15); },
         [](int) {
-            tippe(PG_SOLLPOS, 15);
             vMeldungScript({MELDUNG_PRESS_3});   // Cancel: stays with the edits
             druecke(PG_SEQ_UP);
         },
@@ -135,8 +135,8 @@ TEST_F(ProfileWindow, NavigationQuestionYesNoCancel)
             EXPECT_EQ(tsProfilAnfang(0)->dSollPos, 10);
             druecke(PG_SEQ_DOWN);
         },
+        [](int) { tippe(PG_SOLLPOS, 12); },
         [](int) {
-            tippe(PG_SOLLPOS, 12);
             vMeldungScript({MELDUNG_PRESS_1});   // Yes: stored
             druecke(PG_SEQ_UP);
         },
@@ -167,8 +167,8 @@ TEST_F(ProfileWindow, SentinelInsertDeleteAndCancelRestoresTheLists)
         [](int) {
             EXPECT_EQ(zahl(PG_SEQNR), 3);
             tippe(PG_SOLLPOS, 40);
-            druecke(PG_EINFUEG_TASTE);   // appends
         },
+        [](int) { druecke(PG_EINFUEG_TASTE); },   // appends
         [](int p) {
             EXPECT_EQ(iAnzSequenzen(0, 1), 3);
             EXPECT_FALSE(uiGetDimmed(p, iProfGenCtrl(PG_LOESCH_TASTE)));
@@ -194,10 +194,7 @@ TEST_F(ProfileWindow, TheCloseFlagEndsTheWindowLikeCancel)
 {
     anhaengen(0, 10, 5, 0);
     const auto vorher = positionen(0);
-    fahre({[](int) {
-        tippe(PG_SOLLPOS, 99);
-        druecke(PG_UEBERNEHM_TASTE);
-    },
+    fahre({[](int) { tippe(PG_SOLLPOS, 99); }, [](int) { druecke(PG_UEBERNEHM_TASTE); },
            [](int) { uiSetCloseFlag(true); }});
     uiSetCloseFlag(false);
     EXPECT_EQ(positionen(0), vorher);

@@ -362,3 +362,107 @@ TEST_F(CardIdentityWindow, IdentityFileWithTemperaturesAndOperatingHours) {
 }
 
 }  // namespace
+
+namespace {
+
+std::string feldText(int panel, int control) {
+    std::string t;
+    uiGetText(panel, control, &t);
+    return t;
+}
+
+// A configuration string the hardware check refuses never reaches the module:
+// neither an edit of the string field nor the byte editor's OK sends it, while
+// an accepted edit goes out at once.
+TEST_F(CardIdentityWindow, RejectedConfigurationStringsAreNeverSent) {
+    enum class Weg { FeldGut, FeldFalsch, EditorOkFalsch };
+    for (const Weg weg : {Weg::FeldGut, Weg::FeldFalsch, Weg::EditorOkFalsch}) {
+        SCOPED_TRACE(static_cast<int>(weg));
+        orva_test::WindowWatchdog watchdog;
+        if (sim_) sim_->stop();
+        verbinde();
+        if (weg == Weg::EditorOkFalsch) {
+            // The module itself holds a string the check refuses ('Z' is no input letter).
+            auto profile = sim_->profile();
+            sim_->stop();
+            profile.configuration[0] = 'Z';
+            sim_ = std::make_unique<orva_sim::SimModule>(profile);
+            ASSERT_TRUE(sim_->start());
+            xfer_test::verbinde(*sim_, 2, 2);
+        }
+        sim_->setIdentityWritable(true);
+        qvlClose();
+        vSetKomFlag(0);
+        vSetInterface(1);
+        vSetSucheGeraetPause(0);
+        orva_sim::ListedPort port(*sim_, true);
+        std::string vorher, nachher, neu;
+        bool editorBliebOffen = false;
+        orva_test::whenOpen(iGetKartenIdentPanel, [&](int) {
+            vSetKartenIdentModusFuerTest(1);
+            orva_test::whenOpen(iGetKartenIdentPanel, [&](int p) {
+                sim_->clearWrites();
+                vorher = sTo1252(feldText(p, iGetKartenIdentKonfigCtrl()));
+                if (weg == Weg::EditorOkFalsch) {
+                    orva_test::press(p, iGetKartenIdentKnopf());
+                    orva_test::whenOpen(iGetSetHwPanel, [&](int hw) {
+                        vMeldungScript({MELDUNG_CLOSE});
+                        orva_test::press(hw, iGetSetHwOk());
+                        orva_test::whenOpen(iGetSetHwPanel, [&](int hw2) {
+                            editorBliebOffen = true;
+                            orva_test::press(hw2, iGetSetHwExit());
+                            orva_test::whenOpen(iGetKartenIdentPanel,
+                                                [](int p2) { orva_test::press(p2, iGetKartenIdentAbbrechen()); },
+                                                [] { return iGetSetHwPanel() == 0; });
+                        }, [] { return iMeldungScriptPending() == 0; });
+                    });
+                    return;
+                }
+                neu = vorher;
+                neu[0] = weg == Weg::FeldGut ? (vorher[0] == 'U' ? 'M' : 'U') : 'Z';
+                uiSetText(p, iGetKartenIdentKonfigCtrl(), sFrom1252(neu));
+                vMeldungScript({MELDUNG_CLOSE});
+                orva_test::press(p, iGetKartenIdentKonfigCtrl());
+                orva_test::whenOpen(iGetKartenIdentPanel, [&](int p2) {
+                    nachher = sTo1252(feldText(p2, iGetKartenIdentKonfigCtrl()));
+                    vMeldungScript(std::vector<int>(8, MELDUNG_CLOSE));
+                    orva_test::press(p2, iGetKartenIdentAbbrechen());
+                }, [&] { return weg == Weg::FeldGut ? !sim_->writes().empty() : iMeldungScriptPending() == 0; });
+            }, [] { return iGetKartenIdentModus() == 1; });
+        });
+        vInitKartenIdent();
+        vMeldungScriptClear();
+        const auto meldungen = vTakeMeldungHistory();
+        const bool gemeldet = std::any_of(meldungen.begin(), meldungen.end(), [](const auto& m) {
+            return m.text == "Die Hardware-Konfiguration ist falsch!\nEs wird wieder der alte Wert hergestellt!";
+        });
+        const auto writes = sim_->writes();
+        const bool falschGesendet = std::any_of(writes.begin(), writes.end(), [](const auto& w) {
+            return !w.text.empty() && w.text[0] == 'Z';
+        });
+        switch (weg) {
+        case Weg::FeldGut:
+            EXPECT_FALSE(gemeldet);
+            EXPECT_TRUE(std::any_of(writes.begin(), writes.end(),
+                                    [&](const auto& w) { return w.text.substr(0, 30) == neu.substr(0, 30); }))
+                << "an accepted string goes out at once";
+            break;
+        case Weg::FeldFalsch:
+            EXPECT_TRUE(gemeldet);
+            EXPECT_FALSE(falschGesendet);
+            EXPECT_TRUE(writes.empty()) << "nothing is sent for a refused edit, nor restored by Cancel";
+            EXPECT_EQ(nachher, vorher) << "the field shows the old string again";
+            break;
+        case Weg::EditorOkFalsch:
+            EXPECT_TRUE(gemeldet);
+            EXPECT_TRUE(editorBliebOffen) << "a refused string keeps the byte editor open";
+            EXPECT_FALSE(falschGesendet);
+            EXPECT_TRUE(writes.empty());
+            break;
+        }
+        EXPECT_EQ(cGetKomFlag(), 0);
+        uiSetCloseFlag(false);
+    }
+}
+
+}  // namespace

@@ -8,6 +8,12 @@
 #include "parwin/signal_chain_windows.h"
 #include "parwin/tab_pages.h"
 
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <map>
+#include <tuple>
+
 namespace {
 
 using namespace sigchain_test;
@@ -16,24 +22,6 @@ constexpr double kGenau = 1e-3;
 
 class ScalingWindows : public SignalChain {
 protected:
-    // A value inside the limits that is not the default.
-    double anders(int nr)
-    {
-        double lo = 0.0, hi = 0.0;
-        cGetParamMinVal(&lo, nr, 0);
-        cGetParamMaxVal(&hi, nr, 0);
-        return standard(nr, 0) != lo ? lo : hi;
-    }
-    // A choice of the ring of nr other than its value.
-    int andereWahl(ParamFenster& f, int nr, int nicht)
-    {
-        const int i = f.iDeskriptor(nr);
-        if (i < 0) return nicht;
-        const sParArray& d = f.array[static_cast<std::size_t>(i)];
-        for (int k = 0; k < d.iAnzAuswahl; ++k)
-            if (d.aiAuswahlWert[static_cast<std::size_t>(k)] != nicht) return d.aiAuswahlWert[static_cast<std::size_t>(k)];
-        return nicht;
-    }
     // The controller mode makes the controller function follow it: scaling edits rewrite the module's scaling.
     void reglerModus() { setze(201, 0, 4); }
     bool gezeigtBox(const std::string& anfang)
@@ -48,6 +36,68 @@ protected:
     }
     std::vector<MeldungInfo> boxen_;
 };
+
+// Per window and module a table of edits: the values the module is written
+// for each (the edited one, the defaults it resets, the scaling written again),
+// what it then stores and what the window shows.
+TEST_F(ScalingWindows, EachEditWritesItsValueAndWhatFollowsFromIt)
+{
+    struct Tabelle {
+        const char* name;
+        const Geraet* geraet;
+        void (*zeigen)();
+        std::vector<std::pair<int, double>> vorher;  // set before the window opens
+        std::vector<int> nichtStandard;              // set away from their defaults before
+        std::vector<Eingabe> eingaben;
+    };
+    const std::vector<int> soll{506, 507, 508, 509, 514, 515};
+    const std::vector<int> soll2{10505, 10506, 10507, 10508, 10511, 10512};
+    const std::vector<int> ist{1206, 1207, 1208, 1209, 1210, 1211};
+    const std::vector<int> ist2{101205, 101206, 101207, 101208, 101209, 101210};
+    auto mit = [](int nr, const std::vector<int>& folge) {
+        std::vector<int> v{nr};
+        v.insert(v.end(), folge.begin(), folge.end());
+        return v;
+    };
+    std::vector<int> sollBeide = soll;
+    sollBeide.insert(sollBeide.end(), soll2.begin(), soll2.end());
+    std::vector<int> istBeide = ist;
+    istBeide.insert(istBeide.end(), ist2.begin(), ist2.end());
+    const Tabelle tabellen[] = {
+        {"command value, second generation", &kZT4Regler, vShowSignalSkalierungSoll, {{516, 1}, {10511, -50.0}}, sollBeide,
+         {// Function 4 raises the minimum of reference 2 to 0: the stored -50 follows, then both go out.
+          {516, 4, {516, 10511, 10511, 10512}, false, false, {{10511, 0.0}}},
+          {501, kAndereWahl, mit(501, soll), true, true},
+          {10501, kAndereWahl, mit(10501, soll2), true, true},
+          {509, kMitte, {509}, false, true},
+          {510, kAndereWahl, {510}}}},
+        {"command value, first generation", &kRLQ1, vShowSignalSkalierungSoll, {}, soll,
+         {{501, kAndereWahl, mit(501, soll), true, true}, {509, kMitte, {509}, false, true}, {510, kAndereWahl, {510}}}},
+        {"feedback value, second generation", &kZT4Regler, vShowSignalSkalierungIst, {{1221, 1}}, istBeide,
+         {{1201, kAndereWahl, mit(1201, ist), true, true},
+          {101201, kAndereWahl, mit(101201, ist2), true, true},
+          {1208, kMitte, {1208}, false, true},
+          {1221, 0, {1221}}}},
+        {"feedback value, first generation", &kRLQ1, vShowSignalSkalierungIst, {}, ist,
+         {{1201, kAndereWahl, mit(1201, ist), true, true}, {1208, kMitte, {1208}, false, true}}},
+        {"feedback value of the linear power head", &kLPH, vShowSignalSkalierungMotorRegler, {}, ist,
+         {{1201, kAndereWahl, mit(1201, ist), true, true}, {1208, kMitte, {1208}, false, true}}},
+    };
+    for (const Tabelle& tab : tabellen) {
+        SCOPED_TRACE(tab.name);
+        verbinden(*tab.geraet);
+        reglerModus();
+        for (int nr : tab.nichtStandard) setze(nr, 0, anders(nr));
+        for (const auto& [nr, v] : tab.vorher) setze(nr, 0, v);
+        sim_->clearWrites();
+        vTakeMeldungHistory();
+        eingabenPruefen(tab.zeigen, tab.eingaben);
+        // The next module starts from the defaults again.
+        for (int nr : tab.nichtStandard) cSetParamValue(nr, 0, nullptr, static_cast<int>(standard(nr, 0)), standard(nr, 0));
+        for (const auto& [nr, v] : tab.vorher) cSetParamValue(nr, 0, nullptr, static_cast<int>(standard(nr, 0)), standard(nr, 0));
+        TearDown();
+    }
+}
 
 // Per signal-type edit: which scaling set the window resets and sends, in
 // both protocol generations and on both command values.
@@ -223,6 +273,108 @@ TEST_F(ScalingWindows, TheSecondPagesFollowTheFunctionOfTheSecondValue)
                                 abbrechen(f);
                             }}});
         TearDown();
+    }
+}
+
+// The module refuses a value of the scaling written again after an edit: the
+// edit has failed, the program goes off-line, and no scaling-changed mark is
+// left, so OK (back on-line) asks nothing about adapting.
+TEST_F(ScalingWindows, ARefusedScalingWriteFailsTheEditAndLeavesNoMark)
+{
+    struct Fall {
+        const char* name;
+        const Geraet* geraet;
+        void (*zeigen)();
+        int nr;
+    };
+    const Fall faelle[] = {
+        {"command value", &kZT4Regler, vShowSignalSkalierungSoll, 509},
+        {"feedback value", &kZT4Regler, vShowSignalSkalierungIst, 1208},
+        {"linear power head", &kLPH, vShowSignalSkalierungMotorRegler, 1208},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        verbinden(*fall.geraet);
+        reglerModus();
+        vSetErrorDetailOffOn(0);
+        fahre(fall.zeigen,
+              {{[&](ParamFenster& f) {
+                   // The edited value is taken, the first value of the scaling refused.
+                   orva_sim::Fault fehler;
+                   fehler.kind = orva_sim::FaultKind::ErrorReply;
+                   fehler.errorNumber = 2;
+                   fehler.skip = 1;
+                   sim_->injectFault(fehler);
+                   tippe(f, fall.nr, anders(fall.nr));
+               }},
+               {[&](ParamFenster& f) {
+                   EXPECT_EQ(sim_->faultsApplied()[orva_sim::FaultKind::ErrorReply], 1);
+                   EXPECT_EQ(cGetKomFlag(), 0) << "the failure was not reported";
+                   EXPECT_TRUE(uiPanelExists(f.panel[0].iPanel));
+                   // Back on-line, the channel in the state 'Disable'.
+                   sim_->clearFaults();
+                   ASSERT_EQ(qvlOpen(0, sim_->portPath(), 0), 0);
+                   vSetKomFlag(1);
+                   vSetStatusByte(1, 0, 1);
+                   vTakeMeldungHistory();
+                   orva_test::press(f.panel[0].iPanel, 0);
+               }},
+               {[&](ParamFenster& f) { ok(f); },
+                [](ParamFenster& f) { return !uiGetDimmed(f.panel[0].iPanel, f.panel[0].iOkBtn); }}});
+        for (const auto& b : vTakeMeldungHistory()) EXPECT_NE(b.text.rfind("Durch das Verändern", 0), 0u) << b.text;
+        EXPECT_EQ(sim_->commandsDone(), std::vector<int>{kBefehlSpeichern});
+        TearDown();
+    }
+}
+
+// Cancel of the linear power head's window, after the scaling was written,
+// reads the three resolution factors back from the module that reloaded its
+// set: each alone, and nothing else.
+TEST_F(ScalingWindows, CancelOfTheMotorVariantReadsTheResolutionFactorsBackOneByOne)
+{
+    verbinden(kLPH);
+    const std::vector<int> faktoren{11535, 11552, 11547};
+    std::map<int, double> vorher;
+    fahre(vShowSignalSkalierungMotorRegler,
+          {{[&](ParamFenster& f) { tippe(f, 1208, anders(1208)); }},
+           {[&](ParamFenster& f) {
+               // The set the module reloads holds other factors than it has now.
+               std::vector<std::tuple<int, int, orva_sim::WireValue>> gespeichert;
+               for (int nr : faktoren) {
+                   int g = 0;
+                   const int pnu = iGetParamGruppeMC(&g, nr);
+                   const auto w = sim_->v2(g, pnu, 0);
+                   ASSERT_TRUE(w.has_value()) << nr;
+                   // Factors travel as 32-bit floating-point numbers.
+                   orva_sim::WireValue neu = *w;
+                   neu.number = std::bit_cast<std::uint32_t>(std::bit_cast<float>(w->number) * 2.0f);
+                   gespeichert.emplace_back(g, pnu, neu);
+                   vorher[nr] = speicher(nr, 0);
+               }
+               sim_->setCommandHook([this, gespeichert](int befehl) {
+                   if (befehl != kBefehlVerwerfen) return;
+                   for (const auto& [g, pnu, w] : gespeichert) sim_->setV2(g, pnu, 0, w);
+               });
+               sim_->clearWireLog();
+               abbrechen(f);
+           }}});
+    sim_->setCommandHook(nullptr);
+    EXPECT_EQ(sim_->commandsDone(), std::vector<int>{kBefehlVerwerfen});
+    // After the reload command, the three reads.
+    const auto alle = anfragen();
+    auto befehl = std::find_if(alle.begin(), alle.end(), [](const Anfrage& a) { return a.art == 'w' && a.nr == 100006; });
+    ASSERT_NE(befehl, alle.end());
+    const std::vector<Anfrage> danach(befehl + 1, alle.end());
+    std::vector<Anfrage> erwartet;
+    for (int nr : faktoren) erwartet.push_back({'r', nr, 0});
+    EXPECT_EQ(danach, erwartet);
+    for (int nr : faktoren) {
+        const double gelesen = speicher(nr, 0);
+        ucSetFaktorReady(nr, 0, 0);
+        double d = 0.0;
+        ASSERT_EQ(cReadAutoSingleValue(nr, 0, &d), 0);
+        EXPECT_EQ(gelesen, d) << nr;
+        EXPECT_NE(gelesen, vorher[nr]) << nr;
     }
 }
 

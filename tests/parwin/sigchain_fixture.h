@@ -6,15 +6,25 @@
 #include "transfers/transfer_fixture.h"
 
 #include "app/version_check.h"
+#include "catalogue/factors.h"
 #include "catalogue/limit_test.h"
+#include "catalogue/scaling.h"
+#include "catalogue/transfer_groups.h"
+#include "comm/qvlv2_telegram.h"
+#include "core/format.h"
 #include "catalogue/state_params.h"
 #include "common/window_helpers.h"
 #include "parwin/parameter_window.h"
 #include "parwin/temp_store.h"
 #include "ui/ui.h"
 
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <functional>
+#include <map>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -45,6 +55,71 @@ inline void merkmal(std::string& konfig, int platz, int bits)
     const int alt = c == 'x' || c == 'X' ? 0 : (c - '0') & 0x7F;
     konfig[static_cast<std::size_t>(platz)] = static_cast<char>((alt | bits) + '0');
 }
+
+// A value the module was written, found back to its parameter through the
+// catalogue's write map (nr 0: no parameter, such as a control byte).
+struct Telegramm {
+    int nr = 0;
+    int index = 0;           // second generation: the instance
+    std::uint32_t roh = 0;   // second generation: the number as it travelled
+    std::string text;        // first generation, and texts: the value's text
+    bool zweite = true;      // second generation
+};
+
+// The value a telegram carries in program units. The width and sign of a
+// second-generation number are not on record: of the readings of 8, 16 and 32
+// bits, signed or not, the one nearest to `nahe` is taken.
+inline double dTelegrammWert(const Telegramm& t, double nahe)
+{
+    int typ = -1;
+    pvGetParamInfo(&typ, t.nr, t.index);
+    const bool dbl = iGetParamTypeClass(typ) == 2;
+    double f = 1.0;
+    const int art = dbl ? cGetParamFaktor(&f, t.nr) : 0;
+    auto programm = [&](double roh) {
+        if (art == 1) return roh * f;
+        if (art >= 2 && art <= 6) {
+            std::string unbenutzt;
+            vFaktorRechnen(unbenutzt, &roh, art, static_cast<int>(std::trunc(f)), 1);
+        }
+        return roh;
+    };
+    if (!t.zweite) {
+        if (art >= 2 && art <= 6) {
+            std::string text = t.text;
+            double d = 0.0;
+            vFaktorRechnen(text, &d, art, static_cast<int>(std::trunc(f)), 1);
+            return d;
+        }
+        return programm(std::atof(t.text.c_str()));
+    }
+    std::vector<double> lesarten{programm(static_cast<double>(t.roh))};
+    for (int bits : {8, 16, 32}) {
+        const std::uint64_t maske = (std::uint64_t{1} << bits) - 1;
+        const std::uint64_t v = t.roh & maske;
+        const std::uint64_t vorzeichen = std::uint64_t{1} << (bits - 1);
+        lesarten.push_back(programm(static_cast<double>(v)));
+        if (v & vorzeichen) lesarten.push_back(programm(static_cast<double>(static_cast<std::int64_t>(v) - static_cast<std::int64_t>(maske + 1))));
+    }
+    double best = lesarten.front();
+    for (double d : lesarten)
+        if (std::fabs(d - nahe) < std::fabs(best - nahe)) best = d;
+    return best;
+}
+
+// One edit of a window's table of edits: the control of nr is given a value
+// (another choice of its ring, or a number typed in), and the module is
+// written these values, in this order, the edited one first.
+inline constexpr double kAndereWahl = -1e300;
+inline constexpr double kMitte = -2e300;  // a number halfway between the limits
+struct Eingabe {
+    int nr = 0;
+    double wert = kAndereWahl;
+    std::vector<int> telegramme;
+    bool standard = false;    // the values after the edited one go back to their defaults
+    bool skalierung = false;  // then the module's scaling is written again (values of scaling kind 1)
+    std::vector<std::pair<int, double>> danach = {};  // further stored values the edit leaves
+};
 
 // One step of the user: act on the open window; the next step comes once the
 // window has handled what this one posted.
@@ -132,6 +207,138 @@ protected:
         ASSERT_EQ(cSendAutoSingleValue(nr, index, nullptr), 0) << nr;
     }
 
+    // The values the module was written since the last clearWrites(), in order.
+    std::vector<Telegramm> telegramme() const
+    {
+        const bool zweite = cGetQVLV2Flag() == 1;
+        std::map<std::pair<int, int>, int> ort;
+        auto merke = [&ort](int nr) {
+            int g = 0;
+            const int pos = iGetParamGruppeMC(&g, nr);
+            if (pos >= 0) ort.emplace(std::make_pair(g, pos), nr);
+        };
+        for (int nr : {101, 102, 103}) merke(nr);
+        for (int nr : MasterParamList()) merke(nr);
+        std::vector<Telegramm> t;
+        for (const auto& w : sim_->writes()) {
+            Telegramm x;
+            const auto it = ort.find({w.code, w.item});
+            x.nr = it == ort.end() ? 0 : it->second;
+            x.index = w.instance;
+            x.roh = w.number;
+            x.text = w.text;
+            x.zweite = zweite;
+            t.push_back(x);
+        }
+        return t;
+    }
+    // Second generation: the requests the program sent since the last
+    // clearWireLog(), in order: 'r' a read, 'g' a read of a whole group (nr is
+    // the group then), 'w' a write; with the parameter and the instance.
+    struct Anfrage {
+        char art = 0;
+        int nr = 0;
+        int inst = 0;
+        bool operator==(const Anfrage&) const = default;
+        friend void PrintTo(const Anfrage& a, std::ostream* os) { *os << a.art << a.nr << "/" << a.inst; }
+    };
+    std::vector<Anfrage> anfragen() const
+    {
+        std::map<std::pair<int, int>, int> ort;
+        auto merke = [&ort](int nr) {
+            int g = 0;
+            const int pos = iGetParamGruppeMC(&g, nr);
+            if (pos >= 0) ort.emplace(std::make_pair(g, pos), nr);
+        };
+        for (int nr : MasterParamList()) merke(nr);
+        // The module commands are writes in group 52.
+        for (int befehl : {kBefehlSpeichern, kBefehlVerwerfen}) {
+            BefehlParameter b;
+            if (bGetBefehlParameter(befehl, b)) ort.emplace(std::make_pair(52, b.iWertNr), b.iParamNr);
+        }
+        std::vector<Anfrage> v;
+        const std::vector<std::uint8_t> rx = sim_->received();
+        std::size_t i = 0;
+        while (i + 6 < rx.size()) {
+            if (rx[i] != kQvlV2Stx) {
+                ++i;
+                continue;
+            }
+            const int art = rx[i + 4] & 0xF0;
+            const int inst = rx[i + 4] & 0x0F;
+            const auto it = ort.find({rx[i + 5], rx[i + 3]});
+            const int nr = it == ort.end() ? 0 : it->second;
+            if (art == kPkeGruppe) v.push_back({'g', rx[i + 5], inst});
+            else if (art == kPkeLesen) v.push_back({'r', nr, inst});
+            else v.push_back({'w', nr, inst});
+            i += static_cast<std::size_t>(iTelegramLaenge(rx[i + 1], rx[i + 2])) + 2;
+        }
+        return v;
+    }
+    // The parameters of those values, in order.
+    std::vector<int> telegrammNummern() const
+    {
+        std::vector<int> n;
+        for (const Telegramm& t : telegramme()) n.push_back(t.nr);
+        return n;
+    }
+
+    // A value inside the limits of nr (index 0) that is not its default.
+    double anders(int nr)
+    {
+        double lo = 0.0, hi = 0.0;
+        cGetParamMinVal(&lo, nr, 0);
+        cGetParamMaxVal(&hi, nr, 0);
+        return standard(nr, 0) != lo ? lo : hi;
+    }
+    // A choice of the ring of nr other than `nicht`.
+    static int andereWahl(ParamFenster& f, int nr, int nicht)
+    {
+        const int i = f.iDeskriptor(nr);
+        if (i < 0) return nicht;
+        const sParArray& d = f.array[static_cast<std::size_t>(i)];
+        for (int k = 0; k < d.iAnzAuswahl; ++k)
+            if (d.aiAuswahlWert[static_cast<std::size_t>(k)] != nicht) return d.aiAuswahlWert[static_cast<std::size_t>(k)];
+        return nicht;
+    }
+
+    // Runs a window through a table of edits: after each, the values written
+    // to the module, what it stores and what the window shows; then Cancel
+    // brings the stored values back and makes the module reload its set.
+    void eingabenPruefen(const std::function<void()>& zeigen, const std::vector<Eingabe>& eingaben)
+    {
+        std::map<int, double> alt;
+        for (const Eingabe& e : eingaben) alt.emplace(e.nr, speicher(e.nr, 0));
+        double gewaehlt = 0.0;
+        std::vector<Schritt> schritte;
+        for (std::size_t k = 0; k <= eingaben.size(); ++k) {
+            schritte.push_back({[&, k](ParamFenster& f) {
+                if (k > 0) eingabeGeprueft(f, eingaben[k - 1], gewaehlt);
+                if (k == eingaben.size()) {
+                    abbrechen(f);
+                    return;
+                }
+                const Eingabe& e = eingaben[k];
+                sim_->clearWrites();
+                int typ = -1;
+                pvGetParamInfo(&typ, e.nr, 0);
+                gewaehlt = e.wert;
+                if (e.wert == kAndereWahl) gewaehlt = andereWahl(f, e.nr, static_cast<int>(speicher(e.nr, 0)));
+                if (e.wert == kMitte) {
+                    double lo = 0.0, hi = 0.0;
+                    cGetParamMinVal(&lo, e.nr, 0);
+                    cGetParamMaxVal(&hi, e.nr, 0);
+                    gewaehlt = lo + (hi - lo) / 2.0;
+                }
+                if (iGetParamTypeClass(typ) == 2) tippe(f, e.nr, gewaehlt);
+                else waehle(f, e.nr, static_cast<int>(gewaehlt));
+            }});
+        }
+        fahre(zeigen, std::move(schritte));
+        EXPECT_EQ(sim_->commandsDone(), std::vector<int>{kBefehlVerwerfen});
+        for (const auto& [nr, v] : alt) EXPECT_NEAR(speicher(nr, 0), v, 1e-9) << nr << " after Cancel";
+    }
+
     // Runs a window: each step acts once the window has handled the events of
     // the previous one; the last step ends the window.
     void fahre(const std::function<void()>& zeigen, std::vector<Schritt> schritte)
@@ -189,6 +396,68 @@ protected:
     int panel_ = 0;
 
 private:
+    // How far a value may be off after its trip in the module's units.
+    static double toleranz(int nr)
+    {
+        int typ = -1;
+        pvGetParamInfo(&typ, nr, 0);
+        if (iGetParamTypeClass(typ) != 2) return 0.0;
+        double f = 0.0;
+        const int art = cGetParamFaktor(&f, nr);
+        if (art == 1) return std::fabs(f) * 1.001 + 1e-9;
+        return art >= 2 ? 0.01 : 1e-6;
+    }
+    bool sichtbar(ParamFenster& f, int nr)
+    {
+        const int i = f.iDeskriptor(nr);
+        if (i < 0) return false;
+        const sParArray& d = f.array[static_cast<std::size_t>(i)];
+        return d.iCtrl != 0 && uiGetVisible(d.iPanel, d.iCtrl);
+    }
+    void eingabeGeprueft(ParamFenster& f, const Eingabe& e, double gewaehlt)
+    {
+        SCOPED_TRACE("edit of " + std::to_string(e.nr));
+        const std::vector<Telegramm> t = telegramme();
+        std::string alle;
+        for (const Telegramm& x : t) alle += std::to_string(x.nr) + " ";
+        ASSERT_GE(t.size(), e.telegramme.size()) << alle;
+        std::vector<int> anfang;
+        for (std::size_t i = 0; i < e.telegramme.size(); ++i) anfang.push_back(t[i].nr);
+        EXPECT_EQ(anfang, e.telegramme) << alle;
+        if (e.skalierung) {
+            EXPECT_GT(t.size(), e.telegramme.size()) << "the scaling was not written again: " << alle;
+        } else {
+            EXPECT_EQ(t.size(), e.telegramme.size()) << alle;
+        }
+        for (std::size_t i = e.telegramme.size(); i < t.size(); ++i)
+            EXPECT_TRUE(cGetSkalierteParam(t[i].nr, 1) == 1 || (t[i].nr >= 101 && t[i].nr <= 103)) << t[i].nr << " in " << alle;
+        // Every value travelled as it is stored.
+        for (const Telegramm& x : t) {
+            if (x.nr == 0 || (x.nr >= 101 && x.nr <= 103)) continue;
+            const double s = speicher(x.nr, 0);
+            EXPECT_NEAR(dTelegrammWert(x, s), s, toleranz(x.nr)) << x.nr;
+        }
+        // The edited value is stored and shown.
+        const int i = f.iDeskriptor(e.nr);
+        ASSERT_GE(i, 0);
+        const double schritt = std::max(f.array[static_cast<std::size_t>(i)].dSchritt, toleranz(e.nr));
+        EXPECT_NEAR(speicher(e.nr, 0), gewaehlt, schritt + 1e-9);
+        EXPECT_NEAR(gezeigt(f, e.nr), speicher(e.nr, 0), toleranz(e.nr) + 1e-9);
+        for (std::size_t k = 1; e.standard && k < e.telegramme.size(); ++k) {
+            const int nr = e.telegramme[k];
+            EXPECT_NEAR(speicher(nr, 0), standard(nr, 0), toleranz(nr) + 1e-9) << nr;
+            if (sichtbar(f, nr)) {
+                EXPECT_NEAR(gezeigt(f, nr), speicher(nr, 0), toleranz(nr) + 1e-9) << nr << " shown";
+            }
+        }
+        for (const auto& [nr, v] : e.danach) {
+            EXPECT_NEAR(speicher(nr, 0), v, toleranz(nr) + 1e-9) << nr;
+            if (sichtbar(f, nr)) {
+                EXPECT_NEAR(gezeigt(f, nr), v, toleranz(nr) + 1e-9) << nr << " shown";
+            }
+        }
+    }
+
     void weiter()
     {
         const int vorher = iGetParamFensterEreignisse();

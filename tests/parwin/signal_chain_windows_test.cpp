@@ -119,17 +119,6 @@ TEST_F(SignalChainWindows, ScreenshotsOfTheSignalChainWindows)
 
 namespace {
 
-// A choice of the ring of nr other than `nicht`.
-int andereWahl(ParamFenster& f, int nr, int nicht)
-{
-    const int i = f.iDeskriptor(nr);
-    if (i < 0) return nicht;
-    const sParArray& d = f.array[static_cast<std::size_t>(i)];
-    for (int k = 0; k < d.iAnzAuswahl; ++k)
-        if (d.aiAuswahlWert[static_cast<std::size_t>(k)] != nicht) return d.aiAuswahlWert[static_cast<std::size_t>(k)];
-    return nicht;
-}
-
 int breiteVon(ParamFenster& f, int nr)
 {
     const int i = f.iDeskriptor(nr);
@@ -425,23 +414,42 @@ TEST_F(SignalChainWindows, ARefusedAnalogOutputValueSendsNoDefaultsAndIsReported
     EXPECT_NEAR(modul(2003, 0), anders, kGenau) << "defaults were sent after the refused value";
 }
 
-TEST_F(SignalChainWindows, AFailedThresholdAdaptationOnOkSendsNoStoreCommand)
+// OK after changes: when the module refuses what OK adapts first (the
+// threshold past its new limit, or the values of the changed scaling after
+// Yes), the program goes off-line without the store command.
+TEST_F(SignalChainWindows, AFailedAdaptationOnOkSendsNoStoreCommand)
 {
-    verbinden(kZT4Regler);
-    vSetErrorDetailOffOn(0);
-    setze(1410, 0, 1);
-    double hi = 0.0;
-    ASSERT_TRUE(cGetParamMaxVal(&hi, 1413, 0));
-    fahre(vShowSignalSkalierungSoll, {{[&](ParamFenster& f) { waehle(f, 510, andereWahl(f, 510, static_cast<int>(speicher(510, 0)))); }},
-                                      {[&](ParamFenster& f) {
-                                          // The threshold lies past its limit; the module refuses it.
-                                          cSetParamValue(1413, 0, nullptr, 0, hi + 1.0);
-                                          sim_->injectFault(einmalAbgelehnt());
-                                          ok(f);
-                                      }}});
-    EXPECT_TRUE(sim_->commandsDone().empty());
-    EXPECT_EQ(cGetSpeichernFlag(), 1);
-    EXPECT_EQ(cGetKomFlag(), 0);
+    for (const bool skalierung : {false, true}) {
+        SCOPED_TRACE(skalierung ? "scaling adapted" : "threshold adapted");
+        verbinden(kZT4Regler);
+        vSetErrorDetailOffOn(0);
+        // The controller function follows the controller mode: a scaling edit rewrites the module's scaling.
+        if (skalierung) setze(201, 0, 4);
+        setze(1410, 0, 1);
+        double hi = 0.0;
+        ASSERT_TRUE(cGetParamMaxVal(&hi, 1413, 0));
+        fahre(vShowSignalSkalierungSoll,
+              {{[&](ParamFenster& f) {
+                   if (skalierung) tippe(f, 509, speicher(509, 0) / 2.0);
+                   else waehle(f, 510, andereWahl(f, 510, static_cast<int>(speicher(510, 0))));
+               }},
+               {[&](ParamFenster& f) {
+                   if (skalierung) {
+                       vMeldungScript({MELDUNG_PRESS_1});  // Yes, adapt
+                   } else {
+                       // The threshold lies past its limit.
+                       cSetParamValue(1413, 0, nullptr, 0, hi + 1.0);
+                   }
+                   sim_->injectFault(einmalAbgelehnt());
+                   ok(f);
+               }}});
+        vMeldungScriptClear();
+        EXPECT_EQ(sim_->faultsApplied()[orva_sim::FaultKind::ErrorReply], 1);
+        EXPECT_TRUE(sim_->commandsDone().empty());
+        EXPECT_EQ(cGetSpeichernFlag(), 1);
+        EXPECT_EQ(cGetKomFlag(), 0);
+        TearDown();
+    }
 }
 
 // The limits of a cable break find their partner by its number: with the

@@ -96,9 +96,12 @@ TEST(QvlConnection, ReadTimeOutGrowsByTheTimeTheBytesNeedOnTheLine) {
     ASSERT_EQ(qvl_Conn_Configure(link.handle, 9600, 2, 8, 1), QVL_OK);
     qvl_Conn_SetTimeouts(link.handle, 100, 100);
     std::thread writer([&] {
+        // Paced against fixed points in time, so that a late wake-up on a busy
+        // machine is made up at the next chunk instead of adding up.
+        const auto start = std::chrono::steady_clock::now();
         for (int i = 0; i < 20; ++i) {
+            std::this_thread::sleep_until(start + i * std::chrono::microseconds(11'458));  // 10 characters at 9600, 8E1
             link.pty.send(std::vector<std::uint8_t>(10, static_cast<std::uint8_t>(i)));
-            std::this_thread::sleep_for(std::chrono::microseconds(11'458));  // 10 characters at 9600, 8E1
         }
     });
     std::vector<std::uint8_t> got(200);

@@ -13,9 +13,11 @@
 #include "app/program_hooks.h"
 #include "catalogue/state_params.h"
 #include "catalogue/value_store.h"
+#include "comm/connection.h"
 #include "core/device_state.h"
 #include "common/test_env.h"
 #include "common/window_helpers.h"
+#include "fieldbus/bus_diagnosis.h"
 #include "mainwin/allocation_list.h"
 #include "ui/help.h"
 #include "ui/message_box.h"
@@ -197,7 +199,7 @@ namespace {
 
 // The fieldbus's parameter item opens the window of the module's bus.
 TEST_F(MenuItemsOpenWindows, TheFieldbusParameterItemOpensTheWindowOfTheBus) {
-    for (const char bus : {'E', 'D', 'B'}) {  // HART, J1939, Profibus
+    for (const char bus : {'E', 'D', 'B', 'C'}) {  // HART, J1939, Profibus, CANopen
         SCOPED_TRACE(bus);
         std::string konfig = pucGetKonfigByte();
         konfig.resize(64, '0');
@@ -209,6 +211,28 @@ TEST_F(MenuItemsOpenWindows, TheFieldbusParameterItemOpensTheWindowOfTheBus) {
         ASSERT_TRUE(bMenuItemPresent(41) && !bMenuItemDimmed(41));
         EXPECT_GT(waehle(41).popups, 0);
     }
+}
+
+// "Info" of the Fieldbus menu opens the diagnosis of the external port, with
+// the status tick and the timer callbacks resting while it is open.
+TEST_F(MenuItemsOpenWindows, TheFieldbusInfoItemOpensTheDiagnosis) {
+    std::string konfig = pucGetKonfigByte();
+    konfig.resize(64, '0');
+    konfig[21] = 'C';
+    vSetKonfigByte(konfig);
+    vSetFeldbus(konfig.c_str());
+    vSetKomFlag(0);
+    vRefreshMenu(MENU_REBUILD);
+    ASSERT_TRUE(bMenuItemPresent(40) && !bMenuItemDimmed(40));
+    vSetQvlOpenFlag(1);
+    bool ruhig = false;
+    orva_test::whenOpen(iGetBusDiagnosePanel, [&ruhig](int) {
+        ruhig = uiTimerCallbacksSuspended() && iGetQvlOpenFlag() == 0;
+    });
+    EXPECT_GT(waehle(40).popups, 0);
+    EXPECT_TRUE(ruhig);
+    EXPECT_FALSE(uiTimerCallbacksSuspended());
+    EXPECT_EQ(iGetQvlOpenFlag(), 1);
 }
 
 }  // namespace

@@ -210,11 +210,64 @@ struct SimModule::Impl {
     std::vector<SimModule::Written> writeLog;
     bool statusFollows = false;
     bool enableStuck = false;
+    // A profile test travel per channel: the start bit of the control word
+    // makes the module busy (status byte 2 bit 5) until its travel time has
+    // passed (0: until the stop bit comes); the stop bit ends it at once.
+    int travelMs = -1;
+    int travelStarts = 0;
+    std::map<int, Clock::time_point> travelEnds;  // channels travelling
+    void setTravelBusy(int channel, bool busyNow) {
+        auto& v = v2store[{4, 200, channel}];
+        v = WireValue::u16(busyNow ? (v.number | 0x2000u) : (v.number & ~0x2000u));
+        auto& b = statusBytes[33 + 2 * channel];
+        b = static_cast<std::uint8_t>(busyNow ? (b | 0x20) : (b & ~0x20));
+        if (busyNow) return;
+        travelEnds.erase(channel);
+    }
+    void travelWord(int channel, std::uint16_t word) {  // mutex held
+        if (travelMs < 0) return;
+        if (word & 0x4000) {
+            setTravelBusy(channel, false);
+        } else if ((word & 0x2000) && !travelEnds.count(channel)) {
+            travelEnds[channel] = travelMs == 0 ? Clock::time_point::max()
+                                                : Clock::now() + std::chrono::milliseconds(travelMs);
+            setTravelBusy(channel, true);
+            ++travelStarts;
+        }
+    }
+    void travelExpire(int channel) {  // mutex held
+        auto it = travelEnds.find(channel);
+        if (it != travelEnds.end() && Clock::now() >= it->second) setTravelBusy(channel, false);
+    }
     // Status byte 1 as the written control byte makes it (mutex held).
     std::uint8_t followedStatus(std::uint8_t control) const {
         std::uint8_t st = (control & 0x01) ? 0x40 : 0x20;
         if ((control & 0x02) || enableStuck) st |= 0x06;
         return st;
+    }
+    // The CANopen network state of a module with a CANopen bus: channel 0's
+    // control word with bit 7 of its low byte set switches the bus to
+    // Operational (bits 6 and 7) or Pre-operational (bit 7 only); status byte
+    // 2 of every channel shows it in bits 2 and 3 (both set Operational, bit 3
+    // alone Pre-operational). Other control words leave it alone. Mutex held.
+    static constexpr std::uint8_t kBusZustandBits = 0x0C;
+    static constexpr std::size_t kKonfigFeldbus = 21;
+    void busZustandFolgen(int kanal, std::uint8_t low) {
+        const bool canopen = profile.configuration.size() > kKonfigFeldbus && profile.configuration[kKonfigFeldbus] == 'C';
+        if (!canopen || kanal != 0 || (low & 0x80) == 0) return;
+        const std::uint8_t zustand = (low & 0x40) ? 0x0C : 0x08;
+        for (int k = 0; k < profile.channels; ++k) {
+            if (profile.generation == 1) {
+                std::uint8_t& b = statusBytes[33 + 2 * k];
+                b = static_cast<std::uint8_t>((b & ~kBusZustandBits) | zustand);
+            } else {
+                auto st = v2store.find({4, 200, k});
+                const std::uint32_t alt = st == v2store.end() ? 0 : st->second.number;
+                v2store[{4, 200, k}] =
+                    WireValue::u16((alt & ~(static_cast<std::uint32_t>(kBusZustandBits) << 8)) |
+                                   static_cast<std::uint32_t>(zustand) << 8);
+            }
+        }
     }
     std::deque<Fault> faults;
     std::deque<Fault> requestFaults;  // DamageRequest: on the way to the module
@@ -230,7 +283,6 @@ struct SimModule::Impl {
     std::map<int, BusListV1> busLists;  // first-generation fieldbus lists by read code
     std::map<int, BusListV1> busListsV2;  // second-generation fieldbus lists by position in group 102
     std::map<int, std::string> busDataV1;  // first-generation live bus data by request byte
-    std::map<int, bool> busStreamOn;       // which of those streams runs
     std::array<std::vector<ProfileRecord>, kProfiles> profiles;  // stored sequences per profile
     SimRecorder recorder;
 
@@ -669,17 +721,7 @@ struct SimModule::Impl {
             } else if (b == V1_END) {
                 echo(b);
             } else if (b == V1_BUS_PZD || b == V1_BUS_ZUSTAND) {
-                // The request byte starts the stream of live values; the same
-                // byte again ends it.
-                std::string t;
-                {
-                    std::lock_guard lock(mutex);
-                    const bool laeuft = busStreamOn[b];
-                    busStreamOn[b] = !laeuft;
-                    auto it = busDataV1.find(b);
-                    if (!laeuft && it != busDataV1.end()) t = it->second;
-                }
-                if (!t.empty()) emit({Bytes(t.begin(), t.end()), 0, false});
+                busStream(b);
             }
             // anything else (0xA8 too) is not a command: no answer
             return;
@@ -723,6 +765,9 @@ struct SimModule::Impl {
                     writeLog.push_back({v1code, v1item, inst, 0, v1text});
                     if (v1code == 128 && v1item == 32) recorder.command(std::atoi(v1text.c_str()), recorderConfig());
                     if (v1code == 128 && v1item == 33) recorder.selector(std::atoi(v1text.c_str()));
+                    // The program's control word of a channel travels as a value of code 186.
+                    if (v1code == 186 && v1item >= 32 && v1item < 32 + profile.channels)
+                        travelWord(v1item - 32, static_cast<std::uint16_t>(std::atoi(v1text.c_str())));
                 }
                 Bytes e(v1text.begin(), v1text.end());
                 e.push_back(0);
@@ -746,6 +791,7 @@ struct SimModule::Impl {
                 std::uint8_t v;
                 {
                     std::lock_guard lock(mutex);
+                    if (b >= 33 && (b - 33) % 2 == 0) travelExpire((b - 33) / 2);
                     auto it = statusBytes.find(b);
                     v = it == statusBytes.end() ? 0 : it->second;
                 }
@@ -769,8 +815,10 @@ struct SimModule::Impl {
                 controlBytes[v1item] = b;
                 writeLog.push_back({V1_CONTROL, v1item, 0, b, {}});
                 if (statusFollows && v1item >= 32 && (v1item - 32) % 2 == 0) statusBytes[v1item] = followedStatus(b);
+                if (v1item >= 32 && (v1item - 32) % 2 == 0) busZustandFolgen(kanal, b);
                 const int basis = 32 + 2 * kanal;
                 wort = static_cast<std::uint16_t>(controlBytes[basis] | controlBytes[basis + 1] << 8);
+                if (v1item >= 32 && (v1item - 32) % 2 == 1) travelWord(kanal, wort);
             }
             v1state = V1State::ControlAddr;
             // A control word is whole once its second byte is written.
@@ -782,6 +830,10 @@ struct SimModule::Impl {
             if (b == V1_END) {
                 v1state = V1State::Idle;
                 echo(b);
+            } else if (b == V1_BUS_PZD || b == V1_BUS_ZUSTAND) {
+                // The data mode has no values behind these two numbers: they
+                // ask for the fieldbus values here too.
+                busStream(b);
             } else if ((b == 'Q' || b == 'P') && recorderActive()) {
                 std::optional<Bytes> a;
                 {
@@ -812,6 +864,19 @@ struct SimModule::Impl {
             }
             return;
         }
+    }
+
+    // The live fieldbus values: every request byte is answered with one pass
+    // of the values, each ended by ','. The program sends the byte again at
+    // the end of a pass, so the next pass is on its way while it works.
+    void busStream(std::uint8_t b) {
+        std::string t;
+        {
+            std::lock_guard lock(mutex);
+            auto it = busDataV1.find(b);
+            if (it != busDataV1.end()) t = it->second;
+        }
+        if (!t.empty()) emit({Bytes(t.begin(), t.end()), 0, false});
     }
 
     bool recorderActive() {
@@ -927,6 +992,7 @@ struct SimModule::Impl {
         }
         // The telegram names instance 0; the recording values are filed under
         // the recording channel selected before them.
+        if (kind == 0x10 && group == 4 && pnu == 200) travelExpire(inst);
         int storeInst = group == 100 && pnu >= 2 && pnu <= 4 && inst == 0 ? v2RecordingChannel() : inst;
         if (isBusSetValue(group, pnu, inst)) storeInst = v2BusIndex();
         auto it = v2store.find({group, pnu, storeInst});
@@ -1016,11 +1082,13 @@ struct SimModule::Impl {
         }
         v2store[{group, pnu, storeInst}] = nv;
         writeLog.push_back({group, pnu, storeInst, nv.number, nv.text});
+        if (group == 4 && pnu == 201) busZustandFolgen(inst, static_cast<std::uint8_t>(nv.number & 0xFF));
         if (statusFollows && group == 4 && pnu == 201) {
             auto st = v2store.find({4, 200, inst});
             const std::uint32_t hoch = st == v2store.end() ? 0 : (st->second.number & 0xFF00u);
             v2store[{4, 200, inst}] = WireValue::u16(hoch | followedStatus(static_cast<std::uint8_t>(nv.number)));
         }
+        if (group == 4 && pnu == 201) travelWord(inst, static_cast<std::uint16_t>(nv.number));
         if (group == kProfilGruppeV2) profileWritten(pnu, inst, nv.number);
         if (group == 100 && pnu == 0) recorder.command(static_cast<int>(nv.number), recorderConfig());
         return v2Telegram(addr, pnu, ack | inst, group, bareWriteAcks ? Bytes{} : nv.bytes());
@@ -1383,6 +1451,26 @@ void SimModule::setStatusFollowsControl(bool on) {
     }
 }
 
+void SimModule::setTestTravel(int travelMs) {
+    std::lock_guard lock(d_->mutex);
+    d_->travelMs = travelMs;
+}
+
+void SimModule::endTestTravel(int channel) {
+    std::lock_guard lock(d_->mutex);
+    d_->setTravelBusy(channel, false);
+}
+
+bool SimModule::testTravelBusy(int channel) const {
+    std::lock_guard lock(d_->mutex);
+    return d_->travelEnds.count(channel) != 0;
+}
+
+int SimModule::testTravelStarts() const {
+    std::lock_guard lock(d_->mutex);
+    return d_->travelStarts;
+}
+
 void SimModule::setEnableStuck(bool on) {
     std::lock_guard lock(d_->mutex);
     d_->enableStuck = on;
@@ -1498,6 +1586,46 @@ bool SimModule::waitForSent(std::size_t n, int timeoutMs) const {
 void SimModule::setBusDataV1(int request, std::string stream) {
     std::lock_guard lock(d_->mutex);
     d_->busDataV1[request] = std::move(stream);
+}
+
+std::string compressedNumber(std::int32_t value) {
+    std::string t(1, value < 0 ? '-' : '+');
+    std::uint64_t u = value < 0 ? static_cast<std::uint64_t>(-static_cast<std::int64_t>(value))
+                                : static_cast<std::uint64_t>(value);
+    do {
+        t.push_back(static_cast<char>('0' + (u % 128)));
+        u /= 128;
+    } while (u != 0);
+    return t;
+}
+
+void SimModule::setBusList(int code, std::vector<std::vector<std::string>> rows) {
+    if (code < 144 || code > 148) return;
+    if (profile().generation == 1) setBusListV1(code, std::move(rows));
+    else setBusListV2(code - 144 + 202, std::move(rows));
+}
+
+void SimModule::setBusLiveValues(const std::vector<std::int32_t>& pzd) {
+    std::string v1, v2;
+    for (std::size_t i = 0; i < pzd.size(); ++i) {
+        const std::string z = compressedNumber(pzd[i]);
+        v1 += z + ",";
+        if (i > 0) v2.push_back('\0');
+        v2 += z;
+    }
+    setBusDataV1(V1_BUS_PZD, v1);
+    setV2(102, 200, 0, WireValue::txt(v2));
+}
+
+void SimModule::setBusStates(const std::vector<std::string>& states) {
+    std::string v1, v2;
+    for (std::size_t i = 0; i < states.size(); ++i) {
+        v1 += states[i] + ",";
+        if (i > 0) v2.push_back('\0');
+        v2 += states[i];
+    }
+    setBusDataV1(V1_BUS_ZUSTAND, v1);
+    setV2(102, 201, 0, WireValue::txt(v2));
 }
 
 void SimModule::setBusListV2(int pnu, std::vector<std::vector<std::string>> rows) {

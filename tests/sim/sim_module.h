@@ -66,6 +66,10 @@ struct Profile {
     std::vector<std::uint8_t> diagnosis;  // pending diagnosis codes (first generation)
 };
 
+// A number in the module's compressed form: sign, then base-128 digits
+// (digit + '0'), least significant first.
+std::string compressedNumber(std::int32_t value);
+
 // A plausible module of a family: names, versions and configuration string
 // from the program's device tables, the family's USB ids.
 Profile makeProfile(Family family, int generation, int cardType = 1);
@@ -170,8 +174,15 @@ public:
     // again), its fields separated by NUL bytes.
     void setBusListV2(int pnu, std::vector<std::vector<std::string>> rows);
     // First-generation live bus data: the module answers each request byte
-    // (63 process data, 64 state texts) with this stream of ','-ended values.
+    // (63 process data, 64 state texts), also in its data mode, with one pass
+    // of these ','-ended values.
     void setBusDataV1(int request, std::string stream);
+    // Either generation (the module's own): a fieldbus list by its read code
+    // 144..148, the live process-data numbers (sent in the module's compressed
+    // form) and the live state texts.
+    void setBusList(int code, std::vector<std::vector<std::string>> rows);
+    void setBusLiveValues(const std::vector<std::int32_t>& pzd);
+    void setBusStates(const std::vector<std::string>& states);
     // Profile sequences the module holds (0..6); its count (group 15,
     // position 200) follows.
     void setProfileRecords(int profile, std::vector<ProfileRecord> records);
@@ -203,7 +214,19 @@ public:
     // remote bit gives "Remote" (0x40) in status byte 1, else "Local" (0x20);
     // the enable bit sets bits 1 and 2. Stuck: bits 1 and 2 stay set whatever
     // is written (a module that does not let go).
+    // Always on for a module with a CANopen bus: channel 0's control word with
+    // bit 7 of its low byte set switches the bus to Operational (bits 6 and 7)
+    // or Pre-operational (bit 7 alone), shown in bits 2 and 3 of status byte 2
+    // of every channel (both set, or bit 3 alone).
     void setStatusFollowsControl(bool on);
+    // Profile test travel (off by default, travelMs < 0): a control word with
+    // the start bit (0x2000) makes the channel busy (status byte 2 bit 5) for
+    // travelMs (0: until stopped); one with the stop bit (0x4000) ends it at
+    // once, and so does endTestTravel (the module reached its end).
+    void setTestTravel(int travelMs);
+    void endTestTravel(int channel);
+    bool testTravelBusy(int channel) const;
+    int testTravelStarts() const;
     void setEnableStuck(bool on);
     // Every value the program wrote, in order: second generation (group,
     // position, instance, number or text), first generation (write code, item,

@@ -457,6 +457,27 @@ TEST_F(ScalingV2, OffLineNothingAndCancelAbortsTheCommunication) {
     EXPECT_EQ(boxen[1].text, "Communication was stopped!\nThe Kelvarin-Electronic is probably programmed incorrectly!");
 }
 
+// A value the module refuses fails the rewrite; the values after it still go out.
+TEST_F(ScalingV2, ARefusedValueFailsTheRewriteAndTheOthersAreStillSent) {
+    vSetErrorDetailOffOn(0);
+    cSetKanalNr(0);
+    ASSERT_EQ(cWriteSkalParameter(2, 0, 0), 0);
+    const auto alle = sim_->v2WritesDone();
+    ASSERT_GT(alle.size(), 3u);
+    sim_->clearV2Writes();
+    Fault f;
+    f.kind = FaultKind::ErrorReply;
+    f.errorNumber = 2;
+    f.skip = 1;
+    EXPECT_EQ(f.count, 1);
+    sim_->injectFault(f);
+    EXPECT_EQ(cWriteSkalParameter(2, 0, 0), 1);
+    EXPECT_EQ(sim_->faultsApplied()[FaultKind::ErrorReply], 1);
+    // The second answer was an error; every value went out all the same, in the same order.
+    EXPECT_EQ(sim_->v2WritesDone(), alle);
+    EXPECT_EQ(cGetKomFlag(), 1);
+}
+
 TEST_F(SingleValuesV2, FactorsOfTheSecondGenerationAreMarkedUnknownWithoutATelegram) {
     cSetKanalNr(1);
     for (int k = 0; k < 2; ++k) ucSetFaktorReady(11528, k, 1);

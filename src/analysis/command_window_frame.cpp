@@ -231,10 +231,11 @@ void schleife(BefehlsFenster& f) {
             return;
         }
         if (!da || ev.panel != f.panel) {
+            // A key the pointer left stops before the poll, not a poll later.
+            if (f.tastenPruefung) f.tastenPruefung();
             const Abfrage a = statusAbfrage(f);
             if (a == Abfrage::Aufgegeben) return;
             geredet = a == Abfrage::Geredet;
-            if (f.tastenPruefung) f.tastenPruefung();
             continue;
         }
         geredet = true;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "catalogue/catalogue.h"
+#include "catalogue/names.h"
 #include "catalogue/selection.h"
 #include "catalogue/value_store.h"
 #include "catalogue/visibility.h"
@@ -75,7 +76,9 @@ void binden(Fenster& w) {
             b.iCtrl = k.ctrl[static_cast<std::size_t>(feld)];
             b.iTextCtrl = k.ctrl[static_cast<std::size_t>(feld + 1)];
             vBefDeskriptorZeigen(b, w.f.panel, b.iCtrl, b.iTextCtrl);
-            uiSetCaption(w.f.panel, b.iCtrl, b.acName);
+            // The field's label is the parameter's short name ("Command value", "Speed" ...).
+            std::string kurz;
+            uiSetCaption(w.f.panel, b.iCtrl, cGetParamName(kurz, b.iParamNr, c, 1) == 1 ? kurz : b.acName);
             ++n;
         }
         w.kanalVon.resize(static_cast<std::size_t>(erste + n), c);

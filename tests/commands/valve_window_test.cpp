@@ -4,6 +4,7 @@
 #include "analysis/solenoid_drive.h"
 #include "command_fixture.h"
 #include "core/device_state.h"
+#include "parwin/form_builder.h"
 #include "resources/command_panels.h"
 #include "ui/message_box.h"
 
@@ -158,7 +159,77 @@ TEST_P(ValveWindow, OneDriverHidesSideBAndTheCloseBoxDoesNothing) {
     ASSERT_TRUE(a.fertig());
 }
 
+// Eight channels do not fit beside each other under a main panel 1000 pixels
+// wide: the window scrolls sideways and keeps OK, Cancel and Help in view.
+class ValveWindowEightChannels : public Modul {
+protected:
+    static constexpr int kHauptBreite = 1000;
+    static constexpr int kSpalte = 360;
+    void SetUp() override {
+        auto p = orva_sim::makeProfile(Family::ZT4, GetParam());
+        p.channels = 8;
+        p.solenoids = 16;
+        verbinden(p, 8);
+        vSetAnzAktKanaele(8);
+        haupt_ = uiNewPanel(0, "main", 0, 0, 600, kHauptBreite);
+        vSetMainPanelHandle(haupt_);
+    }
+    void TearDown() override {
+        vSetMainPanelHandle(0);
+        uiDiscardPanel(haupt_);
+        Modul::TearDown();
+    }
+    static int links(int control) {
+        int l = 0;
+        uiGetGeometry(panel(), control, nullptr, &l, nullptr, nullptr);
+        return l;
+    }
+    int haupt_ = 0;
+};
+
+TEST_P(ValveWindowEightChannels, ScrollsSidewaysWithTheButtonsInViewAndGivesEveryChannelBack) {
+    int breite = 0, spalteAcht = 0, spalteEins = 0, versatz = 0;
+    std::vector<std::pair<int, int>> vorher, nachher;  // button: left edge, in view from the visible left edge
+    auto knoepfe = [&](std::vector<std::pair<int, int>>& v) {
+        int o = 0;
+        uiGetPanelScrollOffsets(panel(), nullptr, &o);
+        for (int b : {P_VENTBET_OK_TASTE, P_VENTBET_ABBR_TASTE, P_VENTBET_HELP_TASTE})
+            v.emplace_back(links(b), links(b) - o);
+    };
+    Ablauf a({{[] { return offen(); },
+               [&] {
+                   uiGetPanelGeometry(panel(), nullptr, nullptr, nullptr, &breite);
+                   spalteEins = links(rVentilKanaele()[0].ctrl[VK_STROM1]);
+                   spalteAcht = links(rVentilKanaele()[7].ctrl[VK_STROM1]);
+                   knoepfe(vorher);
+                   uiSetPanelScrollOffsets(panel(), -1, 7 * kSpalte);
+                   uiGetPanelScrollOffsets(panel(), nullptr, &versatz);
+                   knoepfe(nachher);
+                   druecke(P_VENTBET_OK_TASTE);
+               }}});
+    vInitVentilDirekt();
+    ASSERT_TRUE(a.fertig());
+    EXPECT_EQ(breite, kHauptBreite - 20);
+    EXPECT_EQ(spalteAcht - spalteEins, 7 * kSpalte);
+    EXPECT_GT(versatz, 0) << "the window scrolls";
+    const int abstand[] = {300, 200, 100};
+    ASSERT_EQ(vorher.size(), 3u);
+    ASSERT_EQ(nachher.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(vorher[i].first, breite - abstand[i]);
+        EXPECT_EQ(nachher[i].first, breite + versatz - abstand[i]) << "moved with the scrolling";
+        EXPECT_EQ(nachher[i].second, vorher[i].second) << "the same place in view";
+    }
+    // Every column's channel was given back on the wire.
+    for (int c = 0; c < 8; ++c) {
+        EXPECT_FALSE(steuerBytes(c).empty()) << c;
+        EXPECT_NE(modulStatus(c) & 0x06, 0x06) << c;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Generations, ValveWindow, testing::Values(1, 2),
+                         [](const auto& i) { return "Gen" + std::to_string(i.param); });
+INSTANTIATE_TEST_SUITE_P(Generations, ValveWindowEightChannels, testing::Values(1, 2),
                          [](const auto& i) { return "Gen" + std::to_string(i.param); });
 
 // The exact output rules, in 64-bit integers.

@@ -408,7 +408,7 @@ TEST_F(Wizard, OneSolenoidOutputPresetsTheOneSolenoidSpoolValve) {
 }
 
 TEST_F(Wizard, AnUnknownPartNumberOrCardTypeIsRefused) {
-    vMeldungScript({MELDUNG_PRESS_1, MELDUNG_PRESS_1});
+    vMeldungScript({MELDUNG_PRESS_2, MELDUNG_PRESS_2});  // OK of a one-button box
     const std::string konfig = pucGetKonfigByte();
     const int r = lauf({
         weiter(WIZ_GERAET),
@@ -434,7 +434,7 @@ TEST_F(Wizard, AnUnknownPartNumberOrCardTypeIsRefused) {
     });
     EXPECT_EQ(r, WIZARD_ABGEBROCHEN);
     const auto boxen = vTakeMeldungHistory();
-    ASSERT_EQ(boxen.size(), 2u);
+    ASSERT_EQ(boxen.size(), 2u) << (boxen.empty() ? std::string() : boxen[0].text);
     EXPECT_EQ(boxen[0].text, "Part number is invalid!");
     EXPECT_EQ(boxen[1].text, "Cardtype is invalid!");
     EXPECT_EQ(pucGetKonfigByte(), konfig);

@@ -16,6 +16,7 @@
 #include "core/format.h"
 #include "fieldbus/device_database.h"
 #include "fieldbus/wizard_flow.h"
+#include "files/data_set_backup.h"
 #include "files/parameter_save.h"
 #include "mainwin/config_services.h"
 #include "mainwin/io_check_lists.h"
@@ -43,22 +44,9 @@ std::string tx(const char* de, const char* en, const char* fr) {
 
 // Everything Cancel puts back: values, device state (family, card type, path
 // and flags) and profiles.
-class WizardSicherung {
-public:
-    WizardSicherung() { iProfilBackUp(profile_, 1); }
-    ~WizardSicherung() { iProfilBackUp(profile_, -1); }
-    WizardSicherung(const WizardSicherung&) = delete;
-    WizardSicherung& operator=(const WizardSicherung&) = delete;
-    void zurueck() {
-        iProfilBackUp(profile_, 0);
-        store_.vZurueck();
-        state_.vZurueck();
-    }
-
-private:
-    OrvadefSicherung state_;
-    ParamSpeicherSicherung store_;
-    ProfilSicherung profile_;
+// Leaving the wizard, however it ends, drops the copy of the profiles.
+struct WizardSicherung : DatensatzSicherung {
+    ~WizardSicherung() { verwerfen(); }
 };
 
 struct Wizard {

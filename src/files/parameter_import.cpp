@@ -10,6 +10,7 @@
 #include "comm/transfers.h"
 #include "core/atomic_file.h"
 #include "core/device_state.h"
+#include "files/data_set_backup.h"
 #include "files/file_services.h"
 #include "files/parameter_file_format.h"
 #include "files/parameter_save.h"
@@ -169,22 +170,6 @@ constexpr SprachText kFrageSpeichern = {{
     "Wollen Sie die importierten Parameter mit der aktuellen ORVA Version abspeichern?\nACHTUNG: Mit der aktuellen ORVA Version erstelle Dateien können\nmit einer älteren ORVA Version nicht mehr geöffnet werden!",
     "Do you want to save the imported parameters with the current version of ORVA?\nNOTE: Files created with the current version of ORVA\ncan not be opened with an older ORVA version!",
     "Voulez-vous enregistrer les paramètres importés avec la version ORVA actuelle?\nREMARQUE: Fichiers créer avec la version ORVA actuelle\nne peuvent plus être ouvert avec une version ORVA ancienne!"}};
-
-// Everything an import may change, put back when it ends without a data set.
-class ImportSicherung {
-public:
-    ImportSicherung() { iProfilBackUp(profile_, 1); }
-    void zurueck() {
-        iProfilBackUp(profile_, 0);
-        store_.vZurueck();
-        state_.vZurueck();
-    }
-
-private:
-    OrvadefSicherung state_;
-    ParamSpeicherSicherung store_;
-    ProfilSicherung profile_;
-};
 
 // The working values of one import.
 struct Import {
@@ -679,7 +664,7 @@ unsigned char cWerteImportieren(const char* path) {
     }
     if (frage(kMeldungJaNeinHilfe, art == 0 ? kFrageAlt : kFrageNX3, kHilfeImport) != kAntwortJa) return IMPORT_NICHT;
 
-    ImportSicherung sicherung;
+    DatensatzSicherung sicherung;  // put back when the import ends without a data set
     vSetDevice(art == 0 ? kFamilieRLQ : kFamilieZT4);
     const std::string alt = zeilen.size() > 3 ? zeilen[3].substr(0, std::min<std::size_t>(zeilen[3].size(), 64)) : "";
     const int bit15 = alt.size() > 15 && bit(alt[15], 2) ? 4 : 0;

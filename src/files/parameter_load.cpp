@@ -7,6 +7,7 @@
 #include "comm/transfers.h"
 #include "core/device_state.h"
 #include "core/file_selection.h"
+#include "files/data_set_backup.h"
 #include "files/file_services.h"
 #include "files/parameter_file_format.h"
 #include "files/parameter_import.h"
@@ -53,23 +54,6 @@ bool dateiLesen(const std::string& path, std::string* bytes)
     in.read(bytes->data(), size);
     return static_cast<bool>(in) || in.gcount() == size;
 }
-
-// Everything a refused load must put back.
-class LadeSicherung {
-public:
-    LadeSicherung() { iProfilBackUp(profile_, 1); store_.vZurueck(); }
-    void zurueck()
-    {
-        iProfilBackUp(profile_, 0);
-        store_.vZurueck();
-        state_.vZurueck();
-    }
-
-private:
-    OrvadefSicherung state_;
-    ParamSpeicherSicherung store_;
-    ProfilSicherung profile_;
-};
 
 struct Ladung {
     bool umbenannt = false;
@@ -241,7 +225,7 @@ unsigned char anwenden(const std::vector<std::string_view>& zeilen, int familie,
                        int silent, Ladung& l)
 {
     const unsigned char ergebnis = silent ? LADEN_STILL : LADEN_INTERAKTIV;
-    LadeSicherung sicherung;
+    DatensatzSicherung sicherung(true);  // what a refused load puts back
     const Kopf kopf = kopfUebernehmen(familie, zt4ac, zeilen[3], silent);
     if (kopf != KOPF_OK) {
         sicherung.zurueck();

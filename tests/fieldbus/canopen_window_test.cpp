@@ -4,7 +4,7 @@
 // profile segments), edits sent at once (the second generation then has the
 // module take over the PDO), the bus switched between Operational and
 // Pre-operational on the wire, a missing or faulty description file.
-#include "parwin/sigchain_fixture.h"
+#include "fieldbus/fieldbus_window_fixture.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -20,7 +20,7 @@
 
 namespace {
 
-using namespace sigchain_test;
+using namespace fieldbus_test;
 
 constexpr int kPdo = 30001, kRAnzahl = 30002, kRObjekt1 = 30003, kRObjekt2 = 30004, kRObjekt3 = 30005;
 constexpr int kTAnzahl = 30007, kTObjekt1 = 30008, kGuardZeit = 30019, kNmt = 30023, kPdoSpeichern = 30024;
@@ -59,21 +59,10 @@ TEST(CANopenMappingList, TheBusWordKeepsTheOtherBitsOfControlByteOne) {
 
 // ---- the window against the simulated module -----------------------------------
 
-class CANopenWindow : public SignalChain, public testing::WithParamInterface<int> {
+class CANopenWindow : public FieldbusWindow {
 protected:
     void canopen(int generation) {
-        auto p = generation == 1 ? orva_sim::makeProfile(orva_sim::Family::RLQ, 1, 3)
-                                 : orva_sim::makeProfile(orva_sim::Family::ZT4, 2, 1);
-        p.configuration[21] = 'C';
-        online(p, generation, 2);
-        vSetFeldbus(p.configuration.c_str());
-        cSetParamValue(kParSoftwareVersion, 0, p.softwareVersion.c_str(), 0, 0.0);
-        ASSERT_EQ(iCheckVersion(kVersionCheckOhneTyp, VERSION_MODE_GESPEICHERT), VERSION_OK);
-        vSetQVLV2Flag(generation == 2 ? 1 : 0);
-        xfer_test::setzeStandardFaktoren();
-        cTestPar(0, "p", 0, 0);
-        vTempStoreAnmelden();
-        cSetKanalNr(0);
+        ASSERT_NO_FATAL_FAILURE(busOnline(standardModul(generation), generation, 'C'));
         vSetProgrammPfad(uiGetProgramFolder().c_str());
         vSetStatusByte(2, 0, 0x08);  // Pre-operational
         vSetControlByte(1, 0, 0x01);
@@ -84,9 +73,7 @@ protected:
             cSetParamValue(kTAnzahl, 0, nullptr, 2, 0.0);
         }
         cSetPdoNr(1);
-        vSetSpeichernFlag(0);
-        vTakeMeldungHistory();
-        sim_->clearWireLog();
+        ruhig();
         sim_->clearWrites();
     }
     void TearDown() override {
@@ -99,16 +86,7 @@ protected:
         EXPECT_GE(i, 0) << nr;
         return f.array[static_cast<std::size_t>(std::max(i, 0))];
     }
-    static std::vector<int> werte(ParamFenster& f, int nr) {
-        const sParArray& d = desk(f, nr);
-        std::vector<int> v;
-        for (int k = 0; k < uiGetItemCount(d.iPanel, d.iCtrl); ++k) {
-            int w = 0;
-            uiGetItemValue(d.iPanel, d.iCtrl, k, &w);
-            v.push_back(w);
-        }
-        return v;
-    }
+    static std::vector<int> werte(ParamFenster& f, int nr) { return ringWerte(desk(f, nr)); }
     static int index(ParamFenster& f, int nr, int wert) {
         const std::vector<int> v = werte(f, nr);
         const auto it = std::find(v.begin(), v.end(), wert);

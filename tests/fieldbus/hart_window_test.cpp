@@ -2,7 +2,7 @@
 // generations: an edit is sent at once (the second generation then has the
 // module take over its HART settings), an out-of-range entry costs one OK
 // press, Cancel puts the values back and makes the module reload its set.
-#include "parwin/sigchain_fixture.h"
+#include "fieldbus/fieldbus_window_fixture.h"
 
 #include <cstdlib>
 
@@ -13,32 +13,20 @@
 
 namespace {
 
-using namespace sigchain_test;
+using namespace fieldbus_test;
 
 constexpr int kBefehlSpeichern = 164;
 constexpr int kBefehlVerwerfen = 165;
 constexpr int kUebernehmen = 33010;
 
-class HartWindow : public SignalChain, public testing::WithParamInterface<int> {
+class HartWindow : public FieldbusWindow {
 protected:
     void hart(int generation) {
-        auto p = orva_sim::makeProfile(orva_sim::Family::ZT4, generation, 1);
-        p.configuration[21] = 'E';
-        online(p, generation, 2);
-        vSetFeldbus(p.configuration.c_str());
-        cSetParamValue(kParSoftwareVersion, 0, p.softwareVersion.c_str(), 0, 0.0);
-        ASSERT_EQ(iCheckVersion(kVersionCheckOhneTyp, VERSION_MODE_GESPEICHERT), VERSION_OK);
-        vSetQVLV2Flag(generation == 2 ? 1 : 0);
-        xfer_test::setzeStandardFaktoren();
-        cTestPar(0, "p", 0, 0);
-        vTempStoreAnmelden();
-        cSetKanalNr(0);
+        ASSERT_NO_FATAL_FAILURE(busOnline(orva_sim::makeProfile(orva_sim::Family::ZT4, generation, 1), generation, 'E'));
         cSetHARTIndex(0);
         if (generation == 2)
             for (int pnu : {4, 5}) sim_->setV2(101, pnu, 0, orva_sim::WireValue::txt(""));
-        vSetSpeichernFlag(0);
-        vTakeMeldungHistory();
-        sim_->clearWireLog();
+        ruhig();
     }
     // The first integer parameter of the window other than the index.
     static int zahlParameter(ParamFenster& f) {

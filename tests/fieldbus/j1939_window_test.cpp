@@ -1,7 +1,7 @@
 // The J1939 parameter window against the simulated module in both
 // generations: NAME fields within their widths, a field edit sends its dword,
 // the Wait_Param state governs OK and the node address.
-#include "parwin/sigchain_fixture.h"
+#include "fieldbus/fieldbus_window_fixture.h"
 
 #include <cstdlib>
 
@@ -12,31 +12,18 @@
 
 namespace {
 
-using namespace sigchain_test;
+using namespace fieldbus_test;
 
-class J1939Window : public SignalChain, public testing::WithParamInterface<int> {
+class J1939Window : public FieldbusWindow {
 protected:
     void j1939(int generation) {
-        auto p = generation == 1 ? orva_sim::makeProfile(orva_sim::Family::RLQ, 1, 3)
-                                 : orva_sim::makeProfile(orva_sim::Family::ZT4, 2, 1);
-        p.configuration[21] = 'D';
-        online(p, generation, 2);
-        vSetFeldbus(p.configuration.c_str());
-        cSetParamValue(kParSoftwareVersion, 0, p.softwareVersion.c_str(), 0, 0.0);
-        ASSERT_EQ(iCheckVersion(kVersionCheckOhneTyp, VERSION_MODE_GESPEICHERT), VERSION_OK);
-        vSetQVLV2Flag(generation == 2 ? 1 : 0);
-        xfer_test::setzeStandardFaktoren();
-        cTestPar(0, "p", 0, 0);
-        vTempStoreAnmelden();
-        cSetKanalNr(0);
+        ASSERT_NO_FATAL_FAILURE(busOnline(standardModul(generation), generation, 'D'));
         cSetJ1939Index(0);
         vSetStatusByte(2, 0, 0);  // Wait_Param
         // A known NAME: Function 0x83 and an identity number.
         cSetParamValue(32002, 0, nullptr, 0, static_cast<double>(0x00830090u));
         cSetParamValue(32003, 0, nullptr, 0, 12345678.0);
-        vSetSpeichernFlag(0);
-        vTakeMeldungHistory();
-        sim_->clearWireLog();
+        ruhig();
     }
     static int feld(ParamFenster&, int k) { return 3 + k; }
     static void tippeFeld(ParamFenster& f, int k, int wert) {
@@ -110,11 +97,7 @@ TEST_P(J1939Window, OutsideWaitParamOkAndTheNodeAddressAreDimmed) {
 
 TEST_P(J1939Window, AnotherChannelShowsItsOwnAddressAndTakesItsOwnEdit) {
     ASSERT_NO_FATAL_FAILURE(j1939(GetParam()));
-    vSetAnzFreiKanaele(1);  // channels 1 and 2 are offered
-    cSetJ1939Index(1);
-    cSetParamValue(32005, 0, nullptr, 41, 0.0);
-    cSetJ1939Index(0);
-    cSetParamValue(32005, 0, nullptr, 30, 0.0);
+    zweiKanaele(cSetJ1939Index, 32005, 30, 41);
     fahre(vInitJ1939Parameter, {{[&](ParamFenster& f) {
                                     EXPECT_EQ(gezeigt(f, 32005), 30);
                                     waehle(f, 32001, 1);
@@ -124,10 +107,7 @@ TEST_P(J1939Window, AnotherChannelShowsItsOwnAddressAndTakesItsOwnEdit) {
                                     waehle(f, 32005, 42);
                                 }},
                                 {[&](ParamFenster& f) { ok(f); }}});
-    cSetJ1939Index(1);
-    EXPECT_EQ(speicher(32005, 0), 42);
-    cSetJ1939Index(0);
-    EXPECT_EQ(speicher(32005, 0), 30);
+    EXPECT_EQ(jeKanal(cSetJ1939Index, 32005), (std::pair{30.0, 42.0}));
 }
 
 TEST_P(J1939Window, ScreenshotOfTheJ1939Window) {

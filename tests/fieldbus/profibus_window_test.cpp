@@ -2,7 +2,7 @@
 // generations: the telegram types offered are the port's list without the
 // zeros, a change is sent at once (the second generation then has the module
 // take it over), another channel shows its own type.
-#include "parwin/sigchain_fixture.h"
+#include "fieldbus/fieldbus_window_fixture.h"
 
 #include <cstdlib>
 
@@ -14,42 +14,20 @@
 
 namespace {
 
-using namespace sigchain_test;
+using namespace fieldbus_test;
 
-class ProfibusWindow : public SignalChain, public testing::WithParamInterface<int> {
+class ProfibusWindow : public FieldbusWindow {
 protected:
     void profibus(int generation) {
-        auto p = generation == 1 ? orva_sim::makeProfile(orva_sim::Family::RLQ, 1, 3)
-                                 : orva_sim::makeProfile(orva_sim::Family::ZT4, 2, 1);
-        p.configuration[21] = 'B';
-        online(p, generation, 2);
-        vSetFeldbus(p.configuration.c_str());
-        cSetParamValue(kParSoftwareVersion, 0, p.softwareVersion.c_str(), 0, 0.0);
-        ASSERT_EQ(iCheckVersion(kVersionCheckOhneTyp, VERSION_MODE_GESPEICHERT), VERSION_OK);
-        vSetQVLV2Flag(generation == 2 ? 1 : 0);
-        xfer_test::setzeStandardFaktoren();
-        cTestPar(0, "p", 0, 0);
-        vTempStoreAnmelden();
-        cSetKanalNr(0);
+        ASSERT_NO_FATAL_FAILURE(busOnline(standardModul(generation), generation, 'B'));
         // The module's telegram types: 0, 0, 3, 4 (an amplifier's), 0 and 0 not offered.
         using Rows = std::vector<std::vector<std::string>>;
         const Rows rows{{"3"}, {"0", "0"}, {"1", "0"}, {"2", "3"}, {"3", "4"}};
         if (generation == 1) sim_->setBusListV1(148, rows);
         else sim_->setBusListV2(206, rows);
-        vSetSpeichernFlag(0);
-        vTakeMeldungHistory();
-        sim_->clearWireLog();
+        ruhig();
     }
-    static std::vector<int> angeboten(ParamFenster& f) {
-        std::vector<int> v;
-        const sParArray& d = f.array[1];
-        for (int k = 0; k < uiGetItemCount(d.iPanel, d.iCtrl); ++k) {
-            int w = 0;
-            uiGetItemValue(d.iPanel, d.iCtrl, k, &w);
-            v.push_back(w);
-        }
-        return v;
-    }
+    static std::vector<int> angeboten(ParamFenster& f) { return ringWerte(f.array[1]); }
 };
 
 TEST_P(ProfibusWindow, TheTypesOfThePortAreOfferedAndAChangeIsSentAtOnce) {
@@ -79,11 +57,7 @@ TEST_P(ProfibusWindow, TheTypesOfThePortAreOfferedAndAChangeIsSentAtOnce) {
 
 TEST_P(ProfibusWindow, AnotherChannelShowsItsOwnTelegramType) {
     ASSERT_NO_FATAL_FAILURE(profibus(GetParam()));
-    vSetAnzFreiKanaele(1);  // channels 1 and 2 are offered
-    cSetTgIndex(1);
-    cSetParamValue(31002, 0, nullptr, 4, 0.0);
-    cSetTgIndex(0);
-    cSetParamValue(31002, 0, nullptr, 3, 0.0);
+    zweiKanaele(cSetTgIndex, 31002, 3, 4);
     fahre(vInitProfiParameter, {{[&](ParamFenster& f) {
                                     EXPECT_EQ(gezeigt(f, 31002), 3);
                                     waehle(f, 31001, 1);
@@ -92,10 +66,7 @@ TEST_P(ProfibusWindow, AnotherChannelShowsItsOwnTelegramType) {
                                     EXPECT_EQ(gezeigt(f, 31002), 4);
                                     abbrechen(f);
                                 }}});
-    cSetTgIndex(1);
-    EXPECT_EQ(speicher(31002, 0), 4);
-    cSetTgIndex(0);
-    EXPECT_EQ(speicher(31002, 0), 3);
+    EXPECT_EQ(jeKanal(cSetTgIndex, 31002), (std::pair{3.0, 4.0}));
 }
 
 TEST_P(ProfibusWindow, ScreenshotOfTheProfibusWindow) {

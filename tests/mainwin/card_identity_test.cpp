@@ -99,6 +99,15 @@ protected:
         panel_test::setzeFaehigkeiten({static_cast<int>(Family::ZT4), 1, 2, sim_->profile().configuration, 2});
         iSetSprache(1);
     }
+    // The program off-line and the module on the USB list, so that the window
+    // connects for itself; the module stays listed while the result lives.
+    [[nodiscard]] orva_sim::ListedPort offLineAmUsb() {
+        qvlClose();
+        vSetKomFlag(0);
+        vSetInterface(1);
+        vSetSucheGeraetPause(0);
+        return orva_sim::ListedPort(*sim_, true);
+    }
     void TearDown() override {
         panel_test::PanelTest::TearDown();
         qvlClose();
@@ -215,11 +224,7 @@ TEST_F(CardIdentityWindow, OffLineAFailedConnectionLeavesTheIdentityAsItWas) {
 TEST_F(CardIdentityWindow, OffLineSetModeEditsBitsAndCancelRestoresTheModule) {
     orva_test::WindowWatchdog watchdog;
     verbinde();
-    qvlClose();
-    vSetKomFlag(0);
-    vSetInterface(1);
-    vSetSucheGeraetPause(0);
-    orva_sim::ListedPort port(*sim_, true);
+    const orva_sim::ListedPort port = offLineAmUsb();
     int modus = -1;
     std::string knopf, konfigImEditor;
     std::vector<std::string> meldungen;
@@ -272,11 +277,7 @@ TEST_F(CardIdentityWindow, CancelInSetModeStoresOnlyAfterAGoodTransfer) {
         if (sim_) sim_->stop();
         verbinde();
         sim_->setIdentityWritable(true);
-        qvlClose();
-        vSetKomFlag(0);
-        vSetInterface(1);
-        vSetSucheGeraetPause(0);
-        orva_sim::ListedPort port(*sim_, true);
+        const orva_sim::ListedPort port = offLineAmUsb();
         bool gesendet = false;
         orva_test::whenOpen(iGetKartenIdentPanel, [&](int) {
             vSetKartenIdentModusFuerTest(1);
@@ -391,11 +392,7 @@ TEST_F(CardIdentityWindow, RejectedConfigurationStringsAreNeverSent) {
             xfer_test::verbinde(*sim_, 2, 2);
         }
         sim_->setIdentityWritable(true);
-        qvlClose();
-        vSetKomFlag(0);
-        vSetInterface(1);
-        vSetSucheGeraetPause(0);
-        orva_sim::ListedPort port(*sim_, true);
+        const orva_sim::ListedPort port = offLineAmUsb();
         std::string vorher, nachher, neu;
         bool editorBliebOffen = false;
         orva_test::whenOpen(iGetKartenIdentPanel, [&](int) {

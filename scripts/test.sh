@@ -8,8 +8,12 @@ bash "$here/scripts/setup.sh"
 
 build="${ORVA_TEST_BUILD_DIR:-$here/build/test}"
 jobs="${ORVA_JOBS:-$(nproc)}"
+# Many tests spend their time waiting on simulated line speeds, not computing:
+# ctest runs twice as many at once as the build compiles.
+test_jobs="${ORVA_TEST_JOBS:-$((jobs * 2))}"
+# The benchmarks are not tests: scripts/bench.sh builds them optimised.
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORVA_SANITIZE=ON \
-      -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" >/dev/null
+      -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DORVA_BENCH=OFF >/dev/null
 cmake --build "$build" -j "$jobs"
 
 export QT_QPA_PLATFORM=offscreen
@@ -17,4 +21,4 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0:strict_stri
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 cd "$build"
 # Random order: no test may rely on another having run before it.
-ctest --output-on-failure --schedule-random -j "$jobs" "$@"
+ctest --output-on-failure --schedule-random -j "$test_jobs" "$@"

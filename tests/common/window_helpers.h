@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
+#include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
@@ -49,12 +50,16 @@ inline void whenOpen(std::function<int()> panel, std::function<void(int)> act,
 }
 
 // Ends any window still open after the hang limit through the close flag, and
-// clears the flag again when the test is over.
+// clears the flag again when the test is over. A test it has to rescue fails:
+// it hung, whatever it checks afterwards.
 class WindowWatchdog {
 public:
     WindowWatchdog() {
         timer_.setSingleShot(true);
-        QObject::connect(&timer_, &QTimer::timeout, [] { uiSetCloseFlag(true); });
+        QObject::connect(&timer_, &QTimer::timeout, [] {
+            ADD_FAILURE() << "a window was still open after " << kHangMs << " ms: the watchdog ended it";
+            uiSetCloseFlag(true);
+        });
         timer_.start(kHangMs);
     }
     ~WindowWatchdog() {

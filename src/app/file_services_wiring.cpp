@@ -48,4 +48,5 @@ void vParamDateiDiensteAnmelden()
     k.fensterNeu = [](int ask, int kind) { return iFensterNeu(ask, kind); };
     k.refreshStatusLine = [] { vRefreshStatusLine(); };
     f.profilGenerator = [] { vProfGenerator_cb(0, 33, nullptr, 0); };
+    f.diagnose = [] { vAnaDiagnose_cb(0, 0, nullptr, 0); };
 }

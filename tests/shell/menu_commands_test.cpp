@@ -9,19 +9,21 @@
 #include <vector>
 
 #include "analysis/individual_values.h"
+#include "app/file_services_wiring.h"
 #include "app/menu_commands.h"
 #include "app/program_hooks.h"
 #include "catalogue/state_params.h"
 #include "catalogue/value_store.h"
 #include "comm/connection.h"
-#include "core/device_state.h"
 #include "common/test_env.h"
 #include "common/window_helpers.h"
+#include "core/device_state.h"
 #include "fieldbus/bus_diagnosis.h"
 #include "mainwin/allocation_list.h"
+#include "parwin/parameter_window.h"
+#include "shell/shell_fixture.h"
 #include "ui/help.h"
 #include "ui/message_box.h"
-#include "shell/shell_fixture.h"
 
 namespace {
 
@@ -234,6 +236,15 @@ TEST_F(MenuItemsOpenWindows, TheFieldbusInfoItemOpensTheDiagnosis) {
     EXPECT_TRUE(ruhig);
     EXPECT_FALSE(uiTimerCallbacksSuspended());
     EXPECT_EQ(iGetQvlOpenFlag(), 1);
+}
+
+// The error window's "Diagnose" button is dimmed unless the program registers
+// the service that opens the diagnosis window (the Analysis menu's command).
+TEST_F(MenuItemsOpenWindows, TheDiagnoseButtonOfTheErrorWindowHasItsService) {
+    sParamFensterDienste().diagnose = nullptr;
+    vParamDateiDiensteAnmelden();   // as the program does at start
+    EXPECT_TRUE(sParamFensterDienste().diagnose) << "the button would stay dimmed";
+    EXPECT_TRUE(sParamFensterDienste().profilGenerator);
 }
 
 }  // namespace

@@ -18,7 +18,6 @@ namespace {
 constexpr int kAnaAusParam = 2006;
 constexpr int kGruen = 0x00C000;
 constexpr int kGrau = 0xC0C0C0;
-constexpr int kTastenFarbe = 0xFFCC99;
 
 constexpr int kErsteSpalte[11] = {
     P_ANAUSBET_DEKO,   P_ANAUSBET_TEXTMSG, P_ANAUSBET_OPERATION, P_ANAUSBET_BETRIEB,
@@ -63,17 +62,12 @@ void sendeSchieber(Fenster& w, int c) {
     sende(k, llAusgangsWert(iGetZahlenLimiten(1), p));
 }
 
-void tasteAnzeigen(int panel, int ctrl, bool an) {
-    uiSetCaption(panel, ctrl, an ? "Stop" : sSprachText(TXT_BEF_TASTE));
-    uiSetBackColor(panel, ctrl, an ? kTastenFarbe : -1);
-}
-
 void loslassen(Fenster& w, int c) {
     auto& z = rBefehlsZustand();
     const auto cu = static_cast<std::size_t>(c);
     if (c < 0 || c >= kBefKanaele || !z.tasteUnten[cu]) return;
     sende(w.k[cu], 0);
-    tasteAnzeigen(w.f.panel, w.k[cu].ctrl[AK_TASTE1], false);
+    vBefTasteAnzeigen(w.f.panel, w.k[cu].ctrl[AK_TASTE1], false);
     z.tasteUnten[cu] = 0;
     z.gedrueckteTaste = -1;
     z.tastenCtrl = 0;
@@ -178,7 +172,7 @@ void spalteAufbauen(Fenster& w, int c) {
     uiSetRange(pnl, k.ctrl[AK_STROM1], 0.0, 100.0);
     uiSetCaption(pnl, k.ctrl[AK_START1], sSprachText(TXT_BEF_BETAETIGUNG));
     uiSetOnOffText(pnl, k.ctrl[AK_START1], "Stop", "Start");
-    tasteAnzeigen(pnl, k.ctrl[AK_TASTE1], false);
+    vBefTasteAnzeigen(pnl, k.ctrl[AK_TASTE1], false);
     uiSetCallback(pnl, k.ctrl[AK_TASTE1], iTasteAV_cb);
     k.fehlt = k.ausgang == kKeinAnaAus ? 1 : 0;
     uiSetInt(pnl, k.ctrl[AK_OPERATION], k.betriebsart);
@@ -218,7 +212,7 @@ int iTasteAV_cb(const UiEvent& ev) {
             // Down before the write, so that a release during the write stops it.
             z.tasteUnten[cu] = 1;
             vBefTasteMerken(ev, c, 0);
-            tasteAnzeigen(ev.panel, ev.control, true);
+            vBefTasteAnzeigen(ev.panel, ev.control, true);
             sendeSchieber(w, c);
             if (!z.tasteUnten[cu]) sende(w.k[cu], 0);
         } else {

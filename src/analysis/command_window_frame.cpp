@@ -535,3 +535,20 @@ void vBefehlsFensterAusfuehren(BefehlsFenster& f) {
     g_fenster = vorher;
     schliessen(f);
 }
+
+void vBefTasteAnzeigen(int panel, int control, bool pressed) {
+    uiSetCaption(panel, control, pressed ? "Stop" : sSprachText(TXT_BEF_TASTE));
+    uiSetBackColor(panel, control, pressed ? kBefTastenFarbe : -1);
+}
+
+double dBefWertGespeichert(const sParArray& d) {
+    if (!d.apvWert[0]) return 0.0;
+    if (iGetParamTypeClass(d.iParamTyp) == 2) return *static_cast<const double*>(d.apvWert[0]);
+    return *static_cast<const int*>(d.apvWert[0]);
+}
+
+void vBefWertSpeichern(const sParArray& d, double value) {
+    if (!d.apvWert[0]) return;
+    if (iGetParamTypeClass(d.iParamTyp) == 2) *static_cast<double*>(d.apvWert[0]) = value;
+    else *static_cast<int*>(d.apvWert[0]) = static_cast<int>(value);
+}

@@ -221,3 +221,9 @@ void vBefSpaltenZuordnen(BefehlsFenster& f, const std::vector<std::vector<int>>&
 void vBefDeskriptorZeigen(const sParArray& d, int panel, int control, int unitControl);
 // Sends a descriptor's stored value; the result counts as a write.
 int iBefDeskriptorSenden(BefehlsFenster& f, const sParArray& d);
+inline constexpr int kBefTastenFarbe = 0xFFCC99;   // a hold-to-run key held down
+// Shows a hold-to-run key pressed ("Stop" on the key colour) or released.
+void vBefTasteAnzeigen(int panel, int control, bool pressed);
+// A descriptor's stored value as a number, and storing one (integers cut).
+double dBefWertGespeichert(const sParArray& d);
+void vBefWertSpeichern(const sParArray& d, double value);

@@ -19,7 +19,6 @@
 namespace {
 
 constexpr int kWortMitBits = -2;   // the given word with bits 0 to 2 set
-constexpr int kTastenFarbe = 0xFFCC99;
 
 constexpr int kErsteSpalte[23] = {
     P_HANDBETR_TASTE2_2, P_HANDBETR_START2_2, P_HANDBETR_TASTE2_1,  P_HANDBETR_START2_1, P_HANDBETR_TASTE1_2,
@@ -72,17 +71,12 @@ void anhalten(Fenster& w, int c) {
     }
 }
 
-void tasteAnzeigen(int panel, int ctrl, bool an) {
-    uiSetCaption(panel, ctrl, an ? "Stop" : sSprachText(TXT_BEF_TASTE));
-    uiSetBackColor(panel, ctrl, an ? kTastenFarbe : -1);
-}
-
 void loslassen(Fenster& w, int c, int m) {
     auto& k = w.k[static_cast<std::size_t>(c)];
     if (!k.tasteUnten || m < 0 || m > 3) return;
     k.dim[static_cast<std::size_t>(kTaste[m])] = 0;
     k.gehalten[static_cast<std::size_t>(m)] = 0;
-    tasteAnzeigen(w.f.panel, k.ctrl[static_cast<std::size_t>(kTaste[m])], false);
+    vBefTasteAnzeigen(w.f.panel, k.ctrl[static_cast<std::size_t>(kTaste[m])], false);
     wortSchreiben(c, 0);
     k.tasteUnten = false;
     auto& z = rBefehlsZustand();
@@ -206,10 +200,10 @@ void spalteAufbauen(Fenster& w, int c) {
         uiSetCaption(pnl, ctl(t), sSprachText("Rückwärts", "Backward", "Retour"));
     for (int t : kToggle) {
         uiSetOnOffText(pnl, ctl(t), "Stop", "Start");
-        uiSetOnColor(pnl, ctl(t), kTastenFarbe);
+        uiSetOnColor(pnl, ctl(t), kBefTastenFarbe);
     }
     for (int t : kTaste) {
-        tasteAnzeigen(pnl, ctl(t), false);
+        vBefTasteAnzeigen(pnl, ctl(t), false);
         uiSetCallback(pnl, ctl(t), iTasteHB_cb);
     }
     for (int t : {HK_WERT_1, HK_WERT_2}) uiSetCaption(pnl, ctl(t), sSprachText("Geschwindigkeit", "Speed", "Vitesse"));
@@ -295,7 +289,7 @@ int iTasteHB_cb(const UiEvent& ev) {
                 // Down before the write, so that a release during the write stops it.
                 k.tasteUnten = true;
                 vBefTasteMerken(ev, c, m);
-                tasteAnzeigen(ev.panel, ev.control, true);
+                vBefTasteAnzeigen(ev.panel, ev.control, true);
                 wortSchreiben(c, kHandBewegung[static_cast<std::size_t>(m)]);
                 if (!k.tasteUnten) wortSchreiben(c, 0);
             } else {

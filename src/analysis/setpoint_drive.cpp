@@ -108,22 +108,10 @@ void senden(Fenster& w, int c, const sParArray& d) {
     vSetSpeichernFlag(1);
 }
 
-void speichern(const sParArray& d, double v) {
-    if (!d.apvWert[0]) return;
-    if (iGetParamTypeClass(d.iParamTyp) == 2) *static_cast<double*>(d.apvWert[0]) = v;
-    else *static_cast<int*>(d.apvWert[0]) = static_cast<int>(v);
-}
-
-double gespeichert(const sParArray& d) {
-    if (!d.apvWert[0]) return 0.0;
-    if (iGetParamTypeClass(d.iParamTyp) == 2) return *static_cast<const double*>(d.apvWert[0]);
-    return *static_cast<const int*>(d.apvWert[0]);
-}
-
 void feldEingabe(Fenster& w, int i) {
     auto& d = w.f.par[static_cast<std::size_t>(i)];
     int aus = 0;
-    speichern(d, dDoubleEinlesen(w.f.panel, d.iCtrl, &aus, d.dMinVal, d.dMaxVal, 1, d.dSchritt, kBefTempSlot));
+    vBefWertSpeichern(d, dDoubleEinlesen(w.f.panel, d.iCtrl, &aus, d.dMinVal, d.dMaxVal, 1, d.dSchritt, kBefTempSlot));
     senden(w, w.kanalVon[static_cast<std::size_t>(i)], d);
 }
 
@@ -132,11 +120,11 @@ void schritt(Fenster& w, int c, int richtung) {
     const int is = deskriptor(w, c, kSchrittParam);
     if (iw < 0 || is < 0) return;
     auto& d = w.f.par[static_cast<std::size_t>(iw)];
-    const double neu = gespeichert(d) + richtung * gespeichert(w.f.par[static_cast<std::size_t>(is)]);
+    const double neu = dBefWertGespeichert(d) + richtung * dBefWertGespeichert(w.f.par[static_cast<std::size_t>(is)]);
     if (iGetParamTypeClass(d.iParamTyp) == 2) uiSetDouble(w.f.panel, d.iCtrl, neu);
     else uiSetInt(w.f.panel, d.iCtrl, static_cast<int>(neu));
     int aus = 0;
-    speichern(d, dDoubleEinlesen(w.f.panel, d.iCtrl, &aus, d.dMinVal, d.dMaxVal, 1, d.dSchritt, kBefTempSlot));
+    vBefWertSpeichern(d, dDoubleEinlesen(w.f.panel, d.iCtrl, &aus, d.dMinVal, d.dMaxVal, 1, d.dSchritt, kBefTempSlot));
     senden(w, c, d);
 }
 

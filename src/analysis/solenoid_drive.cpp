@@ -22,7 +22,6 @@ constexpr int kVentilTypParam = 804;
 constexpr int kMagnetWahlParam = 102;
 constexpr int kGruen = 0x00C000;
 constexpr int kGrau = 0xC0C0C0;
-constexpr int kTastenFarbe = 0xFFCC99;
 
 constexpr int kErsteSpalte[18] = {
     P_VENTBET_DEKO,      P_VENTBET_TEXTMSG,   P_VENTBET_OPERATION, P_VENTBET_BETRIEB,   P_VENTBET_STROM1,
@@ -159,18 +158,13 @@ void grenzeEingabe(Fenster& w, int i) {
     vSetSpeichernFlag(1);
 }
 
-void tasteAnzeigen(int panel, int ctrl, bool an) {
-    uiSetCaption(panel, ctrl, an ? "Stop" : sSprachText(TXT_BEF_TASTE));
-    uiSetBackColor(panel, ctrl, an ? kTastenFarbe : -1);
-}
-
 void loslassen(Fenster& w, int c, int seite) {
     auto& z = rBefehlsZustand();
     const auto cu = static_cast<std::size_t>(c);
     if (!z.tasteUnten[cu]) return;
     auto& k = w.k[cu];
     sende(k, seite, 0);
-    tasteAnzeigen(w.f.panel, k.ctrl[seite == 0 ? VK_TASTE1 : VK_TASTE2], false);
+    vBefTasteAnzeigen(w.f.panel, k.ctrl[seite == 0 ? VK_TASTE1 : VK_TASTE2], false);
     z.tasteUnten[cu] = 0;
     z.gedrueckteTaste = -1;
     z.tastenCtrl = 0;
@@ -233,19 +227,7 @@ void spalteAufbauen(Fenster& w, int c) {
     uiSetCaption(pnl, k.ctrl[VK_STROM1], magnetName(kein ? -1 : k.magnetA, k.wege43 ? 1 : 0));
     if (k.wege43) uiSetCaption(pnl, k.ctrl[VK_STROM2], magnetName(kein ? -1 : k.magnetA, 2));
     else uiSetCaption(pnl, k.ctrl[VK_STROM2], magnetName(k.magnetB == kKeinMagnet ? -1 : k.magnetB, 0));
-    const double max = k.typ >= 2 ? 1.0 : 100.0;
-    for (int s : {VK_STROM1, VK_STROM2}) {
-        uiSetRange(pnl, k.ctrl[static_cast<std::size_t>(s)], 0.0, max);
-        uiSetIncrement(pnl, k.ctrl[static_cast<std::size_t>(s)], 1.0);
-    }
-    for (int t : {VK_START1, VK_START2}) {
-        uiSetCaption(pnl, k.ctrl[static_cast<std::size_t>(t)], sSprachText(TXT_BEF_BETAETIGUNG));
-        uiSetOnOffText(pnl, k.ctrl[static_cast<std::size_t>(t)], "Stop", "Start");
-    }
-    for (int t : {VK_TASTE1, VK_TASTE2}) {
-        tasteAnzeigen(pnl, k.ctrl[static_cast<std::size_t>(t)], false);
-        uiSetCallback(pnl, k.ctrl[static_cast<std::size_t>(t)], iTasteDV_cb);
-    }
+    vVentilBedienungAufbauen(pnl, k, iTasteDV_cb);
     k.zeigeA = 1;
     k.zeigeB = k.treiber == 1 ? 0 : 1;
     for (int s : {VK_STROM2, VK_START2, VK_TASTE2, VK_IMIN_2, VK_IMIN_2_EH, VK_IMAX_2, VK_IMAX_2_EH})
@@ -342,7 +324,7 @@ int iTasteDV_cb(const UiEvent& ev) {
             // while the write waits for its answer still stops the output.
             z.tasteUnten[cu] = 1;
             vBefTasteMerken(ev, c, seite);
-            tasteAnzeigen(ev.panel, ev.control, true);
+            vBefTasteAnzeigen(ev.panel, ev.control, true);
             sendeSchieber(w, c, seite);
             if (!z.tasteUnten[cu]) sende(k, seite, 0);
         } else {
@@ -407,3 +389,19 @@ void vInitVentilDirekt() {
 }
 
 std::string sMagnetName(int magnet, int form) { return magnetName(magnet, form); }
+
+void vVentilBedienungAufbauen(int pnl, const sVentilKanal& k, const UiCallback& key) {
+    const double max = k.typ >= 2 ? 1.0 : 100.0;
+    for (int s : {VK_STROM1, VK_STROM2}) {
+        uiSetRange(pnl, k.ctrl[static_cast<std::size_t>(s)], 0.0, max);
+        uiSetIncrement(pnl, k.ctrl[static_cast<std::size_t>(s)], 1.0);
+    }
+    for (int t : {VK_START1, VK_START2}) {
+        uiSetCaption(pnl, k.ctrl[static_cast<std::size_t>(t)], sSprachText(TXT_BEF_BETAETIGUNG));
+        uiSetOnOffText(pnl, k.ctrl[static_cast<std::size_t>(t)], "Stop", "Start");
+    }
+    for (int t : {VK_TASTE1, VK_TASTE2}) {
+        vBefTasteAnzeigen(pnl, k.ctrl[static_cast<std::size_t>(t)], false);
+        uiSetCallback(pnl, k.ctrl[static_cast<std::size_t>(t)], key);
+    }
+}

@@ -42,6 +42,10 @@ void vInitVentilDirekt();
 void vWriteVentilDirekt(int panel, int mode, int language, std::array<sVentilKanal, kBefKanaele>& records);
 int iTasteDV_cb(const UiEvent& ev);
 
+// The two slides (0..100 %, switching solenoids 0..1), start toggles and keys of
+// a column; a key calls `key`.
+void vVentilBedienungAufbauen(int panel, const sVentilKanal& k, const UiCallback& key);
+
 // The value a side sends for a slide position (switching solenoids: 0/1).
 long long llVentilWert(const sVentilKanal& k, int side, int slide);
 // The solenoid a side drives (both sides of a 4/3-way channel drive A's).

@@ -34,7 +34,6 @@ constexpr int kOkBreite = 160;
 constexpr int kSchliessenBreite = 84;
 constexpr int kGruen = 0x00C000;
 constexpr int kGrau = 0xC0C0C0;
-constexpr int kTastenFarbe = 0xFFCC99;
 
 // The valve window's column: the controls of P_VENTBET in the record's order.
 constexpr int kVentilSpalte[18] = {19, 20, 2, 3, 4, 9, 5, 10, 6, 11, 7, 12, 22, 21, 8, 13, 18, 14};
@@ -141,17 +140,12 @@ void schieberSenden(VentilFenster& w, int seite) {
     senden(k, seite, llVentilWert(k, seite, p));
 }
 
-void tasteAnzeigen(int panel, int ctrl, bool an) {
-    uiSetCaption(panel, ctrl, an ? "Stop" : sSprachText(TXT_BEF_TASTE));
-    uiSetBackColor(panel, ctrl, an ? kTastenFarbe : -1);
-}
-
 void loslassen(VentilFenster& w, int seite) {
     auto& z = rBefehlsZustand();
     const auto ru = static_cast<std::size_t>(w.rad);
     if (!z.tasteUnten[ru]) return;
     senden(w.kanal(), seite, 0);
-    tasteAnzeigen(w.f.panel, w.kanal().ctrl[seite == 0 ? VK_TASTE1 : VK_TASTE2], false);
+    vBefTasteAnzeigen(w.f.panel, w.kanal().ctrl[seite == 0 ? VK_TASTE1 : VK_TASTE2], false);
     z.tasteUnten[ru] = 0;
     z.gedrueckteTaste = -1;
     z.tastenCtrl = 0;
@@ -175,7 +169,7 @@ int iTasteQRNVentil_cb(const UiEvent& ev) {
     if (z.tasteUnten[ru] || uiGetDimmed(ev.panel, ev.control)) return 0;
     z.tasteUnten[ru] = 1;
     vBefTasteMerken(ev, w.rad, seite);
-    tasteAnzeigen(ev.panel, ev.control, true);
+    vBefTasteAnzeigen(ev.panel, ev.control, true);
     schieberSenden(w, seite);
     if (!z.tasteUnten[ru]) senden(k, seite, 0);
     return 0;
@@ -242,19 +236,7 @@ void ventilSpalteAufbauen(VentilFenster& w) {
     const bool keinA = k.magnetA == kKeinMagnet, keinB = k.magnetB == kKeinMagnet;
     uiSetCaption(pnl, k.ctrl[VK_STROM1], sMagnetName(keinA ? -1 : k.magnetA, 0));
     uiSetCaption(pnl, k.ctrl[VK_STROM2], sMagnetName(keinB ? -1 : k.magnetB, 0));
-    const double max = k.typ >= 2 ? 1.0 : 100.0;
-    for (int s : {VK_STROM1, VK_STROM2}) {
-        uiSetRange(pnl, k.ctrl[static_cast<std::size_t>(s)], 0.0, max);
-        uiSetIncrement(pnl, k.ctrl[static_cast<std::size_t>(s)], 1.0);
-    }
-    for (int t : {VK_START1, VK_START2}) {
-        uiSetCaption(pnl, k.ctrl[static_cast<std::size_t>(t)], sSprachText(TXT_BEF_BETAETIGUNG));
-        uiSetOnOffText(pnl, k.ctrl[static_cast<std::size_t>(t)], "Stop", "Start");
-    }
-    for (int t : {VK_TASTE1, VK_TASTE2}) {
-        tasteAnzeigen(pnl, k.ctrl[static_cast<std::size_t>(t)], false);
-        uiSetCallback(pnl, k.ctrl[static_cast<std::size_t>(t)], iTasteQRNVentil_cb);
-    }
+    vVentilBedienungAufbauen(pnl, k, iTasteQRNVentil_cb);
     // No mode rings and no Imin/Imax here; side B shows also with one driver.
     for (int s : {VK_OPERATION, VK_BETRIEB, VK_IMIN_1, VK_IMIN_2, VK_IMIN_1_EH, VK_IMIN_2_EH, VK_IMAX_1, VK_IMAX_2,
                   VK_IMAX_1_EH, VK_IMAX_2_EH})
@@ -300,23 +282,11 @@ int g_sollPanel = 0;
 
 int ctrl(int i) { return kQRNSollCtrl[static_cast<std::size_t>(i)]; }
 
-void speichern(const sParArray& d, double v) {
-    if (!d.apvWert[0]) return;
-    if (iGetParamTypeClass(d.iParamTyp) == 2) *static_cast<double*>(d.apvWert[0]) = v;
-    else *static_cast<int*>(d.apvWert[0]) = static_cast<int>(v);
-}
-
-double gespeichert(const sParArray& d) {
-    if (!d.apvWert[0]) return 0.0;
-    if (iGetParamTypeClass(d.iParamTyp) == 2) return *static_cast<const double*>(d.apvWert[0]);
-    return *static_cast<const int*>(d.apvWert[0]);
-}
-
 // Sends a bound value: for the wheel, or with every wheel started into the
 // same parameter of every active channel, each made current in turn.
 void wertSenden(SollFenster& w, const sParArray& d) {
     if (w.alle) {
-        const double v = gespeichert(d);
+        const double v = dBefWertGespeichert(d);
         const int n = cGetAnzAktKanaele();
         for (int c = 0; c < n && c < kBefKanaele; ++c) {
             cSetKanalNr(c);
@@ -333,11 +303,11 @@ void wertSenden(SollFenster& w, const sParArray& d) {
 void schritt(SollFenster& w, int richtung) {
     if (w.dWert < 0 || w.dSchritt < 0) return;
     auto& d = w.f.par[static_cast<std::size_t>(w.dWert)];
-    const double neu = gespeichert(d) + richtung * gespeichert(w.f.par[static_cast<std::size_t>(w.dSchritt)]);
+    const double neu = dBefWertGespeichert(d) + richtung * dBefWertGespeichert(w.f.par[static_cast<std::size_t>(w.dSchritt)]);
     if (iGetParamTypeClass(d.iParamTyp) == 2) uiSetDouble(w.f.panel, d.iCtrl, neu);
     else uiSetInt(w.f.panel, d.iCtrl, static_cast<int>(neu));
     int aus = 0;
-    speichern(d, dDoubleEinlesen(w.f.panel, d.iCtrl, &aus, d.dMinVal, d.dMaxVal, 1, d.dSchritt, kBefTempSlot));
+    vBefWertSpeichern(d, dDoubleEinlesen(w.f.panel, d.iCtrl, &aus, d.dMinVal, d.dMaxVal, 1, d.dSchritt, kBefTempSlot));
     wertSenden(w, d);
 }
 
@@ -386,7 +356,7 @@ void sollEreignis(SollFenster& w, const UiEvent& ev) {
         auto& d = w.f.par[static_cast<std::size_t>(i)];
         if (d.iCtrl != ev.control) continue;
         int aus = 0;
-        speichern(d, dDoubleEinlesen(w.f.panel, d.iCtrl, &aus, d.dMinVal, d.dMaxVal, 1, d.dSchritt, kBefTempSlot));
+        vBefWertSpeichern(d, dDoubleEinlesen(w.f.panel, d.iCtrl, &aus, d.dMinVal, d.dMaxVal, 1, d.dSchritt, kBefTempSlot));
         wertSenden(w, d);
         return;
     }

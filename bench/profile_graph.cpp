@@ -5,6 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench_main.h"
+
 #include "catalogue/profile_store.h"
 #include "catalogue/selection.h"
 #include "core/device_state.h"
@@ -64,11 +66,4 @@ BENCHMARK(BM_HighlightMove)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}
+ORVA_QT_BENCHMARK_MAIN()

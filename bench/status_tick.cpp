@@ -7,6 +7,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench_main.h"
+
 #include <ctime>
 #include <memory>
 
@@ -85,10 +87,4 @@ BENCHMARK(BM_StatusTickOnline)->Args({3, 2})->Unit(benchmark::kMicrosecond)->Ite
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+ORVA_QT_BENCHMARK_MAIN()

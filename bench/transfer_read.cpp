@@ -32,6 +32,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench_main.h"
+
 #include <poll.h>
 #include <unistd.h>
 
@@ -339,11 +341,4 @@ BENCHMARK(BM_FirmwareDownload)->Arg(16384)->Unit(benchmark::kMillisecond)->Itera
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    // The transfers show their progress windows as they do in the program.
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+ORVA_QT_BENCHMARK_MAIN()

@@ -148,10 +148,7 @@ void grenzeEingabe(Fenster& w, int i) {
         int res = 0;
         v = dCheckMinMax(w.f.panel, d.iCtrl, &res, pv, imin ? 1 : 0, d.dSchritt, d.acName, p.acName, 0);
     }
-    if (d.apvWert[0]) {
-        if (iGetParamTypeClass(d.iParamTyp) == 2) *static_cast<double*>(d.apvWert[0]) = v;
-        else *static_cast<int*>(d.apvWert[0]) = static_cast<int>(v);
-    }
+    vBefWertSpeichern(d, v);
     int m = w.magnet[static_cast<std::size_t>(i)];
     vSetMagnetIndex(m);
     if (iBefErgebnis(w.f, cSendAutoSingleValue(kMagnetWahlParam, 0, &m)) <= 0) iBefDeskriptorSenden(w.f, d);

@@ -159,6 +159,72 @@ TEST_P(ValveWindow, OneDriverHidesSideBAndTheCloseBoxDoesNothing) {
     ASSERT_TRUE(a.fertig());
 }
 
+// A 4/3-way valve with one solenoid: both keys drive solenoid A, side A
+// above the middle of its range and side B below it; a release sends 0.
+TEST_P(ValveWindow, AFourThreeWayValveDrivesBothSidesOnSolenoidA) {
+    vSet43Wege1MagFlag(1);
+    cSetParamValue(804, 0, nullptr, 1, 0.0);
+    auto druck = [this](int seite, int stellung) {
+        return [this, seite, stellung] {
+            uiSetInt(panel(), ctrl(0, seite == 0 ? VK_STROM1 : VK_STROM2), stellung);
+            tasteRunter(ctrl(0, seite == 0 ? VK_TASTE1 : VK_TASTE2));
+        };
+    };
+    auto los = [this](int seite) { return [this, seite] { tasteHoch(ctrl(0, seite == 0 ? VK_TASTE1 : VK_TASTE2)); }; };
+    auto gesendet = [this](long long x) { return [this, x] { return letzter(strom(0), x); }; };
+    Ablauf a(uebernehmen(0) +
+             std::vector<Schritt>{
+                 {[this] { return !uiGetDimmed(panel(), ctrl(0, VK_TASTE1)); }, druck(0, 0)},
+                 {gesendet(8388608), los(0)},
+                 {gesendet(0), druck(0, 100)},
+                 {gesendet(16777214), los(0)},
+                 {gesendet(0), druck(1, 0)},
+                 {gesendet(1), los(1)},
+                 {gesendet(0), druck(1, 100)},
+                 {gesendet(8388607), los(1)},
+                 {gesendet(0), [] { druecke(P_VENTBET_OK_TASTE); }},
+             });
+    vInitVentilDirekt();
+    ASSERT_TRUE(a.fertig()) << a.erledigt();
+    EXPECT_TRUE(strom(1).empty()) << "solenoid B is never driven";
+    vSet43Wege1MagFlag(0);
+}
+
+// An Imax entered equal to Imin is corrected to one step above it, with the
+// message, and the corrected value is what the module gets.
+TEST_P(ValveWindow, AnImaxEqualToIminIsCorrectedWithTheMessage) {
+    vMeldungScript({MELDUNG_PRESS_2, MELDUNG_PRESS_1});   // OK of the message, Yes to apply
+    double imin = 0.0, imax = 0.0;
+    Ablauf a(uebernehmen(0) +
+             std::vector<Schritt>{
+                 {[this] { return !uiGetDimmed(panel(), ctrl(0, VK_IMAX_1)); },
+                  [this, &imin] {
+                      uiGetDouble(panel(), ctrl(0, VK_IMIN_1), &imin);
+                      uiSetDouble(panel(), ctrl(0, VK_IMAX_1), imin);
+                      druecke(ctrl(0, VK_IMAX_1));
+                  }},
+                 {[] { return iMeldungScriptPending() == 1 && uiPendingUserEvents() == 0; },
+                  [this, &imax] {
+                      uiGetDouble(panel(), ctrl(0, VK_IMAX_1), &imax);
+                      druecke(P_VENTBET_OK_TASTE);
+                  }},
+             });
+    vInitVentilDirekt();
+    ASSERT_TRUE(a.fertig()) << a.erledigt();
+    EXPECT_GT(imax, imin);
+    const auto boxen = vTakeMeldungHistory();
+    ASSERT_FALSE(boxen.empty());
+    EXPECT_NE(boxen[0].text.find("Imin"), std::string::npos) << boxen[0].text;
+    const auto gesendet = werte(907, 0);
+    ASSERT_FALSE(gesendet.empty()) << "the corrected Imax reached the module";
+    ASSERT_EQ(imin, 0.0) << "the module starts with Imin 0";
+    EXPECT_GT(gesendet.back(), 0) << "not the uncorrected Imax (equal to Imin)";
+    double gespeichert = 0.0;
+    cGetParamValue(907, 0, nullptr, nullptr, &gespeichert);
+    EXPECT_DOUBLE_EQ(gespeichert, imax);
+    EXPECT_EQ(sim_->commandsDone(), std::vector<int>{164});
+}
+
 // Eight channels do not fit beside each other under a main panel 1000 pixels
 // wide: the window scrolls sideways and keeps OK, Cancel and Help in view.
 class ValveWindowEightChannels : public Modul {

@@ -19,6 +19,7 @@
 #include "catalogue/state_params.h"
 #include "catalogue/selection.h"
 #include "catalogue/value_store.h"
+#include "common/test_env.h"
 #include "common/window_helpers.h"
 #include "core/device_state.h"
 #include "fieldbus/profile_graph.h"
@@ -311,7 +312,9 @@ TEST_F(ProfileWindow, UnitsAndAxisNamesFollowTheControllerMode)
 TEST_F(ProfileWindow, RingsOfferTheCatalogueChoicesAndHelpOpensTheTopic)
 {
     // The manual is where the program looks for it.
-    const std::string handbuch = ::testing::TempDir() + "profile_manual.chm";
+    // A folder of this test's own: a fixed name in /tmp may belong to another user.
+    orva_test::TempDir ordner;
+    const std::string handbuch = (ordner.path() / "profile_manual.chm").string();
     std::FILE* datei = std::fopen(handbuch.c_str(), "w");
     ASSERT_NE(datei, nullptr);
     std::fclose(datei);

@@ -242,7 +242,10 @@ TEST_P(BusDiagnosis, EachBusKindShowsItsBaudRateAndHint) {
         vSetZT4ACTyp(f.ac ? 1 : 0);
         SetDefaultBusConfigValues();
         vSetBusConfigNeuLesen(1);
-        fahre({{nullptr, [&f] {
+        // The settings page shows the baud rate once the window has read the
+        // bus configuration.
+        fahre({{[&f] { return uiGetVisible(seite(0), f.ring ? EINST_BAUDRATE : EINST_BAUDRATE1); },
+                [&f] {
                     const int baud = f.ring ? EINST_BAUDRATE : EINST_BAUDRATE1;
                     EXPECT_TRUE(uiGetVisible(seite(0), baud));
                     EXPECT_FALSE(uiGetVisible(seite(0), f.ring ? EINST_BAUDRATE1 : EINST_BAUDRATE));

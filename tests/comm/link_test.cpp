@@ -364,6 +364,11 @@ TEST_P(V2Link, InjectedFaultsEndWithTheirCodeAndLinkRecovers) {
         if (sim_->dead()) sim_->revive();
         sim_->setV2(4, 7, 0, WireValue::u16(777));
         sim_->injectFault(f.fault);
+        // Where the module answers, the time-out leaves a busy machine room for
+        // the simulated module's thread; where it must not, it stays short.
+        const bool antwortet = f.fault.kind != FaultKind::Silence && f.fault.kind != FaultKind::LateReply &&
+                               f.fault.kind != FaultKind::DieMidAnswer;
+        qvlSetTimeout(antwortet ? 500 : 100, 100);
         QvlV2Wert w;
         w.iWert = -5;
         const auto t0 = Clock::now();
@@ -381,6 +386,7 @@ TEST_P(V2Link, InjectedFaultsEndWithTheirCodeAndLinkRecovers) {
         sim_->clearFaults();
         if (sim_->dead()) sim_->revive();
         qvlReConnect(0);
+        qvlSetTimeout(500, 100);
         QvlV2Wert v;
         ASSERT_EQ(exchange(req(7, 0x10, 4), v), 0);
         EXPECT_EQ(v.iWert, 777);

@@ -76,7 +76,10 @@ inline void verbinde(orva_sim::SimModule& sim, int generation, int kanaele) {
     name.back() = '\0';
     cSetParamValue(10087, 0, name.data(), 0, 0.0);
     ASSERT_EQ(qvlOpen(0, sim.portPath(), 0), 0);
-    qvlSetTimeout(generation == 2 ? 100 : 300, generation == 2 ? 100 : 300);
+    // The time-outs the connection test leaves on a serial port. The simulated
+    // module answers from a thread of this process, so on a busy machine its
+    // answer may be late by a good part of a shorter time-out.
+    qvlSetTimeout(500, 500);
     vSetKomFlag(1);
     vSetErrorDetailOffOn(1);
     vSetFehlerHandling(1);

@@ -207,17 +207,10 @@ int iTasteAV_cb(const UiEvent& ev) {
     for (int c = 0; c < w.f.kanaele; ++c) {
         if (ev.control != w.k[static_cast<std::size_t>(c)].ctrl[AK_TASTE1]) continue;
         const auto cu = static_cast<std::size_t>(c);
-        if (ev.kind == UI_EVENT_LEFT_CLICK) {
-            if (z.tasteUnten[cu] || uiGetDimmed(ev.panel, ev.control)) return 0;
-            // Down before the write, so that a release during the write stops it.
-            z.tasteUnten[cu] = 1;
-            vBefTasteMerken(ev, c, 0);
-            vBefTasteAnzeigen(ev.panel, ev.control, true);
-            sendeSchieber(w, c);
-            if (!z.tasteUnten[cu]) sende(w.k[cu], 0);
-        } else {
+        if (ev.kind == UI_EVENT_LEFT_CLICK)
+            vBefTasteDruecken(ev, c, 0, z.tasteUnten[cu], [&] { sendeSchieber(w, c); }, [&] { sende(w.k[cu], 0); });
+        else
             loslassen(w, c);
-        }
         return 0;
     }
     return 0;

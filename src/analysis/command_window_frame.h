@@ -224,6 +224,23 @@ int iBefDeskriptorSenden(BefehlsFenster& f, const sParArray& d);
 inline constexpr int kBefTastenFarbe = 0xFFCC99;   // a hold-to-run key held down
 // Shows a hold-to-run key pressed ("Stop" on the key colour) or released.
 void vBefTasteAnzeigen(int panel, int control, bool pressed);
+
+// A click on a hold-to-run key of `channel`. Nothing happens while the
+// channel's key is down already or the key is dimmed. Otherwise the key counts
+// as down before `drive` writes, so that a release arriving while the write
+// waits for its answer clears `down`, and `stop` then writes the zero; the key
+// is noted for the pointer check and shown pressed.
+template <class Flag>
+void vBefTasteDruecken(const UiEvent& ev, int channel, int key, Flag& down, const std::function<void()>& drive,
+                       const std::function<void()>& stop) {
+    if (down || uiGetDimmed(ev.panel, ev.control)) return;
+    down = static_cast<Flag>(1);
+    vBefTasteMerken(ev, channel, key);
+    vBefTasteAnzeigen(ev.panel, ev.control, true);
+    drive();
+    if (!down) stop();
+}
+
 // A descriptor's stored value as a number, and storing one (integers cut).
 double dBefWertGespeichert(const sParArray& d);
 void vBefWertSpeichern(const sParArray& d, double value);

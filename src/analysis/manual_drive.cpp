@@ -284,14 +284,13 @@ int iTasteHB_cb(const UiEvent& ev) {
         for (int m = 0; m < 4; ++m) {
             if (ev.control != k.ctrl[static_cast<std::size_t>(kTaste[m])]) continue;
             if (ev.kind == UI_EVENT_LEFT_CLICK) {
-                if (k.tasteUnten || uiGetDimmed(ev.panel, ev.control)) return 0;
-                for (int i = 0; i < 4; ++i) k.gehalten[static_cast<std::size_t>(i)] = i == m ? 1 : 0;
-                // Down before the write, so that a release during the write stops it.
-                k.tasteUnten = true;
-                vBefTasteMerken(ev, c, m);
-                vBefTasteAnzeigen(ev.panel, ev.control, true);
-                wortSchreiben(c, kHandBewegung[static_cast<std::size_t>(m)]);
-                if (!k.tasteUnten) wortSchreiben(c, 0);
+                vBefTasteDruecken(
+                    ev, c, m, k.tasteUnten,
+                    [&] {
+                        for (int i = 0; i < 4; ++i) k.gehalten[static_cast<std::size_t>(i)] = i == m ? 1 : 0;
+                        wortSchreiben(c, kHandBewegung[static_cast<std::size_t>(m)]);
+                    },
+                    [&] { wortSchreiben(c, 0); });
             } else {
                 loslassen(w, c, m);
             }

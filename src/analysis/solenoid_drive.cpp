@@ -315,18 +315,11 @@ int iTasteDV_cb(const UiEvent& ev) {
         const int seite = ev.control == k.ctrl[VK_TASTE1] ? 0 : ev.control == k.ctrl[VK_TASTE2] ? 1 : -1;
         if (seite < 0) continue;
         const auto cu = static_cast<std::size_t>(c);
-        if (ev.kind == UI_EVENT_LEFT_CLICK) {
-            if (z.tasteUnten[cu] || uiGetDimmed(ev.panel, ev.control)) return 0;
-            // The key counts as down before the write: a release that comes
-            // while the write waits for its answer still stops the output.
-            z.tasteUnten[cu] = 1;
-            vBefTasteMerken(ev, c, seite);
-            vBefTasteAnzeigen(ev.panel, ev.control, true);
-            sendeSchieber(w, c, seite);
-            if (!z.tasteUnten[cu]) sende(k, seite, 0);
-        } else {
+        if (ev.kind == UI_EVENT_LEFT_CLICK)
+            vBefTasteDruecken(ev, c, seite, z.tasteUnten[cu], [&] { sendeSchieber(w, c, seite); },
+                              [&] { sende(k, seite, 0); });
+        else
             loslassen(w, c, seite);
-        }
         return 0;
     }
     return 0;

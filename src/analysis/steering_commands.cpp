@@ -166,12 +166,7 @@ int iTasteQRNVentil_cb(const UiEvent& ev) {
         loslassen(w, seite);
         return 0;
     }
-    if (z.tasteUnten[ru] || uiGetDimmed(ev.panel, ev.control)) return 0;
-    z.tasteUnten[ru] = 1;
-    vBefTasteMerken(ev, w.rad, seite);
-    vBefTasteAnzeigen(ev.panel, ev.control, true);
-    schieberSenden(w, seite);
-    if (!z.tasteUnten[ru]) senden(k, seite, 0);
+    vBefTasteDruecken(ev, w.rad, seite, z.tasteUnten[ru], [&] { schieberSenden(w, seite); }, [&] { senden(k, seite, 0); });
     return 0;
 }
 

@@ -41,8 +41,9 @@ constexpr int kKanal = 0;
 
 class ProfileTestTravel : public xfer_test::Online<> {
 protected:
+    virtual int generation() const { return 2; }
     void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(online(orva_sim::makeProfile(Family::RLQ, 2, 3), 2, 2));
+        ASSERT_NO_FATAL_FAILURE(online(orva_sim::makeProfile(Family::RLQ, generation(), 3), generation(), 2));
         vSetProfGenFlag(1);
         vInitGruppen("3");
         vSetEnableProfilKom(1);
@@ -64,6 +65,7 @@ protected:
         sim_->clearWrites();
     }
     void TearDown() override {
+        vSetQVLV2FehlerFenster(nullptr);  // a test may have registered the error window
         xfer_test::Online<>::TearDown();
         vMeldungScriptClear();
         vInitProfile();
@@ -77,7 +79,7 @@ protected:
         QObject::connect(&tick, &QTimer::timeout, [this] {
             if (!tickAn_ || !cGetKomFlag() || !bProfGenBereit()) return;
             std::array<std::uint8_t, 2> b{};
-            if (iStatusHandling(1, 161, 2, b, 1, kKanal, 0) != 0) return;
+            if (iStatusHandling(1, 161, 2, b, statusAdresse(), kKanal, 0) != 0) return;
             vSetStatusByte(1, kKanal, b[0]);
             vSetStatusByte(2, kKanal, b[1]);
         });
@@ -100,6 +102,8 @@ protected:
         EXPECT_EQ(naechster, schritte.size()) << "the window ended before all steps";
     }
     bool tickAn_ = true;
+    // Where the channel's status bytes are read (the second one holds busy).
+    int statusAdresse() const { return generation() == 2 ? 2 * kKanal + 1 : 32 + 2 * kKanal; }
     static void druecke(int nr) { orva_test::press(iProfGenPanel(), iProfGenCtrl(nr)); }
     static void setze(int nr, int v) {
         uiSetInt(iProfGenPanel(), iProfGenCtrl(nr), v);
@@ -134,13 +138,28 @@ protected:
             [](int) { return (uiProfGenFlags() & 3) == 3 && !gedimmt(PG_START); },
         };
     }
+    // Whether a write is the channel's control word: a value of the status
+    // group, or in the first generation a text of code 186 at the channel's place.
+    bool istWort(const orva_sim::SimModule::Written& s) const {
+        return generation() == 2 ? s.code == 4 && s.item == 201 && s.instance == kKanal
+                                 : s.code == 186 && s.item == 32 + kKanal;
+    }
+    std::uint32_t wortWert(const orva_sim::SimModule::Written& s) const {
+        return generation() == 2 ? s.number : static_cast<std::uint32_t>(std::stoul(s.text));
+    }
     // The control words the program wrote to the channel, in order.
     std::vector<std::uint32_t> worte() const {
         std::vector<std::uint32_t> w;
         for (const auto& s : sim_->writes())
-            if (s.code == 4 && s.item == 201 && s.instance == kKanal) w.push_back(s.number);
+            if (istWort(s)) w.push_back(wortWert(s));
         return w;
     }
+};
+
+// The travel itself in both generations.
+class ProfileTestTravelGenerations : public ProfileTestTravel, public testing::WithParamInterface<int> {
+protected:
+    int generation() const override { return GetParam(); }
 };
 
 // The simulated module itself: busy from the start word for its travel time,
@@ -168,7 +187,7 @@ TEST_F(ProfileTestTravel, TheModuleIsBusyForItsTravelTimeOrUntilTheStopWord) {
     EXPECT_EQ(sim_->testTravelStarts(), 2);
 }
 
-TEST_F(ProfileTestTravel, StartSeesBusyAndTheEndOfTheTravelReleasesTheToggle) {
+TEST_P(ProfileTestTravelGenerations, StartSeesBusyAndTheEndOfTheTravelReleasesTheToggle) {
     int linksFrei = 0;
     auto schritte = fernUndAktiv();
     schritte.push_back([&](int) {
@@ -212,7 +231,7 @@ TEST_F(ProfileTestTravel, StartSeesBusyAndTheEndOfTheTravelReleasesTheToggle) {
     EXPECT_EQ(sim_->statusByte(33) & 0x20, 0);
 }
 
-TEST_F(ProfileTestTravel, AStopByHandAndClosingDuringATravelSendTheStopFirst) {
+TEST_P(ProfileTestTravelGenerations, AStopByHandAndClosingDuringATravelSendTheStopFirst) {
     auto schritte = fernUndAktiv();
     schritte.push_back([](int) {
         setze(PG_START, 1);
@@ -242,12 +261,14 @@ TEST_F(ProfileTestTravel, AStopByHandAndClosingDuringATravelSendTheStopFirst) {
     // The stop word goes before the channel is given back.
     const auto w = sim_->writes();
     ASSERT_GE(w.size(), 3u);
-    EXPECT_EQ(w[0].code, 4);
-    EXPECT_EQ(w[0].item, 201);
-    EXPECT_TRUE(w[0].number & PG_WORT_STOP);
+    EXPECT_TRUE(istWort(w[0]));
+    EXPECT_TRUE(wortWert(w[0]) & PG_WORT_STOP);
     EXPECT_EQ(w.back().number & 0x03, 0u) << "remote and enable given back";
     EXPECT_EQ(sim_->commandsDone(), std::vector<int>{164});
 }
+
+INSTANTIATE_TEST_SUITE_P(Generations, ProfileTestTravelGenerations, testing::Values(1, 2),
+                         [](const testing::TestParamInfo<int>& i) { return "Gen" + std::to_string(i.param); });
 
 TEST_F(ProfileTestTravel, ARefusedStartWordIsToldAndTheWindowGoesOn) {
     vQVLV2FehlerFensterAnmelden();  // as the program does at start

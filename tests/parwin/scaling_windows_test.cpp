@@ -390,6 +390,42 @@ TEST_F(ScalingWindows, CancelOfTheMotorVariantReadsTheResolutionFactorsBackOneBy
     }
 }
 
+// The first generation reads each factor back through its group, at the
+// factor's place.
+TEST_F(ScalingWindows, CancelOfTheMotorVariantReadsTheFactorsBackInTheFirstGeneration)
+{
+    verbinden(kLPH1);
+    ASSERT_EQ(cGetLPHFlag(), 1);
+    const std::vector<int> faktoren{11535, 11552, 11547};
+    std::map<int, double> vorher;
+    fahre(vShowSignalSkalierungMotorRegler,
+          {{[&](ParamFenster& f) { tippe(f, 1208, anders(1208)); }},
+           {[&](ParamFenster& f) {
+               // The set the module reloads holds other factors than it has now.
+               std::vector<std::tuple<int, int, std::string>> gespeichert;
+               for (int nr : faktoren) {
+                   // Factors are read only: the module keeps them under their read code.
+                   int code = 0;
+                   const int wertNr = iGetParamGruppePC(&code, nr);
+                   const auto text = sim_->v1(code, wertNr, 0);
+                   ASSERT_TRUE(text.has_value()) << nr;
+                   vorher[nr] = speicher(nr, 0);
+                   gespeichert.emplace_back(code, wertNr, std::to_string(std::stod(*text) * 2.0));
+               }
+               sim_->setCommandHook([this, gespeichert](int befehl) {
+                   if (befehl != kBefehlVerwerfen) return;
+                   for (const auto& [code, wertNr, text] : gespeichert) sim_->setV1(code, wertNr, 0, text);
+               });
+               abbrechen(f);
+           }}});
+    sim_->setCommandHook(nullptr);
+    EXPECT_EQ(sim_->commandsDone(), std::vector<int>{kBefehlVerwerfen});
+    for (int nr : faktoren) {
+        EXPECT_NE(speicher(nr, 0), vorher[nr]) << nr;
+        EXPECT_EQ(speicher(nr, 0), modul(nr, 0)) << nr;
+    }
+}
+
 TEST_F(ScalingWindows, ALinkThatDiesDuringAnEditLeavesTheWindowOpenAndTheProgramOffLine)
 {
     for (const Geraet* geraet : {&kRLQ1, &kZT4Regler}) {

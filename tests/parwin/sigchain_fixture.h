@@ -46,6 +46,7 @@ inline const Geraet kGN6{"GN6", orva_sim::Family::GN6, 2, 1, false};
 inline const Geraet kZT4Verstaerker{"ZT4 amplifier", orva_sim::Family::ZT4, 2, 1, false};
 inline const Geraet kQRN{"QRN with fieldbus", orva_sim::Family::QRN, 2, 1, false};
 inline const Geraet kLPH{"ZT4 LPH", orva_sim::Family::ZT4, 2, 3, false, true};
+inline const Geraet kLPH1{"ZT4 LPH first generation", orva_sim::Family::ZT4, 1, 3, false, true};
 inline const Geraet kZT4Hart{"ZT4 enhanced controller with HART", orva_sim::Family::ZT4, 2, 3, true, false, 'E'};
 
 enum : int { kParSoftwareVersion = 10542, kKonfigLayout = 24, kKonfigLph = 39, kKonfigFeldbus = 21 };

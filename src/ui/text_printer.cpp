@@ -118,6 +118,8 @@ void uiScriptPrintDialog(std::vector<std::string> answers) {
     for (auto& a : answers) g_script.push_back(std::move(a));
 }
 
+void uiScriptPrintDialogClear() { g_script.clear(); }
+
 std::vector<std::string> uiLastPrintedLines() { return g_letzte; }
 
 bool uiRenderPrintPage(const std::vector<std::string>& lines, const std::string& pngPath) {

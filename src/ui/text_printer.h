@@ -20,8 +20,10 @@ int uiPrintEnd();
 // True while a job runs.
 bool uiPrintRunning();
 
-// Tests: answers for the next print dialogs ("" cancel, else a PDF file).
+// Tests: answers for the next print dialogs ("" cancel, else a PDF file);
+// the clear drops those still pending.
 void uiScriptPrintDialog(std::vector<std::string> answers);
+void uiScriptPrintDialogClear();
 // Tests: the lines of the last finished job, as handed to uiPrintLine.
 std::vector<std::string> uiLastPrintedLines();
 // Draws lines onto an image of one page in the printer's layout (the first page

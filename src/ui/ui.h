@@ -447,8 +447,10 @@ bool uiGetMenuItemChecked(int menuBar, int item);
 // Shows menu `menu` of the bar at (top, left) of the panel and waits for the
 // choice; returns the chosen item id, 0 when nothing was chosen.
 int uiRunPopupMenu(int menuBar, int menu, int panel, int top, int left);
-// Tests: answers for the next pop-up menus (item id, 0 = nothing chosen).
+// Tests: answers for the next pop-up menus (item id, 0 = nothing chosen);
+// the clear drops those still pending.
 void uiScriptPopupMenu(std::vector<int> items);
+void uiScriptPopupMenuClear();
 // Runs a menu item as if the user had chosen it (toolbar buttons, tests).
 int uiTriggerMenuItem(int menuBar, int item);
 
@@ -562,8 +564,10 @@ std::string uiAcceleratorCaption(const std::string& caption);
 // 0 when the user cancelled.
 int uiSelectFile(const std::string& title, const std::string& folder,
                  const std::string& filter, bool save, std::string* path);
-// Tests: answers for the next file selections ("" = cancel).
+// Tests: answers for the next file selections ("" = cancel); the clear drops
+// those still pending.
 void uiScriptFileSelection(std::vector<std::string> answers);
+void uiScriptFileSelectionClear();
 int uiPendingFileSelectionAnswers();
 
 // The folder of the executable ("" when it cannot be told); no trailing '/'.

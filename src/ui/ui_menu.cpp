@@ -291,6 +291,8 @@ void uiScriptPopupMenu(std::vector<int> items) {
     for (int i : items) g_popupScript.push_back(i);
 }
 
+void uiScriptPopupMenuClear() { g_popupScript.clear(); }
+
 int uiRunPopupMenu(int barId, int menuId, int panelId, int top, int left) {
     QMenu* m = menuOf(barId, menuId);
     if (!m) return UI_ERR_MENU;

@@ -84,6 +84,8 @@ void uiScriptFileSelection(std::vector<std::string> answers) {
     for (auto& a : answers) g_fileScript.push_back(std::move(a));
 }
 
+void uiScriptFileSelectionClear() { g_fileScript.clear(); }
+
 int uiPendingFileSelectionAnswers() { return static_cast<int>(g_fileScript.size()); }
 
 int uiSelectFile(const std::string& title, const std::string& folder, const std::string& filter, bool save,

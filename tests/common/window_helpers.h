@@ -3,11 +3,14 @@
 // act once a window is open, and a watchdog so no window can hang a test.
 #include <QElapsedTimer>
 #include <QObject>
+#include <QPointer>
 #include <QTimer>
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "common/test_env.h"
 #include "ui/ui.h"
@@ -25,12 +28,25 @@ inline bool takesEvents(int panel) {
     return top == 0 || top == panel;
 }
 
+// The whenOpen timers still waiting for their window.
+inline std::vector<QPointer<QTimer>>& pendingWhenOpen() {
+    static std::vector<QPointer<QTimer>> timers;
+    return timers;
+}
+// Drops the waits a test left behind (its window never opened): none of them
+// may act, with the test's references, in a later test. Every test's end runs it.
+inline void dropPendingWhenOpen() {
+    for (const QPointer<QTimer>& t : pendingWhenOpen()) delete t.data();
+    pendingWhenOpen().clear();
+}
+
 // Runs `act` once the window whose panel `panel` reports is open, on top (and
 // `also` holds); the close flag ends a window that never opens, so nothing can
 // hang.
 inline void whenOpen(std::function<int()> panel, std::function<void(int)> act,
                      std::function<bool()> also = [] { return true; }) {
     auto* t = new QTimer;
+    pendingWhenOpen().emplace_back(t);
     auto since = std::make_shared<QElapsedTimer>();
     since->start();
     QObject::connect(t, &QTimer::timeout, [t, since, panel, act, also] {
@@ -57,7 +73,9 @@ public:
     WindowWatchdog() {
         timer_.setSingleShot(true);
         QObject::connect(&timer_, &QTimer::timeout, [] {
-            ADD_FAILURE() << "a window was still open after " << kHangMs << " ms: the watchdog ended it";
+            const int oben = uiTopPopup();
+            ADD_FAILURE() << "a window was still open after " << kHangMs << " ms: the watchdog ended it"
+                          << (oben > 0 ? " (on top: '" + uiGetPanelTitle(oben) + "')" : std::string());
             uiSetCloseFlag(true);
         });
         timer_.start(kHangMs);

@@ -158,10 +158,14 @@ TEST_F(TableKit, CellListsFillLinkAndPick) {
     // A double click on a linked cell lets the user pick from the list.
     iSetTableValue(panel, t, 2, 2, "zzz");
     uiTableSetSelection(panel, t, 2, 2, 1, 1);
-    QTimer::singleShot(5, qApp, [&] {
+    // The pick comes while the list waits; the timer ends with the test.
+    QTimer waehle;
+    waehle.setSingleShot(true);
+    QObject::connect(&waehle, &QTimer::timeout, [&] {
         uiSetIndex(panel, list, 1);
         uiPostUserEvent(UiEvent{panel, list, UI_EVENT_COMMIT, 0, 0});
     });
+    waehle.start(5);
     EXPECT_EQ(ShowList(panel, t, UI_EVENT_LEFT_DOUBLE_CLICK, nullptr, 0, 0), 0);
     EXPECT_EQ(text(t, 2, 2), "a much longer item");
     EXPECT_FALSE(uiGetVisible(panel, list));

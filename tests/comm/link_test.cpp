@@ -69,6 +69,10 @@ protected:
         ASSERT_TRUE(sim_->start());
         ASSERT_EQ(qvlOpen(0, sim_->portPath(), 0), 0);
         ASSERT_EQ(qvlSetTimeout(100, 100), 0);
+        // A new pseudo-terminal may get the number of one an earlier test's
+        // module had: the first-generation link would take the new module for
+        // that one and first close what it left open.
+        if (generation == 1) iV1Schliessen();
         vSetKomFlag(1);
         sim_->clearWireLog();
     }

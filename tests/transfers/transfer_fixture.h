@@ -17,6 +17,7 @@
 #include "catalogue/value_store.h"
 #include "comm/error_routine.h"
 #include "comm/connection.h"
+#include "comm/qvlv1_link.h"
 #include "comm/qvlv2_link.h"
 #include "comm/transfers.h"
 #include "core/device_state.h"
@@ -80,6 +81,10 @@ inline void verbinde(orva_sim::SimModule& sim, int generation, int kanaele) {
     // module answers from a thread of this process, so on a busy machine its
     // answer may be late by a good part of a shorter time-out.
     qvlSetTimeout(500, 500);
+    // A new pseudo-terminal may get the number of one an earlier test's module
+    // had: the first-generation link would take the new module for that one
+    // and first close what it left open.
+    if (generation == 1) iV1Schliessen();
     vSetKomFlag(1);
     vSetErrorDetailOffOn(1);
     vSetFehlerHandling(1);

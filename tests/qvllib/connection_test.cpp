@@ -236,12 +236,18 @@ TEST(QvlConnection, ReconnectKeepsTheHandleAndEmptiesTheInput) {
 }
 
 TEST(QvlConnection, UnpluggedPortGivesErrorCodesNotAHang) {
+    // The port is opened by a name of its own, as a USB adapter's device node,
+    // which goes away with the device. The pseudo-terminal's own name would not
+    // do: another test process may get its number the moment it is free.
+    orva_test::TempDir ordner;
+    const std::string name = ordner.file("ttyUSB0");
     auto pty = std::make_unique<orva_sim::Pty>();
+    ASSERT_EQ(::symlink(pty->path().c_str(), name.c_str()), 0);
     int h = 0;
-    ASSERT_EQ(qvl_Conn_SerialCreate(h, pty->path()), QVL_OK);
+    ASSERT_EQ(qvl_Conn_SerialCreate(h, name), QVL_OK);
     qvl_Conn_SetTimeouts(h, 2000, 2000);
-    std::string path = pty->path();
-    pty.reset();  // the device goes away
+    pty.reset();  // the device goes away, and its name with it
+    ASSERT_EQ(::unlink(name.c_str()), 0);
     std::array<std::uint8_t, 1> b{};
     auto t = Clock::now();
     EXPECT_EQ(qvl_Conn_Read(h, b), QVL_ERR_READ);

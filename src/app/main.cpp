@@ -28,6 +28,7 @@
 
 #include <QApplication>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -80,9 +81,23 @@ int iInteraktiv() {
     uiDiscardPanel(mainPanel);
     return 0;
 }
+
+// A batch run is a tool for scripts, production lines and remote shells: it
+// needs no display. Without one, and unless the caller chose a platform, it
+// draws its windows offscreen. The interactive program is left as it is.
+void vBatchOhneAnzeige(int argc, char** argv) {
+    const auto gesetzt = [](const char* name) {
+        const char* v = std::getenv(name);
+        return v && *v;
+    };
+    if (gesetzt("QT_QPA_PLATFORM") || gesetzt("DISPLAY") || gesetzt("WAYLAND_DISPLAY")) return;
+    if (!kParseKommandozeile(std::vector<std::string>(argv + 1, argv + argc)).noshow) return;
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+}
 }  // namespace
 
 int main(int argc, char** argv) {
+    vBatchOhneAnzeige(argc, argv);
     QApplication app(argc, argv);
 
     uiSuspendTimerCallbacks();

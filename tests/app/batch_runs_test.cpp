@@ -43,10 +43,17 @@ protected:
     std::string ports;  // ORVA_PORTS
 
     Lauf run(const std::vector<std::string>& args, const std::function<void()>& waehrend = {}) {
+        // A batch run ("noshow") gets no display and no platform, as from a
+        // script on a machine without a desktop; a download draws offscreen.
+        const bool batch = std::find(args.begin(), args.end(), "noshow") != args.end();
         const pid_t pid = ::fork();
         if (pid == 0) {
             ::setenv("XDG_DATA_HOME", data.path().c_str(), 1);
-            ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+            if (batch) {
+                for (const char* v : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) ::unsetenv(v);
+            } else {
+                ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+            }
             ::setenv("ORVA_PORTS", ports.c_str(), 1);
             if (::chdir(work.path().c_str()) != 0) ::_exit(126);
             std::vector<char*> argv;

@@ -5,6 +5,15 @@
 #include <gtest/gtest.h>
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+
 #include "analysis/recorder_state.h"
 #include "app/lower_floor_hooks.h"
 #include "app/program_hooks.h"
@@ -29,9 +38,15 @@ namespace {
 // forms' parent window as new, the program's services unregistered, no user
 // event queued, no scripted answer for a message box or a dialog pending and
 // the close flag clear; and no wait for a window that a test left outlives it.
-// A test passes alone and in any order alike.
+// A test passes alone and in any order alike. Each test gets a data folder
+// of its own, and port entries of the caller's environment are not seen.
 class FreshState : public testing::EmptyTestEventListener {
+    std::optional<orva_test::TempDir> data_;
+
     void OnTestStart(const testing::TestInfo&) override {
+        data_.emplace();
+        ::setenv("XDG_DATA_HOME", data_->path().c_str(), 1);
+        ::unsetenv("ORVA_PORTS");
         vResetOrvadefState();
         vResetParamStore();
         rSigAufz() = SigAufzStatus{};
@@ -62,7 +77,68 @@ class FreshState : public testing::EmptyTestEventListener {
         uiRecordViewerRequests(false);
         uiTakeViewerRequests();
     }
-    void OnTestEnd(const testing::TestInfo&) override { orva_test::dropPendingWhenOpen(); }
+    void OnTestEnd(const testing::TestInfo&) override {
+        orva_test::dropPendingWhenOpen();
+        data_.reset();
+    }
+};
+
+// Under ctest a test program runs many tests in one process: a test that
+// hangs (ORVA_TEST_TIMEOUT seconds, far beyond any test's need) is named on
+// the error output and ends the process, so the entry fails at once and says
+// which of its tests hung.
+class HangWatch : public testing::EmptyTestEventListener {
+public:
+    explicit HangWatch(int seconds) : limit_(seconds) {
+        thread_ = std::thread([this] { watch(); });
+    }
+    ~HangWatch() override {
+        {
+            std::lock_guard lock(mutex_);
+            stop_ = true;
+        }
+        wake_.notify_all();
+        thread_.join();
+    }
+
+private:
+    void OnTestStart(const testing::TestInfo& info) override {
+        std::lock_guard lock(mutex_);
+        running_ = std::string(info.test_suite_name()) + "." + info.name();
+        deadline_ = std::chrono::steady_clock::now() + limit_;
+        ++started_;
+        wake_.notify_all();
+    }
+    void OnTestEnd(const testing::TestInfo&) override {
+        std::lock_guard lock(mutex_);
+        running_.clear();
+        wake_.notify_all();
+    }
+    void watch() {
+        std::unique_lock lock(mutex_);
+        while (!stop_) {
+            if (running_.empty()) {
+                wake_.wait(lock);
+                continue;
+            }
+            const auto test = started_;
+            if (wake_.wait_until(lock, deadline_, [&] { return stop_ || started_ != test || running_.empty(); }))
+                continue;
+            std::fprintf(stderr, "\n[  FAILED  ] %s hung: still running after %d s\n", running_.c_str(),
+                         static_cast<int>(limit_.count()));
+            std::fflush(stderr);
+            std::_Exit(124);
+        }
+    }
+
+    const std::chrono::seconds limit_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::string running_;
+    std::chrono::steady_clock::time_point deadline_;
+    unsigned long started_ = 0;
+    bool stop_ = false;
+    std::thread thread_;
 };
 
 }  // namespace
@@ -72,6 +148,14 @@ int main(int argc, char** argv) {
     orva_test::prepareEnvironment();
     QApplication app(argc, argv);
     vConnectLowerFloors();
-    testing::UnitTest::GetInstance()->listeners().Append(new FreshState);
+    auto& listeners = testing::UnitTest::GetInstance()->listeners();
+    listeners.Append(new FreshState);
+    if (const char* limit = std::getenv("ORVA_TEST_TIMEOUT"); limit && std::atoi(limit) > 0) {
+        auto* w = new HangWatch(std::atoi(limit));
+        listeners.Append(w);
+        const int result = RUN_ALL_TESTS();
+        delete listeners.Release(w);
+        return result;
+    }
     return RUN_ALL_TESTS();
 }

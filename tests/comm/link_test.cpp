@@ -503,8 +503,12 @@ TEST_F(BytePath, StrayBytesBeforeAReplyAreFlushed) {
 TEST_F(BytePath, NoiseWithoutStartByteEndsTheWait) {
     QvlV2Telegram req;
     ASSERT_EQ(iBuildRequest(req, 1, 7, 0x10, 4, {}), 0);
-    std::thread rauschen([this] {
-        pty_.receive(200);
+    // The noise answers the whole request, however late either side runs;
+    // the read waits for it as long as a hang allows, so only the noise (and
+    // never a time-out) can end the wait.
+    qvlSetTimeout(orva_test::kHangMs, 50);
+    std::thread rauschen([this, &req] {
+        pty_.receiveExactly(static_cast<std::size_t>(req.iLaenge), orva_test::kHangMs);
         pty_.send(Bytes(3000, 0x55));
     });
     QvlV2Telegram rep;

@@ -158,7 +158,7 @@ void middlePath(Builder& b, const Columns& c, int layout) {
         b.block(RP, 160, c.rp, "Controller");
         b.enable(AKTIV_RP, 136, c.rp + kBlockW - 22);
         x = c.rp + kBlockW;
-        b.live(ANZ(16), 240, c.rp + 12);  // control deviation
+        b.live(ANZ(16), 248, c.rp + 12);  // control deviation, its unit clear of the block
     }
     // Control value 2 between the ramp (or controller) and the valve type.
     b.hline(L4, kPathY, x, c.sg - x - 8);
@@ -220,7 +220,8 @@ void driverPath(Builder& b, const Columns& c) {
     pathLine(b, 0, 0, 122, c.vt + kBlockW, c.coil);
     b.live(ANZ(6), 100, c.vt + kBlockW + 4, c.coil - c.vt - kBlockW - 12);
     b.picture(0, 97, c.coil, 50, 60, "solenoid.svg");
-    b.text(MAGNET1, 50, c.coil + 2, "\n\nSolenoid", 48, 84);
+    // The solenoid's name above its symbol (the text's first two lines are empty).
+    b.text(MAGNET1, 36, c.coil + 2, "\n\nSolenoid", 60, 76);
     pathLine(b, 0, 0, 122, c.coil + 60, c.out);
     b.live(ANZ(7), 100, c.coil + 64, c.out - c.coil - 72);
     b.text(AUS_VT1, 116, c.out + 2, "");
@@ -229,14 +230,14 @@ void driverPath(Builder& b, const Columns& c) {
     b.text(ERR_VT1_KB, 180, c.coil + 18, "E-4");
     b.lamp(ZUST(17), 156, c.coil + 44);
     // Driver 2, framed: the second solenoid of the channel.
-    b.frame(DECORATION_50, 222, j + 14, 134, c.out + 110 - j - 14);
+    b.frame(DECORATION_50, 212, j + 14, 144, c.out + 110 - j - 14);
     b.vline(0, kPathY, j, 100);
     b.hline(L5_4, 294, j, c.vt - j - 8);
     b.arrowRight(P5_4, 290, c.vt - 10);
     b.live(ANZ(8), 272, j + 20, c.vt - j - 30);
     b.block(VT2, 262, c.vt, "Solenoid\ndriver 2", 64);
     b.enable(AKTIV_MT2, 238, c.vt + kBlockW - 22);
-    b.text(TEXT_VT2, 228, c.vt + 18, "Enable");
+    b.text(TEXT_VT2, 216, c.vt + 18, "Enable");
     b.text(EIN1_VT2, 244, c.vt - 60, "");
     b.lamp(ZUST(9), 246, c.vt + 2);
     b.vline(L1_EIN1_VT2, 258, c.vt + 8, 4);
@@ -250,7 +251,7 @@ void driverPath(Builder& b, const Columns& c) {
     b.arrowRight(P7_1, 290, c.coil - 10);
     b.live(ANZ(9), 272, c.vt + kBlockW + 4, c.coil - c.vt - kBlockW - 12);
     b.picture(0, 269, c.coil, 50, 60, "solenoid.svg");
-    b.text(MAGNET2, 222, c.coil + 2, "\n\nSolenoid", 48, 84);
+    b.text(MAGNET2, 208, c.coil + 2, "\n\nSolenoid", 60, 76);
     b.hline(L7_2, 294, c.coil + 60, c.out - c.coil - 68);
     b.arrowRight(P7_2, 290, c.out - 10);
     b.live(ANZ(10), 272, c.coil + 64, c.out - c.coil - 72);
@@ -411,7 +412,8 @@ void bottomRow(Builder& b, const Columns& c, int layout) {
         b.enable(AKTIV_AA, ay - 24, ax + kBlockW - 22);
         b.hline(L1_AA, ay + 30, ax + kBlockW, 100);
         b.arrowRight(P1_AA, ay + 26, ax + kBlockW + 92);
-        b.live(ANZ(32), ay + 8, ax + kBlockW + 20, 66);
+        // Two values over each other, each with its unit above it.
+        b.live(ANZ(32), ay - 6, ax + kBlockW + 20, 66);
         b.live(ANZ(33), ay + 36, ax + kBlockW + 20, 66);
         b.text(AUS_AA, ay + 22, ax + kBlockW + 106, "");
     }

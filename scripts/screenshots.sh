@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Makes the pictures of the program's windows in docs/screenshots, offscreen:
 # builds the tests and runs every test named Screenshot* with
-# ORVA_SCREENSHOT_DIR pointing there.
+# ORVA_SCREENSHOT_DIR pointing there. An argument narrows it to the tests whose
+# name holds it: `scripts/screenshots.sh ScreenSizes` makes only the main
+# window of a controller at 1920x1080, 1366x768, 1280x800 and 1024x768.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${ORVA_TEST_BUILD_DIR:-$here/build/test}"
@@ -13,6 +15,6 @@ data="$(mktemp -d)"
 trap 'rm -rf "$data"' EXIT
 export XDG_DATA_HOME="$data"
 for t in "$build"/bin/test_*; do
-  "$t" --gtest_filter='*Screenshot*' --gtest_brief=1 >/dev/null
+  "$t" --gtest_filter="*Screenshot*${1:-}*:*${1:-}*Screenshot*" --gtest_brief=1 >/dev/null
 done
 ls "$here/docs/screenshots"

@@ -1,6 +1,7 @@
 #include "analysis/recorder_export.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 
 #include "core/atomic_file.h"
@@ -87,8 +88,13 @@ std::string sAufzExportText(const AufzExportKopf& kopf, const std::array<double,
     return t;
 }
 
+std::string sAufzExportOrdner() {
+    const char* home = std::getenv("HOME");
+    return home && home[0] == '/' ? std::string(home) : std::string(pcGetProgrammPfad());
+}
+
 void vGraphExport(const AufzExportKopf& kopf, const std::array<double, kAufzKanaele>& offsets, int n) {
-    std::string ordner = pcGetProgrammPfad();
+    std::string ordner = sAufzExportOrdner();
     std::string name = "*.*";
     std::string pfad;
     int format = iAufzExportFormat();

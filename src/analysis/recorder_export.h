@@ -25,6 +25,10 @@ void vSetAufzExportFormat(int format);
 std::string sAufzExportText(const AufzExportKopf& kopf, const std::array<double, kAufzKanaele>& offsets, int n,
                             int format);
 
+// The folder the export's file selection opens in: the user's home folder,
+// never the program's folder.
+std::string sAufzExportOrdner();
+
 // The whole export with the window's choices: the number format, the file
 // (overwrite question), the file written atomically. Cancel writes nothing; a
 // file that cannot be written gives the write-protection warning.

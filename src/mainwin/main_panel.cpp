@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "catalogue/selection.h"
+#include "comm/error_routine.h"
 #include "comm/transfers.h"
 #include "core/device_state.h"
 #include "mainwin/io_check_lists.h"
@@ -20,6 +21,7 @@
 #include "parwin/form_builder.h"
 #include "resources/main_panels.h"
 #include "ui/help.h"
+#include "ui/ui_screen.h"
 
 namespace {
 
@@ -32,7 +34,6 @@ constexpr int kTabActive = 0xF5F5F5;
 constexpr int kTabOther = 0xE0E0E0;
 constexpr int kFitHeight = 800;
 constexpr int kFitWidth = 1425;
-constexpr int kTaskBarHeight = 19;
 
 struct State {
     int panel = 0;
@@ -214,6 +215,12 @@ int iGetKanalPage(int channel) {
 }
 
 int iInitMainPanel(int panel, char freieKanaeleInit) {
+    // Whichever way the link ends (the menu, a dead module), the live values
+    // give way to "---" at once: a frozen number would look live.
+    static const int offlineHandler = iAddKomAbbruchHandler([] {
+        if (uiPanelExists(st().panel)) vShowOnLineDaten(0, 0);
+    });
+    (void)offlineHandler;
     State& s = st();
     const int aktiv = cGetAnzAktKanaele();
     const int layout = iGetLayoutVariant();
@@ -286,33 +293,21 @@ int iORVAFensterAttribute(int op, int index, int value) {
 
 char cCheckPanelSize(char apply) {
     const int panel = st().panel;
-    int screenH = 0, screenW = 0;
-    if (uiGetScreenSize(&screenH, &screenW) != UI_OK || !uiPanelExists(panel)) return 0;
-    const int usable = screenH - kTaskBarHeight;
+    if (!uiPanelExists(panel)) return 0;
+    if (apply) {
+        // Scaled down to the screen, readable; what still does not fit scrolls.
+        const int bars = uiFitPanelToScreen(panel, kUiMinZoom);
+        iORVAFensterAttribute(0, 0, 0);
+        return bars > 0 ? 1 : 0;
+    }
+    // The user resized the window: scroll bars where it is smaller than the panel.
     int top = 0, left = 0, h = 0, w = 0;
     uiGetPanelGeometry(panel, &top, &left, &h, &w);
-    const bool heightFits = h >= kFitHeight && usable >= kFitHeight;
-    const bool widthFits = w >= kFitWidth && screenW >= kFitWidth;
-    if (heightFits && widthFits) {
-        uiSetPanelScrollBars(panel, 0);
-        uiSetPanelScrollOffsets(panel, 0, 0);
-        return 0;
-    }
-    if (widthFits) {
-        uiSetPanelScrollBars(panel, 2);
-        uiSetPanelScrollOffsets(panel, -1, 0);
-    } else if (heightFits) {
-        uiSetPanelScrollBars(panel, 1);
-        uiSetPanelScrollOffsets(panel, 0, -1);
-    } else {
-        uiSetPanelScrollBars(panel, 3);
-    }
-    if (!apply) return 1;
-    const int newH = !heightFits && h > usable ? usable : -1;
-    const int newW = !widthFits && w > screenW ? screenW : -1;
-    if (newH > 0 || newW > 0) uiSetPanelGeometry(panel, -1, -1, newH, newW);
-    iORVAFensterAttribute(0, 0, 0);
-    return 1;
+    const int bars = (w < kFitWidth ? 1 : 0) | (h < kFitHeight ? 2 : 0);
+    uiSetPanelScrollBars(panel, bars);
+    if (!(bars & 1)) uiSetPanelScrollOffsets(panel, -1, 0);
+    if (!(bars & 2)) uiSetPanelScrollOffsets(panel, 0, -1);
+    return bars ? 1 : 0;
 }
 
 void vSetTabHandle(int panel) {

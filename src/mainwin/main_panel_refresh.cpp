@@ -174,13 +174,15 @@ void layoutSection(int page, int layout, int ch) {
         if (!sg && gap > 0) {
             applied().gap = gap;
             for (int c : kMoving) moveBy(page, c, -gap);
-            for (int c : {ANZ(4), oANZ(4)}) moveBy(page, c, -(gap + gap / 2));
+            // The valve type's input value stays over the path into it, clear
+            // of the value before the gap.
+            for (int c : {ANZ(4), oANZ(4)}) moveBy(page, c, -gap);
             show(page, {P4}, false);
             moveBy(page, L4_2, -gap, gap);
         } else if (sg && gap <= 0 && applied().gap > 0) {
             const int g = applied().gap;
             for (int c : kMoving) moveBy(page, c, g);
-            for (int c : {ANZ(4), oANZ(4)}) moveBy(page, c, g + g / 2);
+            for (int c : {ANZ(4), oANZ(4)}) moveBy(page, c, g);
             show(page, {P4}, true);
             moveBy(page, L4_2, g, -g);
         }

@@ -1,4 +1,5 @@
 #include "ui/status_bar.h"
+#include "ui/ui_screen.h"
 
 #include <array>
 
@@ -123,8 +124,9 @@ void vSetSizeStatuszeile(int line) {
     int top = ph - kFeldHoehe;
     if (line == 0) {
         if (Zeile* eins = zeile(1); eins && eins->panel != z->panel) {
+            // Below the channel's line, wherever its panel lies inside this one.
             int t1 = 0, l1 = 0, h1 = 0, w1 = 0;
-            if (uiGetPanelGeometry(eins->panel, &t1, &l1, &h1, &w1) == UI_OK && t1 + h1 + 20 + kFeldHoehe <= ph)
+            if (uiGetPanelPlaceIn(eins->panel, z->panel, &t1, &l1, &h1, &w1) == UI_OK && t1 + h1 + 20 + kFeldHoehe <= ph)
                 top = t1 + h1 + 20;
         }
     }

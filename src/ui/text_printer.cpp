@@ -3,6 +3,7 @@
 #include "ui/print_dialog_internal.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QImage>
@@ -75,9 +76,15 @@ std::unique_ptr<QPrinter> ui_detail::druckerWaehlen(const std::string& title, bo
         return drucker;
     }
     if (!qApp) return nullptr;
+    // Printing to a file offers a name in the current folder: the user's home
+    // folder while the dialog is open, not the folder the program started in.
+    const QString vorher = QDir::currentPath();
+    QDir::setCurrent(QDir::homePath());
     QPrintDialog dlg(drucker.get(), QApplication::activeWindow());
     dlg.setWindowTitle(QString::fromStdString(title));
-    if (dlg.exec() != QDialog::Accepted) return nullptr;
+    const bool ok = dlg.exec() == QDialog::Accepted;
+    QDir::setCurrent(vorher);
+    if (!ok) return nullptr;
     return drucker;
 }
 

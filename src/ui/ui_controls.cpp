@@ -116,8 +116,13 @@ public:
         auto* w = qobject_cast<QWidget*>(obj);
         PanelRec* pr = panel(panel_);
         QWidget* content = pr && pr->w ? pr->w->content() : nullptr;
-        if (!w || !content || !content->isAncestorOf(w)) return p;
-        return w->mapTo(content, p);
+        if (!w || !content || !content->isAncestorOf(w)) return design(p);
+        return design(w->mapTo(content, p));
+    }
+    // Widget pixels to the panel's own pixels.
+    QPoint design(QPoint p) const {
+        const double z = zoomOf(panel_);
+        return QPoint(zOut(z, p.x()), zOut(z, p.y()));
     }
 
 protected:
@@ -125,7 +130,8 @@ protected:
         switch (e->type()) {
         case QEvent::MouseMove: {
             auto* me = static_cast<QMouseEvent*>(e);
-            send(UI_EVENT_MOUSE_MOVE, me->position().toPoint().y(), me->position().toPoint().x());
+            const QPoint at = design(me->position().toPoint());
+            send(UI_EVENT_MOUSE_MOVE, at.y(), at.x());
             break;
         }
         case QEvent::MouseButtonPress: {
@@ -147,8 +153,10 @@ protected:
         }
         case QEvent::MouseButtonDblClick: {
             auto* me = static_cast<QMouseEvent*>(e);
-            if (me->button() == Qt::LeftButton)
-                send(UI_EVENT_LEFT_DOUBLE_CLICK, me->position().toPoint().y(), me->position().toPoint().x());
+            if (me->button() == Qt::LeftButton) {
+                const QPoint at = design(me->position().toPoint());
+                send(UI_EVENT_LEFT_DOUBLE_CLICK, at.y(), at.x());
+            }
             break;
         }
         case QEvent::KeyPress: {
@@ -251,7 +259,6 @@ void installFilter(QWidget* w, int panel, int control) {
 void applyStyle(ControlRec& c) {
     if (!c.w) return;
     QString css;
-    if (c.textColor >= 0) css += "color:" + colorCss(c.textColor) + ";";
     int back = c.backColor;
     if (c.kind == UI_TOGGLE) {
         auto* b = static_cast<QPushButton*>(c.w.data());
@@ -259,12 +266,12 @@ void applyStyle(ControlRec& c) {
     }
     if (back >= 0) css += "background-color:" + colorCss(back) + ";";
     if (c.kind == UI_TEXT_MSG && c.frame) css += "border:1px solid gray;";
-    if (css.isEmpty()) {
-        c.w->setStyleSheet(QString());
-    } else {
-        QString sel = c.w->metaObject()->className();
-        c.w->setStyleSheet(sel + "{" + css + "}");
-    }
+    const QString sel = c.w->metaObject()->className();
+    QString sheet = css.isEmpty() ? QString() : sel + "{" + css + "}";
+    // A text colour of its own only while the control is not dimmed: a dimmed
+    // control shows in the dimmed colour like every other.
+    if (c.textColor >= 0) sheet += sel + ":enabled{color:" + colorCss(c.textColor) + ";}";
+    c.w->setStyleSheet(sheet);
 }
 
 void wireControl(int panel, ControlRec& c) {
@@ -436,6 +443,13 @@ QWidget* buildWidget(UiKind kind, QWidget* parent, const std::string& caption) {
     return nullptr;
 }
 
+// A text that sizes itself: its design size follows the widget's.
+void autoSizeNow(ControlRec& c, double z) {
+    if (!c.w) return;
+    c.w->adjustSize();
+    c.design.setSize(QSize(zOut(z, c.w->width()), zOut(z, c.w->height())));
+}
+
 void placeLabel(ControlRec& c) {
     if (!c.label || !c.w) return;
     c.label->adjustSize();
@@ -479,8 +493,12 @@ int createControl(int panelId, int id, UiKind kind, const std::string& caption, 
         QSize hint = c.w->sizeHint();
         if (kind == UI_LED) hint = QSize(16, 16);
         if (kind == UI_TEXT_MSG && (height <= 0 || width <= 0)) c.autoSize = true;
-        c.w->setGeometry(left, top, width > 0 ? width : hint.width(), height > 0 ? height : hint.height());
-        if (c.autoSize) c.w->adjustSize();
+        const double z = p->zoom;
+        c.design = QRect(left, top, width > 0 ? width : zOut(z, hint.width()),
+                         height > 0 ? height : zOut(z, hint.height()));
+        applyZoomFont(c, z);
+        placeControl(c, z);
+        if (c.autoSize) autoSizeNow(c, z);
         if (hasOwnLabel(kind) && !caption.empty()) {
             c.label = new QLabel(qs(uiAcceleratorCaption(caption)), content);
             c.label->setTextFormat(Qt::PlainText);
@@ -568,7 +586,7 @@ int uiDuplicateControl(int panel, int ctl, int destPanel, int top, int left) {
     if (int e = lookup(panel, ctl, nullptr, &c); e) return e;
     PanelRec* d = ui_detail::panel(destPanel);
     if (!d) return UI_ERR_PANEL;
-    int h = c->w ? c->w->height() : 0, w = c->w ? c->w->width() : 0;
+    int h = c->w ? c->design.height() : 0, w = c->w ? c->design.width() : 0;
     const std::string caption = c->caption;
     int id = createControl(destPanel, d->nextControl, c->kind, caption, top, left, h, w);
     if (id < 0) return id;
@@ -776,7 +794,7 @@ int uiSetText(int panel, int ctl, const std::string& text) {
         auto* l = static_cast<QLabel*>(w);
         l->setText(qs(text));
         c->caption = text;
-        if (c->autoSize) l->adjustSize();
+        if (c->autoSize) autoSizeNow(*c, zoomOf(panel));
         return UI_OK;
     }
     case UI_TEXT_BOX: {
@@ -945,7 +963,8 @@ int uiSetLabelPosition(int panel, int ctl, int top, int left) {
     if (int e = lookup(panel, ctl, nullptr, &c); e) return e;
     if (!c->label) return UI_ERR_KIND;
     c->label->adjustSize();
-    c->label->move(left, top);
+    const double z = zoomOf(panel);
+    c->label->move(zIn(z, left), zIn(z, top));
     return UI_OK;
 }
 
@@ -953,8 +972,9 @@ int uiGetLabelPosition(int panel, int ctl, int* top, int* left) {
     ControlRec* c = nullptr;
     if (int e = lookup(panel, ctl, nullptr, &c); e) return e;
     if (!c->label) return UI_ERR_KIND;
-    if (top) *top = c->label->y();
-    if (left) *left = c->label->x();
+    const double z = zoomOf(panel);
+    if (top) *top = zOut(z, c->label->y());
+    if (left) *left = zOut(z, c->label->x());
     return UI_OK;
 }
 
@@ -1047,10 +1067,9 @@ int uiSetFontSize(int panel, int ctl, int points) {
     ControlRec* c = nullptr;
     if (int e = lookup(panel, ctl, nullptr, &c); e) return e;
     if (!c->w || points <= 0) return c->w ? UI_ERR_ARG : UI_ERR_KIND;
-    QFont f = c->w->font();
-    f.setPointSize(points);
-    c->w->setFont(f);
-    if (c->autoSize) c->w->adjustSize();
+    c->designPoints = points;
+    applyZoomFont(*c, zoomOf(panel));
+    if (c->autoSize) autoSizeNow(*c, zoomOf(panel));
     return UI_OK;
 }
 
@@ -1058,10 +1077,12 @@ int uiSetBold(int panel, int ctl, bool bold) {
     ControlRec* c = nullptr;
     if (int e = lookup(panel, ctl, nullptr, &c); e) return e;
     if (!c->w) return UI_ERR_KIND;
-    QFont f = c->w->font();
+    // Only the weight is the control's own: the size follows the panel (and its zoom).
+    QFont f;
     f.setBold(bold);
     c->w->setFont(f);
-    if (c->autoSize) c->w->adjustSize();
+    applyZoomFont(*c, zoomOf(panel));
+    if (c->autoSize) autoSizeNow(*c, zoomOf(panel));
     return UI_OK;
 }
 
@@ -1209,7 +1230,7 @@ int uiSetAutoSize(int panel, int ctl, bool autoSize) {
     if (int e = lookup(panel, ctl, nullptr, &c); e) return e;
     if (c->kind != UI_TEXT_MSG) return UI_ERR_KIND;
     c->autoSize = autoSize;
-    if (autoSize) c->w->adjustSize();
+    if (autoSize) autoSizeNow(*c, zoomOf(panel));
     return UI_OK;
 }
 
@@ -1217,15 +1238,16 @@ int uiSetGeometry(int panel, int ctl, int top, int left, int height, int width) 
     ControlRec* c = nullptr;
     if (int e = lookup(panel, ctl, nullptr, &c); e) return e;
     if (!c->w) return UI_ERR_KIND;
-    QRect g = c->w->geometry();
-    QPoint labelOffset = c->label ? c->label->pos() - g.topLeft() : QPoint();
+    const QPoint labelOffset = c->label ? c->label->pos() - c->w->pos() : QPoint();
+    QRect g = c->design;
     if (top != -1) g.moveTop(top);
     if (left != -1) g.moveLeft(left);
     if (height >= 0) g.setHeight(height);
     if (width >= 0) g.setWidth(width);
-    c->w->setGeometry(g);
+    c->design = g;
+    placeControl(*c, zoomOf(panel));
     if (height >= 0 || width >= 0) c->autoSize = false;
-    if (c->label) c->label->move(g.topLeft() + labelOffset);
+    if (c->label) c->label->move(c->w->pos() + labelOffset);
     return UI_OK;
 }
 
@@ -1233,7 +1255,7 @@ int uiGetGeometry(int panel, int ctl, int* top, int* left, int* height, int* wid
     ControlRec* c = nullptr;
     if (int e = lookup(panel, ctl, nullptr, &c); e) return e;
     if (!c->w) return UI_ERR_KIND;
-    QRect g = c->w->geometry();
+    const QRect g = c->design;
     if (top) *top = g.top();
     if (left) *left = g.left();
     if (height) *height = g.height();

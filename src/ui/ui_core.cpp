@@ -1,23 +1,30 @@
 // Registry of panels and controls, the event queue and the waiting loops.
 #include "ui/ui_internal.h"
+#include "ui/ui_screen.h"
 
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QElapsedTimer>
+#include <QFont>
+#include <QMargins>
 #include <QEventLoop>
 #include <QMouseEvent>
 #include <QMenuBar>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QTableWidget>
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 #include <deque>
 
 namespace ui_detail {
@@ -62,7 +69,8 @@ protected:
         int kind = me->button() == Qt::RightButton ? UI_EVENT_RIGHT_CLICK
                    : dbl                            ? UI_EVENT_LEFT_DOUBLE_CLICK
                                                     : UI_EVENT_LEFT_CLICK;
-        dispatch(UiEvent{panel_, 0, kind, pos.y(), pos.x()});
+        const double z = zoomOf(panel_);
+        dispatch(UiEvent{panel_, 0, kind, zOut(z, pos.y()), zOut(z, pos.x())});
         return false;
     }
 
@@ -90,22 +98,38 @@ PanelWindow::PanelWindow(int id, QWidget* parent) : QWidget(parent), id_(id) {
                      [this](int offset) { dispatch(UiEvent{id_, 0, UI_EVENT_HSCROLL, offset, 0}); });
 }
 
+// A menu bar or toolbar comes on top of the panel: the window grows by it, so
+// that the panel keeps its size below.
 void PanelWindow::setMenuBarWidget(QMenuBar* bar) {
+    const int panelH = panelHeight();
     if (menuBar_) layout_->removeWidget(menuBar_);
     menuBar_ = bar;
     if (bar) layout_->insertWidget(0, bar);
+    panelHeight_ = panelH;
+    if (isWindow()) growToPanel();
 }
 
 void PanelWindow::setToolBarWidget(QToolBar* bar) {
+    const int panelH = panelHeight();
     if (toolBar_) layout_->removeWidget(toolBar_);
     toolBar_ = bar;
     if (bar) layout_->insertWidget(menuBar_ ? 1 : 0, bar);
+    panelHeight_ = panelH;
+    if (isWindow()) growToPanel();
 }
+
+namespace {
+// A bar counts unless it was hidden on purpose (a new one is shown by the
+// layout once the event loop runs).
+bool zaehlt(const QWidget* bar) {
+    return bar && !(bar->isHidden() && bar->testAttribute(Qt::WA_WState_ExplicitShowHide));
+}
+}  // namespace
 
 int PanelWindow::chromeHeight() const {
     int h = 0;
-    if (menuBar_ && !menuBar_->isHidden()) h += menuBar_->sizeHint().height();
-    if (toolBar_ && !toolBar_->isHidden()) h += toolBar_->sizeHint().height();
+    if (zaehlt(menuBar_)) h += menuBar_->sizeHint().height();
+    if (zaehlt(toolBar_)) h += toolBar_->sizeHint().height();
     return h;
 }
 
@@ -119,6 +143,17 @@ void PanelWindow::fitContent() {
     content_->setMinimumSize(w, h);
 }
 
+bool PanelWindow::event(QEvent* e) {
+    // The bars above the panel grew or shrank (items, icons): so does the window.
+    // A window fitted to the screen is fitted again with them.
+    if (e->type() == QEvent::LayoutRequest && isWindow() && panelHeight_ >= 0 &&
+        height() != panelHeight_ + chromeHeight()) {
+        growToPanel();
+        if (PanelRec* p = panel(id_); p && p->fitted) uiFitPanelToScreen(id_, p->fitMinZoom);
+    }
+    return QWidget::event(e);
+}
+
 void PanelWindow::closeEvent(QCloseEvent* e) {
     // The program decides what closing means: the panel stays until discarded.
     e->ignore();
@@ -127,6 +162,10 @@ void PanelWindow::closeEvent(QCloseEvent* e) {
 
 void PanelWindow::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
+    // The user resized the window (not the window system telling a size we
+    // asked for): the panel takes what the bars leave.
+    if (e->spontaneous() && isWindow() && std::find(asked_.begin(), asked_.end(), height()) == asked_.end())
+        panelHeight_ = height() - chromeHeight();
     if (panel(id_)) dispatch(UiEvent{id_, 0, UI_EVENT_RESIZE, 0, 0});
 }
 
@@ -134,6 +173,50 @@ PanelRec* panel(int id) {
     auto it = g_panels.find(id);
     if (it == g_panels.end() || !it->second->w) return nullptr;
     return it->second.get();
+}
+
+double zoomOf(int id) {
+    PanelRec* p = panel(id);
+    return p ? p->zoom : 1.0;
+}
+
+int zIn(double zoom, int v) { return zoom == 1.0 ? v : static_cast<int>(std::lround(v * zoom)); }
+int zOut(double zoom, int v) { return zoom == 1.0 ? v : static_cast<int>(std::lround(v / zoom)); }
+
+QRect zIn(double zoom, const QRect& r) {
+    if (zoom == 1.0) return r;
+    // Both edges scaled, so that neighbours that touch keep touching.
+    const int x0 = zIn(zoom, r.left()), y0 = zIn(zoom, r.top());
+    const int x1 = zIn(zoom, r.left() + r.width()), y1 = zIn(zoom, r.top() + r.height());
+    return QRect(x0, y0, std::max(r.width() > 0 ? 1 : 0, x1 - x0), std::max(r.height() > 0 ? 1 : 0, y1 - y0));
+}
+
+void placeControl(ControlRec& c, double zoom) {
+    if (c.w) c.w->setGeometry(zIn(zoom, c.design));
+}
+
+void applyZoomFont(ControlRec& c, double zoom) {
+    if (!c.w) return;
+    if (c.designPoints <= 0 && zoom == 1.0 && !c.w->testAttribute(Qt::WA_SetFont)) return;
+    // Set on the control itself: a control with a style sheet of its own does
+    // not take a later font of its panel.
+    const double base = QApplication::font().pointSizeF();
+    if (c.designPoints <= 0 && base <= 0) return;
+    QFont f = c.w->font();
+    f.setPointSizeF((c.designPoints > 0 ? c.designPoints : base) * zoom);
+    c.w->setFont(f);
+}
+
+void applyPanelFont(PanelRec& p) {
+    if (!p.w) return;
+    if (p.zoom == 1.0) {
+        p.w->content()->setFont(QFont());   // the font of the window around it
+        return;
+    }
+    QFont f = QApplication::font();
+    if (f.pointSizeF() > 0) f.setPointSizeF(f.pointSizeF() * p.zoom);
+    else f.setPixelSize(std::max(1, zIn(p.zoom, f.pixelSize())));
+    p.w->content()->setFont(f);
 }
 
 ControlRec* control(int p, int c) {
@@ -257,10 +340,14 @@ int newPanelRec(int parent, const std::string& title, int top, int left, int hei
         rec->w = rec->owned.get();
     }
     rec->w->setWindowTitle(qs(title));
+    if (pp) rec->zoom = pp->zoom;
+    applyPanelFont(*rec);
+    const double z = rec->zoom;
     const int h = height > 0 ? height : 300;
     const int w = width > 0 ? width : 400;
-    rec->w->resize(w, h);
-    if (top >= 0 && left >= 0) rec->w->move(left, top);
+    rec->w->resizeTo(zIn(z, w), zIn(z, h));
+    rec->w->setPanelHeight(zIn(z, h));
+    if (top >= 0 && left >= 0) rec->w->move(zIn(z, left), zIn(z, top));
     int id = rec->id;
     g_panels[id] = std::move(rec);
     if (top < 0 || left < 0) uiCentrePanel(id);
@@ -345,6 +432,10 @@ int uiDisplayPanel(int id) {
     PanelRec* p = panel(id);
     if (!p) return UI_ERR_PANEL;
     rahmenAnwenden(*p);
+    if (p->w->isWindow() && !p->w->isVisible()) {
+        p->w->growToPanel();
+        uiFitPanelToScreen(id, kUiMinZoom);
+    }
     p->w->fitContent();
     p->w->show();
     if (!p->parent) {
@@ -380,6 +471,10 @@ int uiInstallPopup(int id) {
     p->popup = true;
     forgetPopup(id);
     g_popups.push_back(id);
+    if (!p->w->isVisible()) {
+        p->w->growToPanel();
+        uiFitPanelToScreen(id, kUiMinZoom);
+    }
     p->w->fitContent();
     p->w->show();
     p->w->raise();
@@ -439,23 +534,29 @@ int uiSetPanelGeometry(int id, int top, int left, int height, int width) {
     if (!p) return UI_ERR_PANEL;
     // -1 keeps a value; top and left of a window are screen positions, of a
     // child panel positions in its parent.
+    // A child panel lies in its parent's pixels, which are scaled as its own.
+    const double z = p->zoom;
+    const double zPos = p->w->isWindow() ? 1.0 : z;
     QPoint pos = p->w->pos();
-    if (top != -1) pos.setY(top);
-    if (left != -1) pos.setX(left);
+    if (top != -1) pos.setY(zIn(zPos, top));
+    if (left != -1) pos.setX(zIn(zPos, left));
     p->w->move(pos);
-    const int h = height >= 0 ? height + p->w->chromeHeight() : p->w->height();
-    const int w = width >= 0 ? width : p->w->width();
-    p->w->resize(w, h);
+    if (height >= 0) p->w->setPanelHeight(zIn(z, height));
+    const int h = height >= 0 ? zIn(z, height) + p->w->chromeHeight() : p->w->height();
+    const int w = width >= 0 ? zIn(z, width) : p->w->width();
+    p->w->resizeTo(w, h);
     return UI_OK;
 }
 
 int uiGetPanelGeometry(int id, int* top, int* left, int* height, int* width) {
     PanelRec* p = panel(id);
     if (!p) return UI_ERR_PANEL;
-    if (top) *top = p->w->y();
-    if (left) *left = p->w->x();
-    if (height) *height = p->w->height() - p->w->chromeHeight();
-    if (width) *width = p->w->width();
+    const double z = p->zoom;
+    const double zPos = p->w->isWindow() ? 1.0 : z;
+    if (top) *top = zOut(zPos, p->w->y());
+    if (left) *left = zOut(zPos, p->w->x());
+    if (height) *height = zOut(z, p->w->isWindow() ? p->w->panelHeight() : p->w->height());
+    if (width) *width = zOut(z, p->w->width());
     return UI_OK;
 }
 
@@ -468,12 +569,27 @@ int uiCentrePanel(int id) {
     } else if (PanelRec* parent = panel(p->parent); parent && parent->w->isVisible()) {
         area = parent->w->frameGeometry();
     } else {
-        int sh = 768, sw = 1024;
-        uiGetScreenSize(&sh, &sw);
-        area = QRect(0, 0, sw, sh);
+        int st = 0, sl = 0, sh = 768, sw = 1024;
+        uiGetScreenWorkArea(&st, &sl, &sh, &sw);
+        area = QRect(sl, st, sw, sh);
     }
     p->w->move(area.x() + (area.width() - p->w->width()) / 2,
                area.y() + (area.height() - p->w->height()) / 2);
+    if (p->w->isWindow()) keepOnScreen(*p);
+    return UI_OK;
+}
+
+int uiGetPanelPlaceIn(int id, int outerId, int* top, int* left, int* height, int* width) {
+    PanelRec* p = panel(id);
+    PanelRec* o = panel(outerId);
+    if (!p || !o) return UI_ERR_PANEL;
+    QWidget* content = o->w->content();
+    if (!content->isAncestorOf(p->w)) return UI_ERR_ARG;
+    const QPoint at = p->w->mapTo(content, QPoint(0, 0));
+    if (top) *top = zOut(o->zoom, at.y());
+    if (left) *left = zOut(o->zoom, at.x());
+    if (height) *height = zOut(o->zoom, p->w->height());
+    if (width) *width = zOut(o->zoom, p->w->width());
     return UI_OK;
 }
 
@@ -526,18 +642,149 @@ int uiSetPanelScrollBars(int id, int bars) {
 int uiSetPanelScrollOffsets(int id, int vertical, int horizontal) {
     PanelRec* p = panel(id);
     if (!p) return UI_ERR_PANEL;
-    if (vertical >= 0) p->w->scrollArea()->verticalScrollBar()->setValue(vertical);
-    if (horizontal >= 0) p->w->scrollArea()->horizontalScrollBar()->setValue(horizontal);
+    if (vertical >= 0) p->w->scrollArea()->verticalScrollBar()->setValue(zIn(p->zoom, vertical));
+    if (horizontal >= 0) p->w->scrollArea()->horizontalScrollBar()->setValue(zIn(p->zoom, horizontal));
     return UI_OK;
 }
 
 int uiGetPanelScrollOffsets(int id, int* vertical, int* horizontal) {
     PanelRec* p = panel(id);
     if (!p) return UI_ERR_PANEL;
-    if (vertical) *vertical = p->w->scrollArea()->verticalScrollBar()->value();
-    if (horizontal) *horizontal = p->w->scrollArea()->horizontalScrollBar()->value();
+    if (vertical) *vertical = zOut(p->zoom, p->w->scrollArea()->verticalScrollBar()->value());
+    if (horizontal) *horizontal = zOut(p->zoom, p->w->scrollArea()->horizontalScrollBar()->value());
     return UI_OK;
 }
+
+namespace {
+
+// Per panel, top-down: the zoom, the font, the controls and the child panels
+// (their places in the parent; a tab page is placed by its tab control).
+void zoomTree(int id, double zoom) {
+    PanelRec* p = panel(id);
+    if (!p) return;
+    const double alt = p->zoom;
+    if (p->w->isWindow()) {
+        const int chrome = p->w->chromeHeight();
+        const int h = zOut(alt, p->w->panelHeight()), w = zOut(alt, p->w->width());
+        p->zoom = zoom;
+        p->w->setPanelHeight(zIn(zoom, h));
+        p->w->resizeTo(zIn(zoom, w), zIn(zoom, h) + chrome);
+    } else if (!p->tabOwnerPanel) {
+        const QRect g = p->w->geometry();
+        const QRect d(zOut(alt, g.x()), zOut(alt, g.y()), zOut(alt, g.width()), zOut(alt, g.height()));
+        p->zoom = zoom;
+        p->w->setGeometry(zIn(zoom, d));
+    } else {
+        p->zoom = zoom;
+    }
+    applyPanelFont(*p);
+    for (auto& [cid, c] : p->controls) {
+        if (!c.w) continue;
+        const QPoint label = c.label ? QPoint(zOut(alt, c.label->x()), zOut(alt, c.label->y())) : QPoint();
+        applyZoomFont(c, zoom);
+        placeControl(c, zoom);
+        if (c.autoSize) c.w->adjustSize();   // the text at its new size, from the same place
+        if (c.kind == UI_TABLE)
+            if (auto* t = qobject_cast<QTableWidget*>(c.w.data()))
+                for (int k = 0; k < t->columnCount(); ++k)
+                    t->setColumnWidth(k, std::max(1, zIn(zoom, zOut(alt, t->columnWidth(k)))));
+        if (c.label) {
+            c.label->adjustSize();
+            c.label->move(zIn(zoom, label.x()), zIn(zoom, label.y()));
+        }
+    }
+    std::vector<int> children;
+    for (auto& [cid, rec] : g_panels)
+        if (rec->parent == id) children.push_back(cid);
+    for (int c : children) zoomTree(c, zoom);
+}
+
+}  // namespace
+
+int uiSetPanelZoom(int id, double zoom) {
+    PanelRec* p = panel(id);
+    if (!p) return UI_ERR_PANEL;
+    if (!(zoom >= 0.1 && zoom <= 4.0)) return UI_ERR_ARG;
+    if (zoom == p->zoom) return UI_OK;
+    zoomTree(id, zoom);
+    p->w->fitContent();
+    return UI_OK;
+}
+
+double uiGetPanelZoom(int id) { return zoomOf(id); }
+
+namespace {
+// What the window manager adds around a window that is not shown yet: a
+// title bar and a thin border (the real frame once it is known).
+constexpr int kFrameTitle = 30;
+constexpr int kFrameBorder = 2;
+
+QMargins frameOf(const QWidget* w) {
+    const QRect f = w->frameGeometry(), g = w->geometry();
+    if (f != g) return QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
+    if (!w->isVisible()) return QMargins(kFrameBorder, kFrameTitle, kFrameBorder, kFrameBorder);
+    return QMargins();
+}
+
+}  // namespace
+
+namespace ui_detail {
+
+void keepOnScreen(PanelRec& p) {
+    int top = 0, left = 0, h = 0, w = 0;
+    if (uiGetScreenWorkArea(&top, &left, &h, &w) != UI_OK) return;
+    // A window's position is that of its frame.
+    const QMargins m = frameOf(p.w);
+    const int aussenW = p.w->width() + m.left() + m.right();
+    const int aussenH = p.w->height() + m.top() + m.bottom();
+    QPoint pos = p.w->pos();
+    // The title bar above all: right and bottom give way first.
+    pos.setX(std::max(left, std::min(pos.x(), left + w - aussenW)));
+    pos.setY(std::max(top, std::min(pos.y(), top + h - aussenH)));
+    if (pos != p.w->pos()) p.w->move(pos);
+}
+
+}  // namespace ui_detail
+
+int uiFitPanelToScreen(int id, double minZoom) {
+    PanelRec* p = panel(id);
+    if (!p) return UI_ERR_PANEL;
+    if (!p->w->isWindow()) return 0;
+    int top = 0, left = 0, sh = 0, sw = 0;
+    if (uiGetScreenWorkArea(&top, &left, &sh, &sw) != UI_OK || sh <= 0 || sw <= 0) return 0;
+    const QMargins m = frameOf(p->w);
+    const int chrome = p->w->chromeHeight();
+    const int availH = sh - m.top() - m.bottom() - chrome;
+    const int availW = sw - m.left() - m.right();
+    // The panel's own size and how far its contents reach.
+    p->w->fitContent();
+    const double alt = p->zoom;
+    const int h = zOut(alt, p->w->panelHeight()), w = zOut(alt, p->w->width());
+    if (h <= 0 || w <= 0 || availH <= 0 || availW <= 0) return 0;
+    double zoom = std::min({1.0, static_cast<double>(availH) / h, static_cast<double>(availW) / w});
+    zoom = std::max(zoom, std::min(1.0, minZoom));
+    if (zoom != alt) uiSetPanelZoom(id, zoom);
+    // What still does not fit is cut, with a scroll bar to reach it.
+    int bars = 0;
+    if (zIn(zoom, h) > availH) bars |= 2;
+    if (zIn(zoom, w) > availW) bars |= 1;
+    if (bars) {
+        const QScrollArea* sa = p->w->scrollArea();
+        const int sbH = sa->horizontalScrollBar()->sizeHint().height();
+        const int sbW = sa->verticalScrollBar()->sizeHint().width();
+        uiSetPanelScrollBars(id, bars | (p->w->scrollArea()->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOn ? 1 : 0) |
+                                     (p->w->scrollArea()->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn ? 2 : 0));
+        const int newH = (bars & 2) ? availH : std::min(availH, zIn(zoom, h) + ((bars & 1) ? sbH : 0));
+        const int newW = (bars & 1) ? availW : std::min(availW, zIn(zoom, w) + ((bars & 2) ? sbW : 0));
+        p->w->setPanelHeight(newH);
+        p->w->resizeTo(newW, newH + chrome);
+    }
+    p->fitted = true;
+    p->fitMinZoom = minZoom;
+    keepOnScreen(*p);
+    return bars;
+}
+
 
 namespace {
 struct ScriptedPointer {
@@ -558,8 +805,8 @@ int uiGetRelativeMouseState(int panelId, int controlId, int* x, int* y, int* lef
     if (!g_pointer.on) {
         if (!c->w) return UI_ERR_CONTROL;
         const QPoint at = c->w->mapFromGlobal(QCursor::pos());
-        px = at.x();
-        py = at.y();
+        px = zOut(p->zoom, at.x());
+        py = zOut(p->zoom, at.y());
         down = (QGuiApplication::mouseButtons() & Qt::LeftButton) != 0;
     }
     if (x) *x = px;

@@ -7,6 +7,7 @@
 #include "ui/ui.h"
 
 #include <QPointer>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 
@@ -41,8 +42,21 @@ public:
     void setToolBarWidget(QToolBar* bar);
     int chromeHeight() const;   // height of menu bar + toolbar
     void fitContent();          // content grows to cover every control
+    // The height of the panel below menu bar and toolbar: what the program
+    // or the user last gave it, whatever the bars above it take.
+    int panelHeight() const { return panelHeight_ >= 0 ? panelHeight_ : height() - chromeHeight(); }
+    void setPanelHeight(int h) { panelHeight_ = h; }
+    // Sets the window's height from the panel's and the bars as they are now.
+    void growToPanel() { resizeTo(width(), panelHeight() + chromeHeight()); }
+    // Every resize of the layer: the window system tells the sizes back later.
+    void resizeTo(int w, int h) {
+        asked_.push_back(h);
+        if (asked_.size() > 8) asked_.erase(asked_.begin());
+        resize(w, h);
+    }
 
 protected:
+    bool event(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
 
@@ -53,6 +67,8 @@ private:
     QWidget* content_;
     QMenuBar* menuBar_ = nullptr;
     QToolBar* toolBar_ = nullptr;
+    int panelHeight_ = -1;
+    std::vector<int> asked_;   // window heights the layer asked for lately
 };
 
 struct ControlRec {
@@ -83,6 +99,8 @@ struct ControlRec {
     long long lastTick = 0;
     std::string lastCommittedText;
     int shortcut = 0;
+    QRect design;                  // geometry in the panel's own pixels (zoom 1)
+    double designPoints = 0.0;     // a font size set for this control, 0 none
 };
 
 struct PanelRec {
@@ -100,10 +118,27 @@ struct PanelRec {
     int frame = 0;                        // UiFrame of the panel's window
     int tabOwnerPanel = 0;                // a tab page: the panel and tab holding it
     int tabOwnerControl = 0;
+    double zoom = 1.0;                    // content scaling (uiSetPanelZoom)
+    bool fitted = false;                  // fitted to the screen once (uiFitPanelToScreen)
+    double fitMinZoom = 1.0;              // with this least zoom
 };
 
 PanelRec* panel(int id);
 ControlRec* control(int panel, int control);
+
+// Content scaling: design pixels of a panel to the widget's pixels and back.
+double zoomOf(int panel);
+int zIn(double zoom, int v);     // design -> widget
+int zOut(double zoom, int v);    // widget -> design
+QRect zIn(double zoom, const QRect& r);
+// Puts a control's widget where its design geometry and the zoom say; its
+// font follows the zoom.
+void placeControl(ControlRec& c, double zoom);
+void applyZoomFont(ControlRec& c, double zoom);
+// The font of a panel's content at a zoom.
+void applyPanelFont(PanelRec& p);
+// Moves a window so that it lies on the screen's work area, its title bar first.
+void keepOnScreen(PanelRec& p);
 // Both lookups with the error code of the missing one.
 int lookup(int panel, int control, PanelRec** p, ControlRec** c);
 

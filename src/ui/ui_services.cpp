@@ -1,6 +1,7 @@
 // Services around the windows: wait cursor, text measuring, file selection,
 // program and data folders, the system viewer.
 #include "ui/ui_internal.h"
+#include "ui/ui_screen.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -48,22 +49,23 @@ int uiGetTextWidth(int panel, int ctl, const std::string& text) {
     if (ctl == 0) {
         PanelRec* p = ui_detail::panel(panel);
         if (!p) return UI_ERR_PANEL;
-        return widthIn(p->w->font(), text);
+        return zOut(p->zoom, widthIn(p->w->content()->font(), text));
     }
     ControlRec* c = nullptr;
     if (int e = lookup(panel, ctl, nullptr, &c); e) return e;
-    return widthIn(c->w ? c->w->font() : QApplication::font(), text);
+    // In the panel's own pixels, as the geometry the caller compares it with.
+    return zOut(zoomOf(panel), widthIn(c->w ? c->w->font() : QApplication::font(), text));
 }
 
 int uiGetTextHeight(int panel, int ctl) {
     if (ctl == 0) {
         PanelRec* p = ui_detail::panel(panel);
         if (!p) return UI_ERR_PANEL;
-        return QFontMetrics(p->w->font()).height();
+        return zOut(p->zoom, QFontMetrics(p->w->content()->font()).height());
     }
     ControlRec* c = nullptr;
     if (int e = lookup(panel, ctl, nullptr, &c); e) return e;
-    return QFontMetrics(c->w ? c->w->font() : QApplication::font()).height();
+    return zOut(zoomOf(panel), QFontMetrics(c->w ? c->w->font() : QApplication::font()).height());
 }
 
 int uiGetDialogTextWidth(const std::string& text) {
@@ -71,12 +73,33 @@ int uiGetDialogTextWidth(const std::string& text) {
     return widthIn(QApplication::font(), text);
 }
 
+namespace {
+QSize g_screenOverride;   // tests and the screenshot script
+}  // namespace
+
+void uiSetScreenSizeOverride(int height, int width) {
+    g_screenOverride = height > 0 && width > 0 ? QSize(width, height) : QSize();
+}
+
 int uiGetScreenSize(int* height, int* width) {
     if (!qApp) return UI_ERR_NO_APP;
     QScreen* s = QGuiApplication::primaryScreen();
-    QSize sz = s ? s->size() : QSize(1024, 768);
+    QSize sz = g_screenOverride.isValid() ? g_screenOverride : s ? s->size() : QSize(1024, 768);
     if (height) *height = sz.height();
     if (width) *width = sz.width();
+    return UI_OK;
+}
+
+int uiGetScreenWorkArea(int* top, int* left, int* height, int* width) {
+    if (!qApp) return UI_ERR_NO_APP;
+    QScreen* s = QGuiApplication::primaryScreen();
+    QRect area = g_screenOverride.isValid() ? QRect(QPoint(0, 0), g_screenOverride)
+                 : s                        ? s->availableGeometry()
+                                            : QRect(0, 0, 1024, 768);
+    if (top) *top = area.top();
+    if (left) *left = area.left();
+    if (height) *height = area.height();
+    if (width) *width = area.width();
     return UI_OK;
 }
 

@@ -6,6 +6,7 @@
 #include <QSignalBlocker>
 #include <QTableWidget>
 
+#include <algorithm>
 #include <cmath>
 
 namespace ui_detail {
@@ -312,7 +313,7 @@ int uiTableSetRowHeight(int panel, int ctl, int row, int height) {
     QTableWidget* t = tableOf(panel, ctl, &err);
     if (!t) return err;
     if (row < 1 || row > t->rowCount() || height < 1) return UI_ERR_ARG;
-    t->setRowHeight(row - 1, height);
+    t->setRowHeight(row - 1, std::max(1, zIn(zoomOf(panel), height)));
     return UI_OK;
 }
 
@@ -321,7 +322,7 @@ int uiTableSetColumnWidth(int panel, int ctl, int col, int width) {
     QTableWidget* t = tableOf(panel, ctl, &err);
     if (!t) return err;
     if (col < 1 || col > t->columnCount() || width < 1) return UI_ERR_ARG;
-    t->setColumnWidth(col - 1, width);
+    t->setColumnWidth(col - 1, std::max(1, zIn(zoomOf(panel), width)));
     return UI_OK;
 }
 
@@ -330,7 +331,7 @@ int uiTableGetRowHeight(int panel, int ctl, int row) {
     QTableWidget* t = tableOf(panel, ctl, &err);
     if (!t) return err;
     if (row < 1 || row > t->rowCount()) return UI_ERR_ARG;
-    return t->rowHeight(row - 1);
+    return zOut(zoomOf(panel), t->rowHeight(row - 1));
 }
 
 int uiTableGetColumnWidth(int panel, int ctl, int col) {
@@ -338,7 +339,7 @@ int uiTableGetColumnWidth(int panel, int ctl, int col) {
     QTableWidget* t = tableOf(panel, ctl, &err);
     if (!t) return err;
     if (col < 1 || col > t->columnCount()) return UI_ERR_ARG;
-    return t->columnWidth(col - 1);
+    return zOut(zoomOf(panel), t->columnWidth(col - 1));
 }
 
 int uiTableGetLabelSizes(int panel, int ctl, int* rowLabelWidth, int* columnLabelHeight) {

@@ -1,4 +1,5 @@
 #include "ui/window_fit.h"
+#include "ui/ui_screen.h"
 
 #include <algorithm>
 
@@ -7,11 +8,16 @@
 namespace {
 
 // Stage 1 for one dimension: scale when it is larger than the screen.
-bool skaliere(int screen, int* dim, int* other, int minPercent, bool keepAspect) {
+// zDim and zOther collect the factors each dimension was scaled by.
+bool skaliere(int screen, int* dim, int* other, int minPercent, bool keepAspect, double* zDim, double* zOther) {
     if (*dim <= screen) return false;
     const double q = std::max(static_cast<double>(minPercent), 90.0 * screen / *dim);
     *dim = static_cast<int>(*dim * q / 100.0);
-    if (keepAspect) *other = static_cast<int>(*other * q / 100.0);
+    *zDim *= q / 100.0;
+    if (keepAspect) {
+        *other = static_cast<int>(*other * q / 100.0);
+        *zOther *= q / 100.0;
+    }
     return true;
 }
 
@@ -21,13 +27,16 @@ FensterMass tBerechneFensterGroesse(int H, int W, int h, int w, int minPercent, 
     FensterMass m;
     // The dimension that limits goes first.
     const bool hoeheZuerst = static_cast<double>(h) / w > static_cast<double>(H) / W;
+    double zh = 1.0, zw = 1.0;
     if (hoeheZuerst) {
-        m.scaled |= skaliere(H, &h, &w, minPercent, keepAspect);
-        m.scaled |= skaliere(W, &w, &h, minPercent, keepAspect);
+        m.scaled |= skaliere(H, &h, &w, minPercent, keepAspect, &zh, &zw);
+        m.scaled |= skaliere(W, &w, &h, minPercent, keepAspect, &zw, &zh);
     } else {
-        m.scaled |= skaliere(W, &w, &h, minPercent, keepAspect);
-        m.scaled |= skaliere(H, &h, &w, minPercent, keepAspect);
+        m.scaled |= skaliere(W, &w, &h, minPercent, keepAspect, &zw, &zh);
+        m.scaled |= skaliere(H, &h, &w, minPercent, keepAspect, &zh, &zw);
     }
+    // The contents keep their shape: they scale by the smaller factor.
+    m.zoom = std::min(zh, zw);
     const int h1 = h, w1 = w;
     if (h > 0.95 * H) {
         const double f = 0.9 * H / h;
@@ -55,7 +64,10 @@ int iFensterGroesse(int panel, int minPercent, int height, int width, int keepAs
     if (width != -1) w = width;
     if (h <= 0 || w <= 0) return -1;
     const FensterMass m = tBerechneFensterGroesse(H, W, h, w, minPercent, keepAspect != 0);
-    uiSetPanelGeometry(panel, -1, -1, m.height, m.width);
+    // The sizes are the window's on the screen; the panel's own pixels are
+    // smaller by the contents' zoom.
+    uiSetPanelZoom(panel, m.zoom);
+    uiSetPanelGeometry(panel, -1, -1, static_cast<int>(m.height / m.zoom), static_cast<int>(m.width / m.zoom));
     uiSetPanelScrollBars(panel, (m.hScroll ? 1 : 0) | (m.vScroll ? 2 : 0));
     uiCentrePanel(panel);
     return 0;

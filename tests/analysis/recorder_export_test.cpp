@@ -1,6 +1,9 @@
 // The export file, byte for byte.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+
 #include "analysis/recorder_export.h"
 #include "analysis/recorder_state.h"
 #include "catalogue/state_params.h"
@@ -70,6 +73,19 @@ TEST_F(RecorderExport, WithoutSamplesOnlyTheHeader) {
     int zeilen = 1;
     for (char c : t) zeilen += c == '\n';
     EXPECT_EQ(zeilen, 6);
+}
+
+// The file selection of the export opens in the user's home folder, not in
+// the folder the program was started from.
+TEST_F(RecorderExport, TheFileSelectionOpensInTheUsersFolder) {
+    const char* home = std::getenv("HOME");
+    const std::string alt = home ? home : "";
+    setenv("HOME", "/home/service", 1);
+    vSetProgrammPfad("/opt/orva");
+    EXPECT_EQ(sAufzExportOrdner(), "/home/service");
+    unsetenv("HOME");
+    EXPECT_EQ(sAufzExportOrdner(), "/opt/orva");   // nowhere else to go
+    if (home) setenv("HOME", alt.c_str(), 1);
 }
 
 }  // namespace

@@ -27,6 +27,7 @@
 #include "parwin/form_builder.h"
 #include "parwin/parameter_window.h"
 #include "ui/message_box.h"
+#include "ui/ui_screen.h"
 #include "ui/text_printer.h"
 #include "ui/ui.h"
 
@@ -73,6 +74,8 @@ class FreshState : public testing::EmptyTestEventListener {
         uiScriptFileSelectionClear();
         uiScriptPopupMenuClear();
         uiScriptPrintDialogClear();
+        // A full-HD screen, on which every window shows as designed.
+        uiSetScreenSizeOverride(1080, 1920);
         uiScriptPointer(false, 0, 0, false);
         uiRecordViewerRequests(false);
         uiTakeViewerRequests();

@@ -4,6 +4,7 @@
 #include "panel_fixture.h"
 
 #include <QHeaderView>
+#include <QImage>
 #include <QTableWidget>
 #include <QTest>
 
@@ -267,6 +268,56 @@ TEST_F(Allocation, TheInputsAndOutputsOfANewSetByTheMakersStandardOrNotUsed) {
     vAssignmentDialogScript({KVR_IO_TASTE_NOT});
     EXPECT_EQ(iShowKVREinAus(), 0);
     EXPECT_EQ(iShowKVREinAus(), 0);  // nobody answers: not used
+}
+
+// An input whose function does not take it (the channel enabled always, not
+// by an input) is "not used" in the list; the main panel shows its name
+// dimmed, in the dimmed colour, not as an input in use.
+TEST_F(Allocation, AnInputTheFunctionDoesNotTakeIsNotShownAsUsed) {
+    setzeGeraet({DEVICE_ZT4, 3, 2, {}, 1});
+    iSetSprache(1);
+    iInitMainPanel(iGetTabHandle(), 0);
+    uiDisplayPanel(iGetTabHandle());
+    setzeInt(202, 0, 1);
+    setzeInt(402, 0, 0);
+    // The darkest point of the name as drawn.
+    auto dunkelster = [] {
+        const QImage bild = uiControlWidget(seite(0), kp::EIN1_KF)->grab().toImage();
+        int d = 255;
+        for (int y = 0; y < bild.height(); ++y)
+            for (int x = 0; x < bild.width(); ++x) d = std::min(d, qGray(bild.pixel(x, y)));
+        return d;
+    };
+    struct Fall {
+        int freigabe;     // 401: 1 always, 2 by a digital input
+        bool benutzt;
+    };
+    for (const Fall f : {Fall{2, true}, Fall{1, false}}) {
+        SCOPED_TRACE(f.freigabe);
+        setzeInt(401, 0, f.freigabe);
+        vRefreshMainPanel(2);
+        uiProcessSystemEvents();
+        EXPECT_EQ(text(seite(0), kp::EIN1_KF).find("DigInp1") != std::string::npos, true);
+        std::string inListe;
+        vSetBelegungOpenHook([&](int panel) {
+            const int page = uiTabGetPage(panel, BELEGUNG_TAB, 0);
+            int table = 0;
+            for (int c = 1; c < 10 && !table; ++c)
+                if (uiGetControlKind(page, c) == UI_TABLE) table = c;
+            for (int r = 1; r <= uiTableRowCount(page, table); ++r) {
+                std::string fn;
+                uiTableGetCellText(page, table, r, 3, &fn);
+                if (fn.find("Enable channel") != std::string::npos) uiTableGetCellText(page, table, r, 4, &inListe);
+            }
+        });
+        vShowBelegungsListe(1);
+        vSetBelegungOpenHook(nullptr);
+        EXPECT_EQ(inListe.find("DigInp1") != std::string::npos, f.benutzt) << inListe;
+        EXPECT_EQ(uiGetDimmed(seite(0), kp::EIN1_KF), !f.benutzt);
+        if (f.benutzt) EXPECT_LT(dunkelster(), 80);
+        else EXPECT_GT(dunkelster(), 100);
+    }
+    iSetSprache(0);
 }
 
 }  // namespace

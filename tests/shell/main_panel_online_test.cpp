@@ -7,7 +7,10 @@
 
 #include <memory>
 
+#include "app/online_switch.h"
 #include "app/program_hooks.h"
+#include "comm/error_routine.h"
+#include "mainwin/live_values_display.h"
 #include "catalogue/state_params.h"
 #include "common/window_helpers.h"
 #include "mainwin/panel_fixture.h"
@@ -156,6 +159,36 @@ TEST_F(MainPanelOnline, AChannelTabSelectsTheChannel) {
         EXPECT_EQ(iGetKanalNr(), 0);
         EXPECT_EQ(uiTabGetActivePage(iGetTabHandle(), MAIN_TAB_KANAL), 0);
         EXPECT_TRUE(sim_->received().empty());
+        TearDown();
+    }
+}
+
+// Going off-line from the menu, and a link that dies, put "---" in place of
+// every live value at once: a frozen number would look live.
+TEST_F(MainPanelOnline, OffLineEveryLiveValueShowsDashes) {
+    for (bool vomMenue : {true, false}) {
+        SCOPED_TRACE(vomMenue ? "menu" : "link lost");
+        verbinde(3);
+        vShowOnLineDaten(1, 0);
+        vRefreshOnLineDaten();
+        const int page = iGetKanalPage(0);
+        std::vector<int> werte;
+        for (int anz : {kp::ANZ(1), kp::ANZ(2), kp::ANZ(3), kp::ANZ(5), kp::ANZ(6), kp::ANZ(13), kp::ANZ(14)})
+            if (uiGetVisible(page, anz)) werte.push_back(anz);
+        ASSERT_FALSE(werte.empty());
+        for (int anz : werte) EXPECT_FALSE(uiGetVisible(page, kp::offlinePartner(anz))) << anz;
+        if (vomMenue) {
+            vMeldungScript({MELDUNG_PRESS_1});   // Yes: break the connection
+            EXPECT_EQ(iChangeOnOffLine(ONOFF_MENU, 0), ONOFF_OFFLINE);
+        } else {
+            sim_->stop();
+            vKomAbbruch();
+        }
+        ASSERT_EQ(cGetKomFlag(), 0);
+        for (int anz : werte) {
+            EXPECT_FALSE(uiGetVisible(page, anz)) << anz;
+            EXPECT_TRUE(uiGetVisible(page, kp::offlinePartner(anz))) << anz;
+        }
         TearDown();
     }
 }

@@ -21,6 +21,7 @@ void vParamDateiDiensteAnmelden()
     ParamDateiDienste& d = sParamDateiDienste();
     d.checkVersion = [](const char* deviceType, int mode) { return iCheckVersion(deviceType, mode); };
     d.setDefaultWerte = [](int alles) { vSetDefaultWerte(alles); };
+    d.setDefaultFaktoren = [] { vSetDefaultFaktoren(); };
     d.dateiInfo = [](int mode, const std::string& text) { return iDateiInfo(mode, text); };
     d.kvrVorgabe = [](int erste, int karte, int zweiter, int import) {
         vSetKVRVorgabeParam(static_cast<unsigned char>(erste), karte, zweiter, import);

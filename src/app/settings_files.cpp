@@ -4,6 +4,8 @@
 
 #include <array>
 #include <charconv>
+#include <fstream>
+#include <iostream>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -17,6 +19,8 @@
 #include "core/atomic_file.h"
 #include "core/device_state.h"
 #include "core/individual_list.h"
+#include "ui/language.h"
+#include "ui/message_box.h"
 #include "ui/ui.h"
 
 namespace {
@@ -37,8 +41,54 @@ constexpr int kMaxKanal = 255;
 // Places of the flag line.
 enum : std::size_t { FLAG_ONLINE = 0, FLAG_KANAELE = 1, FLAG_INFO = 2, FLAG_WARNUNG = 3 };
 
+// Larger than the program ever writes them, with room to spare: a settings
+// file beyond this is refused unread (the defaults apply).
+constexpr std::size_t kKonfigMaxBytes = 16 * 1024;
+constexpr std::size_t kIndivMaxBytes = 64 * 1024;
+
 std::array<int, kGeometrieWerte> g_geometrie = {-1, -1, -1, -1, -1};
 std::function<void()> g_nimmGeometrie;
+
+// Reads a settings file of at most `max` bytes; false when it cannot be read
+// or is larger (whatever it is: a device or a pipe is read no further).
+bool bLeseEinstellungen(const std::string& pfad, std::size_t max, std::string& bytes) {
+    std::ifstream in(pfad, std::ios::binary);
+    if (!in) return false;
+    std::string inhalt(max + 1, '\0');
+    in.read(inhalt.data(), static_cast<std::streamsize>(inhalt.size()));
+    if (in.bad()) return false;
+    const auto n = static_cast<std::size_t>(in.gcount());
+    if (n > max) return false;
+    inhalt.resize(n);
+    bytes = std::move(inhalt);
+    return true;
+}
+
+// Tells the user that a file could not be written (the old one stays as it
+// was); a batch run says it on the error output.
+void vMeldeNichtGeschrieben(const std::vector<std::string>& pfade) {
+    if (pfade.empty()) return;
+    std::string text = sSprachText("Die Datei konnte nicht geschrieben werden:", "The file could not be written:",
+                                   "Le fichier n'a pas pu être écrit:");
+    for (const auto& p : pfade) text += "\n" + p;
+    text += "\n" + sSprachText("Die bisherige Datei bleibt erhalten.", "The previous file stays as it was.",
+                               "Le fichier précédent reste tel qu'il était.");
+    if (cGetBatchFlag()) {
+        std::cerr << text << "\n";
+        return;
+    }
+    iShowMeldung(0, 4, 1, "", text, -1);
+}
+
+// The individual-data file's content for the list now held.
+std::string sIndivInhalt() {
+    std::string t = std::string(kIndivKopf) + "\n";
+    const auto& liste = indivDatenListe();
+    if (liste.empty()) t += "-\n";
+    for (const auto& e : liste)
+        t += std::to_string(e.nr) + ":" + std::to_string(e.index) + ";" + std::to_string(e.kanal) + "!\n";
+    return t;
+}
 
 std::string sImOrdner(const char* name) {
     const std::string ordner = uiGetAppDataFolder();
@@ -256,8 +306,12 @@ int iSaveKonfigFile() {
     t += "?\n";
     for (int i = 0; i < kGeometrieWerte; ++i)
         t += std::to_string(g_geometrie[static_cast<std::size_t>(i)]) + (i + 1 < kGeometrieWerte ? "!" : "?\n");
+    std::vector<std::string> fehler;
     const bool ok = bSchreibeDateiAtomar(sKonfigPfad(), t);
-    if (iGetParamNrIndividuelleDaten(nullptr, nullptr, nullptr) > 0) vSaveIndivDatenFile();
+    if (!ok) fehler.push_back(sKonfigPfad());
+    if (iGetParamNrIndividuelleDaten(nullptr, nullptr, nullptr) > 0 && !bSchreibeDateiAtomar(sIndivPfad(), sIndivInhalt()))
+        fehler.push_back(sIndivPfad());
+    vMeldeNichtGeschrieben(fehler);
     return ok ? 1 : 0;
 }
 
@@ -267,7 +321,7 @@ int iLoadKonfigFile() {
 
     std::string bytes;
     std::vector<std::string> z;
-    if (bLeseDatei(sKonfigPfad(), bytes)) z = zeilen(bytes, kZeileMax);
+    if (bLeseEinstellungen(sKonfigPfad(), kKonfigMaxBytes, bytes)) z = zeilen(bytes, kZeileMax);
     const bool gelesen = z.size() >= kKonfigZeilen;
     // The port of line 2 is taken at once, even from an incomplete file.
     if (z.size() >= 2)
@@ -308,17 +362,12 @@ int iLoadKonfigFile() {
 
 void vSaveIndivDatenFile(const std::string& path) {
     const std::string ziel = path.empty() ? sIndivPfad() : path;
-    std::string t = std::string(kIndivKopf) + "\n";
-    const auto& liste = indivDatenListe();
-    if (liste.empty()) t += "-\n";
-    for (const auto& e : liste)
-        t += std::to_string(e.nr) + ":" + std::to_string(e.index) + ";" + std::to_string(e.kanal) + "!\n";
-    bSchreibeDateiAtomar(ziel, t);
+    if (!bSchreibeDateiAtomar(ziel, sIndivInhalt())) vMeldeNichtGeschrieben({ziel});
 }
 
 void vLoadIndivDatenFile(const std::string& path) {
     std::string bytes;
-    if (!bLeseDatei(path.empty() ? sIndivPfad() : path, bytes)) return;
+    if (!bLeseEinstellungen(path.empty() ? sIndivPfad() : path, kIndivMaxBytes, bytes)) return;
     const std::vector<std::string> z = zeilen(bytes, kIndivZeileMax);
     if (z.empty() || z[0] != kIndivKopf) return;
     const IndivGelesen g = indivEintraege(z);

@@ -12,8 +12,10 @@
 //   4 controller flag        8 geometry top!left!width!height!state?
 //     (written, not applied)
 // Both files are outside input: every field is range-checked and a bad line
-// falls back to its default while the rest of the file still counts. Both are
-// written to a temporary file that then replaces the old one.
+// falls back to its default while the rest of the file still counts; a file
+// larger than the program ever writes it is refused unread. Both are written
+// to a temporary file that then replaces the old one; a write that fails
+// leaves the old file and tells the user (a batch run: on the error output).
 
 #include <array>
 #include <functional>
@@ -32,7 +34,8 @@ enum : int {
 int iLoadKonfigFile();
 // 1 when the file was written; callers may ignore it.
 int iSaveKonfigFile();
-// The default file when path is empty.
+// The default file when path is empty. A save that cannot write the file
+// tells the user.
 void vLoadIndivDatenFile(const std::string& path = {});
 void vSaveIndivDatenFile(const std::string& path = {});
 

@@ -12,6 +12,9 @@ struct ParamDateiDienste {
     std::function<int(const char* deviceType, int mode)> checkVersion;
     // vSetDefaultWerte (1). Unset: nothing is reset.
     std::function<void(int alles)> setDefaultWerte;
+    // vSetDefaultFaktoren: the factors' defaults, which the other defaults'
+    // ranges follow; a load sets them before the defaults. Unset: nothing.
+    std::function<void()> setDefaultFaktoren;
     // iDateiInfo (mode, path or name): mode 0 stamps date, time and the text
     // into 10641..10643, mode 1 asks the user (0 when cancelled). Unset: no stamp, accepted.
     std::function<int(int mode, const std::string& text)> dateiInfo;
@@ -29,3 +32,10 @@ struct ParamDateiDienste {
 
 // The one set of services; each module registers its own field at start.
 ParamDateiDienste& sParamDateiDienste();
+
+// The defaults of a data set for the device state now set, whatever values the
+// store held before: the data set's values cleared as in a fresh program, the factors first, then every value (alles as for
+// setDefaultWerte), and all of it twice, since some defaults follow values
+// (factors, other defaults) that the walk reaches only later. Without the
+// defaults service nothing is reset.
+void vDatensatzDefaults(int alles);

@@ -21,6 +21,9 @@ std::string_view ohneBlanks(std::string_view t)
     return t;
 }
 
+// What may follow a number: blanks, nothing else.
+bool nurBlanks(std::string_view t) { return t.find_first_not_of(" \t\r") == std::string_view::npos; }
+
 // A decimal integer at the start of the text, as a field scan takes it.
 bool feldZahl(std::string_view text, int* v)
 {
@@ -56,6 +59,111 @@ std::string sVersionsZeile(const std::string& programName, const std::string& pr
 {
     if (!swAktuell) return programName + " V " + programVersion + " / !! SW - FW = ORVA Def !!";
     return programName + " V " + programVersion + " / SW " + sw.substr(0, 9) + " - FW " + fw.substr(0, 5);
+}
+
+namespace {
+
+// A version text as a file may carry it: printable, without blanks and
+// without the closing line's separator.
+bool bVersionsText(std::string_view t, std::size_t max)
+{
+    if (t.size() > max) return false;
+    for (unsigned char c : t)
+        if (c <= 0x20 || c == 0x7F || c == ';') return false;
+    return true;
+}
+
+std::string sVersionsText(std::string_view t, std::size_t max)
+{
+    std::string s;
+    for (unsigned char c : t)
+        if (c > 0x20 && c != 0x7F && c != ';' && s.size() < max) s += static_cast<char>(c);
+    return s;
+}
+
+constexpr std::string_view kGanzMarke = " / END ";
+
+} // namespace
+
+std::string sAbschlussZeile(const DateiIdentitaet& id)
+{
+    DatenZeile z;
+    z.wert = std::string(kAbschlussKennung) + ";" + sVersionsText(id.software, kMaxSoftwareVersion) + ";" +
+             sVersionsText(id.firmware, kMaxFirmwareVersion) + ";" + std::to_string(id.generation == 1 ? 1 : 2);
+    z.feld[FELD_TYP] = 0;
+    z.feld[FELD_PARAM] = kAbschlussParam;
+    std::string out;
+    vSchreibeDatenZeile(out, z);
+    return out;
+}
+
+bool bLeseAbschlussZeile(std::string_view line, DateiIdentitaet* id)
+{
+    DatenZeile z;
+    if (!bLeseDatenZeile(line, z) || z.feld[FELD_PARAM] != kAbschlussParam) return false;
+    std::vector<std::string_view> teile;
+    std::string_view rest(z.wert);
+    for (;;) {
+        const std::size_t p = rest.find(';');
+        teile.push_back(rest.substr(0, p));
+        if (p == std::string_view::npos) break;
+        rest.remove_prefix(p + 1);
+    }
+    if (teile.size() != 4 || teile[0] != kAbschlussKennung) return false;
+    if (!bVersionsText(teile[1], kMaxSoftwareVersion) || !bVersionsText(teile[2], kMaxFirmwareVersion)) return false;
+    if (teile[3] != "1" && teile[3] != "2") return false;
+    DateiIdentitaet gelesen;
+    gelesen.software = std::string(teile[1]);
+    gelesen.firmware = std::string(teile[2]);
+    gelesen.generation = teile[3] == "1" ? 1 : 2;
+    // Exactly as written: a line cut behind its parameter number is no closing line.
+    const std::string soll = sAbschlussZeile(gelesen);
+    if (line != std::string_view(soll).substr(0, soll.size() - kDateiZeilenEnde.size())) return false;
+    if (id) *id = gelesen;
+    return true;
+}
+
+bool bVersionenAusZeile(std::string_view line, DateiIdentitaet* id)
+{
+    const std::size_t marke = line.find(kGanzMarke);
+    if (marke != std::string_view::npos) line = line.substr(0, marke);
+    constexpr std::string_view sw = " / SW ";
+    constexpr std::string_view fw = " - FW ";
+    const std::size_t a = line.find(sw);
+    if (a == std::string_view::npos) return false;
+    const std::size_t b = line.find(fw, a + sw.size());
+    if (b == std::string_view::npos) return false;
+    const std::string_view s = line.substr(a + sw.size(), b - a - sw.size());
+    const std::string_view f = line.substr(b + fw.size());
+    if (s.empty() || f.empty() || !bVersionsText(s, kMaxSoftwareVersion) || !bVersionsText(f, kMaxFirmwareVersion))
+        return false;
+    if (id) {
+        id->software = std::string(s);
+        id->firmware = std::string(f);
+    }
+    return true;
+}
+
+std::string sGanzMarke(std::size_t zeilen) { return std::string(kGanzMarke) + std::to_string(zeilen); }
+
+long long iGanzMarkeZeilen(std::string_view versionLine)
+{
+    const std::size_t p = versionLine.rfind(kGanzMarke);
+    if (p == std::string_view::npos) return -1;
+    const std::string_view zahl = versionLine.substr(p + kGanzMarke.size());
+    if (zahl.empty() || zahl.size() > 9 || zahl.find_first_not_of("0123456789") != std::string_view::npos) return -1;
+    long long n = 0;
+    return bDateiInt(zahl, &n) ? n : -1;
+}
+
+DateiZustand iDateiZustand(const std::vector<std::string_view>& zeilen)
+{
+    if (zeilen.size() < 2) return DATEI_ALT;
+    const long long n = iGanzMarkeZeilen(zeilen[1]);
+    if (n < 0) return DATEI_ALT;
+    if (static_cast<long long>(zeilen.size()) != n || !bLeseAbschlussZeile(zeilen.back(), nullptr))
+        return DATEI_UNVOLLSTAENDIG;
+    return DATEI_GANZ;
 }
 
 void vSchreibeDatenZeile(std::string& out, const DatenZeile& z)
@@ -116,6 +224,7 @@ bool bDateiInt(std::string_view text, long long* v)
     unsigned long long n = 0;
     const auto r = std::from_chars(text.data(), text.data() + text.size(), n);
     if (r.ec != std::errc{} || n > static_cast<unsigned long long>(LLONG_MAX)) return false;
+    if (!nurBlanks(text.substr(static_cast<std::size_t>(r.ptr - text.data())))) return false;
     *v = negativ ? -static_cast<long long>(n) : static_cast<long long>(n);
     return true;
 }
@@ -127,6 +236,7 @@ bool bDateiDouble(std::string_view text, double* v)
     double d = 0.0;
     const auto r = std::from_chars(text.data(), text.data() + text.size(), d, std::chars_format::general);
     if (r.ec != std::errc{} || r.ptr == text.data() || !std::isfinite(d)) return false;
+    if (!nurBlanks(text.substr(static_cast<std::size_t>(r.ptr - text.data())))) return false;
     *v = d;
     return true;
 }

@@ -9,7 +9,17 @@
 //   line 3  card type 0..3
 //   line 4  configuration string (64 characters)
 //   line 5  data line of 10087 (device name), then all other data lines
-//   last    the profile section: "PD", per profile its sequences, then "PDE"
+//   ...     the profile section: "PD", per profile its sequences, then "PDE"
+//   last    the closing line (files this program writes)
+//
+// A file this program writes shows that it is whole: its version line ends
+// with " / END n", n being the number of its lines, and its last line is the
+// closing line, a data line for parameter 0, which no catalogue holds, so that
+// every reader that does not know it passes it over like any unknown
+// parameter. Its value is "END;<software>;<firmware>;<generation>": the
+// module versions and the protocol generation the set's capabilities were
+// derived from, so that a load derives the same ones whatever set was current
+// before it. A file without the mark is an older one and is read as before.
 
 #include <array>
 #include <string>
@@ -58,6 +68,40 @@ int iFamilieAusZeile(std::string_view line, int* zt4ac);
 std::string sVersionsZeile(const std::string& programName, const std::string& programVersion, bool swAktuell,
                            const std::string& sw, const std::string& fw);
 
+// The identity a file gives its set: software and firmware version (at most
+// 9 and 5 characters, no blanks or control bytes; empty when the file does not
+// say) and protocol generation (1 or 2; 0 when the file does not say).
+struct DateiIdentitaet {
+    std::string software;
+    std::string firmware;
+    int generation = 0;
+};
+inline constexpr int kAbschlussParam = 0;
+inline constexpr std::string_view kAbschlussKennung = "END";
+inline constexpr std::size_t kMaxSoftwareVersion = 9;
+inline constexpr std::size_t kMaxFirmwareVersion = 5;
+
+// The closing line (with its CR LF) for an identity; texts that do not fit
+// the limits are cut and cleaned.
+std::string sAbschlussZeile(const DateiIdentitaet& id);
+// Reads a closing line; false for any other line.
+bool bLeseAbschlussZeile(std::string_view line, DateiIdentitaet* id);
+// The versions a version line names ("... / SW x - FW y"); false for the
+// line of a set whose versions were not read from a module, or a damaged one.
+bool bVersionenAusZeile(std::string_view line, DateiIdentitaet* id);
+// The mark of a whole file behind the version line, and the line count it names
+// (-1 when the line carries none).
+std::string sGanzMarke(std::size_t zeilen);
+long long iGanzMarkeZeilen(std::string_view versionLine);
+
+// What the lines of a file show about its being whole.
+enum DateiZustand : int {
+    DATEI_GANZ = 0,          // marked, and every line up to the closing line is there
+    DATEI_ALT = 1,           // an older file without the mark: nothing to tell
+    DATEI_UNVOLLSTAENDIG = 2 // marked, but cut or with lines lost or added
+};
+DateiZustand iDateiZustand(const std::vector<std::string_view>& zeilen);
+
 // Appends one data line (with its CR LF) to out.
 void vSchreibeDatenZeile(std::string& out, const DatenZeile& z);
 // Reads a data line: 0x1A and 0x19 end a field; fields 8..10 count as -1 when
@@ -67,6 +111,7 @@ bool bLeseDatenZeile(std::string_view line, DatenZeile& z);
 
 // Number texts of the file.
 std::string sDateiDouble(double v, int decimals);
+// Whole texts only: a number followed by anything but blanks ("8x0.0zz") is none.
 bool bDateiInt(std::string_view text, long long* v);     // optional blanks and sign, then digits only
 bool bDateiDouble(std::string_view text, double* v);     // a finite decimal number
 

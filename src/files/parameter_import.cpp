@@ -97,6 +97,12 @@ enum : int {
     kParAufzSignal = 200103,
     kParProfilFlags = 1087,
     kParDateiName = 10643,
+    kParDateiDatum = 10641,      // date, time, name and the user's file information
+    kParDateiInfoLetzte = 10648,
+    kParSoftware = 10542,
+    kParFirmware = 10543,
+    kVarianteSoftware = 0,  // the device table's versions of a new set
+    kVarianteFirmware = 1,
 };
 
 bool g_erfolg = false;
@@ -546,6 +552,16 @@ void maskieren(std::string& zeile) {
     for (std::size_t k = 0; k + 3 < pos.size(); ++k) zeile[pos[k]] = '\x17';
 }
 
+// The versions and the generation of a new set of the family and card type
+// now set; on-line the connected module's stay.
+void neueIdentitaet() {
+    if (cGetKomFlag()) return;
+    const int karte = iGetKartentyp();
+    cSetParamValue(kParSoftware, 0, pcGetDefDeviceSWVersion(-1, karte, kVarianteSoftware), 0, 0.0);
+    cSetParamValue(kParFirmware, 0, pcGetDefDeviceSWVersion(-1, karte, kVarianteFirmware), 0, 0.0);
+    vSetDefinedQVLFlag(1);
+}
+
 void endSchritte(const std::string& path) {
     cReadVariableFaktor(0, -1);
     for (int p : {709, 710, 711, 712}) setzeDouble(p, 0, maxD(p, 0));
@@ -565,8 +581,10 @@ char cConvertConfigByte(std::string_view o, std::string* neu, int* kartentypGeae
         const char* d = pucGetDefKonfigByte(familie, karte);
         return std::string(d ? d : "");
     };
+    // A refused string gives way to the default of the card type the old
+    // string names (0 when it names none), whatever set was current.
     if (o.size() < 16) {
-        *neu = standard(iGetKartentyp());
+        *neu = standard(0);
         return 1;
     }
     const bool o8 = o[8] != '0' && !istX(o[8]);
@@ -602,7 +620,7 @@ char cConvertConfigByte(std::string_view o, std::string* neu, int* kartentypGeae
         }
     }
     if (cTestHardwareKonfigByte(n) != 0) {
-        *neu = standard(iGetKartentyp());
+        *neu = standard(c);
         return 1;
     }
     *neu = n;
@@ -666,6 +684,7 @@ unsigned char cWerteImportieren(const char* path) {
 
     DatensatzSicherung sicherung;  // put back when the import ends without a data set
     vSetDevice(art == 0 ? kFamilieRLQ : kFamilieZT4);
+    vSetZT4ACTyp(0);
     const std::string alt = zeilen.size() > 3 ? zeilen[3].substr(0, std::min<std::size_t>(zeilen[3].size(), 64)) : "";
     const int bit15 = alt.size() > 15 && bit(alt[15], 2) ? 4 : 0;
     std::string neu;
@@ -679,13 +698,20 @@ unsigned char cWerteImportieren(const char* path) {
     }
     vSetKonfigByte(neu);
     vSetKartentyp(neu.c_str());
+    // The capabilities follow the converted string and the versions of a new
+    // set of the family, never the set that was current: decoded first, then
+    // the factors, the defaults (whose ranges follow the factors) and the
+    // presets (which follow the inputs and outputs decoded).
+    neueIdentitaet();
     const ParamDateiDienste& dienste = sParamDateiDienste();
-    if (dienste.setDefaultWerte) dienste.setDefaultWerte(0);
-    if (iGetDevice() == kFamilieZT4 && dienste.kvrVorgabe) dienste.kvrVorgabe(0, iGetKartentyp(), bit15, 1);
     if (dienste.checkVersion && dienste.checkVersion("-1", -1) != 0) {
         sicherung.zurueck();
         return IMPORT_FERTIG;
     }
+    vDatensatzDefaults(0);
+    // The file's information comes from the file alone.
+    for (int nr = kParDateiDatum; nr <= kParDateiInfoLetzte; ++nr) cSetParamValue(nr, 0, "", 0, 0.0);
+    if (iGetDevice() == kFamilieZT4 && dienste.kvrVorgabe) dienste.kvrVorgabe(0, iGetKartentyp(), bit15, 1);
     iSequenzLoeschen();
     Import im;
     im.ziffer = vGetOKByte();

@@ -22,7 +22,7 @@ bool bLetzterImportErfolgreich();
 
 // The conversion of an old configuration string into a current one for the
 // family now set. 1 refused (the result is then the family's default string
-// for the current card type), 0 converted. *kartentypGeaendert tells whether
+// for the card type the old string names), 0 converted. *kartentypGeaendert tells whether
 // the card type differs from the default string's.
 char cConvertConfigByte(std::string_view alt, std::string* neu, int* kartentypGeaendert);
 

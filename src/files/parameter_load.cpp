@@ -1,6 +1,8 @@
 #include "files/parameter_load.h"
 
 #include "catalogue/profile_store.h"
+#include "catalogue/limits.h"
+#include "catalogue/names.h"
 #include "catalogue/selection.h"
 #include "catalogue/tags.h"
 #include "catalogue/value_store.h"
@@ -20,6 +22,7 @@
 #include <cstdint>
 #include <span>
 #include <fstream>
+#include <iostream>
 #include <iterator>
 #include <optional>
 #include <string_view>
@@ -28,6 +31,16 @@
 namespace {
 
 enum : int {
+    kMeldungOk = 0, kMeldungJaNein = 2,
+    kArtFrage = 1, kArtWarnung = 4,
+    kAntwortJa = 2,
+};
+enum : int {
+    kKopfZeilen = 4,           // family, version, card type, configuration string
+    kVarianteSoftware = 0,     // the device table's versions of a new set
+    kVarianteFirmware = 1,
+    kParSoftware = 10542,
+    kParFirmware = 10543,
     kParGeraeteName = 10087,
     kParDateiName = 10643,
     kParProfilFlags = 1087,
@@ -55,9 +68,20 @@ bool dateiLesen(const std::string& path, std::string* bytes)
     return static_cast<bool>(in) || in.gcount() == size;
 }
 
+// A value of the file that the load could not take as it stands.
+struct Befund {
+    std::size_t zeile = 0;  // 1-based line of the file
+    int nr = 0;             // parameter, 0 when the line itself cannot be read
+    int index = 0;
+    std::string wert;
+};
+
 struct Ladung {
     bool umbenannt = false;
     std::string alterName;
+    std::size_t ersteZeile = 0;        // the file's line number of the first line handed over
+    std::vector<Befund> unlesbar;      // value lines that cannot be read
+    std::vector<Befund> ausserhalb;    // one-byte values outside their limits, reset to their defaults
 };
 
 // The index a data line addresses; the bus indices it names become current.
@@ -74,7 +98,41 @@ int zeilenIndex(const DatenZeile& z)
     return std::max(f(FELD_ELEMENT), 0);
 }
 
-void datenZeileAnwenden(const DatenZeile& z, const std::string& ziffer, const std::string& dateiName, Ladung& l)
+// Old files wrote a one-byte value as its signed low byte: 200 stands as
+// -56 + 48. For a parameter whose limits lie within one byte such a value is
+// the unsigned byte.
+int iTyp1AusDatei(int nr, int index, long long n)
+{
+    int v = iTyp1Wert(n);
+    if (v >= -128 && v < 0) {
+        std::int32_t lo = 0;
+        std::int32_t hi = 0;
+        if (cGetParamMinVal(&lo, nr, index) == 1 && cGetParamMaxVal(&hi, nr, index) == 1 && lo >= 0 && hi <= 255 &&
+            v + 256 <= hi)
+            v += 256;
+    }
+    return v;
+}
+
+// A one-byte value outside its limits gets its default and is noted (the
+// limit test of the set passes these values by); the default itself is
+// taken as it is.
+void typ1Pruefen(int nr, int index, int v, const std::string& text, Ladung& l, std::size_t zeile)
+{
+    std::int32_t lo = 0;  // limits of one byte come as one byte
+    std::int32_t hi = 0;
+    const bool unten = cGetParamMinVal(&lo, nr, index) == 1 && v < lo;
+    const bool oben = cGetParamMaxVal(&hi, nr, index) == 1 && v > hi;
+    if (!unten && !oben) return;
+    std::int32_t def = 0;
+    cGetParamDefVal(&def, nr, index);
+    if (v == def) return;
+    cSetParamValue(nr, index, nullptr, def, 0.0);
+    l.ausserhalb.push_back({zeile, nr, index, text});
+}
+
+void datenZeileAnwenden(const DatenZeile& z, const std::string& ziffer, const std::string& dateiName, Ladung& l,
+                        std::size_t zeile)
 {
     const int nr = z.feld[FELD_PARAM];
     std::string tags;
@@ -84,6 +142,7 @@ void datenZeileAnwenden(const DatenZeile& z, const std::string& ziffer, const st
     const int index = zeilenIndex(z);
     int type = -1;
     if (!pvGetParamInfo(&type, nr, index)) return;
+    const auto unlesbar = [&] { l.unlesbar.push_back({zeile, nr, index, z.wert}); };
     long long n = 0;
     double d = 0.0;
     switch (type) {
@@ -95,15 +154,27 @@ void datenZeileAnwenden(const DatenZeile& z, const std::string& ziffer, const st
         cSetParamValue(nr, index, z.wert.c_str(), 0, 0.0);
         break;
     case 1:
-        if (bDateiInt(z.wert, &n)) cSetParamValue(nr, index, nullptr, iTyp1Wert(n), 0.0);
+        if (!bDateiInt(z.wert, &n) || n < INT32_MIN + 48 || n > INT32_MAX) {
+            unlesbar();
+            break;
+        }
+        {
+            const int v = iTyp1AusDatei(nr, index, n);
+            cSetParamValue(nr, index, nullptr, v, 0.0);
+            typ1Pruefen(nr, index, v, z.wert, l, zeile);
+        }
         break;
     case 2: case 4: case 15: case 16: {
         const bool digAus = nr >= kParDigAusErster && nr <= kParDigAusLetzter;
         if (!bDateiInt(z.wert, &n)) {
+            unlesbar();
             if (!digAus) break;
             n = 0;
         }
-        if (n < INT32_MIN || n > UINT32_MAX) break;
+        if (n < INT32_MIN || n > UINT32_MAX) {
+            unlesbar();
+            break;
+        }
         int v = static_cast<int>(static_cast<std::uint32_t>(n));
         // An output number the module does not have means "not assigned".
         if (digAus && v >= ucGetDigAusAktiv(-1) && v <= 127) v = 255;
@@ -112,20 +183,27 @@ void datenZeileAnwenden(const DatenZeile& z, const std::string& ziffer, const st
     }
     case 3: case 5: case 12: case 13:
         if (bDateiDouble(z.wert, &d)) cSetParamValue(nr, index, nullptr, 0, d);
+        else unlesbar();
         break;
     default: break;
     }
 }
 
+void zeilenUebernehmen(std::span<const std::string_view> zeilen, const std::string& ziffer,
+                       const std::string& dateiName, Ladung& l);
+
 // The profile section after its "PD" line; `zeilen` starts behind it.
-void profileLesen(std::span<const std::string_view> zeilen)
+// `erste` is the file's line number of zeilen[0].
+void profileLesen(std::span<const std::string_view> zeilen, Ladung& l, std::size_t erste)
 {
     const int proSequenz = cGetProfSeqAktivFlag() ? 8 : 7;
     std::array<double, 8> werte{};
+    std::array<std::size_t, 8> zeilenNr{};  // where each value stands
     int profil = 0;
     int gelesen = 0;
     bool angehalten = false;
-    for (std::string_view zeile : zeilen) {
+    for (std::size_t i = 0; i < zeilen.size(); ++i) {
+        const std::string_view zeile = zeilen[i];
         if (profil >= kAnzProfile) break;
         if (zeile == kProfilEnde) {
             ++profil;
@@ -136,9 +214,11 @@ void profileLesen(std::span<const std::string_view> zeilen)
         double v = 0.0;
         if (zeile.size() < kProfilAnfang.size() || !bDateiDouble(zeile.substr(kProfilAnfang.size()), &v)) {
             // A line that is no number ends the taking of sequences; what was taken stays.
+            l.unlesbar.push_back({erste + i, 0, 0, std::string(zeile.substr(0, 40))});
             angehalten = true;
             continue;
         }
+        zeilenNr[static_cast<std::size_t>(gelesen)] = i;
         werte[static_cast<std::size_t>(gelesen++)] = v;
         if (gelesen < proSequenz) continue;
         gelesen = 0;
@@ -146,6 +226,9 @@ void profileLesen(std::span<const std::string_view> zeilen)
         // the taking of sequences like a line that is no number.
         const auto ganz = [](double d) { return d > -2147483649.0 && d < 2147483648.0; };
         if (!ganz(werte[5]) || !ganz(werte[6]) || (proSequenz == 8 && !ganz(werte[7]))) {
+            const std::size_t k = !ganz(werte[5]) ? 5 : !ganz(werte[6]) ? 6 : 7;
+            const std::size_t j = zeilenNr[k];
+            l.unlesbar.push_back({erste + j, 0, 0, std::string(zeilen[j].substr(0, 40))});
             angehalten = true;
             continue;
         }
@@ -195,8 +278,22 @@ void meldungRLQ()
 
 enum Kopf { KOPF_OK, KOPF_RLQ, KOPF_ABGELEHNT };
 
+// The versions and the generation the set's capabilities follow: the file's,
+// and where it names none, those of a new set of its family and card type;
+// never what the set before it held. On-line the connected module's stay.
+void identitaetUebernehmen(const DateiIdentitaet& id)
+{
+    if (cGetKomFlag()) return;
+    const int karte = iGetKartentyp();
+    const std::string sw = id.software.empty() ? pcGetDefDeviceSWVersion(-1, karte, kVarianteSoftware) : id.software;
+    const std::string fw = id.firmware.empty() ? pcGetDefDeviceSWVersion(-1, karte, kVarianteFirmware) : id.firmware;
+    cSetParamValue(kParSoftware, 0, sw.c_str(), 0, 0.0);
+    cSetParamValue(kParFirmware, 0, fw.c_str(), 0, 0.0);
+    vSetDefinedQVLFlag(id.generation == 1 ? 0 : 1);
+}
+
 // Takes the file's header, unless its configuration is refused.
-Kopf kopfUebernehmen(int familie, int zt4ac, std::string_view konfig, int silent)
+Kopf kopfUebernehmen(int familie, int zt4ac, std::string_view konfig, const DateiIdentitaet& id, int silent)
 {
     vSetDevice(familie);
     if (zt4ac) {
@@ -212,12 +309,83 @@ Kopf kopfUebernehmen(int familie, int zt4ac, std::string_view konfig, int silent
         return KOPF_RLQ;
     }
     vSetKonfigByte(k);
+    vSetKartentyp(pucGetKonfigByte().c_str());
+    identitaetUebernehmen(id);
     if (silent) {
-        vSetKartentyp(pucGetKonfigByte().c_str());
         if (pruefung) pruefung("-1", -1);
         return KOPF_OK;
     }
     return (!pruefung || pruefung("-1", -1) == 0) ? KOPF_OK : KOPF_ABGELEHNT;
+}
+
+// Asks whether to load a file with a fault; a batch run, with nobody to
+// answer, refuses it and says why on the error output.
+bool trotzdemLaden(const std::string& text)
+{
+    const std::string frage =
+        sSprachText("Wollen Sie trotzdem weiterfahren?", "Would you like to continue nevertheless?",
+                    "Voulez-vous continuer quand même?");
+    if (cGetBatchFlag()) {
+        std::cerr << text << "\n";
+        return false;
+    }
+    return iShowMeldung(kMeldungJaNein, kArtFrage, 1, "", text + "\n" + frage, kHilfeDateiFehler) == kAntwortJa;
+}
+
+std::string textUnvollstaendig()
+{
+    return sSprachText("Die gewählte Datei ist unvollständig oder beschädigt!\n"
+                       "Fehlende Werte behalten ihre Vorgabewerte.",
+                       "The selected file is incomplete or damaged!\n"
+                       "Missing values keep their default values.",
+                       "Le fichier choisi est incomplet ou endommagé!\n"
+                       "Les valeurs manquantes gardent leurs valeurs par défaut.");
+}
+
+// A few findings, one a line; the message box takes ten lines at most.
+std::string befundListe(const std::vector<Befund>& befunde)
+{
+    constexpr std::size_t kMaxGezeigt = 4;
+    std::string t;
+    for (std::size_t i = 0; i < befunde.size() && i < kMaxGezeigt; ++i) {
+        const Befund& b = befunde[i];
+        t += sSprachText("Zeile ", "Line ", "Ligne ") + std::to_string(b.zeile) + ": ";
+        if (b.nr != 0) {
+            std::string name;
+            cGetParamName(name, b.nr, b.index, 0);
+            t += name + " (" + std::to_string(b.nr) + "[" + std::to_string(b.index) + "]) ";
+        }
+        t += "\"" + sDateiText(b.wert.substr(0, 40)) + "\"\n";
+    }
+    if (befunde.size() > kMaxGezeigt)
+        t += "... (" + std::to_string(befunde.size() - kMaxGezeigt) + sSprachText(" weitere)", " more)", " de plus)") +
+             "\n";
+    return t;
+}
+
+std::string textUnlesbar(const std::vector<Befund>& befunde)
+{
+    return sSprachText("Werte der gewählten Datei können nicht gelesen werden:",
+                       "Values of the selected file can not be read:",
+                       "Des valeurs du fichier choisi ne peuvent pas être lues:") +
+           "\n" + befundListe(befunde) +
+           sSprachText("Sie behalten ihre Vorgabewerte.", "They keep their default values.",
+                       "Elles gardent leurs valeurs par défaut.");
+}
+
+// One-byte values outside their limits were reset like any value the limit
+// test finds; the user is told which.
+void meldeAusserhalb(const std::vector<Befund>& befunde)
+{
+    const std::string text =
+        sSprachText("Werte der gewählten Datei liegen ausserhalb ihrer Grenzen:",
+                    "Values of the selected file are outside their limits:",
+                    "Des valeurs du fichier choisi sont hors de leurs limites:") +
+        "\n" + befundListe(befunde) +
+        sSprachText("Sie wurden auf ihre Vorgabewerte gesetzt.", "They were set to their default values.",
+                    "Elles ont été mises à leurs valeurs par défaut.");
+    if (cGetBatchFlag()) std::cerr << text << "\n";
+    else iShowMeldung(kMeldungOk, kArtWarnung, 1, "", text, -1);
 }
 
 // Applies the lines of a file whose family line is known. Result of the load.
@@ -225,25 +393,42 @@ unsigned char anwenden(const std::vector<std::string_view>& zeilen, int familie,
                        int silent, Ladung& l)
 {
     const unsigned char ergebnis = silent ? LADEN_STILL : LADEN_INTERAKTIV;
+    std::span<const std::string_view> daten = std::span<const std::string_view>(zeilen).subspan(kKopfZeilen);
+    DateiIdentitaet id;
+    const DateiZustand zustand = iDateiZustand(zeilen);
+    if (zustand == DATEI_GANZ) {
+        bLeseAbschlussZeile(zeilen.back(), &id);
+        daten = daten.first(daten.size() - 1);
+    } else {
+        bVersionenAusZeile(zeilen[1], &id);
+    }
+    // A file that shows it is not whole is never taken for a whole one.
+    if (zustand == DATEI_UNVOLLSTAENDIG && !trotzdemLaden(textUnvollstaendig())) return LADEN_NICHT;
+
     DatensatzSicherung sicherung(true);  // what a refused load puts back
-    const Kopf kopf = kopfUebernehmen(familie, zt4ac, zeilen[3], silent);
+    const Kopf kopf = kopfUebernehmen(familie, zt4ac, zeilen[3], id, silent);
     if (kopf != KOPF_OK) {
         sicherung.zurueck();
         return kopf == KOPF_RLQ ? LADEN_STILL : LADEN_INTERAKTIV;
     }
     if (const auto& seite = sParamDateiDienste().ersteKanalSeite) seite();
     const std::string ziffer = vGetOKByte();
-    if (const auto& defaults = sParamDateiDienste().setDefaultWerte) defaults(1);
+    vDatensatzDefaults(1);
     std::optional<BusIndexSicherung> busIndex(std::in_place);
     // A new set brings its own profiles only.
     iSequenzLoeschen();
 
     const std::string dateiName = sDateiName(path);
-    l.umbenannt = bDateiZeilenUebernehmen(std::span<const std::string_view>(zeilen).subspan(4), ziffer, dateiName,
-                                         &l.alterName);
-
+    l.ersteZeile = kKopfZeilen + 1;
+    zeilenUebernehmen(daten, ziffer, dateiName, l);
     busIndex.reset();
+    if (!l.unlesbar.empty() && !trotzdemLaden(textUnlesbar(l.unlesbar))) {
+        sicherung.zurueck();
+        return LADEN_NICHT;
+    }
+
     cReadVariableFaktor(1, -1);
+    if (!l.ausserhalb.empty()) meldeAusserhalb(l.ausserhalb);
     vSetParaPfad(path.c_str());
     cSetParamValue(kParDateiName, 0, dateiName.c_str(), 0, 0.0);
     vSetSWAktuellFlag(0);
@@ -328,22 +513,35 @@ bool bDateiZeilenUebernehmen(std::span<const std::string_view> zeilen, const std
                              const std::string& dateiName, std::string* alterName)
 {
     Ladung l;
-    for (std::size_t i = 0; i < zeilen.size(); ++i) {
-        const std::string_view zeile = zeilen[i];
-        if (zeile == kProfilAnfang) {
-            if (cGetProfGenFlag()) {
-                profileLesen(zeilen.subspan(i + 1));
-                break;
-            }
-            continue;
-        }
-        if (zeile.find(kDateiFeldTrenner) == std::string_view::npos) continue;
-        DatenZeile z;
-        if (bLeseDatenZeile(zeile, z)) datenZeileAnwenden(z, ziffer, dateiName, l);
-    }
+    zeilenUebernehmen(zeilen, ziffer, dateiName, l);
     if (alterName) *alterName = l.alterName;
     return l.umbenannt;
 }
+
+namespace {
+
+void zeilenUebernehmen(std::span<const std::string_view> zeilen, const std::string& ziffer,
+                       const std::string& dateiName, Ladung& l)
+{
+    for (std::size_t i = 0; i < zeilen.size(); ++i) {
+        const std::string_view zeile = zeilen[i];
+        const bool profilZeile = zeile.substr(0, kProfilAnfang.size()) == kProfilAnfang &&
+                                 zeile.find(kDateiFeldTrenner) == std::string_view::npos;
+        if (zeile == kProfilAnfang && cGetProfGenFlag()) {
+            profileLesen(zeilen.subspan(i + 1), l, l.ersteZeile + i + 1);
+            break;
+        }
+        // Without the profile generator the section is passed over.
+        if (profilZeile) continue;
+        const std::size_t nummer = l.ersteZeile + i;
+        DatenZeile z;
+        if (bLeseDatenZeile(zeile, z)) datenZeileAnwenden(z, ziffer, dateiName, l, nummer);
+        else if (zeile.find_first_not_of(" \t\r") != std::string_view::npos)
+            l.unlesbar.push_back({nummer, 0, 0, std::string(zeile.substr(0, 40))});
+    }
+}
+
+} // namespace
 
 bool bLetzteLadungErfolgreich() { return g_erfolg; }
 

@@ -14,6 +14,7 @@
 #include "ui/message_box.h"
 #include "ui/ui.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -197,9 +198,6 @@ std::string sParameterDateiInhalt(const std::string& programName, const std::str
         out += s;
         out += kDateiZeilenEnde;
     };
-    zeile(sFamilienZeile(iGetDevice(), cGetZT4ACTyp()));
-    zeile(sVersionsZeile(programName, programVersion, cGetSWAktuellFlag() != 0, textWert(kParSoftware, 0),
-                         textWert(kParFirmware, 0)));
     zeile(std::to_string(iGetKartentyp()));
     zeile(pucGetKonfigByte().substr(0, kDateiKonfigLaenge));
 
@@ -250,7 +248,20 @@ std::string sParameterDateiInhalt(const std::string& programName, const std::str
     for (int r = 0; r < cGetAnzahlRegler(); ++r)
         for (const auto& [nr, type] : gruppe(GRUPPE_REGLER)) w.indiziert(nr, type, r, {FELD_REGLER}, false);
     if (cGetProfGenFlag()) profilAbschnitt(out);
-    return out;
+    DateiIdentitaet id;
+    id.software = textWert(kParSoftware, 0);
+    id.firmware = textWert(kParFirmware, 0);
+    id.generation = cGetQVLV2Flag() ? 2 : 1;
+    out += sAbschlussZeile(id);
+
+    // The two lines in front, the version line with the mark that counts every line.
+    std::string kopf = sFamilienZeile(iGetDevice(), cGetZT4ACTyp());
+    kopf += kDateiZeilenEnde;
+    const std::size_t zeilen = 2 + static_cast<std::size_t>(std::count(out.begin(), out.end(), '\n'));
+    kopf += sVersionsZeile(programName, programVersion, cGetSWAktuellFlag() != 0, id.software, id.firmware) +
+            sGanzMarke(zeilen);
+    kopf += kDateiZeilenEnde;
+    return kopf + out;
 }
 
 bool bDateiAtomarSchreiben(const std::string& path, const std::string& bytes)

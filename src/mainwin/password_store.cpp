@@ -1,5 +1,7 @@
 #include "mainwin/password_store.h"
 
+#include "core/atomic_file.h"
+
 #include <QByteArray>
 #include <QCryptographicHash>
 #include <QPasswordDigestor>
@@ -79,17 +81,14 @@ bool gleich(const QByteArray& a, const QByteArray& b) {
     return d == 0;
 }
 
-void schreibeDatei() {
+// Written like every other settings file: a temporary file of its own beside
+// it replaces it in one rename, or nothing changes and nothing is left behind.
+bool schreibeDatei() {
     const std::string pfad = sPasswortDatei();
-    if (pfad.empty()) return;
-    const std::string tmp = pfad + ".tmp";
-    {
-        std::ofstream f(tmp, std::ios::trunc);
-        if (!f) return;
-        for (int i = 0; i < PASSWORT_ANZAHL; ++i) f << kNamen[i] << ' ' << g_hashes[i] << '\n';
-        if (!f) return;
-    }
-    std::rename(tmp.c_str(), pfad.c_str());
+    if (pfad.empty()) return false;
+    std::string text;
+    for (int i = 0; i < PASSWORT_ANZAHL; ++i) text += std::string(kNamen[i]) + ' ' + g_hashes[i] + '\n';
+    return bSchreibeDateiAtomar(pfad, text);
 }
 
 void sicherGeladen() {
@@ -125,8 +124,9 @@ void vLesePasswortText(const std::string& text) {
 void vLadePasswortDatei() {
     std::ifstream f(sPasswortDatei(), std::ios::binary);
     if (!f) {
+        // The defaults are in force whether or not they could be written down.
         vLesePasswortText("");
-        schreibeDatei();
+        (void)schreibeDatei();
         return;
     }
     std::string text(kDateiMax, '\0');

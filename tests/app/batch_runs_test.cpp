@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <fstream>
 #include <string>
 #include <thread>
@@ -233,6 +234,36 @@ TEST_F(BatchRun, WithoutAModuleNothingIsTakenForDone) {
     EXPECT_EQ(run({file("out.par"), "send", "noshow"}).code, 3);
     EXPECT_EQ(run({"save", file("none.par"), "noshow"}).code, 2);
     EXPECT_FALSE(fs::exists(file("none.par")));
+}
+
+// A saved file cut short, or with a value edited into something that is no
+// number, is never loaded as a good one: the batch run ends with the load
+// error and the module gets nothing.
+TEST_F(BatchRun, CutOrDamagedFileEndsWithLoadErrorAndSendsNothing) {
+    Modul m(Family::ZT4);
+    ASSERT_TRUE(m.start());
+    ports = m.usbEintrag();
+    ASSERT_EQ(run({"save", file("out.par"), "noshow"}).code, 0);
+    std::string ganz;
+    {
+        std::ifstream in(file("out.par"), std::ios::binary);
+        ganz.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    ASSERT_GT(ganz.size(), 1000u);
+    std::ofstream(file("cut.par"), std::ios::binary) << ganz.substr(0, ganz.find("\r\n", ganz.size() / 2) + 2);
+    // The first double value (type field 5) becomes "8x0.0zz".
+    std::string kaputt = ganz;
+    const std::size_t typ = kaputt.find("\x1A" "5\x1A");
+    ASSERT_NE(typ, std::string::npos);
+    const std::size_t start = kaputt.rfind('\n', typ) + 1;
+    kaputt.replace(start, typ - start, "8x0.0zz");
+    std::ofstream(file("damaged.par"), std::ios::binary) << kaputt;
+
+    m.sim.clearWireLog();
+    EXPECT_EQ(run({file("cut.par"), "send", "noshow"}).code, 4);
+    EXPECT_EQ(run({file("damaged.par"), "send", "noshow"}).code, 4);
+    EXPECT_TRUE(m.sim.received().empty());
+    EXPECT_EQ(run({file("out.par"), "send", "noshow"}).code, 0);
 }
 
 TEST_F(BatchRun, DemoNeedsNoModule) { EXPECT_EQ(run({"demo", "noshow"}).code, 0); }

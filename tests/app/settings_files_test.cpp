@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -16,6 +17,8 @@
 #include "catalogue/value_store.h"
 #include "core/device_state.h"
 #include "core/individual_list.h"
+#include "common/test_env.h"
+#include "ui/message_box.h"
 #include "ui/ui.h"
 
 namespace {
@@ -212,6 +215,71 @@ TEST_F(SettingsFiles, FailedWriteLeavesTheOldFile) {
     EXPECT_EQ(readAll(sKonfigPfad()), alt);
     for (const auto& e : fs::directory_iterator(ordner))
         EXPECT_EQ(e.path().filename().string().find(".tmp-"), std::string::npos) << e.path();
+}
+
+// A write that fails (here: a folder stands where the file goes, which stops
+// the writer whoever runs the test) tells the user which file, or in a batch
+// run says it on the error output, and leaves what was there.
+TEST_F(SettingsFiles, AFailedWriteIsToldToTheUser) {
+    const int nr[] = {10006};
+    const int kanal[] = {2};
+    vSetParamNrIndividuelleDaten(1, nr, kanal);
+    cSetParamValue(100106, 0, nullptr, 1, 0.0);  // warnings are shown
+    struct Fall {
+        const char* name;
+        std::function<std::string()> pfad;   // what stands in the way
+        std::function<void()> schreiben;
+    };
+    const orva_test::TempDir export_;
+    const Fall faelle[] = {
+        {"konfig.kon", [] { return sKonfigPfad(); }, [] { EXPECT_EQ(iSaveKonfigFile(), 0); }},
+        {"indivDaten.kon", [] { return sIndivPfad(); }, [] { EXPECT_EQ(iSaveKonfigFile(), 1); }},
+        {"the .dat export", [&export_] { return export_.file("werte.dat"); },
+         [&export_] { vSaveIndivDatenFile(export_.file("werte.dat")); }},
+    };
+    for (const Fall& f : faelle) {
+        fs::remove(sKonfigPfad());
+        fs::remove(sIndivPfad());
+        const std::string weg = f.pfad();
+        fs::create_directories(weg + "/inhalt");
+        vTakeMeldungHistory();
+        vMeldungScript({MELDUNG_PRESS_1});
+        f.schreiben();
+        const auto boxen = vTakeMeldungHistory();
+        ASSERT_EQ(boxen.size(), 1u) << f.name;
+        EXPECT_NE(boxen[0].text.find(weg), std::string::npos) << boxen[0].text;
+        EXPECT_TRUE(fs::is_directory(weg + "/inhalt")) << f.name;
+
+        vSetBatchFlag(1);
+        testing::internal::CaptureStderr();
+        f.schreiben();
+        const std::string fehler = testing::internal::GetCapturedStderr();
+        vSetBatchFlag(0);
+        EXPECT_NE(fehler.find(weg), std::string::npos) << f.name;
+        EXPECT_TRUE(vTakeMeldungHistory().empty()) << f.name;
+        fs::remove_all(weg);
+        for (const auto& e : fs::directory_iterator(fs::path(weg).parent_path()))
+            EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path();
+    }
+}
+
+// Settings files are small; one far larger than the program ever writes is
+// refused unread, as if it were missing, however its first lines look.
+TEST_F(SettingsFiles, AFileLargerThanItCanBeIsRefusedUnread) {
+    const std::string gut = datei("2", "COM7", zt4Konfig(), "1", "1", "0", "1211?", "1!2!3!4!5?");
+    writeAll(sKonfigPfad(), gut);
+    ASSERT_EQ(iLoadKonfigFile(), KONFIG_GELESEN);
+    writeAll(sKonfigPfad(), gut + std::string(1 << 20, '\n'));
+    EXPECT_EQ(iLoadKonfigFile(), KONFIG_DEFAULTS);
+    EXPECT_EQ(iGetSprache(), 1);
+
+    writeAll(sIndivPfad(), "ORVA Individuelle Daten\n10006:2;2!\n" + std::string(1 << 20, '-'));
+    vLeereIndividuelleDaten();
+    vLoadIndivDatenFile();
+    EXPECT_TRUE(indivDatenListe().empty());
+    writeAll(sIndivPfad(), "ORVA Individuelle Daten\n10006:2;2!\n");
+    vLoadIndivDatenFile();
+    EXPECT_EQ(indivDatenListe().size(), 1u);
 }
 
 TEST_F(SettingsFiles, IndividualDataRoundTripAndLimits) {

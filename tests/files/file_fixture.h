@@ -129,6 +129,25 @@ inline std::string ersterUnterschied(const std::string& a, const std::string& b)
     return a == b ? "" : "line ends differ";
 }
 
+// A file without its closing line (the last line).
+inline std::string ohneAbschlussZeile(const std::string& d)
+{
+    const auto p = d.rfind("\r\n", d.size() - 3);
+    return p == std::string::npos ? d : d.substr(0, p + 2);
+}
+
+// The file as an older program wrote it: without the mark behind its version
+// line and without its closing line.
+inline std::string alteForm(const std::string& d)
+{
+    std::string s = ohneAbschlussZeile(d);
+    const auto ende1 = s.find("\r\n");
+    const auto ende2 = s.find("\r\n", ende1 + 2);
+    const auto marke = s.rfind(" / END ", ende2);
+    if (ende2 != std::string::npos && marke != std::string::npos && marke > ende1) s.erase(marke, ende2 - marke);
+    return s;
+}
+
 inline void schreibe(const std::string& path, const std::string& bytes)
 {
     std::ofstream out(path, std::ios::binary);

@@ -98,7 +98,7 @@ TEST_F(FileFormat, LinesEndInCrLfAndDataLinesCarryElevenFields)
     const auto zeilen = vDateiZeilen(datei);
     ASSERT_GT(zeilen.size(), 10u);
     EXPECT_EQ(zeilen[0], "ORVA ZT4");
-    EXPECT_EQ(zeilen[1], "ORVA V 4.0.2.2 / !! SW - FW = ORVA Def !!");
+    EXPECT_EQ(zeilen[1], "ORVA V 4.0.2.2 / !! SW - FW = ORVA Def !! / END " + std::to_string(zeilen.size()));
     EXPECT_EQ(zeilen[2], "3");
     EXPECT_EQ(zeilen[3], konfig(3, 'A'));
     EXPECT_EQ(zeilen[4], std::string("Presse 3\x1A" "0\x1A" "10087\x1A-1\x1A-1\x1A-1\x1A-1\x1A-1\x1A-1\x1A-1\x1A-1\x19"));
@@ -109,7 +109,13 @@ TEST_F(FileFormat, LinesEndInCrLfAndDataLinesCarryElevenFields)
     cSetParamValue(10542, 0, "1.4.1.9", 0, 0.0);
     cSetParamValue(10543, 0, "10203", 0, 0.0);
     vSetSWAktuellFlag(1);
-    EXPECT_EQ(vDateiZeilen(sParameterDateiInhalt("ORVA", "4.0.2.2"))[1], "ORVA V 4.0.2.2 / SW 1.4.1.9 - FW 10203");
+    vSetQVLV2Flag(1);
+    const std::string mitModulDatei = sParameterDateiInhalt("ORVA", "4.0.2.2");
+    const auto mitModul = vDateiZeilen(mitModulDatei);
+    EXPECT_EQ(mitModul[1], "ORVA V 4.0.2.2 / SW 1.4.1.9 - FW 10203 / END " + std::to_string(mitModul.size()));
+    // The closing line: a data line of parameter 0 with the versions and the generation.
+    EXPECT_EQ(mitModul.back(),
+              std::string("END;1.4.1.9;10203;2\x1A" "0\x1A" "0\x1A-1\x1A-1\x1A-1\x1A-1\x1A-1\x1A-1\x1A-1\x1A-1\x19"));
 }
 
 TEST_F(FileFormat, NumbersAreWrittenWithAPointAndNineDecimals)
@@ -178,9 +184,9 @@ TEST_F(FileFormat, TrapsOfTheFormatSurviveSaveAndLoad)
     EXPECT_EQ(text(kanalText, 1), "PDV1");
     EXPECT_EQ(text(10087, 0), lang);
 
-    // The last data line without its line end is still read.
+    // The last data line of an older file without its line end is still read.
     vSetProfGenFlag(0);
-    const std::string datei = sParameterDateiInhalt("ORVA", "4.0.2.2");
+    const std::string datei = alteForm(sParameterDateiInhalt("ORVA", "4.0.2.2"));
     ASSERT_EQ(datei.substr(datei.size() - 2), "\r\n");
     schreibe(pfad, datei.substr(0, datei.size() - 2));
     DatenZeile z;
@@ -193,21 +199,46 @@ TEST_F(FileFormat, TrapsOfTheFormatSurviveSaveAndLoad)
     double d = 0.0;
     cGetParamValue(nr, idx, nullptr, &i, &d);
     cSetParamValue(nr, idx, "spoilt", i + 1, d + 1.0);
-    ASSERT_NE(ersterUnterschied(sParameterDateiInhalt("ORVA", "4.0.2.2"), datei), "");
+    ASSERT_NE(ersterUnterschied(alteForm(sParameterDateiInhalt("ORVA", "4.0.2.2")), datei), "");
     ASSERT_EQ(cWerteLaden(pfad.c_str(), "ORVA", "4.0.2.2", 1), LADEN_STILL);
-    EXPECT_EQ(ersterUnterschied(sParameterDateiInhalt("ORVA", "4.0.2.2"), datei), "");
+    EXPECT_EQ(ersterUnterschied(alteForm(sParameterDateiInhalt("ORVA", "4.0.2.2")), datei), "");
 }
 
-TEST_F(FileFormat, AnOldFilesLowByteFormOfATypeOneValueReadsAsBefore)
+// A one-byte value: an old file wrote its signed low byte (200 as -56 + 48 =
+// -8), this program writes the value plus 48. Both read back within the
+// value's one-byte range; a value outside its limits, in whatever form, gets
+// its default and is reported.
+TEST_F(FileFormat, OneByteValuesOfOldAndNewFilesLoadWithinTheirLimits)
 {
-    const std::string datei = sParameterDateiInhalt("ORVA", "4.0.2.2") +
-                              "-8\x1A" "1\x1A" "1003\x1A-1\x1A" "0\x1A-1\x1A-1\x1A-1\x19\r\n" +
-                              "53\x1A" "1\x1A" "1003\x1A-1\x1A" "1\x1A-1\x1A-1\x1A-1\x19\r\n";
+    std::int32_t lo = 0;  // limits of one byte come as one byte
+    std::int32_t hi = 0;
+    std::int32_t def = 0;
+    ASSERT_EQ(cGetParamMinVal(&lo, 1003, 0), 1);
+    ASSERT_EQ(cGetParamMaxVal(&hi, 1003, 0), 1);
+    cGetParamDefVal(&def, 1003, 0);
+    ASSERT_EQ(lo, 0);
+    ASSERT_EQ(hi, 255);
+    const auto zeile = [](const std::string& wert, int kanal) {
+        return wert + "\x1A" "1\x1A" "1003\x1A-1\x1A" + std::to_string(kanal) + "\x1A-1\x1A-1\x1A-1\x19\r\n";
+    };
+    const std::string datei = alteForm(sParameterDateiInhalt("ORVA", "4.0.2.2")) + zeile("-8", 0) + zeile("53", 1) +
+                              zeile("248", 2) + zeile("-300", 3) + zeile("304", 4) + zeile("-80", 5);
     const std::string pfad = dir.file("alt.par");
     schreibe(pfad, datei);
+    vTakeMeldungHistory();
+    vMeldungScript({MELDUNG_PRESS_1});
     ASSERT_EQ(cWerteLaden(pfad.c_str(), "ORVA", "4.0.2.2", 1), LADEN_STILL);
-    EXPECT_EQ(intWert(1003, 0), -56);
+    EXPECT_EQ(intWert(1003, 0), 200);
     EXPECT_EQ(intWert(1003, 1), 5);
+    EXPECT_EQ(intWert(1003, 2), 200);
+    // -348 and 256 lie outside 0..255, and so does -128 (an old byte of 128 is -80).
+    EXPECT_EQ(intWert(1003, 3), def);
+    EXPECT_EQ(intWert(1003, 4), def);
+    EXPECT_EQ(intWert(1003, 5), 128);
+    const auto boxen = vTakeMeldungHistory();
+    ASSERT_EQ(boxen.size(), 1u);
+    EXPECT_NE(boxen[0].text.find("\"-300\""), std::string::npos) << boxen[0].text;
+    EXPECT_NE(boxen[0].text.find("\"304\""), std::string::npos) << boxen[0].text;
 }
 
 TEST_F(FileFormat, TextsWithTheFormatsControlBytesAreWrittenWithBlanks)
@@ -225,7 +256,7 @@ TEST_F(FileFormat, TextsWithTheFormatsControlBytesAreWrittenWithBlanks)
 TEST_F(FileFormat, DigitalOutputsTheModuleLacksBecomeUnassigned)
 {
     geraet(5, 3, 'A', 2);
-    const std::string datei = sParameterDateiInhalt("ORVA", "4.0.2.2") +
+    const std::string datei = alteForm(sParameterDateiInhalt("ORVA", "4.0.2.2")) +
                               "3\x1A" "16\x1A" "1103\x1A-1\x1A" "0\x1A-1\x1A-1\x1A-1\x19\r\n" +
                               "128\x1A" "16\x1A" "1104\x1A-1\x1A" "0\x1A-1\x1A-1\x1A-1\x19\r\n";
     const std::string pfad = dir.file("aus.par");
@@ -280,7 +311,7 @@ TEST_F(FileFormat, ProfilesRoundTripAndReplaceTheProfilesHeld)
     EXPECT_EQ(iGetProfilNr(), 0);
     const std::string wieder = dir.file("wieder.par");
     ASSERT_EQ(cWerteSpeichern(SPEICHERN_PFAD, wieder.c_str(), "ORVA", "4.0.2.2"), SPEICHERN_OK);
-    const auto profilTeil = [](const std::string& d) { return d.substr(d.find("\r\nPD\r\n")); };
+    const auto profilTeil = [](const std::string& d) { return ohneAbschlussZeile(d.substr(d.find("\r\nPD\r\n"))); };
     EXPECT_EQ(ersterUnterschied(profilTeil(lies(wieder)), profilTeil(inhalt)), "");
 }
 
@@ -300,13 +331,19 @@ TEST_F(FileFormat, AProfileNumberNoIntegerCanHoldEndsTheSequencesTaken)
         vInitProfile();
         auto schlecht = gut;
         schlecht[an] = an == 6 ? "-" + riesig : riesig;
-        const std::string mit = sParameterDateiInhalt("ORVA", "4.0.2.2");
+        const std::string mit = alteForm(sParameterDateiInhalt("ORVA", "4.0.2.2"));
         std::string datei = mit.substr(0, mit.find("\r\nPD\r\n")) + "\r\nPD\r\n" + sequenz(gut) + sequenz(schlecht) +
                             sequenz(gut);
         for (int p = 0; p < 7; ++p) datei += "PDE\r\n";
         const std::string pfad = dir.file("riesig.par");
         schreibe(pfad, datei);
+        // The line that cannot be read is reported; the user takes the file all the same.
+        vTakeMeldungHistory();
+        vMeldungScript({MELDUNG_PRESS_1});
         ASSERT_EQ(cWerteLaden(pfad.c_str(), "ORVA", "4.0.2.2", 1), LADEN_STILL) << an;
+        const auto boxen = vTakeMeldungHistory();
+        ASSERT_EQ(boxen.size(), 1u);
+        EXPECT_NE(boxen[0].text.find(riesig.substr(0, 30)), std::string::npos) << boxen[0].text;
         EXPECT_EQ(iAnzSequenzen(0, 1), 1) << an;
         int n = 0;
         const tsSequenz* s = tsSequenzAdr(0, &n);
@@ -325,7 +362,7 @@ TEST_F(FileFormat, WithoutTheProfileGeneratorTheSectionIsNeitherWrittenNorRead)
     const std::string mit = sParameterDateiInhalt("ORVA", "4.0.2.2");
     const auto start = mit.find("\r\nPD\r\n");
     ASSERT_NE(start, std::string::npos);
-    EXPECT_EQ(mit.substr(start), "\r\nPD\r\nPDE\r\nPDE\r\nPDE\r\nPDE\r\nPDE\r\nPDE\r\nPDE\r\n");
+    EXPECT_EQ(ohneAbschlussZeile(mit.substr(start)), "\r\nPD\r\nPDE\r\nPDE\r\nPDE\r\nPDE\r\nPDE\r\nPDE\r\nPDE\r\n");
 }
 
 class FileRefusals : public FileFormat {
@@ -449,6 +486,133 @@ TEST_F(FileRefusals, ARenamedFileIsReportedOnAnInteractiveLoadOnly)
     EXPECT_EQ(text(10643, 0), "kopie.par");
     EXPECT_EQ(cWerteLaden(pfad.c_str(), "ORVA", "4.0.2.2", 1), LADEN_STILL);
     EXPECT_TRUE(vTakeMeldungHistory().empty());
+}
+
+// A file this program wrote and that was cut anywhere behind its header, or
+// lost lines, is seen as such: the user is asked, and a No (or a batch run,
+// with nobody to ask) leaves everything as it was and fails the load. A whole
+// file and an older file without the mark load without a question.
+TEST_F(FileRefusals, ACutFileIsSeenAsCutAndTakenOnlyWhenTheUserSaysSo)
+{
+    const std::string ganz = lies(fremdeDatei());
+    const auto zeilen = vDateiZeilen(ganz);
+    ASSERT_GT(zeilen.size(), 40u);
+    const std::string pfad = dir.file("teil.par");
+    // Cut points: behind the header, within and at the end of data lines, and
+    // just before the closing line; and a file with a line lost in its middle.
+    std::vector<std::string> faelle;
+    const std::size_t kopfEnde = ganz.find("\r\n", ganz.find(konfig(1, 'C'))) + 2;
+    for (int i = 0; i < 20; ++i) faelle.push_back(ganz.substr(0, kopfEnde + (ganz.size() - 3 - kopfEnde) * i / 20));
+    faelle.push_back(ohneAbschlussZeile(ganz));
+    const std::size_t mitte = ganz.find("\r\n", ganz.size() / 2) + 2;
+    faelle.push_back(ganz.substr(0, mitte) + ganz.substr(ganz.find("\r\n", mitte) + 2));
+    for (std::size_t f = 0; f < faelle.size(); ++f) {
+        schreibe(pfad, faelle[f]);
+        eigenerStand();
+        vSetOrvaError(0);
+        const OrvadefSicherung state;
+        const ParamSpeicherSicherung store;
+        vTakeMeldungHistory();
+        vMeldungScript({MELDUNG_PRESS_2});  // "incomplete or damaged, continue?": No
+        EXPECT_EQ(cWerteLaden(pfad.c_str(), "ORVA", "4.0.2.2", 1), LADEN_NICHT) << f;
+        EXPECT_FALSE(bLetzteLadungErfolgreich()) << f;
+        EXPECT_EQ(iGetOrvaError(), ORVA_ERR_LADEN) << f;
+        vSetOrvaError(0);
+        erwarteUnveraendert(state, store);
+        const auto boxen = vTakeMeldungHistory();
+        ASSERT_EQ(boxen.size(), 1u) << f;
+        EXPECT_NE(boxen[0].text.find("unvollständig oder beschädigt"), std::string::npos) << boxen[0].text;
+
+        vSetBatchFlag(1);
+        EXPECT_EQ(cWerteLaden(pfad.c_str(), "ORVA", "4.0.2.2", 1), LADEN_NICHT) << f;
+        vSetBatchFlag(0);
+        EXPECT_TRUE(vTakeMeldungHistory().empty()) << "a batch run asks nobody";
+        vSetOrvaError(0);
+        erwarteUnveraendert(state, store);
+    }
+    // Taken when the user says so; a whole file and an old one without a question.
+    schreibe(pfad, faelle[10]);
+    vMeldungScript({MELDUNG_PRESS_1});
+    EXPECT_EQ(cWerteLaden(pfad.c_str(), "ORVA", "4.0.2.2", 1), LADEN_STILL);
+    EXPECT_TRUE(bLetzteLadungErfolgreich());
+    EXPECT_EQ(iGetDevice(), 2);
+    vTakeMeldungHistory();
+    for (const std::string& datei : {ganz, alteForm(ganz)}) {
+        schreibe(pfad, datei);
+        EXPECT_EQ(cWerteLaden(pfad.c_str(), "ORVA", "4.0.2.2", 1), LADEN_STILL);
+        EXPECT_TRUE(bLetzteLadungErfolgreich());
+    }
+    EXPECT_TRUE(vTakeMeldungHistory().empty());
+}
+
+// A value line that cannot be read is reported with its line, never taken as
+// the number it begins with nor silently defaulted: the user is asked (No
+// leaves everything), a batch run refuses the file.
+TEST_F(FileRefusals, AValueLineThatCannotBeReadIsReported)
+{
+    fremdeDatei();
+    std::string datei = lies(dir.file("fremd.par"));
+    // The first double and the first integer value of the file, spoilt.
+    int doubleNr = 0;
+    int intNr = 0;
+    std::size_t doubleZeile = 0;
+    std::size_t intZeile = 0;
+    const auto zeilen = vDateiZeilen(datei);
+    for (std::size_t i = 5; i + 1 < zeilen.size() && (!doubleNr || !intNr); ++i) {
+        DatenZeile z;
+        if (!bLeseDatenZeile(zeilen[i], z)) continue;
+        if (!doubleNr && z.feld[FELD_TYP] == 5) { doubleNr = z.feld[FELD_PARAM]; doubleZeile = i; }
+        if (!intNr && z.feld[FELD_TYP] == 2) { intNr = z.feld[FELD_PARAM]; intZeile = i; }
+    }
+    ASSERT_NE(doubleNr, 0);
+    ASSERT_NE(intNr, 0);
+    const auto ersetzeWert = [&datei](std::size_t zeile, const std::string& wert) {
+        std::size_t start = 0;
+        for (std::size_t i = 0; i < zeile; ++i) start = datei.find('\n', start) + 1;
+        datei.replace(start, datei.find('\x1A', start) - start, wert);
+    };
+    ersetzeWert(doubleZeile, "8x0.0zz");
+    ersetzeWert(intZeile, "12abc");
+    // The line count stays, so only the values show the damage.
+    const std::string pfad = dir.file("kaputt.par");
+    schreibe(pfad, datei);
+
+    eigenerStand();
+    vSetOrvaError(0);
+    const OrvadefSicherung state;
+    const ParamSpeicherSicherung store;
+    vTakeMeldungHistory();
+    vMeldungScript({MELDUNG_PRESS_2});
+    EXPECT_EQ(cWerteLaden(pfad.c_str(), "ORVA", "4.0.2.2", 1), LADEN_NICHT);
+    EXPECT_EQ(iGetOrvaError(), ORVA_ERR_LADEN);
+    vSetOrvaError(0);
+    erwarteUnveraendert(state, store);
+    auto boxen = vTakeMeldungHistory();
+    ASSERT_EQ(boxen.size(), 1u);
+    EXPECT_NE(boxen[0].text.find("Zeile " + std::to_string(doubleZeile + 1) + ": "), std::string::npos)
+        << boxen[0].text;
+    EXPECT_NE(boxen[0].text.find("\"8x0.0zz\""), std::string::npos) << boxen[0].text;
+    EXPECT_NE(boxen[0].text.find("\"12abc\""), std::string::npos) << boxen[0].text;
+
+    vSetBatchFlag(1);
+    EXPECT_EQ(cWerteLaden(pfad.c_str(), "ORVA", "4.0.2.2", 1), LADEN_NICHT);
+    vSetBatchFlag(0);
+    EXPECT_TRUE(vTakeMeldungHistory().empty());
+    vSetOrvaError(0);
+    erwarteUnveraendert(state, store);
+
+    // Taken on Yes: the spoilt value is not taken (this test's services set no
+    // defaults, so it keeps what it held), least of all as 8.
+    DatenZeile z;
+    ASSERT_TRUE(bLeseDatenZeile(vDateiZeilen(datei)[doubleZeile], z));
+    const int idx = std::max({z.feld[FELD_ELEMENT], z.feld[FELD_KANAL], z.feld[FELD_MAGNET], z.feld[FELD_REGLER], 0});
+    cSetParamValue(doubleNr, idx, nullptr, 0, 1.25);
+    vMeldungScript({MELDUNG_PRESS_1});
+    EXPECT_EQ(cWerteLaden(pfad.c_str(), "ORVA", "4.0.2.2", 1), LADEN_STILL);
+    EXPECT_TRUE(bLetzteLadungErfolgreich());
+    double d = 0.0;
+    cGetParamValue(doubleNr, idx, nullptr, nullptr, &d);
+    EXPECT_EQ(d, 1.25);
 }
 
 class FileSaving : public FileFormat {};

@@ -126,9 +126,11 @@ TEST_F(Import, ConfigurationConversion) {
     EXPECT_EQ(neu[20], '3');
     EXPECT_EQ(neu[21], d[21]);
     EXPECT_EQ(typ, d[20] != '3');
-    // shorter than 16 characters: refused, the default of the current card type
+    // shorter than 16 characters: refused, the default of card type 0, whatever
+    // the card type of the set before
+    ASSERT_EQ(iGetKartentyp(), 3);
     EXPECT_EQ(cConvertConfigByte("000", &neu, &typ), 1);
-    EXPECT_EQ(neu, pucGetDefKonfigByte(kFamilieRLQ, iGetKartentyp()));
+    EXPECT_EQ(neu, pucGetDefKonfigByte(kFamilieRLQ, 0));
 }
 
 // Kind 0: an RLQ set with texts (blanks kept, continuation lines), recording
@@ -280,20 +282,26 @@ namespace {
 // parameters for no card type, so the tag test passes every such line over:
 // the set keeps its own signals, and no line of the file disturbs the others.
 TEST_F(Import, OldRecordedSignalLinesArePassedOverByTheTagTest) {
-    for (int k = 0; k < 5; ++k) cSetParamValue(200103, k, nullptr, 11 + k, 0.0);
-    const std::string p = datei(alteDatei(1, alteKonfig(kFamilieZT4), {
-        "29 0 303 0!",
-        "53 0 303 1!",
-        "13 0 303 2!",
-        "Anna 0 645 0!",
-    }));
-    vMeldungScript({MELDUNG_PRESS_1, MELDUNG_PRESS_2});
-    ASSERT_EQ(cWerteImportieren(p.c_str()), IMPORT_FERTIG);
+    // The same file without its recording lines gives the values to expect.
+    const auto importieren = [this](bool mitAufzeichnung) {
+        std::vector<std::string> zeilen = {"Anna 0 645 0!"};
+        if (mitAufzeichnung) zeilen.insert(zeilen.begin(), {"29 0 303 0!", "53 0 303 1!", "13 0 303 2!"});
+        for (int k = 0; k < 5; ++k) cSetParamValue(200103, k, nullptr, 11 + k, 0.0);
+        const std::string p = datei(alteDatei(1, alteKonfig(kFamilieZT4), zeilen));
+        vMeldungScript({MELDUNG_PRESS_1, MELDUNG_PRESS_2});
+        EXPECT_EQ(cWerteImportieren(p.c_str()), IMPORT_FERTIG);
+        std::vector<int> werte;
+        for (int k = 0; k < 5; ++k) werte.push_back(i(200103, k));
+        return werte;
+    };
+    const std::vector<int> ohne = importieren(false);
+    const std::vector<int> mit = importieren(true);
     std::string tags;
     vGetParamVersion(tags, 200103, 0);
     ASSERT_EQ(tags.find(std::to_string(iGetKartentyp())), std::string::npos)
         << "the recording parameters now belong to card types: the lines must arrive translated";
-    for (int k = 0; k < 5; ++k) EXPECT_EQ(i(200103, k), 11 + k) << k;
+    EXPECT_EQ(mit, ohne);
+    EXPECT_NE(mit[1], 107);  // old type 53 translated
     EXPECT_EQ(t(10645), "Anna");
 }
 

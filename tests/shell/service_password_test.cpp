@@ -146,6 +146,21 @@ TEST_F(ServicePassword, SettingsFileHoldsHashesOnly) {
     EXPECT_EQ(iPasswortPasst(PASSWORT_WERK, kWerk, 0), 1);   // a broken line keeps the default
 }
 
+// service.kon is written like every other settings file, through a temporary
+// file of its own: a stale name in the folder (here a folder called like the
+// old fixed temporary name) does not stop it, and nothing is left behind.
+TEST_F(ServicePassword, SettingsFileIsWrittenLikeEveryOtherFile) {
+    namespace fs = std::filesystem;
+    fs::remove(sPasswortDatei());
+    fs::create_directories(sPasswortDatei() + ".tmp/x");
+    vLadePasswortDatei();
+    EXPECT_TRUE(fs::is_regular_file(sPasswortDatei()));
+    fs::remove_all(sPasswortDatei() + ".tmp");
+    for (const auto& e : fs::directory_iterator(fs::path(sPasswortDatei()).parent_path()))
+        EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path();
+    EXPECT_EQ(iPasswortPasst(PASSWORT_SERVICE, kService, 0), 1);
+}
+
 TEST_F(ServicePassword, ServiceKeyUnlocksOnce) {
     orva_test::WindowWatchdog wd;
     const int panel = uiNewPanel(0, "w", -1, -1, 100, 100);

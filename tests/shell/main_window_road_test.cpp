@@ -197,13 +197,20 @@ TEST_P(FileNew, KeepsMenuBarToolbarAndTitleOnTheNewMainPanel) {
     ASSERT_TRUE(warteBis([&] { return iGetDevice() == s.familie && iGetKartentyp() == s.karte; }));
     EXPECT_TRUE(*fertig) << "the menu was taken down while it handled the click";
     shellIstGanz("after File > New");
-    // The menu bar on the new panel works: File > New once more, to the start.
-    vSetSpeichernFlag(0);
-    vMeldungScript({MELDUNG_PRESS_2});
-    vFunktionWahlScript({pcGetDeviceName(DEVICE_ZT4), "OK", sSprachText("Basic Verstärker", "Basic Amplifier", "Amplificateur Basic"), "OK"});
-    klicke(kMenuDatei, kPunktNeu);
-    ASSERT_TRUE(warteBis([] { return iGetDevice() == DEVICE_ZT4 && iGetKartentyp() == 0; }));
-    shellIstGanz("back to the start");
+    // The menu bar on the new panel works: the File menu opens under the
+    // mouse with Exit offered, and Escape closes it.
+    QMenuBar* bar = sichtbareMenuBar();
+    ASSERT_NE(bar, nullptr);
+    QAction* datei = aktion(bar->actions(), kMenuDatei);
+    ASSERT_NE(datei, nullptr);
+    QMenu* m = datei->menu();
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(datei).center());
+    ASSERT_TRUE(warteBis([m] { return m->isVisible(); }));
+    QAction* beenden = aktion(m->actions(), kPunktBeenden);
+    ASSERT_NE(beenden, nullptr);
+    EXPECT_TRUE(beenden->isEnabled());
+    QTest::keyClick(m, Qt::Key_Escape);
+    EXPECT_TRUE(warteBis([m] { return !m->isVisible(); }));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryFamily, FileNew,

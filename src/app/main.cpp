@@ -19,6 +19,7 @@
 #include "mainwin/firmware_download.h"
 #include "mainwin/live_values_display.h"
 #include "mainwin/main_panel.h"
+#include "parwin/form_builder.h"
 #include "mainwin/port_selection.h"
 #include "core/device_state.h"
 #include "core/version.h"
@@ -62,7 +63,9 @@ int iInteraktiv() {
     const int mainPanel = iInitMainPanel(0, 0);
     if (mainPanel <= 0) return -1;
     vInitMainWindowShell(mainPanel);
-    vSetTaskBarTextHandler([mainPanel](const std::string& text) { uiSetPanelTitle(mainPanel, sFrom1252(text)); });
+    // The main panel is built anew when the layout changes: everything that
+    // names it asks for the current one.
+    vSetTaskBarTextHandler([](const std::string& text) { uiSetPanelTitle(iGetMainPanelHandle(), sFrom1252(text)); });
     vBindeHauptfensterGeometrie(mainPanel);
     vShowORVAInfo(2, "", "", "");
     uiDisplayPanel(mainPanel);
@@ -75,10 +78,10 @@ int iInteraktiv() {
     // Runs until the user confirms the exit (which sets the close flag).
     UiEvent ev;
     while (uiWaitEvent(&ev)) {
-        if (ev.panel == mainPanel && ev.kind == UI_EVENT_CLOSE) PanelCallback(ev);
+        if (ev.panel == iGetMainPanelHandle() && ev.kind == UI_EVENT_CLOSE) PanelCallback(ev);
         if (iGetExitFlag() == 1) break;
     }
-    uiDiscardPanel(mainPanel);
+    uiDiscardPanel(iGetMainPanelHandle());
     return 0;
 }
 

@@ -47,6 +47,7 @@
 #include "mainwin/file_menu_dialogs.h"
 #include "mainwin/firmware_download.h"
 #include "mainwin/io_check_lists.h"
+#include "parwin/form_builder.h"
 #include "ui/help.h"
 #include "ui/ui.h"
 
@@ -62,6 +63,7 @@ constexpr HilfeDokument kHilfe[] = {{55, 2, 40200}, {56, 1, 0}, {57, 3, 0}, {58,
                                     {60, 7, 0},     {61, 5, 0}, {62, 6, 0}, {63, 9, 0}};
 constexpr int kHilfeEreignisDokument = -1;
 constexpr int kMenuSpeichernUnter = 7;
+constexpr int kParDateiName = 10643;   // the data set's file name (title line)
 
 struct MenuEintrag {
     int nr;
@@ -217,17 +219,24 @@ void vDatOeffnen_cb(int, int, void*, int) {
     if (cWerteLaden(nullptr, kProgrammName, pcGetProgramVersion(), 0) == LADEN_NICHT) return;
     if (!bLetzteLadungErfolgreich()) return;
     auto& h = rProgramHooks();
-    if (h.initMainPanel) h.initMainPanel(0, 0);
+    if (h.initMainPanel) h.initMainPanel(iGetMainPanelHandle(), 0);
     if (h.refreshMainPanel) h.refreshMainPanel(2);
     vInitHelpFile();
     vRefreshMenu(MENU_REBUILD);
 }
 
 // Item 6 saves to the loaded file (or asks), item 7 always asks.
+// After a save the data set's file is the one written: the title names it.
 void vDatSpeichern_cb(int, int item, void*, int) {
-    cWerteSpeichern(item == kMenuSpeichernUnter ? SPEICHERN_FRAGEN : SPEICHERN_DATEI, nullptr, kProgrammName,
-                    pcGetProgramVersion());
-    vRefreshMenu(MENU_REFRESH);
+    const unsigned char r = cWerteSpeichern(item == kMenuSpeichernUnter ? SPEICHERN_FRAGEN : SPEICHERN_DATEI,
+                                            nullptr, kProgrammName, pcGetProgramVersion());
+    if (r == SPEICHERN_OK) {
+        const std::string name = sDateiName(pcGetParaPfad());
+        std::string bisher;
+        cGetParamValue(kParDateiName, 0, &bisher, nullptr, nullptr);
+        if (!name.empty() && name != bisher) cSetParamValue(kParDateiName, 0, name.c_str(), 0, 0.0);
+    }
+    vRefreshMenu(r == SPEICHERN_OK ? MENU_REBUILD : MENU_REFRESH);
 }
 
 void vDatBeenden_cb(int, int, void*, int) { vORVABeenden(); }

@@ -1,4 +1,5 @@
 #include "app/program_hooks.h"
+#include "app/shell.h"
 
 #include "analysis/analysis_services.h"
 #include "analysis/individual_values.h"
@@ -36,7 +37,7 @@ ProgramHooks& rProgramHooks() {
 
 void vProgrammStrassenAnmelden() {
     auto& h = rProgramHooks();
-    h.refreshMenu = [](int mode) { vRefreshMenu(static_cast<unsigned char>(mode)); };
+    h.refreshMenu = vShellRefresh;
     h.refreshStatusLine = vRefreshStatusLine;
     h.getUpdateStatus = iGetUpdateStatus;
     h.setUpdateHandling = vSetUpdateHandling;
@@ -77,7 +78,7 @@ void vProgrammStrassenAnmelden() {
     h.aufzeichnungsInit = vAufzeichnungsInit;
     h.initSignalAufzeichnung = iInitSignalAufzeichnung;
     h.initLPHDaten = vInitLPHDaten;
-    sAnalyseDienste().menuAuffrischen = [](int mode) { vRefreshMenu(static_cast<unsigned char>(mode)); };
+    sAnalyseDienste().menuAuffrischen = vShellRefresh;
     sAnalyseDienste().kartenStatus = iGetKartenStatus_cb;
     sAnalyseDienste().indivSpeichern = [](const std::string& pfad) { vSaveIndivDatenFile(pfad); };
     sAnalyseDienste().indivLaden = [](const std::string& pfad) { vLoadIndivDatenFile(pfad); };

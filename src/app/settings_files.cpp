@@ -19,6 +19,7 @@
 #include "core/atomic_file.h"
 #include "core/device_state.h"
 #include "core/individual_list.h"
+#include "parwin/form_builder.h"
 #include "ui/language.h"
 #include "ui/message_box.h"
 #include "ui/ui.h"
@@ -283,7 +284,10 @@ void vBindeHauptfensterGeometrie(int panel) {
     if (g[OBEN] >= 0 && g[LINKS] >= 0 && g[BREITE] > 0 && g[HOEHE] > 0)
         uiSetPanelGeometry(panel, g[OBEN], g[LINKS], g[HOEHE], g[BREITE]);
     if (g[ZUSTAND] >= 0) uiSetPanelWindowState(panel, g[ZUSTAND]);
-    vSetFensterGeometrieQuelle([panel] {
+    // The main panel is built anew when the layout changes: the geometry is
+    // taken from the one shown at the time.
+    vSetFensterGeometrieQuelle([] {
+        const int panel = iGetMainPanelHandle();
         int oben = 0, links = 0, hoehe = 0, breite = 0;
         if (uiGetPanelGeometry(panel, &oben, &links, &hoehe, &breite) != UI_OK) return;
         g_geometrie = {oben, links, breite, hoehe, uiGetPanelWindowState(panel)};

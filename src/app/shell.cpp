@@ -10,11 +10,23 @@
 #include "parwin/form_builder.h"
 #include "parwin/temp_store.h"
 #include "ui/status_bar.h"
+#include "ui/ui.h"
 
 namespace {
 constexpr int kGrauHaupt = -1;
 const std::vector<int> kBreitenProgramm = {9, 8, 8, 8, 16, 9, 7, 7, 7, 7, 7, 7};
 }  // namespace
+
+void vShellRefresh(int mode) {
+    // The main panel is built anew when layout, solenoid count or card type
+    // change: menu bar, toolbar and title move onto the new one.
+    const int haupt = iGetMainPanelHandle();
+    if (haupt > 0 && haupt != iGetMenuPanel() && uiPanelExists(haupt)) {
+        vSetMenuPanel(haupt);
+        mode = MENU_REBUILD;
+    }
+    vRefreshMenu(static_cast<unsigned char>(mode));
+}
 
 void vShellAnmelden() {
     // The main panel builds its status lines and shows error frames through
@@ -24,7 +36,7 @@ void vShellAnmelden() {
         const std::vector<int> w(widths.begin(), widths.end());
         iCreateStatuszeile(panel, w, static_cast<int>(w.size()), rgb, row);
     });
-    vSetMenuRefreshHandler([](int mode) { vRefreshMenu(static_cast<unsigned char>(mode)); });
+    vSetMenuRefreshHandler([](int mode) { vShellRefresh(mode); });
     vSetFehlerRahmenHandler([](int channel, int show) { vSetErrorFrame(static_cast<char>(show), channel); });
     vTempStoreAnmelden();
     vSetDateiMenuHooks([] { iSaveKonfigFile(); });

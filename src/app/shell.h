@@ -7,3 +7,6 @@
 void vShellAnmelden();
 // Builds the shell on the main panel (menus rebuilt, status line written).
 void vInitMainWindowShell(int mainPanel);
+// A menu refresh asked for by the windows below (mode as vRefreshMenu); when
+// the main panel was built anew, the shell is built on the new one first.
+void vShellRefresh(int mode);

@@ -62,6 +62,10 @@ bool hatEndung(const std::string& pfad, const char* endung) {
     return true;
 }
 
+// "set1" has none; "set1.par", "set1." and ".par" (a name of its own, as the
+// dialog shows it) count as having one.
+bool ohneEndung(const std::string& name) { return name.find('.') == std::string::npos; }
+
 }  // namespace
 
 signed char cDateiAuswahl(std::string* path, const std::string& title, int kind, int saveMode, int maxLength) {
@@ -80,6 +84,9 @@ signed char cDateiAuswahl(std::string* path, const std::string& title, int kind,
             continue;
         }
         ordner = gewaehlt.substr(0, letzter);
+        // A name typed without an extension gets the kind's, as in every
+        // save dialog; a name with another extension is still refused.
+        if (saveMode != 0 && art.endung && ohneEndung(gewaehlt.substr(letzter + 1))) gewaehlt += art.endung;
         if (static_cast<int>(zeichen(gewaehlt.substr(letzter))) > maxLength - 1) {
             warne(zuLang(maxLength));
             continue;

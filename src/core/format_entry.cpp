@@ -1,5 +1,6 @@
 // Module Format: number entry from controls, the dither-frequency rounding of a
 // control and the cross check of two controls.
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <string>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "core/format.h"
+
 #include "core/device_state.h"
 #include "ui/message_box.h"
 #include "ui/ui.h"
@@ -199,6 +201,10 @@ double dCheckMinMax(int panel, int control, int* result, double limit, int mustB
                        otherName + "'";
     iShowMeldung(MELDUNG_OK, MELDUNG_INFO, 1, "", text, 0);
     v = res == 1 ? limit - step : limit + step;
+    // The corrected value never leaves the field's own range (its parameter's
+    // limits): a value outside them could not be sent.
+    double unten = 0.0, oben = 0.0;
+    if (uiGetRange(panel, control, &unten, &oben) == UI_OK && unten <= oben) v = std::clamp(v, unten, oben);
     uiSetActiveControl(panel, control);
     uiSetDouble(panel, control, v);
     return v;

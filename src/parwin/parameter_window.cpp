@@ -81,6 +81,9 @@ bool ok(const ParamFensterArt& art, ParamFenster& f)
         if (weiter == OK_BLEIBEN) return false;
         if (weiter == OK_OHNE_SPEICHERN) return true;
     }
+    // Off-line nothing is stored in a module: the edits stay unsaved, so the
+    // exit still asks for the file.
+    if (cGetKomFlag() != 1) return true;
     f.befehl = cBefehlSenden(kBefehlSpeichern, 0);
     if (f.befehl <= 0) {
         if (!art.okFlagBleibt) vSetSpeichernFlag(0);

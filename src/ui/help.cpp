@@ -3,7 +3,7 @@
 
 #include "ui/language.h"
 #include "ui/message_box.h"
-#include "resources/about_panels.h"
+#include "ui/about_panels.h"
 #include "ui/ui.h"
 
 #include <algorithm>

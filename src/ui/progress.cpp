@@ -2,7 +2,7 @@
 #include "ui/language.h"
 #include "ui/message_box.h"
 #include "ui/dialogs_internal.h"
-#include "resources/message_panels.h"
+#include "ui/message_panels.h"
 #include "ui/text1252.h"
 #include "ui/ui.h"
 

@@ -127,6 +127,8 @@ public:
 
 protected:
     bool eventFilter(QObject* obj, QEvent* e) override {
+        if (weitergereicht(obj, e)) return false;
+        merke(e);
         switch (e->type()) {
         case QEvent::MouseMove: {
             auto* me = static_cast<QMouseEvent*>(e);
@@ -180,6 +182,45 @@ protected:
     }
 
 private:
+    // A mouse event a widget leaves alone goes on to its parent as a copy.
+    // A click reaches the one control under the pointer, once: a control does
+    // not report again what one of its own widgets (a tab control's tab bar)
+    // or a control of a page it holds (and the page itself) was told.
+    struct Gemeldet {
+        QEvent::Type type = QEvent::None;
+        Qt::MouseButton button = Qt::NoButton;
+        quint64 timestamp = 0;
+        QPointF global;
+    };
+    static Gemeldet& zuletzt() {
+        static Gemeldet g;
+        return g;
+    }
+    static bool istMaus(QEvent* e) {
+        switch (e->type()) {
+        case QEvent::MouseMove: case QEvent::MouseButtonPress: case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick: return true;
+        default: return false;
+        }
+    }
+    static bool weitergereicht(QObject* obj, QEvent* e) {
+        if (!istMaus(e)) return false;
+        auto* me = static_cast<QMouseEvent*>(e);
+        const Gemeldet& z = zuletzt();
+        if (z.type == e->type() && z.button == me->button() && z.timestamp == me->timestamp() &&
+            z.global == me->globalPosition())
+            return true;
+        auto* w = qobject_cast<QWidget*>(obj);
+        if (!w || !w->rect().contains(me->position().toPoint())) return false;
+        for (QWidget* x = w->childAt(me->position().toPoint()); x && x != w; x = x->parentWidget())
+            if (dynamic_cast<PanelWindow*>(x)) return true;
+        return false;
+    }
+    static void merke(QEvent* e) {
+        if (!istMaus(e)) return;
+        auto* me = static_cast<QMouseEvent*>(e);
+        zuletzt() = Gemeldet{e->type(), me->button(), me->timestamp(), me->globalPosition()};
+    }
     int send(int kind, int d1, int d2) { return dispatch(UiEvent{panel_, control_, kind, d1, d2}); }
     int panel_, control_;
 };

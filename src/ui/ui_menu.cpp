@@ -2,6 +2,7 @@
 #include "ui/ui_internal.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QIcon>
 #include <QMenu>
 #include <QMenuBar>
@@ -9,6 +10,7 @@
 #include <QToolBar>
 
 #include <deque>
+#include <functional>
 
 namespace ui_detail {
 
@@ -78,6 +80,30 @@ int runItem(int barId, int item) {
     return UI_OK;
 }
 
+// A click on a menu or toolbar entry runs its command once control has left
+// the menu: the command may rebuild or discard the very bar, menu or toolbar
+// that is still handling the click. A pop-up menu hands its choice back
+// instead, so nothing is queued while one runs.
+void runLater(std::function<void()> command) {
+    if (g_runningPopup || !qApp) return;
+    QMetaObject::invokeMethod(qApp, std::move(command), Qt::QueuedConnection);
+}
+
+// Takes an action out of every menu and toolbar that shows it; the object
+// itself goes once control has returned to the event loop.
+void dropAction(QAction* a) {
+    if (!a) return;
+    for (QObject* o : a->associatedObjects())
+        if (auto* w = qobject_cast<QWidget*>(o)) w->removeAction(a);
+    killLater(a);
+}
+
+void dropWidget(QWidget* w) {
+    if (!w) return;
+    w->hide();
+    killLater(w);
+}
+
 }  // namespace
 
 void discardPanelMenus(int panel) {
@@ -124,7 +150,8 @@ int uiDiscardMenuBar(int barId) {
         p->w->setMenuBarWidget(nullptr);
         p->menuBar = 0;
     }
-    if (!rec.owned && rec.bar) std::unique_ptr<QMenuBar> gone(rec.bar.data());
+    static_cast<void>(rec.owned.release());   // goes with the bar, below
+    dropWidget(rec.bar.data());
     return UI_OK;
 }
 
@@ -150,7 +177,7 @@ int uiSetMenuCallback(int barId, int menu, UiCallback cb) {
     QMenu* m = e->menu;
     QObject::connect(m, &QMenu::aboutToShow, m, [barId, menu, m]() {
         QTimer::singleShot(0, m, [m] { m->hide(); });
-        runItem(barId, menu);
+        runLater([barId, menu] { runItem(barId, menu); });
     });
     return UI_OK;
 }
@@ -176,7 +203,7 @@ int uiNewMenuItem(int barId, int parentMenu, const std::string& caption, UiCallb
     else if (shortcutKey > 0 && shortcutKey < 0x1000000) a->setShortcut(QKeySequence(shortcutKey));
     int id = b->next++;
     b->entries[id] = MenuEntry{nullptr, a, std::move(cb), parentMenu};
-    QObject::connect(a, &QAction::triggered, a, [barId, id]() { runItem(barId, id); });
+    QObject::connect(a, &QAction::triggered, a, [barId, id]() { runLater([barId, id] { runItem(barId, id); }); });
     return id;
 }
 
@@ -202,9 +229,10 @@ int uiDiscardMenuItem(int barId, int item) {
     for (int c : children) uiDiscardMenuItem(barId, c);
     e = entry(barId, item);
     if (e->menu) {
-        std::unique_ptr<QMenu> gone(e->menu.data());
-    } else if (e->action) {
-        std::unique_ptr<QAction> gone(e->action.data());
+        dropAction(e->menu->menuAction());
+        dropWidget(e->menu.data());
+    } else {
+        dropAction(e->action.data());
     }
     b->entries.erase(item);
     return UI_OK;
@@ -348,7 +376,7 @@ int uiDiscardToolbar(int id) {
         p->w->setToolBarWidget(nullptr);
         p->toolbar = 0;
     }
-    if (rec.bar) std::unique_ptr<QToolBar> gone(rec.bar.data());
+    dropWidget(rec.bar.data());
     return UI_OK;
 }
 
@@ -372,7 +400,8 @@ int uiToolbarInsertButton(int id, int position, const std::string& iconFile, con
     a->setToolTip(qs(toolTip));
     a->setProperty("orvaIcon", qs(iconFile));
     if (menuBar && item) {
-        QObject::connect(a, &QAction::triggered, a, [menuBar, item]() { uiTriggerMenuItem(menuBar, item); });
+        QObject::connect(a, &QAction::triggered, a,
+                         [menuBar, item]() { runLater([menuBar, item] { uiTriggerMenuItem(menuBar, item); }); });
     }
     int r = insertAction(t, position, a);
     if (r < 0) std::unique_ptr<QAction> gone(a);
@@ -395,7 +424,7 @@ int uiToolbarRemove(int id, int position) {
     if (position < 1 || position > static_cast<int>(t->items.size())) return UI_ERR_TOOLBAR;
     QPointer<QAction> a = t->items[static_cast<size_t>(position - 1)];
     t->items.erase(t->items.begin() + (position - 1));
-    if (a) std::unique_ptr<QAction> gone(a.data());
+    dropAction(a.data());
     return UI_OK;
 }
 

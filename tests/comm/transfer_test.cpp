@@ -26,7 +26,7 @@
 #include "comm/transfers.h"
 #include "core/device_state.h"
 #include "ui/message_box.h"
-#include "resources/message_panels.h"
+#include "ui/message_panels.h"
 #include "ui/ui.h"
 #include "ui/ui_qt.h"
 

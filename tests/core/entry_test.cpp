@@ -189,7 +189,11 @@ TEST_F(Entry, CrossCheckOfTwoControls) {
         {4, 5, 0, 0, 2, 5.5, "'Min' had to be bigger than 'Max'"},
         {5, 5, 0, 1, 0, 5, nullptr},
         {6, 5, 0, 0, 0, 6, nullptr},
+        // The correction stays within the field's own limits (0 to 10 here).
+        {0, 0, 1, 0, 1, 0, "'Min' had to be smaller than 'Max'"},
+        {10, 10, 0, 0, 2, 10, "'Min' had to be bigger than 'Max'"},
     };
+    uiSetRange(panel, num, 0, 10);
     for (const Case& c : cases) {
         uiSetDouble(panel, num, c.v);
         int result = -1;

@@ -18,7 +18,7 @@
 #include "core/device_state.h"
 #include "mainwin/firmware_download.h"
 #include "resources/download_panels.h"
-#include "resources/message_panels.h"
+#include "ui/message_panels.h"
 #include "sim/sim_module.h"
 #include "sim/sim_ports.h"
 #include "ui/message_box.h"

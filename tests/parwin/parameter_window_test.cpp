@@ -153,3 +153,23 @@ TEST_F(ParameterWindow, ScreenshotOfTheChannelWindow)
 }
 
 } // namespace
+
+namespace {
+
+// Off-line (the port may still be open) OK stores nothing in the module and
+// the edit stays unsaved, so the exit still asks for the file.
+TEST_F(ParameterWindow, OffLineOkKeepsTheEditUnsaved)
+{
+    vSetKomFlag(0);
+    orva_test::vParamFensterBedienen([this](ParamFenster& f) { bearbeite(f); }, [this] { return wert() == neu_; },
+                                     [] {}, true);
+    {
+        orva_test::WindowWatchdog wache;
+        vShowKanalFunktion();
+    }
+    EXPECT_EQ(wert(), neu_);
+    EXPECT_TRUE(sim_->commandsDone().empty());
+    EXPECT_EQ(cGetSpeichernFlag(), 1);
+}
+
+}  // namespace

@@ -26,7 +26,7 @@
 #include "comm/error_routine.h"
 #include "comm/transfers.h"
 #include "core/device_state.h"
-#include "resources/message_panels.h"
+#include "ui/message_panels.h"
 #include "sim/sim_module.h"
 #include "sim/sim_participant.h"
 #include "sim/sim_ports.h"

@@ -202,6 +202,34 @@ TEST_F(FileSelection, NameLengthAndPathChecks) {
     EXPECT_EQ(cDateiAuswahl(&pfad, "t", DATEI_PAR, 1, 256), 0);
 }
 
+// Saving, a name typed without an extension gets the kind's; another
+// extension is still refused, and opening takes names as they are.
+TEST_F(FileSelection, APlainNameGetsTheExtensionWhenSaving) {
+    struct Fall {
+        const char* name;
+        int kind;
+        int save;
+        const char* taken;   // nullptr: refused (the dialog comes again, then Cancel)
+    };
+    const Fall faelle[] = {
+        {"set1", DATEI_PAR, 1, "set1.par"}, {"notes", DATEI_TXT, 1, "notes.txt"}, {"set1.PAR", DATEI_PAR, 1, "set1.PAR"},
+        {"set1.txt", DATEI_PAR, 1, nullptr}, {"set1", DATEI_PAR, 0, nullptr}, {"daten", DATEI_DAT, 1, "daten"},
+    };
+    for (const auto& f : faelle) {
+        uiScriptFileSelection({dir_.file(f.name), ""});
+        vMeldungScript({MELDUNG_PRESS_1});
+        std::string pfad;
+        const int r = cDateiAuswahl(&pfad, "t", f.kind, f.save, 256);
+        EXPECT_EQ(r, f.taken ? 1 : 0) << f.name;
+        if (f.taken) {
+            EXPECT_EQ(pfad, dir_.file(f.taken)) << f.name;
+        }
+        uiScriptFileSelectionClear();
+        vMeldungScript({});
+        vTakeMeldungHistory();
+    }
+}
+
 TEST_F(FileSelection, ExistingAndMissingFiles) {
     const std::string da = dir_.file("da.par");
     std::ofstream(da) << "inhalt";

@@ -9,7 +9,7 @@
 #include "catalogue/selection.h"
 #include "comm/profile_transfers.h"
 #include "common/window_helpers.h"
-#include "resources/message_panels.h"
+#include "ui/message_panels.h"
 
 #include "transfers/transfer_fixture.h"
 

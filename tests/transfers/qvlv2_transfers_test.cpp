@@ -14,7 +14,7 @@
 #include "comm/command_guards.h"
 #include "comm/status_words.h"
 #include "comm/transfers.h"
-#include "resources/message_panels.h"
+#include "ui/message_panels.h"
 #include "ui/ui.h"
 #include "ui/ui_qt.h"
 #include "transfers/transfer_fixture.h"

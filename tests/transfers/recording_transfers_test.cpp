@@ -15,7 +15,7 @@
 #include "comm/recording_transfers.h"
 #include "comm/transfers_internal.h"
 #include "core/format.h"
-#include "resources/message_panels.h"
+#include "ui/message_panels.h"
 #include "ui/ui.h"
 #include "ui/ui_qt.h"
 #include "transfers/transfer_fixture.h"

@@ -26,7 +26,7 @@
 #include "catalogue/limit_test.h"
 #include "comm/data_reads.h"
 #include "comm/qvlv2_link.h"
-#include "resources/message_panels.h"
+#include "ui/message_panels.h"
 #include "ui/ui.h"
 #include "ui/ui_qt.h"
 #include "transfers/transfer_fixture.h"

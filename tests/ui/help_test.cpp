@@ -5,7 +5,7 @@
 #include "ui/help.h"
 #include "core/version.h"
 #include "ui/message_box.h"
-#include "resources/about_panels.h"
+#include "ui/about_panels.h"
 #include "ui/ui.h"
 
 #include <QImage>

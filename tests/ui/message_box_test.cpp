@@ -2,7 +2,7 @@
 #include "catalogue/value_store.h"
 #include "core/device_state.h"
 #include "ui/message_box.h"
-#include "resources/message_panels.h"
+#include "ui/message_panels.h"
 #include "ui/ui.h"
 #include "ui/ui_qt.h"
 

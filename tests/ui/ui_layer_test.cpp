@@ -722,12 +722,14 @@ TEST_F(UiLayer, MenusToolbarsAndPopupMenus) {
     auto* qtb = uiPanelWidget(panel)->findChild<QToolBar*>();
     ASSERT_NE(qtb, nullptr);
     qtb->actions().at(1)->trigger();   // the "Open" button, now at position 2
+    uiProcessSystemEvents();           // the command runs once the button is done with the click
     ASSERT_EQ(ran.size(), 1u);
     EXPECT_EQ(ran[0], open);
     // A dimmed menu item does not run, neither from its toolbar button.
     uiSetMenuItemDimmed(bar, open, true);
     EXPECT_TRUE(uiGetMenuItemDimmed(bar, open));
     qtb->actions().at(1)->trigger();
+    uiProcessSystemEvents();
     EXPECT_EQ(ran.size(), 1u);
     uiSetMenuItemDimmed(bar, open, false);
 

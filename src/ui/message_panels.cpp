@@ -1,4 +1,4 @@
-#include "resources/message_panels.h"
+#include "ui/message_panels.h"
 
 #include "ui/ui.h"
 

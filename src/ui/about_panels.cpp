@@ -1,4 +1,4 @@
-#include "resources/about_panels.h"
+#include "ui/about_panels.h"
 
 #include "ui/ui.h"
 

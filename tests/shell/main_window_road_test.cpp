@@ -1,0 +1,267 @@
+// The main window as the program builds it at start (main panel, then the
+// shell on it), driven through its real menu bar with the mouse: File > New
+// to every family and layout keeps menu bar, toolbar and title on the new
+// main panel in every language; File > Exit leaves without touching a freed
+// menu; Save as takes a name typed without its extension, and the title
+// carries the saved file's name.
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <QToolBar>
+
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/file_services_wiring.h"
+#include "app/menu_commands.h"
+#include "app/menus.h"
+#include "app/program_exit.h"
+#include "app/program_hooks.h"
+#include "app/shell.h"
+#include "app/toolbar.h"
+#include "catalogue/state_params.h"
+#include "catalogue/value_store.h"
+#include "common/test_env.h"
+#include "common/window_helpers.h"
+#include "core/device_state.h"
+#include "mainwin/file_menu_dialogs.h"
+#include "mainwin/function_selection.h"
+#include "mainwin/main_panel.h"
+#include "mainwin/panel_fixture.h"
+#include "parwin/form_builder.h"
+#include "resources/file_info_panel.h"
+#include "ui/language.h"
+#include "ui/message_box.h"
+#include "ui/status_bar.h"
+#include "ui/ui.h"
+#include "ui/ui_qt.h"
+
+namespace {
+
+constexpr int kMenuDatei = 2, kPunktNeu = 3, kPunktSpeichernUnter = 7, kPunktBeenden = 16;
+constexpr int kParDateiName = 10643;
+
+// Waits (without ticks: the queued menu command runs inside) until `bis`
+// holds; false after the hang limit.
+bool warteBis(const std::function<bool()>& bis) {
+    QElapsedTimer seit;
+    seit.start();
+    while (!bis()) {
+        if (seit.elapsed() > orva_test::kHangMs) return false;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+    }
+    return true;
+}
+
+QString menuText(int nr) { return QString::fromStdString(uiAcceleratorCaption(sMenuLabel(nr, iGetSprache()))); }
+
+// The menu bar the user sees on the main window (a discarded one may still
+// wait for its deletion, hidden).
+QMenuBar* sichtbareMenuBar() {
+    QWidget* w = uiPanelWidget(iGetMainPanelHandle());
+    if (!w) return nullptr;
+    for (QMenuBar* b : w->findChildren<QMenuBar*>())
+        if (b->isVisible()) return b;
+    return nullptr;
+}
+
+QToolBar* sichtbareToolbar() {
+    QWidget* w = uiPanelWidget(iGetMainPanelHandle());
+    if (!w) return nullptr;
+    for (QToolBar* t : w->findChildren<QToolBar*>())
+        if (t->isVisible()) return t;
+    return nullptr;
+}
+
+QAction* aktion(const QList<QAction*>& liste, int nr) {
+    for (QAction* a : liste)
+        if (a->text() == menuText(nr)) return a;
+    return nullptr;
+}
+
+class MainWindowRoad : public ::testing::Test {
+protected:
+    void SetUp() override {
+        iSetSprache(1);
+        vSetKomFlag(0);
+        vSetDemoFlag(0);
+        vSetSpeichernFlag(0);
+        panel_test::setzeGeraet({DEVICE_ZT4, 0});
+        cSetParamValue(kParDateiName, 0, "noname", 0, 0.0);
+        vProgrammStrassenAnmelden();
+        vParamDateiDiensteAnmelden();
+        // As the program's start builds its window.
+        vShellAnmelden();
+        const int haupt = iInitMainPanel(0, 0);
+        ASSERT_GT(haupt, 0);
+        vInitMainWindowShell(haupt);
+        uiDisplayPanel(haupt);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(uiPanelWidget(haupt)));
+    }
+    void TearDown() override {
+        vMeldungScriptClear();
+        vDeleteMenu();
+        vSetBeendenBestaetigt(0);
+        vSetExitFlag(0);
+        const int haupt = iGetMainPanelHandle();
+        if (haupt > 0 && uiPanelExists(haupt)) {
+            vDeleteStatuszeilen(haupt);
+            uiDiscardPanel(haupt);
+        }
+        vSetMenuPanel(0);
+        iSetSprache(0);
+        uiSetCloseFlag(false);
+    }
+
+    // Opens a menu of the bar with the mouse and clicks one of its items.
+    // *fertig tells whether the menu finished handling the click (it tells
+    // its own triggered last, after the item's): a command that took the
+    // menu down while it was still handling it would leave it false.
+    static void klicke(int menu, int punkt, std::shared_ptr<bool> fertig = std::make_shared<bool>()) {
+        warteBis([] { return sichtbareMenuBar() != nullptr; });
+        QMenuBar* bar = sichtbareMenuBar();
+        ASSERT_NE(bar, nullptr) << "the main window has no menu bar";
+        QAction* titel = aktion(bar->actions(), menu);
+        ASSERT_NE(titel, nullptr);
+        ASSERT_NE(titel->menu(), nullptr);
+        QMenu* m = titel->menu();
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(titel).center());
+        ASSERT_TRUE(warteBis([m] { return m->isVisible(); })) << "the menu did not open";
+        QAction* a = aktion(m->actions(), punkt);
+        ASSERT_NE(a, nullptr);
+        ASSERT_TRUE(a->isEnabled());
+        QObject::connect(m, &QMenu::triggered, m, [fertig, a](QAction* was) { *fertig = *fertig || was == a; });
+        QTest::mouseClick(m, Qt::LeftButton, Qt::NoModifier, m->actionGeometry(a).center());
+    }
+
+    // The shell is on the main panel now shown, whole and working.
+    static void shellIstGanz(const std::string& wo) {
+        SCOPED_TRACE(wo);
+        // A bar put on a window that is shown appears once the loop ran.
+        warteBis([] { return sichtbareMenuBar() != nullptr && sichtbareToolbar() != nullptr; });
+        const int haupt = iGetMainPanelHandle();
+        ASSERT_TRUE(uiPanelExists(haupt));
+        EXPECT_EQ(iGetMenuPanel(), haupt);
+        EXPECT_GT(iGetMenuBar(), 0);
+        EXPECT_EQ(uiGetPanelMenuBar(haupt), iGetMenuBar());
+        QMenuBar* bar = sichtbareMenuBar();
+        ASSERT_NE(bar, nullptr) << "no menu bar on the main window";
+        QAction* datei = aktion(bar->actions(), kMenuDatei);
+        ASSERT_NE(datei, nullptr) << "no File menu in this language";
+        QAction* beenden = aktion(datei->menu()->actions(), kPunktBeenden);
+        ASSERT_NE(beenden, nullptr);
+        EXPECT_TRUE(beenden->isEnabled());
+        QToolBar* tb = sichtbareToolbar();
+        ASSERT_NE(tb, nullptr) << "no toolbar on the main window";
+        EXPECT_GT(iGetToolBar(), 0);
+        EXPECT_EQ(uiToolbarCount(iGetToolBar()), kToolbarEintraege - 1);
+        EXPECT_EQ(iGetStatuszeilePanel(0), haupt);
+        const std::string titel = uiGetPanelTitle(haupt);
+        EXPECT_NE(titel.find("noname"), std::string::npos) << titel;
+        EXPECT_NE(titel.find(pcGetDeviceName(iGetDevice())), std::string::npos) << titel;
+    }
+
+    orva_test::WindowWatchdog wache_;
+};
+
+// File > New from a ZT4 basic amplifier to every family and to another
+// layout of the same family, in the three languages: each time the new main
+// panel carries the whole shell.
+struct NeuerSatz {
+    int familie;
+    const char* funktion;   // the function's caption in the step's language; nullptr: OK only
+    int karte;
+    int sprache;
+};
+
+class FileNew : public MainWindowRoad, public ::testing::WithParamInterface<NeuerSatz> {};
+
+TEST_P(FileNew, KeepsMenuBarToolbarAndTitleOnTheNewMainPanel) {
+    const NeuerSatz& s = GetParam();
+    shellIstGanz("at start");
+    iSetSprache(s.sprache);
+    vRefreshMenu(MENU_REBUILD);
+    std::vector<std::string> antworten = {pcGetDeviceName(s.familie), "OK"};
+    if (s.funktion) antworten.push_back(s.funktion);
+    antworten.push_back("OK");
+    // "Retain the current configuration?" No; then the device and its function.
+    vMeldungScript({MELDUNG_PRESS_2});
+    vFunktionWahlScript(antworten);
+    auto fertig = std::make_shared<bool>(false);
+    klicke(kMenuDatei, kPunktNeu, fertig);
+    ASSERT_TRUE(warteBis([&] { return iGetDevice() == s.familie && iGetKartentyp() == s.karte; }));
+    EXPECT_TRUE(*fertig) << "the menu was taken down while it handled the click";
+    shellIstGanz("after File > New");
+    // The menu bar on the new panel works: the File menu opens under the
+    // mouse with Exit offered, and Escape closes it.
+    QMenuBar* bar = sichtbareMenuBar();
+    ASSERT_NE(bar, nullptr);
+    QAction* datei = aktion(bar->actions(), kMenuDatei);
+    ASSERT_NE(datei, nullptr);
+    QMenu* m = datei->menu();
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(datei).center());
+    ASSERT_TRUE(warteBis([m] { return m->isVisible(); }));
+    QAction* beenden = aktion(m->actions(), kPunktBeenden);
+    ASSERT_NE(beenden, nullptr);
+    EXPECT_TRUE(beenden->isEnabled());
+    QTest::keyClick(m, Qt::Key_Escape);
+    EXPECT_TRUE(warteBis([m] { return !m->isVisible(); }));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryFamily, FileNew,
+                         ::testing::Values(NeuerSatz{DEVICE_ZT4, "Enhanced Controller", 3, 1},
+                                           NeuerSatz{DEVICE_ZT4, "Régulateur Basic", 2, 2},
+                                           NeuerSatz{DEVICE_RLQ, "Regler", 2, 0},
+                                           NeuerSatz{DEVICE_RLQ, "Amplifier", 0, 1},
+                                           NeuerSatz{DEVICE_HX5, "Enhanced Amplifier", 1, 1},
+                                           NeuerSatz{DEVICE_HX5, "Enhanced Regler", 3, 0},
+                                           NeuerSatz{DEVICE_GN6, nullptr, 0, 2},
+                                           NeuerSatz{DEVICE_BZF, nullptr, 0, 1}));
+
+// File > Exit with Yes: the shell is taken down after the menu has handled
+// the click; nothing touches a freed menu (the sanitizer would stop here).
+TEST_F(MainWindowRoad, FileExitLeavesTheMenuBeforeItGoes) {
+    vMeldungScript({MELDUNG_PRESS_1});
+    auto fertig = std::make_shared<bool>(false);
+    klicke(kMenuDatei, kPunktBeenden, fertig);
+    ASSERT_TRUE(warteBis([] { return iGetExitFlag() == 1; }));
+    EXPECT_TRUE(*fertig) << "the menu was taken down while it handled the click";
+    EXPECT_EQ(iGetMenuBar(), 0);
+    EXPECT_EQ(iGetToolBar(), 0);
+    EXPECT_EQ(sichtbareMenuBar(), nullptr);
+    // What the discarded bar leaves goes once control is back in the loop.
+    uiProcessSystemEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(uiPanelWidget(iGetMainPanelHandle())->findChildren<QMenuBar*>().isEmpty());
+    uiSetCloseFlag(false);
+}
+
+// Save as: a plain "set1" from the file dialog is saved as set1.par, and the
+// title names it.
+TEST_F(MainWindowRoad, SaveAsTakesAPlainNameAndTheTitleShowsIt) {
+    const orva_test::TempDir dir;
+    const std::string ohne = (dir.path() / "set1").string();
+    // What the file dialog hands back for "set1" typed in that folder.
+    uiScriptFileSelection({ohne});
+    // The file information window that follows the choice: Save.
+    orva_test::whenOpen(iGetDateiInfoPanel, [](int p) { orva_test::press(p, DATINFO_OK); });
+    klicke(kMenuDatei, kPunktSpeichernUnter);
+    ASSERT_TRUE(warteBis([] { return cGetDateiFlag() == 1; }));
+    EXPECT_EQ(uiPendingFileSelectionAnswers(), 0);
+    std::FILE* f = std::fopen((ohne + ".par").c_str(), "rb");
+    EXPECT_NE(f, nullptr) << "nothing saved as set1.par";
+    if (f) std::fclose(f);
+    std::string name;
+    cGetParamValue(kParDateiName, 0, &name, nullptr, nullptr);
+    EXPECT_EQ(name, "set1.par");
+    const std::string titel = uiGetPanelTitle(iGetMainPanelHandle());
+    EXPECT_NE(titel.find("set1.par"), std::string::npos) << titel;
+    EXPECT_EQ(titel.find("noname"), std::string::npos) << titel;
+}
+
+}  // namespace

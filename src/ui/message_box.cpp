@@ -4,7 +4,7 @@
 #include "ui/language.h"
 #include "ui/help.h"
 #include "ui/dialogs_internal.h"
-#include "resources/message_panels.h"
+#include "ui/message_panels.h"
 #include "ui/ui.h"
 #include "ui/ui_qt.h"
 

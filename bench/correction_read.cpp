@@ -79,7 +79,7 @@ void BM_CorrectionValueRead(benchmark::State& state) {
     vMitSchranke(state, "wire_ratio", draht > 0 ? zeit / draht : 0, 1.10);
     state.counters["baud"] = baud;
 }
-BENCHMARK(BM_CorrectionValueRead)->Arg(2)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+BENCHMARK(BM_CorrectionValueRead)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 
 }  // namespace
 

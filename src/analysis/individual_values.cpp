@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <map>
+#include <tuple>
 
 #include "analysis/analysis_messages.h"
 #include "analysis/analysis_services.h"
@@ -233,9 +235,17 @@ void vSchliessen() {
     vSetIndividuelleDatenFlag(0);
 }
 
-// Reads the listed values from the module in as few telegrams as the protocol
-// allows: values of one group and instance come with one group read when the
-// module offers it, the others one by one.
+// What a group's reply brought the last time, by group, channel and first
+// position: a group read pays only where its reply is shorter than the single
+// reads it saves.
+std::map<std::tuple<int, int, int>, int> g_gruppenAntwort;
+constexpr int kEinzelBytes = 20;  // a single read's request and reply
+constexpr int kGruppeBytes = 15;  // a group read's request and reply without its items
+
+// Reads the listed values from the module in as few bytes on the line as the
+// protocol allows: values of one group and instance come with one group read
+// when the module offers it and its reply is shorter than the single reads,
+// the others one by one.
 int iWerteLesen(const std::vector<sIndivDatenEintrag>& eintraege) {
     struct Buendel {
         int group, channel, from;
@@ -260,11 +270,22 @@ int iWerteLesen(const std::vector<sIndivDatenEintrag>& eintraege) {
             it->ziele.push_back({a.position, a.parameter});
     }
     for (const auto& b : buendel) {
-        const sIndivDatenEintrag& a = *b.einzeln;
-        const int r = b.ziele.size() > 1
-                          ? iQVLV2GruppenWerteLesen(b.group, b.channel, b.from, b.ziele)
-                          : iQVLV2Kommunikation(0, kQvlV2Adresse, a.parameter, a.channel, a.position, a.group, nullptr);
-        if (r != 0 && r != QVLV2_FAKTOR_BEKANNT) return r;
+        const auto schluessel = std::make_tuple(b.group, b.channel, b.from);
+        const auto bekannt = g_gruppenAntwort.find(schluessel);
+        const int einzeln = kEinzelBytes * static_cast<int>(b.ziele.size());
+        const bool gruppe = b.ziele.size() > 1 && (bekannt == g_gruppenAntwort.end() ||
+                                                   kGruppeBytes + bekannt->second < einzeln);
+        if (gruppe) {
+            int bytes = 0;
+            const int r = iQVLV2GruppenWerteLesen(b.group, b.channel, b.from, b.ziele, &bytes);
+            if (r != 0) return r;
+            g_gruppenAntwort[schluessel] = bytes;
+            continue;
+        }
+        for (const auto& z : b.ziele) {
+            const int r = iQVLV2Kommunikation(0, kQvlV2Adresse, z.parameter, b.channel, z.position, b.group, nullptr);
+            if (r != 0 && r != QVLV2_FAKTOR_BEKANNT) return r;
+        }
     }
     return 0;
 }
@@ -423,6 +444,8 @@ void vAddItemToIndividuelleDaten(int parameter, int index, int flag) {
 void vInitIndividuelleDaten(int mode) {
     switch (mode) {
     case 1:
+        // The module may be another one now: its groups are measured anew.
+        g_gruppenAntwort.clear();
         vOeffnen();
         vTabelleNeu();
         break;

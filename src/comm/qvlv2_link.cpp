@@ -382,7 +382,8 @@ int iSetDataVonGruppenLesen(int group, int instance, std::span<const std::uint8_
     });
 }
 
-int iQVLV2GruppenWerteLesen(int group, int instance, int from, std::span<const QvlV2GruppenZiel> ziele) {
+int iQVLV2GruppenWerteLesen(int group, int instance, int from, std::span<const QvlV2GruppenZiel> ziele,
+                            int* replyBytes) {
     if (cGetDemoFlag() == 1) return 0;
     if (cGetKomFlag() != 1) return QVLV2_NICHT_BEREIT;
     QvlV2Wert text;
@@ -391,6 +392,7 @@ int iQVLV2GruppenWerteLesen(int group, int instance, int from, std::span<const Q
     if (r != 0) return r;
     const std::span<const std::uint8_t> items(reinterpret_cast<const std::uint8_t*>(text.text.data()),
                                               text.text.size());
+    if (replyBytes) *replyBytes = static_cast<int>(items.size());
     const int u = gruppenAntwortSpeichern(iGetGruppenIdx(group), instance, items,
                                           [&](int pnu) -> std::optional<AntwortZiel> {
                                               for (const auto& z : ziele)

@@ -94,8 +94,10 @@ struct QvlV2GruppenZiel {
 };
 // Reads the values of one group and instance in one telegram, the parameters
 // (from position 0) or the live values (from position 200), and stores those
-// of `ziele`; the others of the reply are passed over. 0 or the error.
-int iQVLV2GruppenWerteLesen(int group, int instance, int from, std::span<const QvlV2GruppenZiel> ziele);
+// of `ziele`; the others of the reply are passed over. 0 or the error;
+// replyBytes (when given) gets the size of the reply's items.
+int iQVLV2GruppenWerteLesen(int group, int instance, int from, std::span<const QvlV2GruppenZiel> ziele,
+                            int* replyBytes = nullptr);
 
 // Whether a factor parameter's value is known; reads it when asked to.
 // 0 not known, 1 known, 2 read now, -1 the read failed with a library code.

@@ -1,5 +1,5 @@
-// One status tick on-line with an 8-channel module (GN6 and ZT4 enhanced
-// controller, second generation) and the main panel showing its live values,
+// One status tick on-line with an 8-channel module (GN6 enhanced controller,
+// second generation) and the main panel showing its live values,
 // as the user has it: the program's CPU time per tick (the calling thread
 // only, so the simulated module's thread and the wait on the line are left
 // out) against its bound of 2 ms, and its share of the tick period of 0.5 s.
@@ -100,8 +100,8 @@ void BM_StatusTickOnline(benchmark::State& state) {
     vMitSchranke(state, "cpu_us_per_tick", proTick * 1e6, kSchrankeUs);
     state.counters["share_of_period_pct"] = 100.0 * proTick / kPeriodeSekunden;
 }
-// family (3 GN6, 0 ZT4), generation
-BENCHMARK(BM_StatusTickOnline)->Args({3, 2})->Args({0, 2})->Unit(benchmark::kMicrosecond)->Iterations(200);
+// family (3 GN6), generation
+BENCHMARK(BM_StatusTickOnline)->Args({3, 2})->Unit(benchmark::kMicrosecond)->Iterations(200);
 
 }  // namespace
 

@@ -213,8 +213,9 @@ void BM_ReadCompleteSet(benchmark::State& state) {
     ptyRunde();
     orva_sim::SimModule sim(profile);
     if (!verbinden(state, sim, profile, generation, cardType, kanaele)) return;
-    const bool paritaet = iGetParity(0, 0) == 2;
-    const int baud = iGetBaudrate(0, 0);
+    // The line's pace is the module's (GN6 and BZF talk at 9600 baud in both generations).
+    const bool paritaet = profile.parity;
+    const int baud = profile.baud;
     const double zeichen = (paritaet ? 11.0 : 10.0) / baud;
     double zeit = 0.0;
     Anteile a;

@@ -100,9 +100,7 @@ void BM_AdcIdlePasses(benchmark::State& state) {
         const double sekunden = std::chrono::duration<double>(klick - start).count();
         const double klickMs = std::chrono::duration<double, std::milli>(erledigt - klick).count();
         state.counters["passes_per_s"] = sekunden > 0 ? (kPassen - 1) / sekunden : 0.0;
-        state.counters["click_ms"] = klickMs;
-        state.counters["click_bound_ms"] = kPassMs + transferMs;
-        state.counters["click_ratio"] = klickMs / (kPassMs + transferMs);
+        vMitSchranke(state, "click_ms", klickMs, kPassMs + transferMs);
     }
     vKomAbbruch();
     sim.stop();

@@ -75,8 +75,8 @@ void BM_CorrectionValueRead(benchmark::State& state) {
     vSetKomFlag(0);
     sim.stop();
     const double n = static_cast<double>(std::max<std::int64_t>(1, state.iterations()));
-    state.counters["share_of_pass"] = zeit / n / kDurchlauf;
-    state.counters["wire_ratio"] = draht > 0 ? zeit / draht : 0;
+    vMitSchranke(state, "share_of_pass", zeit / n / kDurchlauf, 1.0);
+    vMitSchranke(state, "wire_ratio", draht > 0 ? zeit / draht : 0, 1.10);
     state.counters["baud"] = baud;
 }
 BENCHMARK(BM_CorrectionValueRead)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();

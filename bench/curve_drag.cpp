@@ -7,6 +7,8 @@
 
 #include "bench_main.h"
 
+#include <chrono>
+
 #include <cmath>
 
 #include "parwin/curve_editor.h"
@@ -32,19 +34,21 @@ void BM_CurveDragMoves(benchmark::State& state) {
     iCursorEvent(UiEvent{panel, KLK_MAGA_GRAPH, UI_EVENT_LEFT_CLICK, 0, 0});
     iCursorEvent(UiEvent{panel, KLK_MAGA_GRAPH, UI_EVENT_VALUE_CHANGED, 0, 0});
     long n = 0;
+    double ms = 0.0;
     for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
         for (int i = 0; i < 1000; ++i, ++n) {
             const double t = static_cast<double>(n % 200) / 200.0;
             uiGraphSetCursor(panel, KLK_MAGA_GRAPH, 45.0 + 10.0 * t, 40.0 + 20.0 * std::sin(6.28 * t));
             vPlotUpdate();
             uiProcessSystemEvents();  // the redraw
         }
+        ms += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
     }
     iCursorEvent(UiEvent{panel, KLK_MAGA_GRAPH, UI_EVENT_COMMIT, 0, 0});
     if (iGetDragPunkt() != 4 || iGetKennlinieGeaendert() != 1) state.SkipWithError("the drag did not hold point 5");
-    state.counters["ms_per_move"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * 1000.0, benchmark::Counter::kIsRate |
-                                                                               benchmark::Counter::kInvert);
+    vMitSchranke(state, "ms_per_move",
+                 ms / (1000.0 * static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()))), 2.0);
     uiDiscardPanel(panel);
 }
 BENCHMARK(BM_CurveDragMoves)->Unit(benchmark::kMillisecond);

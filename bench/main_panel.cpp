@@ -10,6 +10,7 @@
 
 #include "bench_main.h"
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -62,7 +63,14 @@ void BM_FullRefresh(benchmark::State& state) {
         state.SkipWithError("no main panel");
         return;
     }
-    for (auto _ : state) vRefreshMainPanel(2);
+    double ms = 0.0;
+    for (auto _ : state) {
+        const auto t = std::chrono::steady_clock::now();
+        vRefreshMainPanel(2);
+        ms += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t).count();
+    }
+    vMitSchranke(state, "refresh_ms", ms / static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations())),
+                 50.0);
     uiDiscardPanel(panel);
 }
 BENCHMARK(BM_FullRefresh)->Unit(benchmark::kMillisecond);
@@ -88,7 +96,9 @@ void BM_LiveValueUpdate(benchmark::State& state) {
     vShowOnLineDaten(1, 0);
     auto table = psGetAnzWertArray();
     int n = 0;
+    double ms = 0.0;
     for (auto _ : state) {
+        const auto t = std::chrono::steady_clock::now();
         // Values that differ each time, as a module's would.
         AnzWertKanal& rec = table[0];
         for (int i = 0; i < rec.count; ++i) {
@@ -99,7 +109,10 @@ void BM_LiveValueUpdate(benchmark::State& state) {
         }
         ++n;
         vZeigeOnLineDaten();
+        ms += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t).count();
     }
+    vMitSchranke(state, "update_ms", ms / static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations())),
+                 1.0);
     vDeleteOnLineDaten();
     uiDiscardPanel(panel);
 }

@@ -1,11 +1,14 @@
 // The profile graph with the largest profile the store allows (50 sequences),
 // offscreen: computing and drawing it in both views, and moving the highlight
-// from one sequence to the next (no recomputation).
+// from one sequence to the next (no recomputation). Bound: one frame (16 ms)
+// for either.
 #include <QApplication>
 
 #include <benchmark/benchmark.h>
 
 #include "bench_main.h"
+
+#include <chrono>
 
 #include "catalogue/profile_store.h"
 #include "catalogue/selection.h"
@@ -14,6 +17,8 @@
 #include "ui/ui.h"
 
 namespace {
+
+constexpr double kFrameMs = 16.0;
 
 struct Aufbau {
     int panel = 0;
@@ -46,7 +51,14 @@ void BM_FullDrawing(benchmark::State& state)
     Aufbau a;
     const int ansicht = static_cast<int>(state.range(0));
     cSetSequenzNr(10);
-    for (auto _ : state) iGraphProfil(a.g, ansicht, 0);
+    double ms = 0.0;
+    for (auto _ : state) {
+        const auto t = std::chrono::steady_clock::now();
+        iGraphProfil(a.g, ansicht, 0);
+        ms += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t).count();
+    }
+    vMitSchranke(state, "draw_ms", ms / static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations())),
+                 kFrameMs);
 }
 BENCHMARK(BM_FullDrawing)->Arg(kAnsichtGeschwWeg)->Arg(kAnsichtWegZeit)->Unit(benchmark::kMillisecond);
 
@@ -56,11 +68,16 @@ void BM_HighlightMove(benchmark::State& state)
     cSetSequenzNr(1);
     iGraphProfil(a.g, kAnsichtGeschwWeg, 0);
     int seq = 1;
+    double ms = 0.0;
     for (auto _ : state) {
+        const auto t = std::chrono::steady_clock::now();
         seq = seq % (kMaxSequenzen - 1) + 1;
         cSetSequenzNr(seq);
         iGraphProfil(a.g, kAnsichtGeschwWeg, 1);
+        ms += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t).count();
     }
+    vMitSchranke(state, "highlight_ms",
+                 ms / static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations())), kFrameMs);
 }
 BENCHMARK(BM_HighlightMove)->Unit(benchmark::kMicrosecond);
 

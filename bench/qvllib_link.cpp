@@ -1,10 +1,12 @@
 // Our communication library on a paced line: how close a request/reply
 // exchange and a firmware download come to the time their bytes need on the
-// wire at the line's baud rate (counter "wire_ratio", 1.0 is the bound).
+// wire at the line's baud rate (counter "wire_ratio", bound 1.10).
 #include "qvllib/qvllib.h"
 #include "sim/sim_module.h"
 
 #include <benchmark/benchmark.h>
+
+#include "bench_main.h"
 
 #include <chrono>
 #include <cstdio>
@@ -13,6 +15,8 @@
 #include <vector>
 
 namespace {
+
+constexpr double kDrahtSchranke = 1.10;
 
 using Clock = std::chrono::steady_clock;
 
@@ -49,7 +53,7 @@ void BM_SecondGenerationTextRead(benchmark::State& state) {
     }
     qvl_Conn_Free(h);
     double wire = wireSeconds(req.size() + reply.size(), baud, true) * static_cast<double>(state.iterations());
-    state.counters["wire_ratio"] = wire > 0 ? spent / wire : 0;
+    vMitSchranke(state, "wire_ratio", wire > 0 ? spent / wire : 0, kDrahtSchranke);
 }
 BENCHMARK(BM_SecondGenerationTextRead)->Arg(57600)->Arg(9600)->Unit(benchmark::kMillisecond)->Iterations(10);
 
@@ -98,7 +102,7 @@ void BM_FirmwareDownload(benchmark::State& state) {
     std::size_t blocks = (static_cast<std::size_t>(bytes) + 63) / 64;
     std::size_t chars = static_cast<std::size_t>(bytes) + blocks * 8 + 2 + 11;
     double wire = wireSeconds(chars, 38400, false) * static_cast<double>(state.iterations());
-    state.counters["wire_ratio"] = wire > 0 ? spent / wire : 0;
+    vMitSchranke(state, "wire_ratio", wire > 0 ? spent / wire : 0, kDrahtSchranke);
 }
 BENCHMARK(BM_FirmwareDownload)->Arg(4096)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -4,10 +4,15 @@
 // channels from the simulated module paced at the line's baud rate (counter
 // "wire_ratio": time taken over the time the bytes need on the wire; bounds
 // 1.25 in the second generation, 1.3 in the first) and the export text of a
-// full PC buffer (size and time).
+// full PC buffer (size and time, bound 1 s). Each figure comes with its bound
+// ("<figure>_bound") and their ratio ("<figure>_ratio").
+// The samples come at the pace the module gives them, and the window looks at
+// its events after each one: the chart draws at most once a frame.
 #include <QApplication>
 
 #include <benchmark/benchmark.h>
+
+#include "bench_main.h"
 
 #include <chrono>
 #include <string>
@@ -62,7 +67,7 @@ void BM_StripAppendOneByOne(benchmark::State& state) {
         }
         zeit += std::chrono::duration<double>(Clock::now() - t).count();
     }
-    state.counters["ms_per_sample"] = zeit * 1000.0 / (static_cast<double>(kProben) * state.iterations());
+    vMitSchranke(state, "ms_per_sample", zeit * 1000.0 / (static_cast<double>(kProben) * state.iterations()), 0.5);
 }
 BENCHMARK(BM_StripAppendOneByOne)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
@@ -73,12 +78,17 @@ void BM_StripFullRedraw(benchmark::State& state) {
         for (int t = 0; t < 6; ++t) alle.push_back(wert(i, t));
     uiStripPlot(c.pnl, c.chart, alle);
     uiProcessSystemEvents();
+    double ms = 0.0;
     for (auto _ : state) {
+        const auto t = Clock::now();
         // Switching a trace off and on again redraws the whole screen.
         uiStripSetTraceVisible(c.pnl, c.chart, 0, false);
         uiStripSetTraceVisible(c.pnl, c.chart, 0, true);
         uiProcessSystemEvents();
+        ms += std::chrono::duration<double, std::milli>(Clock::now() - t).count();
     }
+    vMitSchranke(state, "redraw_ms", ms / static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations())),
+                 16.0);
 }
 BENCHMARK(BM_StripFullRedraw)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -93,12 +103,17 @@ void BM_ExportFullBuffer(benchmark::State& state) {
     s.uiPCSamples = kProben;
     AufzExportKopf kopf{"ZT4", {"a [mm]", "b [mm]", "c [mm]", "d [mm]", "e [mm]", "f [mm]"}};
     std::size_t groesse = 0;
+    double ms = 0.0;
     for (auto _ : state) {
+        const auto t0 = Clock::now();
         const std::string t = sAufzExportText(kopf, {}, 6, 1);
         groesse = t.size();
         benchmark::DoNotOptimize(t.data());
+        ms += std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
     }
     state.counters["bytes"] = static_cast<double>(groesse);
+    vMitSchranke(state, "export_ms", ms / static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations())),
+                 1000.0);
     vSigAufzPufferFreigeben();
 }
 BENCHMARK(BM_ExportFullBuffer)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -176,7 +191,7 @@ void BM_ReadSamplesPaced(benchmark::State& state) {
     qvlClose();
     vSetKomFlag(0);
     sim.stop();
-    state.counters["wire_ratio"] = draht > 0 ? zeit / draht : 0;
+    vMitSchranke(state, "wire_ratio", draht > 0 ? zeit / draht : 0, generation == 2 ? 1.25 : 1.3);
 }
 BENCHMARK(BM_ReadSamplesPaced)->Arg(2)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 

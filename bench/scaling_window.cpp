@@ -98,10 +98,8 @@ void BM_FeedbackScalingWindow(benchmark::State& state)
     vSetParamFensterOffenHook(nullptr);
     if (cGetKomFlag() != 1) state.SkipWithError("the link failed");
     if (runden > 0) {
-        state.counters["open_ms"] = oeffnen / runden;
-        state.counters["open_bound_ratio"] = oeffnen / runden / 150.0;
-        state.counters["reselect_ms"] = auswahl / runden;
-        state.counters["reselect_bound_ratio"] = auswahl / runden / 30.0;
+        vMitSchranke(state, "open_ms", oeffnen / runden, 150.0);
+        vMitSchranke(state, "reselect_ms", auswahl / runden, 30.0);
     }
     qvlClose();
     vSetKomFlag(0);

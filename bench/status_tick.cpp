@@ -1,8 +1,9 @@
-// One status tick on-line with an 8-channel module (GN6, second generation):
-// the program's CPU time per
-// tick (the calling thread only, so the simulated module's thread and the wait
-// on the line are left out) and its share of the tick period of 0.5 s. The
-// line is paced at the module's baud rate, as a real one would be.
+// One status tick on-line with an 8-channel module (GN6 enhanced controller,
+// second generation) and the main panel showing its live values,
+// as the user has it: the program's CPU time per tick (the calling thread
+// only, so the simulated module's thread and the wait on the line are left
+// out) against its bound of 2 ms, and its share of the tick period of 0.5 s.
+// The line is paced at the module's baud rate, as a real one would be.
 #include <QApplication>
 
 #include <benchmark/benchmark.h>
@@ -12,6 +13,7 @@
 #include <ctime>
 #include <memory>
 
+#include "app/program_hooks.h"
 #include "app/startup_read.h"
 #include "app/status_tick.h"
 #include "catalogue/selection.h"
@@ -21,13 +23,17 @@
 #include "comm/connection_test.h"
 #include "comm/transfers.h"
 #include "core/device_state.h"
+#include "mainwin/live_values_display.h"
+#include "mainwin/main_panel.h"
 #include "sim/sim_module.h"
 #include "sim/sim_ports.h"
 #include "ui/message_box.h"
+#include "ui/ui.h"
 
 namespace {
 
 constexpr double kPeriodeSekunden = 0.5;
+constexpr double kSchrankeUs = 2000.0;
 
 double threadCpuSekunden() {
     timespec t{};
@@ -60,6 +66,16 @@ void BM_StatusTickOnline(benchmark::State& state) {
         return;
     }
     vSetAnzAktKanaele(8);
+    // The tick refreshes the live values of the main panel through the hooks
+    // the program registers at its start.
+    vProgrammStrassenAnmelden();
+    const int panel = iInitMainPanel(0, 0);
+    if (panel <= 0) {
+        state.SkipWithError("no main panel");
+        return;
+    }
+    uiDisplayPanel(panel);
+    vShowOnLineDaten(1, 0);
     sim.setPacing(true);
     const UiEvent tick{0, 0, UI_EVENT_TIMER_TICK, 0, 0};
     double cpu = 0.0;
@@ -77,9 +93,11 @@ void BM_StatusTickOnline(benchmark::State& state) {
         }
     }
     vKomAbbruch();
+    vDeleteOnLineDaten();
+    uiDiscardPanel(panel);
     sim.stop();
     const double proTick = cpu / static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
-    state.counters["cpu_us_per_tick"] = proTick * 1e6;
+    vMitSchranke(state, "cpu_us_per_tick", proTick * 1e6, kSchrankeUs);
     state.counters["share_of_period_pct"] = 100.0 * proTick / kPeriodeSekunden;
 }
 // family (3 GN6), generation

@@ -1,9 +1,11 @@
 // Reading a module's complete parameter set from the simulated module paced at
-// the line's real baud rate, in both protocol generations, for a small device
-// (basic amplifier, 2 channels) and a large one (enhanced controller, 4
-// channels). The counter "wire_ratio" is the time taken divided by the time
-// the same bytes (both directions) need on the wire: 10 bits per character,
-// 11 with parity. 1.0 is the bound. "us_per_turn" spreads the time above the
+// the line's real baud rate, in both protocol generations, for a small ZT4
+// (basic amplifier, 2 channels), a large one (enhanced controller, 4
+// channels) and every other family as an enhanced controller with its own
+// number of channels. The counter "wire_ratio" is the time taken divided by
+// the time the same bytes (both directions) need on the wire: 10 bits per
+// character, 11 with parity; its bound is 1.10 ("wire_ratio_bound", and
+// "wire_ratio_ratio" the one over the other). "us_per_turn" spreads the time above the
 // wire over the turns of the line (request to answer and back), which is where
 // a request-and-answer protocol loses it.
 //
@@ -63,6 +65,7 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+constexpr double kDrahtSchranke = 1.10;
 
 // One bare exchange through a pseudo-terminal, in seconds: the program's side
 // writes a byte through the library and reads its echo, which a thread on the
@@ -139,7 +142,7 @@ struct Anteile {
         }
     }
     void melden(benchmark::State& state, double zeit, int baud) const {
-        state.counters["wire_ratio"] = draht > 0 ? zeit / draht : 0;
+        vMitSchranke(state, "wire_ratio", draht > 0 ? zeit / draht : 0, kDrahtSchranke);
         state.counters["module_share"] = draht > 0 ? modul / draht : 0;
         state.counters["pty_share"] = draht > 0 ? pty / draht : 0;
         state.counters["program_share"] = draht > 0 ? (programm - pty) / draht : 0;
@@ -160,7 +163,7 @@ bool verbinden(benchmark::State& state, orva_sim::SimModule& sim, const orva_sim
         return false;
     }
     vResetOrvadefState();
-    vSetDevice(0);
+    vSetDevice(static_cast<int>(profile.family));
     vSetInterface(0);
     vSetQVLV2Flag(generation == 2 ? 1 : 0);
     vSetDemoFlag(0);
@@ -188,6 +191,7 @@ bool verbinden(benchmark::State& state, orva_sim::SimModule& sim, const orva_sim
 // parameter group for each channel.
 int vollstaendigLesen(int generation, int kanaele) {
     if (generation == 2) return cWerteLesen(-1, -1, 0, MasterParamTypes(), MasterParamList());
+    WerteLesung lesung;
     for (int k = 0; k < kanaele; ++k) {
         cSetKanalNr(k);
         int kanal = k;
@@ -202,14 +206,16 @@ int vollstaendigLesen(int generation, int kanaele) {
 void BM_ReadCompleteSet(benchmark::State& state) {
     const int generation = static_cast<int>(state.range(0));
     const int cardType = static_cast<int>(state.range(1));
-    const int kanaele = static_cast<int>(state.range(2));
-    auto profile = orva_sim::makeProfile(orva_sim::Family::ZT4, generation, cardType);
-    profile.channels = kanaele;
+    const auto family = static_cast<orva_sim::Family>(state.range(3));
+    auto profile = orva_sim::makeProfile(family, generation, cardType);
+    if (state.range(2) > 0) profile.channels = static_cast<int>(state.range(2));
+    const int kanaele = profile.channels;
     ptyRunde();
     orva_sim::SimModule sim(profile);
     if (!verbinden(state, sim, profile, generation, cardType, kanaele)) return;
-    const bool paritaet = iGetParity(0, 0) == 2;
-    const int baud = iGetBaudrate(0, 0);
+    // The line's pace is the module's (GN6 and BZF talk at 9600 baud in both generations).
+    const bool paritaet = profile.parity;
+    const int baud = profile.baud;
     const double zeichen = (paritaet ? 11.0 : 10.0) / baud;
     double zeit = 0.0;
     Anteile a;
@@ -233,13 +239,19 @@ void BM_ReadCompleteSet(benchmark::State& state) {
     a.melden(state, zeit, baud);
 }
 // generation, card type (0 basic amplifier, 3 enhanced controller), channels
+// (0: the family's own), family (0 ZT4, 1 RLQ, 2 HX5, 3 GN6, 4 BZF, 5 QRN)
 BENCHMARK(BM_ReadCompleteSet)
-    ->Args({2, 0, 2})
-    ->Args({2, 3, 4})
-    ->Args({1, 0, 2})
-    ->Args({1, 3, 4})
+    ->Args({2, 0, 2, 0})
+    ->Args({2, 3, 4, 0})
+    ->Args({1, 0, 2, 0})
+    ->Args({1, 3, 4, 0})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(2)
+    ->UseRealTime();
+BENCHMARK(BM_ReadCompleteSet)
+    ->ArgsProduct({{2, 1}, {3}, {0}, {1, 2, 3, 4, 5}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
     ->UseRealTime();
 
 // A CANopen parameter set read index by index (the group of the fieldbus

@@ -95,6 +95,12 @@ bool wiederholenFragen() {
     return iShowMeldung(2, 1, 0, "", sSprachText(TXT_UEBERTRAGUNGSFEHLER), -1) == 2;
 }
 
+bool nutzerWartet(BefehlsFenster& f) {
+    uiProcessSystemEvents();
+    if (f.tastenPruefung) f.tastenPruefung();
+    return uiPendingUserEvents() > 0;
+}
+
 Abfrage statusAbfrage(BefehlsFenster& f) {
     if (!f.statusAbfragen || cGetKomFlag() != 1 || f.kanaele <= 0) return Abfrage::Stumm;
     if (!zweiteGeneration()) {
@@ -112,6 +118,10 @@ Abfrage statusAbfrage(BefehlsFenster& f) {
     }
     int r = 0;
     for (int k = 0; k < f.kanaele; ++k) {
+        // The user comes before the rest of the poll: a key let go while the
+        // last channel was read has its zero sent now, other input ends the
+        // poll so that the window serves it first.
+        if (k > 0 && nutzerWartet(f)) break;
         std::array<std::uint8_t, 2> b{};
         r = iBefErgebnis(f, statusLesen(k, b));
         if (r == 0) {

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <map>
+#include <tuple>
 
 #include "analysis/analysis_messages.h"
 #include "analysis/analysis_services.h"
@@ -41,6 +43,7 @@ enum : int { SP_INDEX = 1, SP_SIGNAL, SP_KANAL, SP_WERT, SP_EINHEIT, SP_ANZAHL =
 
 int g_panel = 0;
 int g_picker = 0;
+constexpr int kQvlV2LiveAb = 200;  // positions of the live values in a group
 
 bool istBitFeld(int nr) { return nr == kDigEin || nr == kDigAus || nr == kIntSig; }
 
@@ -232,18 +235,76 @@ void vSchliessen() {
     vSetIndividuelleDatenFlag(0);
 }
 
+// What a group's reply brought the last time, by group, channel and first
+// position: a group read pays only where its reply is shorter than the single
+// reads it saves.
+std::map<std::tuple<int, int, int>, int> g_gruppenAntwort;
+constexpr int kEinzelBytes = 20;  // a single read's request and reply
+constexpr int kGruppeBytes = 15;  // a group read's request and reply without its items
+
+// Reads the listed values from the module in as few bytes on the line as the
+// protocol allows: values of one group and instance come with one group read
+// when the module offers it and its reply is shorter than the single reads,
+// the others one by one.
+int iWerteLesen(const std::vector<sIndivDatenEintrag>& eintraege) {
+    struct Buendel {
+        int group, channel, from;
+        std::vector<QvlV2GruppenZiel> ziele;
+        const sIndivDatenEintrag* einzeln;
+    };
+    std::vector<Buendel> buendel;
+    const bool gruppenLesen = cGetQVLv2GrpLesenFlag() == 1;
+    for (const auto& a : eintraege) {
+        const int from = a.position >= kQvlV2LiveAb ? kQvlV2LiveAb : 0;
+        auto it = std::find_if(buendel.begin(), buendel.end(), [&](const Buendel& b) {
+            return b.group == a.group && b.channel == a.channel && b.from == from &&
+                   (gruppenLesen || b.einzeln->parameter == a.parameter);
+        });
+        if (it == buendel.end()) {
+            buendel.push_back({a.group, a.channel, from, {}, &a});
+            it = buendel.end() - 1;
+        }
+        if (std::none_of(it->ziele.begin(), it->ziele.end(), [&](const QvlV2GruppenZiel& z) {
+                return z.position == a.position && z.parameter == a.parameter;
+            }))
+            it->ziele.push_back({a.position, a.parameter});
+    }
+    for (const auto& b : buendel) {
+        const auto schluessel = std::make_tuple(b.group, b.channel, b.from);
+        const auto bekannt = g_gruppenAntwort.find(schluessel);
+        const int einzeln = kEinzelBytes * static_cast<int>(b.ziele.size());
+        const bool gruppe = b.ziele.size() > 1 && (bekannt == g_gruppenAntwort.end() ||
+                                                   kGruppeBytes + bekannt->second < einzeln);
+        if (gruppe) {
+            int bytes = 0;
+            const int r = iQVLV2GruppenWerteLesen(b.group, b.channel, b.from, b.ziele, &bytes);
+            if (r != 0) return r;
+            g_gruppenAntwort[schluessel] = bytes;
+            continue;
+        }
+        for (const auto& z : b.ziele) {
+            const int r = iQVLV2Kommunikation(0, kQvlV2Adresse, z.parameter, b.channel, z.position, b.group, nullptr);
+            if (r != 0 && r != QVLV2_FAKTOR_BEKANNT) return r;
+        }
+    }
+    return 0;
+}
+
 void vAuffrischen() {
+    // A refresh is never started while the last one runs (a message box of
+    // its error handling lets the status tick come round again).
+    static bool laeuft = false;
+    if (laeuft) return;
+    laeuft = true;
     const auto eintraege = vIndividuelleDatenEintraege();
     // Only the second generation reads single values; the first shows the
     // stored ones, as off-line.
-    if (cGetKomFlag() == 1 && cGetQVLV2Flag() == 1) {
-        for (const auto& a : eintraege) {
-            if (iQVLV2Kommunikation(0, kQvlV2Adresse, a.parameter, a.channel, a.position, a.group, nullptr) != 0) {
-                vKomAbbruch();
-                return;
-            }
-        }
+    if (cGetKomFlag() == 1 && cGetQVLV2Flag() == 1 && iWerteLesen(eintraege) != 0) {
+        vKomAbbruch();
+        laeuft = false;
+        return;
     }
+    laeuft = false;
     if (g_panel <= 0) return;
     for (const auto& a : eintraege)
         if (a.row <= uiTableRowCount(g_panel, P_IND_DAT_LISTE)) {
@@ -383,6 +444,8 @@ void vAddItemToIndividuelleDaten(int parameter, int index, int flag) {
 void vInitIndividuelleDaten(int mode) {
     switch (mode) {
     case 1:
+        // The module may be another one now: its groups are measured anew.
+        g_gruppenAntwort.clear();
         vOeffnen();
         vTabelleNeu();
         break;

@@ -34,7 +34,6 @@
 #include <vector>
 
 namespace {
-constexpr int kSplashMs = 1200;
 constexpr const char* kSplashFirmware = "1.0";
 
 // What the roads call, as far as it is built.
@@ -57,7 +56,6 @@ StartDienste startDienste() {
 
 // The interactive road: the main window until the user closes it.
 int iInteraktiv() {
-    uiDelay(kSplashMs);
     // The main panel with one page per channel; dialogs take it as their parent.
     vShellAnmelden();
     const int mainPanel = iInitMainPanel(0, 0);
@@ -67,8 +65,9 @@ int iInteraktiv() {
     // names it asks for the current one.
     vSetTaskBarTextHandler([](const std::string& text) { uiSetPanelTitle(iGetMainPanelHandle(), sFrom1252(text)); });
     vBindeHauptfensterGeometrie(mainPanel);
-    vShowORVAInfo(2, "", "", "");
+    // The splash stays until the main window is there to take its place.
     uiDisplayPanel(mainPanel);
+    vShowORVAInfo(2, "", "", "");
     // The status tick once now from code, without reading; then every half second.
     iGetKartenStatus_cb(UiEvent{mainPanel, 0, kStatusVonCode, 0, 0});
     vSetTimerFlag(1);

@@ -280,7 +280,12 @@ int leseVersuch(int batch, bool& abbruch, bool& nichtGleich) {
     if (hooks().refreshMenu) hooks().refreshMenu(1);
     if (hooks().checkIndividuelleDaten) hooks().checkIndividuelleDaten();
     if (r != ROAD_OK) return r;
-    const int ergebnis = cGetQVLV2Flag() == 1 ? sequenzA(abbruch, nichtGleich) : sequenzB(abbruch, nichtGleich);
+    int ergebnis = 0;
+    {
+        // The whole set is one reading: remembered once, put back as a whole.
+        WerteLesung lesung;
+        ergebnis = cGetQVLV2Flag() == 1 ? sequenzA(abbruch, nichtGleich) : sequenzB(abbruch, nichtGleich);
+    }
     // A read that ends early gives back the transfer bits while the link still works.
     if (ergebnis != 0) vSteuerbitsZurueck(STEUER_UEBERTRAG | STEUER_FERTIG);
     return ergebnis;

@@ -382,6 +382,27 @@ int iSetDataVonGruppenLesen(int group, int instance, std::span<const std::uint8_
     });
 }
 
+int iQVLV2GruppenWerteLesen(int group, int instance, int from, std::span<const QvlV2GruppenZiel> ziele,
+                            int* replyBytes) {
+    if (cGetDemoFlag() == 1) return 0;
+    if (cGetKomFlag() != 1) return QVLV2_NICHT_BEREIT;
+    QvlV2Wert text;
+    int length = 0;
+    const int r = iQVLV2DirektKommunikation(3, kQvlV2Adresse, 0, instance, from, group, &text, length);
+    if (r != 0) return r;
+    const std::span<const std::uint8_t> items(reinterpret_cast<const std::uint8_t*>(text.text.data()),
+                                              text.text.size());
+    if (replyBytes) *replyBytes = static_cast<int>(items.size());
+    const int u = gruppenAntwortSpeichern(iGetGruppenIdx(group), instance, items,
+                                          [&](int pnu) -> std::optional<AntwortZiel> {
+                                              for (const auto& z : ziele)
+                                                  if (z.position == pnu)
+                                                      return AntwortZiel{z.parameter, wertTyp(z.parameter, instance)};
+                                              return std::nullopt;
+                                          });
+    return u != 0 ? QVLV2_ERR_PNU : 0;
+}
+
 int cGetFaktReady(int parameter, int instance, int readIfMissing) {
     int gruppe = 0;
     const int pnu = iGetParamGruppeMC(&gruppe, parameter);

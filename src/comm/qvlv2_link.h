@@ -87,6 +87,18 @@ int iSetParamVonGruppenLesen(int group, int instance, std::span<const std::uint8
 // Stores the items of a live-data group reply; 0 or 1.
 int iSetDataVonGruppenLesen(int group, int instance, std::span<const std::uint8_t> items, int count);
 
+// One value a group read is to store: its position in the group and its parameter.
+struct QvlV2GruppenZiel {
+    int position = 0;
+    int parameter = 0;
+};
+// Reads the values of one group and instance in one telegram, the parameters
+// (from position 0) or the live values (from position 200), and stores those
+// of `ziele`; the others of the reply are passed over. 0 or the error;
+// replyBytes (when given) gets the size of the reply's items.
+int iQVLV2GruppenWerteLesen(int group, int instance, int from, std::span<const QvlV2GruppenZiel> ziele,
+                            int* replyBytes = nullptr);
+
 // Whether a factor parameter's value is known; reads it when asked to.
 // 0 not known, 1 known, 2 read now, -1 the read failed with a library code.
 int cGetFaktReady(int parameter, int instance, int readIfMissing);

@@ -50,13 +50,21 @@ void WerteSchnappschuss::merke(std::span<const int> params) {
     for (int p : params) merke(p);
 }
 
+namespace {
+// Only values a read can store: the others (the device name, which going
+// off-line resets) must keep what happens to them meanwhile.
+bool lesbar(int p) {
+    int gruppe = 0;
+    return iGetParamGruppePC(&gruppe, p) >= 0;
+}
+}  // namespace
+
+void WerteSchnappschuss::merkeNeue(std::span<const int> params) {
+    for (int p : params)
+        if (!std::binary_search(gesehen_.begin(), gesehen_.end(), p) && lesbar(p)) merke(p);
+}
+
 void WerteSchnappschuss::merkeLeseumfang(std::span<const int> params) {
-    // Only values a read can store: the others (the device name, which going
-    // off-line resets) must keep what happens to them meanwhile.
-    auto lesbar = [](int p) {
-        int gruppe = 0;
-        return iGetParamGruppePC(&gruppe, p) >= 0;
-    };
     for (int p : params)
         if (lesbar(p)) merke(p);
     for (int p : MasterParamList())

@@ -4,6 +4,7 @@
 #include "comm/fieldbus_transfers.h"
 #include "comm/info_block.h"
 
+#include <optional>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -684,11 +685,43 @@ signed char cReadAutoSingleValue(int param, int index, void* dest) {
 
 // ---- groups ----------------------------------------------------------------------
 
+namespace {
+// The reading in progress, with what it remembered at its first group.
+struct Lesung {
+    bool offen = false;
+    bool gemerkt = false;
+    WerteSchnappschuss vorher;
+};
+Lesung& lesung() {
+    static Lesung l;
+    return l;
+}
+}  // namespace
+
+WerteLesung::WerteLesung() : aussen_(!lesung().offen) {
+    if (!aussen_) return;
+    lesung() = Lesung{};
+    lesung().offen = true;
+}
+
+WerteLesung::~WerteLesung() {
+    if (aussen_) lesung() = Lesung{};
+}
+
 signed char cWerteLesen(int code, int count, int first, std::span<const int> types, std::span<const int> params,
                         int /*reserved*/) {
     if (cGetKomFlag() != 1) return -1;
-    WerteSchnappschuss vorher;
-    vorher.merkeLeseumfang(params);
+    // Without a reading around it, this read is one of its own.
+    std::optional<WerteLesung> eigene;
+    if (!lesung().offen) eigene.emplace();
+    WerteSchnappschuss& vorher = lesung().vorher;
+    if (!lesung().gemerkt) {
+        vorher.merkeLeseumfang(params);
+        lesung().gemerkt = true;
+    } else if (params.data() != MasterParamList().data() || params.size() != MasterParamList().size()) {
+        // The master list is remembered from the start; another list may hold more.
+        vorher.merkeNeue(params);
+    }
     signed char ergebnis = 0;
     if (cGetQVLV2Flag() == 1) {
         // The fieldbus configuration lists have a reader of their own.

@@ -41,9 +41,25 @@ signed char cBefehlSenden(int command, char infoSent);
 
 // Reads groups into the storage. A read that fails or is cancelled puts every
 // value it had already changed back as it was before the read.
+// Inside a WerteLesung, the read is the whole of that reading: the values are
+// remembered once, at its first group, and a failed group puts back what the
+// whole reading had changed.
 signed char cWerteLesen(int code, int count, int first, std::span<const int> types, std::span<const int> params,
                         int reserved = 0);
 // Writes groups from the storage. listLength limits the scan of params (-1 all).
+// One reading of many groups (a module's whole set), for the time it lives.
+// Readings do not nest: an inner one leaves the outer in charge.
+class WerteLesung {
+public:
+    WerteLesung();
+    ~WerteLesung();
+    WerteLesung(const WerteLesung&) = delete;
+    WerteLesung& operator=(const WerteLesung&) = delete;
+
+private:
+    bool aussen_ = false;
+};
+
 signed char cWerteSenden(int code, int count, int first, std::span<const int> types, std::span<const int> params,
                          int listLength = -1);
 

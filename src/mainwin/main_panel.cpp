@@ -247,7 +247,9 @@ int iInitMainPanel(int panel, char freieKanaeleInit) {
         s.lastMagnete = magnete;
         s.lastKarte = karte;
     }
-    for (int i = 0; i < MAX_KANAELE; ++i) initPage(i, aktiv);
+    // The page the user sees first is set up first.
+    const int erste = std::clamp(iGetKanalNr(), 0, MAX_KANAELE - 1);
+    for (int i = 0; i < MAX_KANAELE; ++i) initPage((erste + i) % MAX_KANAELE, aktiv);
     initLastPage(aktiv);
     iInitCheckListe(0, 0);
     vSetTabHandle(panel);

@@ -252,6 +252,11 @@ bool Port::take(std::uint8_t in, std::span<std::uint8_t> buffer, std::size_t& do
     return false;
 }
 
+void Port::waitForLine(std::size_t chars, Clock::time_point deadline) const {
+    auto until = std::min(Clock::now() + lineTime(chars), deadline);
+    std::this_thread::sleep_until(until);
+}
+
 int Port::read(std::span<std::uint8_t> buffer) {
     if (fd_ < 0) return QVL_ERR_READ;
     auto deadline = Clock::now() + std::chrono::milliseconds(readMs_) + lineTime(buffer.size());
@@ -267,6 +272,10 @@ int Port::read(std::span<std::uint8_t> buffer) {
                 // A byte with a parity or framing error: the rest of this
                 // answer is worth nothing, the caller fails the exchange.
                 if (!take(raw[static_cast<std::size_t>(i)], buffer, done)) return QVL_ERR_READ;
+            // The answer has begun and its rest comes at the line's pace: wait
+            // the time those bytes need on the line rather than waking up for
+            // every byte as it arrives. The deadline stays as it was.
+            if (done < buffer.size()) waitForLine(buffer.size() - done, deadline);
             continue;
         }
         if (n < 0 && errno == EINTR) continue;

@@ -50,6 +50,8 @@ private:
     int applySettings();
     // How long chars characters take on the line at the current settings.
     std::chrono::microseconds lineTime(std::size_t chars) const;
+    // Sleeps while chars characters cross the line, but not past deadline.
+    void waitForLine(std::size_t chars, std::chrono::steady_clock::time_point deadline) const;
     // Hands out one byte of the line; false when it was a marked one.
     bool take(std::uint8_t in, std::span<std::uint8_t> buffer, std::size_t& done);
 

@@ -7,6 +7,7 @@
 #include "ui/ui.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 
 namespace {
@@ -23,6 +24,15 @@ int g_kanal = 0;        // two-bar window
 bool g_kanalOpen = false;
 int g_kanalMax = 0;
 int g_pauseMs = 500;
+// A closed window is kept hidden and shown again by the next opening, so a
+// read that opens and closes its windows pass after pass loads each once.
+int g_statusKept = 0;
+int g_kanalKept = 0;
+
+// Cancel is looked for at most this often: each look processes the window
+// system's events, which costs more than a telegram on a fast line.
+constexpr auto kCancelPollInterval = std::chrono::milliseconds(25);
+std::chrono::steady_clock::time_point g_lastPoll{};
 
 }  // namespace
 
@@ -50,19 +60,36 @@ void vPause() {
     if (g_pauseMs > 0) uiDelay(g_pauseMs);
 }
 
-int iLoad(int resPanel, int cancel) {
-    const int p = iLoadMeldungPanel(0, resPanel);
-    if (p <= 0) return 0;
+// The window of resPanel, the one kept from its last closing when it is still
+// there, else a new one.
+int iLoad(int resPanel, int cancel, int& kept) {
+    int p = kept;
+    kept = 0;
+    if (p <= 0 || !uiPanelExists(p)) {
+        p = iLoadMeldungPanel(0, resPanel);
+        if (p <= 0) return 0;
+    }
+    uiCentrePanel(p);
     uiSetPanelTitle(p, pcSprachText(kTitel));
     uiSetCaption(p, cancel, pcSprachText(kAbbrechen));
     uiSetDimmed(p, cancel, false);
-    uiCentrePanel(p);
+    g_lastPoll = {};
     return p;
 }
 
-// One look at the event queue: 1 when Cancel of the window was pressed. Any
-// other user event is taken and ignored.
+// Takes a window down and keeps it for the next opening.
+void vKeep(int panel, int& kept) {
+    uiRemovePopup(panel);
+    if (kept > 0 && kept != panel && uiPanelExists(kept)) uiDiscardPanel(kept);
+    kept = panel;
+}
+
+// One look at the event queue, at most every kCancelPollInterval: 1 when
+// Cancel of the window was pressed. Any other user event is taken and ignored.
 int iPollCancel(int panel, int cancel) {
+    const auto now = std::chrono::steady_clock::now();
+    if (now - g_lastPoll < kCancelPollInterval) return 0;
+    g_lastPoll = now;
     UiEvent ev;
     if (!uiPollEvent(&ev)) return 0;
     return ev.panel == panel && ev.kind == UI_EVENT_COMMIT && ev.control == cancel ? 1 : 0;
@@ -93,7 +120,7 @@ int iShowTransmitStatus(int mode, const char* text, int percent, int noPause) {
     switch (mode) {
     case 1:
         if (uiPanelExists(g_status)) uiDiscardPanel(g_status);
-        g_status = iLoad(P_STATUS, P_STATUS_ABBR);
+        g_status = iLoad(P_STATUS, P_STATUS_ABBR, g_statusKept);
         if (!g_status) return 0;
         uiSetRange(g_status, P_STATUS_PROZENT, 0, 100);
         uiSetInt(g_status, P_STATUS_PROZENT, 0);
@@ -113,8 +140,7 @@ int iShowTransmitStatus(int mode, const char* text, int percent, int noPause) {
                 uiSetInt(g_status, P_STATUS_PROZENT, 100);
                 vPause();
             }
-            uiRemovePopup(g_status);
-            uiDiscardPanel(g_status);
+            vKeep(g_status, g_statusKept);
         }
         g_status = 0;
         if (cursorWasOn) uiSetWaitCursor(true);
@@ -139,7 +165,7 @@ int iShowKanalTransmitStatus(int mode, const char* label, const char* subText, i
     switch (mode) {
     case 1:
         if (uiPanelExists(g_kanal)) uiDiscardPanel(g_kanal);
-        g_kanal = iLoad(P_STAT_KAN, P_STAT_KAN_ABBR);
+        g_kanal = iLoad(P_STAT_KAN, P_STAT_KAN_ABBR, g_kanalKept);
         if (!g_kanal) return 0;
         uiSetInt(g_kanal, P_STAT_KAN_KANAL, 0);
         uiSetInt(g_kanal, P_STAT_KAN_PROZENT, 0);
@@ -176,8 +202,7 @@ int iShowKanalTransmitStatus(int mode, const char* label, const char* subText, i
                 uiSetInt(g_kanal, P_STAT_KAN_PROZENT, 100);
                 vPause();
             }
-            uiRemovePopup(g_kanal);
-            uiDiscardPanel(g_kanal);
+            vKeep(g_kanal, g_kanalKept);
         }
         g_kanal = 0;
         g_kanalOpen = false;

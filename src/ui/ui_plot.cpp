@@ -1,9 +1,11 @@
 // Graphs (with their one draggable cursor), strip charts and canvases.
 #include "ui/ui_internal.h"
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
 #include <QScrollBar>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <qcustomplot.h>
 
@@ -80,8 +82,25 @@ public:
         cursor = new QCPItemStraightLine(plot);
         cursor->setPen(QPen(Qt::black, 1, Qt::DashLine));
         cursor->setVisible(false);
+        frame.setSingleShot(true);
+        QObject::connect(&frame, &QTimer::timeout, this, [this] { replotNow(); });
         setTraces(1);
     }
+    // New points are drawn at most once a frame: the newest point is on the
+    // screen within a frame, however fast they come.
+    static constexpr int kFrameMs = 16;
+    void replotForNewPoints() {
+        if (frame.isActive()) return;
+        const qint64 since = lastReplot.isValid() ? lastReplot.elapsed() : kFrameMs;
+        if (since >= kFrameMs) replotNow();
+        else frame.start(static_cast<int>(kFrameMs - since));
+    }
+    void replotNow() {
+        lastReplot.start();
+        plot->replot(QCustomPlot::rpQueuedReplot);
+    }
+    QTimer frame;
+    QElapsedTimer lastReplot;
     QCustomPlot* plot;
     QScrollBar* bar;
     QCPItemStraightLine* cursor;
@@ -616,7 +635,7 @@ int uiStripPlot(int panel, int ctl, std::span<const double> values) {
     if (values.size() % n != 0) return UI_ERR_ARG;
     const bool follow = !s->paused && s->offset() == 0;
     for (size_t i = 0; i + n <= values.size(); i += n) s->append(values.subspan(i, n), follow);
-    if (follow) s->plot->replot(QCustomPlot::rpQueuedReplot);
+    if (follow) s->replotForNewPoints();
     return UI_OK;
 }
 

@@ -3,7 +3,10 @@
 // against the simulated module in both generations.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <map>
+#include <vector>
 
 #include "analysis/analysis_services.h"
 #include "analysis/analysis_window_driver.h"
@@ -236,6 +239,56 @@ TEST_P(IndividualValues, RefreshShowsBitsAndReadsOnlyInTheSecondGeneration) {
     sim_->clearWireLog();
     vInitIndividuelleDaten(5);
     EXPECT_EQ(sim_->received().empty(), GetParam() == 1);
+}
+
+// Values of one group and channel come with one group read where the module
+// offers group reads, one telegram each where it does not; the values stored
+// are the module's either way.
+TEST_P(IndividualValues, RefreshReadsTheValuesOfAGroupInOneTelegram) {
+    if (GetParam() != 2) GTEST_SKIP() << "the first generation shows the stored values";
+    sim_->setLiveValuesMoving(false);
+    std::map<int, std::vector<int>> nachGruppe;
+    for (int nr : vSignalListeIndividuelleDaten()) {
+        if (iGetParamArray(nr) != 0) continue;
+        int gruppe = 0;
+        if (iGetParamGruppeMC(&gruppe, nr) >= 200) nachGruppe[gruppe].push_back(nr);
+    }
+    const auto groesste = std::max_element(nachGruppe.begin(), nachGruppe.end(),
+                                           [](const auto& a, const auto& b) { return a.second.size() < b.second.size(); });
+    ASSERT_NE(groesste, nachGruppe.end());
+    std::vector<int> signale = groesste->second;
+    if (signale.size() > 5) signale.resize(5);
+    ASSERT_GE(signale.size(), 2u);
+    vInitIndividuelleDaten(1);
+    for (int nr : signale) vAddItemToIndividuelleDaten(nr, -1, 1);
+    ASSERT_EQ(indivDatenListe().size(), signale.size());
+    auto gespeichert = [&] {
+        std::vector<double> v;
+        for (int nr : signale) {
+            int i = 0;
+            double d = 0;
+            cGetParamValue(nr, 0, nullptr, &i, &d);
+            v.push_back(i + d);
+        }
+        return v;
+    };
+    vSetQVLv2GrpLesenFlag(0);
+    vInitIndividuelleDaten(5);  // factors the values need are read once
+    ASSERT_EQ(cGetKomFlag(), 1);
+    const std::vector<double> modul = gespeichert();
+    struct Fall {
+        int gruppenLesen;
+        std::size_t telegramme;
+    };
+    for (const Fall f : {Fall{0, signale.size()}, Fall{1, 1}}) {
+        vSetQVLv2GrpLesenFlag(f.gruppenLesen);
+        for (int nr : signale) cSetParamValue(nr, 0, nullptr, -7, -7.0);
+        const std::size_t vorher = sim_->answersGiven();
+        vInitIndividuelleDaten(5);
+        EXPECT_EQ(cGetKomFlag(), 1) << f.gruppenLesen;
+        EXPECT_EQ(sim_->answersGiven() - vorher, f.telegramme) << f.gruppenLesen;
+        EXPECT_EQ(gespeichert(), modul) << f.gruppenLesen;
+    }
 }
 
 // The picker offers the index choices of the chosen signal; Cancel gives 0.

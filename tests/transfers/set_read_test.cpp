@@ -382,6 +382,30 @@ TEST_P(GroupReads, ACancelledFullReadPutsBackWhatItHadRead) {
     EXPECT_THAT(geaendert(vorher, xfer_test::programmSpeicher()), testing::IsEmpty());
 }
 
+// The groups of one reading (a module's whole set) are one read: a group
+// cancelled puts back the groups read before it as well.
+TEST_P(GroupReads, ACancelledGroupOfAReadingPutsBackTheGroupsReadBeforeIt) {
+    for (int p : MasterParamList()) {
+        int typ = -1;
+        if (p > 103 && pvGetParamInfo(&typ, p, 0) && iGetParamTypeClass(typ) == 1) cSetParamValue(p, 0, nullptr, 77, 0.0);
+    }
+    const auto vorher = xfer_test::programmSpeicher();
+    const bool erste = GetParam() == 1;
+    const int code = erste ? 208 : -1;
+    WerteLesung lesung;
+    if (erste) iShowKanalTransmitStatus(1, "", "", 0, 10, 0);
+    ASSERT_EQ(cWerteLesen(code, -1, 0, MasterParamTypes(), MasterParamList()), 0);
+    ASSERT_THAT(geaendert(vorher, xfer_test::programmSpeicher()), testing::Not(testing::IsEmpty()))
+        << "the first group brought the module's values";
+    Bediener bediener;
+    const std::size_t gesendet = sim_->sent().size();
+    bediener.abbrechenWenn([this, erste, gesendet] { return sim_->sent().size() > gesendet + (erste ? 10u : 0u); });
+    sim_->injectFault(Fault{FaultKind::Delay, 0, -1, erste ? 2 : 15});
+    EXPECT_EQ(cWerteLesen(code, -1, 0, MasterParamTypes(), MasterParamList()), 2);
+    if (erste) iShowKanalTransmitStatus(4, nullptr, nullptr, 0, 0, 1);
+    EXPECT_THAT(geaendert(vorher, xfer_test::programmSpeicher()), testing::IsEmpty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Generation, GroupReads, testing::Values(1, 2));
 
 TEST(ConfigurationRead, AShortStringKeepsTheLengthItsGenerationGives) {

@@ -9,11 +9,13 @@
 
 #include <QApplication>
 #include <QTimer>
+#include <QWidget>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 #include "catalogue/state_params.h"
 #include "mainwin/control_value_tip.h"
+#include "common/test_env.h"
 
 namespace {
 
@@ -48,14 +50,47 @@ TEST_F(Progress, OneBarReportsCancelAndKeepsItsBar) {
     EXPECT_EQ(iShowTransmitStatus(2, nullptr, 40, 0), 0);
     EXPECT_EQ(bar(p, P_STATUS_PROZENT), 40);
     QTest::mouseClick(uiControlWidget(p, P_STATUS_ABBR), Qt::LeftButton);
-    EXPECT_EQ(iShowTransmitStatus(2, nullptr, 60, 0), 1);
-    EXPECT_EQ(bar(p, P_STATUS_PROZENT), 40) << "the bar keeps its value on Cancel";
+    // Cancel is looked for every few steps of a transfer, not at each one.
+    EXPECT_TRUE(QTest::qWaitFor([] { return iShowTransmitStatus(2, nullptr, 40, 0) == 1; }, orva_test::kHangMs));
+    EXPECT_EQ(bar(p, P_STATUS_PROZENT), 40);
+    EXPECT_EQ(iShowTransmitStatus(2, nullptr, 60, 0), 0) << "Cancel is reported once";
+    EXPECT_EQ(bar(p, P_STATUS_PROZENT), 60);
     EXPECT_TRUE(uiPanelExists(p)) << "Cancel is only reported; the caller closes";
-    EXPECT_EQ(iShowTransmitStatus(2, nullptr, 70, 0), 0);
-    EXPECT_EQ(bar(p, P_STATUS_PROZENT), 70);
     EXPECT_EQ(iShowTransmitStatus(3, nullptr, 0, 1), 0);
-    EXPECT_FALSE(uiPanelExists(p));
+    EXPECT_FALSE(uiPanelWidget(p) && uiPanelWidget(p)->isVisible());
     EXPECT_EQ(iGetTransmitStatusPanel(), 0);
+}
+
+// A transfer of many passes opens and closes its windows again and again: the
+// window is loaded once and comes back as new, in the language of the moment.
+TEST_F(Progress, AWindowOpenedAgainIsTheOneLoadedBeforeAsNew) {
+    iShowTransmitStatus(1, "Reading", 0, 0);
+    const int eins = iGetTransmitStatusPanel();
+    iShowTransmitStatus(2, nullptr, 70, 0);
+    iShowTransmitStatus(3, nullptr, 0, 1);
+    iSetSprache(0);
+    iShowTransmitStatus(1, "Lesen", 0, 0);
+    const int zwei = iGetTransmitStatusPanel();
+    EXPECT_EQ(zwei, eins);
+    EXPECT_EQ(uiTopPopup(), zwei);
+    EXPECT_EQ(bar(zwei, P_STATUS_PROZENT), 0);
+    EXPECT_EQ(uiGetCaption(zwei, P_STATUS_PROZENT), "Lesen");
+    EXPECT_EQ(uiGetCaption(zwei, P_STATUS_ABBR), "__Abbrechen");
+    iShowTransmitStatus(3, nullptr, 0, 1);
+
+    iShowKanalTransmitStatus(1, "Allgemein", "Lesen", 0, 3, 0);
+    const int kanal = iGetKanalTransmitStatusPanel();
+    iShowKanalTransmitStatus(2, nullptr, nullptr, 0, 3, 0);
+    iShowKanalTransmitStatus(4, nullptr, nullptr, 0, 0, 1);
+    EXPECT_EQ(iGetKanalTransmitStatusPanel(), 0);
+    iShowKanalTransmitStatus(1, "Allgemein", "Senden", 0, 2, 0);
+    EXPECT_EQ(iGetKanalTransmitStatusPanel(), kanal);
+    EXPECT_EQ(bar(kanal, P_STAT_KAN_KANAL), 0);
+    std::string sub;
+    uiGetText(kanal, P_STAT_KAN_TEXTMSG_2, &sub);
+    EXPECT_EQ(sub, "Senden");
+    iShowKanalTransmitStatus(4, nullptr, nullptr, 0, 0, 1);
+    iSetSprache(1);
 }
 
 TEST_F(Progress, TwoBarsDoNothingBeforeOpening) {
@@ -91,13 +126,14 @@ TEST_F(Progress, TwoBarsFollowTheTransfersCallingOrder) {
     EXPECT_EQ(iShowKanalTransmitStatus(3, nullptr, nullptr, 60, 0, 0), 0);
     EXPECT_EQ(bar(p, P_STAT_KAN_PROZENT), 60);
     QTest::mouseClick(uiControlWidget(p, P_STAT_KAN_ABBR), Qt::LeftButton);
-    EXPECT_EQ(iShowKanalTransmitStatus(3, nullptr, nullptr, 80, 0, 0), 1);
+    EXPECT_TRUE(QTest::qWaitFor([] { return iShowKanalTransmitStatus(3, nullptr, nullptr, 60, 0, 0) == 1; },
+                                orva_test::kHangMs));
     EXPECT_EQ(bar(p, P_STAT_KAN_PROZENT), 60);
     iShowKanalTransmitStatus(6, "Solenoid", "Writing", 0, 0, 0);
     EXPECT_EQ(uiGetCaption(p, P_STAT_KAN_KANAL), "Solenoid");
     iShowKanalTransmitStatus(4, nullptr, nullptr, 0, 0, -1);
     EXPECT_EQ(iGetKanalTransmitStatusPanel(), 0);
-    EXPECT_FALSE(uiPanelExists(p));
+    EXPECT_FALSE(uiPanelWidget(p) && uiPanelWidget(p)->isVisible());
 }
 
 TEST_F(Progress, LongModuleNamesAreCutToFiftyCharacters) {

@@ -840,6 +840,27 @@ TEST_F(UiLayer, StripChartAppendsPointByPointAsAFullRedrawWouldShow) {
     EXPECT_EQ(uiStripSetDivisions(panel, s, 0, 6), UI_ERR_ARG);
 }
 
+TEST_F(UiLayer, StripChartDrawsTheNewestPointOfABurstWithoutBeingAskedAgain) {
+    // Points that come faster than frames are drawn together; the last one of
+    // a burst must still reach the screen when no further point follows.
+    const int s = uiNewControl(panel, UI_STRIP_CHART, "", 10, 10, 150, 300);
+    uiStripSetPointsPerScreen(panel, s, 50);
+    uiDisplayPanel(panel);
+    auto* plot = uiControlWidget(panel, s)->findChild<QCustomPlot*>();
+    ASSERT_NE(plot, nullptr);
+    double drawnLast = -1;
+    QObject::connect(plot, &QCustomPlot::afterReplot, plot, [&] {
+        const auto data = plot->graph(0)->data();
+        drawnLast = data->isEmpty() ? -1 : (data->constEnd() - 1)->value;
+    });
+    for (int i = 0; i < 200; ++i) {
+        const std::vector<double> p = {static_cast<double>(i) / 200};
+        ASSERT_EQ(uiStripPlot(panel, s, p), UI_OK);
+        uiProcessSystemEvents();
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return drawnLast == 199.0 / 200; }, orva_test::kHangMs)) << drawnLast;
+}
+
 TEST_F(UiLayer, CanvasDrawsWhatItIsTold) {
     const int c = uiNewControl(panel, UI_CANVAS, "", 10, 10, 50, 50);
     uiCanvasClear(panel, c);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <string>
 
 #include "catalogue/bus_config.h"
@@ -12,6 +13,7 @@
 #include "catalogue/rule_helpers.h"
 #include "catalogue/scaling.h"
 #include "catalogue/recording_signals.h"
+#include "catalogue/value_store.h"
 
 namespace {
 
@@ -444,6 +446,18 @@ RV defHand(int nr, int idx)
 
 char cGetParamMinVal(void* out, int nr, int index) { return writeLimit(out, nr, index, true); }
 char cGetParamMaxVal(void* out, int nr, int index) { return writeLimit(out, nr, index, false); }
+
+char cGetParamWireSigned(int nr)
+{
+    int type = -1;
+    if (!pvGetParamInfo(&type, nr, 0) || type != 12)
+        return 0;
+    double lo = 0.0;
+    if (!cGetParamMinVal(&lo, nr, 0))
+        return 0;
+    // The catalogue's "no lower limit" lies far below any wire value.
+    return lo < 0.0 && lo >= static_cast<double>(std::numeric_limits<std::int32_t>::min()) ? 1 : 0;
+}
 
 char cGetParamDefVal(void* out, int nr, int index)
 {

@@ -29,6 +29,13 @@ signed char cGetParamRunden(double* increment, int nr);
 // numbers; 0 otherwise.
 char cGetParamUnsignedLimits(int nr);
 
+// 1 when nr is of value type 12 (a 16-bit number the program keeps as a
+// double) and the catalogue holds a lower limit below 0 that a 32-bit number
+// can hold: its values travel as two's complement and are read back signed.
+// 0 for every other parameter (type 12 without limits or with a lower limit
+// of 0 or more stays unsigned).
+char cGetParamWireSigned(int nr);
+
 // The value the temperature-statistics window writes to 1501 to make the
 // module reset its statistics; it is the maximum of 1501 so that this write
 // passes the limit check.

@@ -133,6 +133,13 @@ void vShowQVLV2ErrorDetail(int errorPanel, int error, int parameter, int instanc
 
 int iShowQVLV2ErrorWindow(int error, int parameter, int instance, int pnu, int ind, int direction,
                           const QvlV2Telegram& sent, const QvlV2Telegram& received) {
+    if (uiGetUnattended()) {
+        // A batch run: the error goes to the error output and is not repeated.
+        uiReportUnattended(sSprachText(kTitel), sQVLV2FehlerText(error) + " (parameter " + std::to_string(parameter) +
+                                                    ", instance " + std::to_string(instance) + ", PNU " +
+                                                    std::to_string(pnu) + ", IND " + std::to_string(ind) + ")");
+        return 0;
+    }
     UiWaitCursorOff cursorAus;
     const int panel = iLoadQvlV2Panel(0, QVLV2_ERR);
     if (panel < 0) return 0;

@@ -10,6 +10,7 @@
 #include "catalogue/transfer_groups.h"
 #include "catalogue/transfer_sizes.h"
 #include "catalogue/factors.h"
+#include "catalogue/limits.h"
 #include "catalogue/catalogue.h"
 #include "catalogue/transfer_lists.h"
 #include "catalogue/live_values.h"
@@ -200,7 +201,8 @@ int iQVLV2DirektKommunikation(int mode, int address, int parameter, int instance
         }
         if (fehler == 0) {
             std::vector<std::uint8_t> daten;
-            const int e = iEncodeWert(pke, typ, *value, textLen, daten);
+            const bool vorzeichen = mode != 3 && cGetParamWireSigned(parameter) != 0;
+            const int e = iEncodeWert(pke, typ, *value, textLen, daten, vorzeichen);
             // A value its field cannot hold is never sent, wrapped or cut.
             const int b = e == QVLV2_ERR_WERTEBEREICH
                               ? e
@@ -227,7 +229,7 @@ int iQVLV2DirektKommunikation(int mode, int address, int parameter, int instance
                         const bool faktor = a.iArt() == kAntwort32 && mode != 3 && hatModulFaktor(parameter);
                         QvlV2Wert w;
                         int n = 0;
-                        fehler = iDecodeWert(a.ucPke, typ, faktor, a.daten, w, n);
+                        fehler = iDecodeWert(a.ucPke, typ, faktor, a.daten, w, n, vorzeichen);
                         if (fehler == 0) {
                             *value = w;
                             length = n;
@@ -337,7 +339,7 @@ int gruppenAntwortSpeichern(int slot, int instance, std::span<const std::uint8_t
             const std::optional<AntwortZiel> ziel = finde(item.ucPnu);
             if (!ziel) return 0;
             Wert w{*ziel, {}};
-            if (iDecodeGruppenItem(item, ziel->typ, w.wert) != 0) return 1;
+            if (iDecodeGruppenItem(item, ziel->typ, w.wert, cGetParamWireSigned(ziel->parameter) != 0) != 0) return 1;
             werte.push_back(std::move(w));
             return 0;
         },

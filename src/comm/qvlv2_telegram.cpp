@@ -156,8 +156,10 @@ int iCheckAntwort(std::span<const std::uint8_t> reply, std::span<const std::uint
 }
 
 int iEncodeWert(std::uint8_t requestKind, int valueType, const QvlV2Wert& value, int textLen,
-                std::vector<std::uint8_t>& data) {
+                std::vector<std::uint8_t>& data, bool signedNumber) {
     data.clear();
+    // A type-12 value that can be negative travels as the signed types do.
+    if (signedNumber && valueType == 12 && (requestKind & 0xF0) != kPkeSchreib8) valueType = 3;
     const std::int64_t dTrunc = llTruncDouble(value.dWert);
     const bool dOk = !std::isnan(value.dWert);
     // The range a number must lie in to reach the module unchanged.
@@ -235,8 +237,9 @@ int iEncodeWert(std::uint8_t requestKind, int valueType, const QvlV2Wert& value,
 }
 
 int iDecodeWert(std::uint8_t replyKind, int valueType, bool factorFloat,
-                std::span<const std::uint8_t> data, QvlV2Wert& value, int& length) {
+                std::span<const std::uint8_t> data, QvlV2Wert& value, int& length, bool signedNumber) {
     length = 0;
+    if (signedNumber && valueType == 12 && (replyKind & 0xF0) != kAntwort8) valueType = 3;
     switch (replyKind & 0xF0) {
         case kAntwort16: {
             if (data.size() != 2) return QVLV2_ERR_DATENTYP;
@@ -286,8 +289,9 @@ int iDecodeWert(std::uint8_t replyKind, int valueType, bool factorFloat,
     }
 }
 
-int iDecodeGruppenItem(const QvlV2GruppenItem& item, int valueType, QvlV2Wert& value) {
+int iDecodeGruppenItem(const QvlV2GruppenItem& item, int valueType, QvlV2Wert& value, bool signedNumber) {
     const auto& d = item.wert;
+    if (signedNumber && valueType == 12 && item.ucSize != 1) valueType = 3;
     if (item.bText()) {
         if (d.size() != static_cast<std::size_t>(item.ucSize & 0x7F)) return 1;
         value.text.assign(reinterpret_cast<const char*>(d.data()), d.size());

@@ -113,14 +113,18 @@ struct QvlV2Wert {
 // nothing): a double, truncated toward zero, must lie in the range the module
 // reads the field in (signed for types 3 and 5, unsigned for 12 and 13 and on
 // one byte), an integer in the signed or unsigned range of its bytes.
+// signedNumber: a type-12 parameter whose values can be negative (the
+// catalogue's cGetParamWireSigned); its 16- and 32-bit fields then hold the
+// two's complement, in the signed range, as for types 3 and 5.
 int iEncodeWert(std::uint8_t requestKind, int valueType, const QvlV2Wert& value, int textLen,
-                std::vector<std::uint8_t>& data);
+                std::vector<std::uint8_t>& data, bool signedNumber = false);
 
 // The value of a read reply by reply kind and value type. With factorFloat the
-// four bytes of a 0x20 reply are an IEEE single. Returns 0 and the number of
-// value bytes in length, or QVLV2_ERR_DATENTYP.
+// four bytes of a 0x20 reply are an IEEE single. signedNumber as for
+// iEncodeWert: a type-12 value of 2 or 4 bytes is read signed. Returns 0 and
+// the number of value bytes in length, or QVLV2_ERR_DATENTYP.
 int iDecodeWert(std::uint8_t replyKind, int valueType, bool factorFloat,
-                std::span<const std::uint8_t> data, QvlV2Wert& value, int& length);
+                std::span<const std::uint8_t> data, QvlV2Wert& value, int& length, bool signedNumber = false);
 
 // One item of a whole-group reply: position, size byte, value bytes.
 struct QvlV2GruppenItem {
@@ -132,7 +136,7 @@ struct QvlV2GruppenItem {
 
 // The value of a group item by its size and the entry's value type. Returns 0,
 // or 1 for a size other than 1, 2, 4 or a text.
-int iDecodeGruppenItem(const QvlV2GruppenItem& item, int valueType, QvlV2Wert& value);
+int iDecodeGruppenItem(const QvlV2GruppenItem& item, int valueType, QvlV2Wert& value, bool signedNumber = false);
 
 // Walks the items of a whole-group reply and hands each to the visitor, which
 // returns 0 to go on. Returns 0 when all items were walked; 1 when an item runs

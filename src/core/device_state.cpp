@@ -281,6 +281,7 @@ void vSetMainPanelRebuildHandler(std::function<void()> handler) {
 void vResetOrvadefState() {
     g_state = OrvadefState{};
     uiSetCloseFlag(false);
+    uiSetUnattended(false);
 }
 
 struct OrvadefSicherung::Daten {
@@ -579,7 +580,11 @@ int cGetDesiredUSBDeviceFlag() {
 // ============================================================ program error
 void vSetOrvaError(int code) { g_state.iOrvaError = code; }
 int iGetOrvaError() { return g_state.iOrvaError; }
-void vSetBatchFlag(int v) { g_state.cBatch = v != 0 ? 1 : 0; }
+void vSetBatchFlag(int v) {
+    g_state.cBatch = v != 0 ? 1 : 0;
+    // Nobody answers the windows of a batch run.
+    uiSetUnattended(g_state.cBatch != 0);
+}
 int cGetBatchFlag() { return g_state.cBatch; }
 const char* pucGetOrvaErrorString(int code) {
     static constexpr std::array<const char*, 7> TEXTE = {

@@ -403,7 +403,15 @@ int iShowMeldung(int buttons, int kind, int escape, const std::string& title, co
     }
 
     vPlaceAndShow(b.panel);
-    const int result = iWaitForAnswer(b, set);
+    int result = 0;
+    if (g_script.empty() && uiGetUnattended()) {
+        // Nobody answers a batch run: the text goes to the error output and
+        // the box ends as its close box would.
+        uiReportUnattended(info.title, text);
+        result = iEscapeResult(set);
+    } else {
+        result = iWaitForAnswer(b, set);
+    }
     uiRemovePopup(b.panel);
     uiDiscardPanel(b.panel);
     if (cursorWasOn) uiSetWaitCursor(true);

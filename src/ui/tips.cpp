@@ -111,7 +111,8 @@ void vShowFixedWindow(int resPanel, int ok, const std::vector<std::pair<int, std
         for (const auto& t : texts) info.text += (info.text.empty() ? "" : "\n") + t.second;
         info.captions = {"__OK"};
         vRecordMeldung(info);
-        vWaitForOk(p, ok);
+        if (uiGetUnattended()) uiReportUnattended(info.title, info.text);
+        else vWaitForOk(p, ok);
         uiRemovePopup(p);
         uiDiscardPanel(p);
     }

@@ -502,6 +502,17 @@ long uiWaitWakeups();
 void uiSetCloseFlag(bool on);
 bool uiGetCloseFlag();
 
+// Nobody is there to answer (a batch run): a window that would wait for the
+// user answers itself instead. Message boxes and the windows that know their
+// own text write it to the error output and end as their close box would;
+// any other wait of a pop-up writes the pop-up's title there and ends as the
+// close flag ends it. Off by default.
+void uiSetUnattended(bool on);
+bool uiGetUnattended();
+// Writes "ORVA: <title>: <text>" (the text on one line) to the error
+// output: what a window would have shown a user in an unattended run.
+void uiReportUnattended(const std::string& title, const std::string& text);
+
 // Timer callbacks of all timer controls.
 void uiSuspendTimerCallbacks();
 void uiResumeTimerCallbacks();

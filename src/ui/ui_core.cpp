@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <deque>
 
 namespace ui_detail {
@@ -243,6 +244,7 @@ void wakeWaits() {
 // The program-wide close flag; whoever sets it, every waiting loop wakes and
 // looks at it again.
 bool g_closeFlag = false;
+bool g_unattended = false;  // a batch run: nobody answers a window
 
 void wakeAllWaits() {
     if (!g_closeFlag) return;
@@ -861,6 +863,13 @@ int uiWaitEvent(UiEvent* ev) {
             *ev = UiEvent{};
             return 0;
         }
+        if (g_unattended) {
+            // Nobody would ever answer: the window ends as the close flag ends it.
+            const int popup = uiTopPopup();
+            uiReportUnattended(popup ? uiGetPanelTitle(popup) : std::string(), "closed: nobody answers in a batch run");
+            *ev = UiEvent{0, 0, UI_EVENT_PROGRAM_CLOSE, 0, 0};
+            return 0;
+        }
         QEventLoop loop;
         g_loops.push_back(&loop);
         loop.exec();
@@ -920,6 +929,19 @@ void uiSetCloseFlag(bool on) {
 }
 
 bool uiGetCloseFlag() { return g_closeFlag; }
+
+void uiSetUnattended(bool on) { g_unattended = on; }
+bool uiGetUnattended() { return g_unattended; }
+
+void uiReportUnattended(const std::string& title, const std::string& text) {
+    std::string zeile = "ORVA: ";
+    std::size_t a = 0;
+    while (a < title.size() && title[a] == ' ') ++a;  // titles start with a blank
+    if (a < title.size()) zeile += title.substr(a) + ": ";
+    for (char c : text) zeile += c == '\n' ? ' ' : c;
+    std::fprintf(stderr, "%s\n", zeile.c_str());
+    std::fflush(stderr);
+}
 
 void uiSuspendTimerCallbacks() { g_timersSuspended = true; }
 void uiResumeTimerCallbacks() { g_timersSuspended = false; }

@@ -2,105 +2,21 @@
 // exit code a test bench's script gets for each command line.
 #include <gtest/gtest.h>
 
-#include <poll.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <algorithm>
 #include <filesystem>
-#include <functional>
 #include <iterator>
 #include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "common/test_env.h"
-#include "sim/sim_module.h"
+#include "app/batch_fixture.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-using orva_sim::Family;
-
-// Generous: a run that does not end within this is hanging.
-constexpr auto kWatchdog = std::chrono::minutes(3);
-
-struct Lauf {
-    int code = -1000;  // the exit code as a script sees it (0..255), -1000: killed by the watchdog
-};
-
-fs::path programm() { return fs::read_symlink("/proc/self/exe").parent_path() / "orva"; }
-
-// Runs orva with the arguments in a data folder of its own; `waehrend` runs
-// in the test while the program runs (it may drive the module).
-class BatchRun : public testing::Test {
-protected:
-    orva_test::TempDir data;
-    orva_test::TempDir work;
-    std::string ports;  // ORVA_PORTS
-
-    Lauf run(const std::vector<std::string>& args, const std::function<void()>& waehrend = {}) {
-        // A batch run ("noshow") gets no display and no platform, as from a
-        // script on a machine without a desktop; a download draws offscreen.
-        const bool batch = std::find(args.begin(), args.end(), "noshow") != args.end();
-        const pid_t pid = ::fork();
-        if (pid == 0) {
-            ::setenv("XDG_DATA_HOME", data.path().c_str(), 1);
-            if (batch) {
-                for (const char* v : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) ::unsetenv(v);
-            } else {
-                ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-            }
-            ::setenv("ORVA_PORTS", ports.c_str(), 1);
-            if (::chdir(work.path().c_str()) != 0) ::_exit(126);
-            std::vector<char*> argv;
-            const std::string exe = programm().string();
-            argv.push_back(const_cast<char*>(exe.c_str()));
-            for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-            argv.push_back(nullptr);
-            ::execv(exe.c_str(), argv.data());
-            ::_exit(127);
-        }
-        Lauf l;
-        if (pid < 0) return l;
-        if (waehrend) waehrend();
-        const auto bis = std::chrono::steady_clock::now() + kWatchdog;
-        int status = 0;
-        for (;;) {
-            const pid_t r = ::waitpid(pid, &status, WNOHANG);
-            if (r == pid) break;
-            if (std::chrono::steady_clock::now() > bis) {
-                ::kill(pid, SIGKILL);
-                ::waitpid(pid, &status, 0);
-                return l;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        if (WIFEXITED(status)) l.code = WEXITSTATUS(status);
-        else if (WIFSIGNALED(status)) l.code = 128 + WTERMSIG(status);
-        return l;
-    }
-
-    std::string file(const std::string& name) const { return work.file(name); }
-};
-
-// A module on a pseudo-terminal, reached as a USB module through the port
-// setting (the system does not list pseudo-terminals).
-struct Modul {
-    orva_sim::SimModule sim;
-    explicit Modul(Family f, int generation = 2, int card = 1) : sim(orva_sim::makeProfile(f, generation, card)) {}
-    bool start() { return sim.start(); }
-    std::string usbEintrag() const {
-        const auto p = sim.profile();
-        char ids[16];
-        std::snprintf(ids, sizeof ids, "%04X:%04X", p.vendorId, p.productId);
-        return sim.portPath() + " " + ids + " " + p.serialNumber + " Test bench";
-    }
-};
+using namespace batch_test;
 
 constexpr int kDownloadFehler = 255;  // -1 as a script sees it
 

@@ -299,6 +299,57 @@ TEST(QvlV2Telegram, DecodeByKindAndType) {
     EXPECT_EQ(iDecodeWert(0x10, 2, false, Bytes{1}, w, len), QVLV2_ERR_DATENTYP);
 }
 
+// A type-12 parameter whose lower limit is negative: its 16- and 32-bit
+// fields carry the two's complement and come back signed, in single replies
+// and in group items alike; its range is the signed one, and one byte stays
+// unsigned.
+TEST(QvlV2Telegram, SignedType12TravelsAsTwosComplement) {
+    struct Fall {
+        std::uint8_t kind;
+        double wert;
+        Bytes bytes;
+    };
+    const Fall faelle[] = {
+        {0x20, -37.0, {0xDB, 0xFF}},
+        {0x20, -32768.0, {0x00, 0x80}},
+        {0x20, 100.0, {0x64, 0x00}},
+        {0x30, -100.0, {0x9C, 0xFF, 0xFF, 0xFF}},
+    };
+    for (const auto& f : faelle) {
+        QvlV2Wert w;
+        w.dWert = f.wert;
+        Bytes out;
+        ASSERT_EQ(iEncodeWert(f.kind, 12, w, 0, out, true), 0) << f.wert;
+        EXPECT_EQ(out, f.bytes) << f.wert;
+        QvlV2Wert zurueck;
+        int len = 0;
+        const std::uint8_t antwort = f.kind == 0x20 ? 0x10 : 0x20;
+        ASSERT_EQ(iDecodeWert(antwort, 12, false, out, zurueck, len, true), 0);
+        EXPECT_DOUBLE_EQ(zurueck.dWert, f.wert);
+        QvlV2GruppenItem item{0, static_cast<std::uint8_t>(out.size()), out};
+        QvlV2Wert ausGruppe;
+        ASSERT_EQ(iDecodeGruppenItem(item, 12, ausGruppe, true), 0);
+        EXPECT_DOUBLE_EQ(ausGruppe.dWert, f.wert);
+        // Without the sign the same bytes are the unsigned number, as before.
+        ASSERT_EQ(iDecodeWert(antwort, 12, false, out, zurueck, len), 0);
+        EXPECT_GE(zurueck.dWert, 0.0);
+    }
+    for (double zuGross : {32768.0, -32769.0}) {
+        QvlV2Wert w;
+        w.dWert = zuGross;
+        Bytes out;
+        EXPECT_EQ(iEncodeWert(0x20, 12, w, 0, out, true), QVLV2_ERR_WERTEBEREICH) << zuGross;
+    }
+    QvlV2Wert w;
+    w.dWert = -1.0;
+    Bytes out;
+    EXPECT_EQ(iEncodeWert(0xA0, 12, w, 0, out, true), QVLV2_ERR_WERTEBEREICH);
+    QvlV2Wert byteWert;
+    int len = 0;
+    ASSERT_EQ(iDecodeWert(0xB0, 12, false, Bytes{0xFF}, byteWert, len, true), 0);
+    EXPECT_DOUBLE_EQ(byteWert.dWert, 255.0);
+}
+
 TEST(QvlV2Telegram, GroupItemsWalkDecodeAndStopAtBadData) {
     // position 1: 2 bytes; position 2: text "abc" (0x83); position 3: 1 byte.
     const Bytes d{1, 2, 0x34, 0x12, 2, 0x83, 'a', 'b', 'c', 3, 1, 0xFF};

@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <cstring>
 #include <atomic>
 #include <bit>
 #include <deque>
@@ -158,9 +159,20 @@ Profile makeProfile(Family family, int generation, int cardType) {
     p.productId = usGetPID(f);
     p.serialNumber = "SIM" + name + std::to_string(p.generation);
     static const int channels[] = {2, 2, 4, 8, 8, 4};
-    p.channels = channels[f];
-    p.solenoids = 2 * p.channels;
-    p.controllers = p.cardType >= 2 ? (p.cardType == 3 ? 4 : 2) : 0;
+    // The hardware the configuration string names: one solenoid output per
+    // 'P', 'S' or 'U' among its positions 8 to 15, and a channel per output.
+    // The program asks for as many channels and solenoids as that string
+    // gives; the module holds at least those.
+    int ausgaenge = 0;
+    for (std::size_t i = 8; i <= 15 && i < p.configuration.size(); ++i)
+        if (std::strchr("PSU", p.configuration[i]) != nullptr) ++ausgaenge;
+    p.channels = std::max(channels[f], ausgaenge);
+    p.solenoids = std::max(2 * channels[f], ausgaenge);
+    // Every module has controller 0: the program reads the controller's live
+    // group with the current controller on every card type, and counts at
+    // least one controller on amplifiers too. The controller cards have one
+    // per channel when all controllers can be used freely.
+    p.controllers = p.cardType >= 2 ? std::max(p.cardType == 3 ? 4 : 2, p.channels) : 1;
     p.parity = true;
     // GN6 and BZF always talk at 9600 baud; the others at 9600 in the first
     // generation and 57600 in the second, and load firmware at 38400.

@@ -83,6 +83,24 @@ TEST_F(QvlV2ErrorWindow, CancelAndRepeatGiveTheirResults) {
     EXPECT_FALSE(uiGetCloseFlag());
 }
 
+// A batch run has nobody to choose: the error goes to the error output and
+// counts as Cancel, without a window.
+TEST_F(QvlV2ErrorWindow, InABatchRunTheErrorIsReportedAndCancelled) {
+    vSetBatchFlag(1);
+    testing::internal::CaptureStderr();
+    const int r = zeige(1203);
+    const std::string fehlerAusgabe = testing::internal::GetCapturedStderr();
+    vSetBatchFlag(0);
+    EXPECT_EQ(r, 0);
+    EXPECT_FALSE(uiGetCloseFlag()) << "a window waited until the watchdog ended it";
+    EXPECT_NE(fehlerAusgabe.find("ORVA: Communication error: Error number: 1203"), std::string::npos) << fehlerAusgabe;
+    EXPECT_NE(fehlerAusgabe.find("Instance number too high"), std::string::npos) << fehlerAusgabe;
+    EXPECT_NE(fehlerAusgabe.find("parameter 201"), std::string::npos) << fehlerAusgabe;
+    // Outside a batch run the window asks again.
+    whenOpen(iGetQVLV2ErrorPanel, [](int p) { press(p, QVLV2_ERR_ABBR_TASTE); });
+    EXPECT_EQ(zeige(1203), 0);
+}
+
 TEST_F(QvlV2ErrorWindow, LibraryErrorShowsItsTextWithoutNumber) {
     whenOpen(iGetQVLV2ErrorPanel, [](int p) {
         const std::string t = text(p, QVLV2_ERR_TEXTMSG);

@@ -4,9 +4,13 @@
 // time-outs back on every way out.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "catalogue/catalogue.h"
+#include "catalogue/factors.h"
+#include "catalogue/limits.h"
 #include "catalogue/transfer_lists.h"
 #include "comm/connection.h"
 #include "comm/error_routine.h"
@@ -68,6 +72,54 @@ TEST_F(QvlV2Writes, AValueItsFieldCannotHoldIsNeverSent) {
     wert = 3;
     EXPECT_EQ(cSendAutoSingleValue(201, 1, &wert), 0);
     EXPECT_FALSE(sim_->received().empty());
+}
+
+// A type-12 parameter with a negative lower limit (210026, -100 to 100 %)
+// takes its negative values to the module as two's complement and reads them
+// back as they were sent, alone and with its whole group; one of 0 or more
+// goes as before, and one beyond its field is still refused.
+class SignedType12 : public xfer_test::Online<> {
+protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(online(orva_sim::makeProfile(Family::GN6, 2, 2), 2, 2));
+        // The displacement group travels whole on modules with it.
+        vSetLPHFlag(1);
+        vInitGruppen("2");
+    }
+};
+
+TEST_F(SignedType12, ANegativeValueMakesTheRoundTripThroughTheModule) {
+    constexpr int kNr = 210026;
+    ASSERT_EQ(cGetParamWireSigned(kNr), 1);
+    EXPECT_EQ(cGetParamWireSigned(1504), 0) << "a counter without a real lower limit stays unsigned";
+    int gruppe = 0;
+    const int pnu = iGetParamGruppeMC(&gruppe, kNr);
+    ASSERT_GE(pnu, 0);
+    double faktor = 1.0;
+    ASSERT_EQ(cGetParamFaktor(&faktor, kNr), 1);
+    vSetErrorDetailOffOn(0);
+    for (double wert : {-37.0, -100.0, 55.0}) {
+        double gesendet = wert;
+        ASSERT_EQ(cSendAutoSingleValue(kNr, 0, &gesendet), 0) << wert;
+        const auto imModul = sim_->v2(gruppe, pnu, 0);
+        ASSERT_TRUE(imModul.has_value());
+        const auto roh = static_cast<std::int32_t>(std::lround(wert / faktor));
+        EXPECT_EQ(imModul->number, static_cast<std::uint32_t>(roh) & 0xFFFFu) << wert;
+        cSetParamValue(kNr, 0, nullptr, 0, 0.0);
+        ASSERT_EQ(cReadAutoSingleValue(kNr, 0, nullptr), 0) << wert;
+        double gelesen = 0.0;
+        cGetParamValue(kNr, 0, nullptr, nullptr, &gelesen);
+        EXPECT_NEAR(gelesen, wert, faktor);
+        cSetParamValue(kNr, 0, nullptr, 0, 0.0);
+        ASSERT_EQ(iQVLV2Kommunikation(3, kQvlV2Adresse, 0, 0, 0, gruppe, nullptr), 0) << wert;
+        cGetParamValue(kNr, 0, nullptr, nullptr, &gelesen);
+        EXPECT_NEAR(gelesen, wert, faktor) << "from the group reply";
+    }
+    sim_->clearWireLog();
+    QvlV2Wert zuTief;
+    zuTief.dWert = -1000.0;
+    EXPECT_EQ(iQVLV2Kommunikation(1, kQvlV2Adresse, kNr, 0, pnu, gruppe, &zuTief), QVLV2_ERR_WERTEBEREICH);
+    EXPECT_TRUE(sim_->received().empty());
 }
 
 // A module may acknowledge a write with the value's bytes or with none.

@@ -85,6 +85,39 @@ TEST_F(MessageBox, WithoutEscapePermissionEscapeAndCloseDoNothing) {
     EXPECT_FALSE(h[0].escapeEnabled);
 }
 
+// Nobody answers in a batch run: a box ends at once as its close box would,
+// its text goes to the error output; a pop-up with a loop of its own ends as
+// the close flag ends it and names itself there. Both end without anybody
+// pressing anything (the boxes really wait for the user here).
+TEST_F(MessageBox, InABatchRunEveryWindowAnswersItselfAndReportsToTheErrorOutput) {
+    vMeldungSetUnscriptedWait(true);
+    vSetBatchFlag(1);
+    testing::internal::CaptureStderr();
+    const int frage = iShowMeldung(2, 1, 1, "", "Do you want to repeat\nthe process?", 0);
+    const int ok = iShowMeldung(0, 4, 0, "Careful", "Nothing was sent.", 0);
+    const int panel = uiNewPanel(0, " A window of its own", 10, 10, 100, 200);
+    ASSERT_GT(panel, 0);
+    uiInstallPopup(panel);
+    UiEvent ev;
+    const int gewartet = uiWaitEvent(&ev);
+    uiRemovePopup(panel);
+    uiDiscardPanel(panel);
+    const std::string fehlerAusgabe = testing::internal::GetCapturedStderr();
+    vSetBatchFlag(0);
+    EXPECT_EQ(frage, 1) << "No, as Escape and the close box give";
+    EXPECT_EQ(ok, 0);
+    EXPECT_EQ(gewartet, 0);
+    EXPECT_EQ(ev.kind, UI_EVENT_PROGRAM_CLOSE);
+    EXPECT_FALSE(uiGetCloseFlag()) << "only the window ended, not the program";
+    EXPECT_NE(fehlerAusgabe.find("ORVA: ORVA Message: Do you want to repeat the process?\n"), std::string::npos)
+        << fehlerAusgabe;
+    EXPECT_NE(fehlerAusgabe.find("ORVA: Careful: Nothing was sent.\n"), std::string::npos) << fehlerAusgabe;
+    EXPECT_NE(fehlerAusgabe.find("ORVA: A window of its own: closed"), std::string::npos) << fehlerAusgabe;
+    // Outside a batch run the boxes wait for the user again.
+    vMeldungScript({MELDUNG_PRESS_1});
+    EXPECT_EQ(iShowMeldung(2, 1, 1, "", "Again?", 0), 2);
+}
+
 TEST_F(MessageBox, TheEscapeKeyOfTheKeyboardEndsTheBox) {
     vMeldungSetUnscriptedWait(true);
     orva_test::whenOpen(uiTopPopup, [](int box) {

@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Walks every family, card type and protocol generation of the simulated
+# module: a batch run of the real program reads each whole, and the program
+# stays on-line to each for a minute (ORVA_ONLINE_SECONDS, default 60) with its
+# main panel refreshing at the status tick's half second. Uses the test build
+# of scripts/test.sh; extra arguments go to both test programs.
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="${ORVA_TEST_BUILD_DIR:-$here/build/test}"
+jobs="${ORVA_JOBS:-$(nproc)}"
+cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORVA_SANITIZE=ON \
+      -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DORVA_BENCH=OFF >/dev/null
+cmake --build "$build" -j "$jobs" --target test_app test_roads orva orva-sim
+export QT_QPA_PLATFORM=offscreen
+export ORVA_ONLINE_SECONDS="${ORVA_ONLINE_SECONDS:-60}"
+data="$(mktemp -d)"
+trap 'rm -rf "$data"' EXIT
+export XDG_DATA_HOME="$data"
+"$build/bin/test_app" --gtest_filter='*FamilyWalk*:*RefusedModule*' "$@"
+"$build/bin/test_roads" --gtest_filter='*FamilyOnline*' "$@"

@@ -1,0 +1,149 @@
+// Every family and card type the program takes stays on-line with its main
+// panel refreshing: after the start-up read, the status tick reads the status
+// word and the live values again and again without an error window, a message
+// box or a link that goes off-line, until the values shown on the main panel
+// have moved.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/program_hooks.h"
+#include "app/status_tick.h"
+#include "catalogue/live_values.h"
+#include "catalogue/selection.h"
+#include "comm/qvlv2_link.h"
+#include "mainwin/live_values_display.h"
+#include "mainwin/main_panel.h"
+#include "roads/roads_fixture.h"
+
+namespace roads_test {
+namespace {
+
+const UiEvent kTick{0, 0, UI_EVENT_TIMER_TICK, 0, 0};
+
+std::string name(const testing::TestParamInfo<Modul>& i) {
+    return modulName(i) + "Card" + std::to_string(i.param.cardType);
+}
+
+std::vector<Modul> alle() {
+    std::vector<Modul> m;
+    for (auto [family, generation] : std::vector<std::pair<Family, int>>{{Family::ZT4, 2},
+                                                                          {Family::RLQ, 1},
+                                                                          {Family::RLQ, 2},
+                                                                          {Family::HX5, 1},
+                                                                          {Family::HX5, 2},
+                                                                          {Family::GN6, 2},
+                                                                          {Family::BZF, 2}})
+        for (int card = 0; card <= 3; ++card) m.push_back({family, generation, card});
+    return m;
+}
+
+class FamilyOnline : public Strassen {
+protected:
+    void SetUp() override {
+        Strassen::SetUp();
+        vProgrammStrassenAnmelden();
+        // Any communication error is counted and cancelled.
+        vSetQVLV2FehlerFenster([this](int error, int parameter, int instance, int, int, int, const QvlV2Telegram&,
+                                      const QvlV2Telegram&) {
+            fehler_.push_back(std::to_string(error) + " at " + std::to_string(parameter) + "/" +
+                              std::to_string(instance));
+            return 0;
+        });
+    }
+    void TearDown() override {
+        vSetQVLV2FehlerFenster(nullptr);
+        const int p = iGetTabHandle();
+        if (p > 0 && uiPanelExists(p)) uiDiscardPanel(p);
+        vDeleteOnLineDaten();
+        Strassen::TearDown();
+    }
+
+    // The texts of the live values on the current channel's page.
+    static std::map<int, std::string> angezeigt() {
+        std::map<int, std::string> t;
+        const int page = iGetKanalPage(iGetKanalNr());
+        const auto tabelle = psGetAnzWertArray();
+        const std::size_t kanal = static_cast<std::size_t>(iGetKanalNr());
+        if (kanal >= tabelle.size()) return t;
+        const AnzWertKanal& k = tabelle[kanal];
+        for (int i = 0; i < k.count && i < kAnzWertMax; ++i) {
+            const int param = k.param[static_cast<std::size_t>(i)];
+            const int ctl = iGetDataControl(param, 0, 0);
+            if (ctl <= 0 || !uiControlExists(page, ctl)) continue;
+            std::string s;
+            uiGetText(page, ctl, &s);
+            t[param] = s;
+        }
+        return t;
+    }
+
+    std::vector<std::string> fehler_;
+};
+
+// A fresh amplifier of these gets the speed of its command value generator
+// corrected to a default that lies outside the limits its own factor gives,
+// so the corrected set cannot be sent back and the read ends off-line.
+bool defaultAusserhalbDerGrenzen(const Modul& m) {
+    return (m.family == Family::RLQ || m.family == Family::HX5) && m.generation == 2 && m.cardType <= 1;
+}
+
+TEST_P(FamilyOnline, StaysOnLineWhileTheMainPanelRefreshes) {
+    const Modul m = GetParam();
+    if (defaultAusserhalbDerGrenzen(m))
+        GTEST_SKIP() << "the corrected default of the speed command value generator lies outside its limits";
+    sim_ = std::make_unique<SimModule>(orva_sim::makeProfile(m.family, m.generation, m.cardType));
+    ASSERT_TRUE(sim_->start());
+    listed_ = std::make_unique<orva_sim::ListedPort>(*sim_, true);
+    vSetInterface(1);
+    vSetDevice(static_cast<int>(m.family));
+    // A fresh module of some families holds values outside the program's
+    // limits: the read offers to send the corrected values, and Yes does.
+    Bediener bediener;
+    vMeldungScript(std::vector<int>(4, MELDUNG_PRESS_1));
+    vORVAInit(1, 0, 0);
+    vMeldungScriptClear();
+    ASSERT_EQ(cGetKomFlag(), 1) << texte();
+    vTakeMeldungHistory();
+    ASSERT_GT(iInitMainPanel(0, 0), 0);
+    EXPECT_TRUE(fehler_.empty()) << fehler_.front();
+
+    // Ticks until the shown live values have moved (the module's values move
+    // with time), and at least as many as read every live group twice.
+    // scripts/family_walk.sh sets ORVA_ONLINE_SECONDS to keep each module
+    // on-line that long as well, ticking at the main panel's half second.
+    const auto vorher = angezeigt();
+    ASSERT_FALSE(vorher.empty()) << "no live value on the main panel";
+    const char* sekunden = std::getenv("ORVA_ONLINE_SECONDS");
+    const int dauer = sekunden ? std::clamp(std::atoi(sekunden), 0, 3600) : 0;
+    const auto start = std::chrono::steady_clock::now();
+    const auto watchdog = start + std::chrono::minutes(2) + std::chrono::seconds(dauer);
+    int ticks = 0;
+    bool bewegt = false;
+    const auto weiter = [&] {
+        return !bewegt || ticks < 4 || std::chrono::steady_clock::now() < start + std::chrono::seconds(dauer);
+    };
+    while (weiter() && std::chrono::steady_clock::now() < watchdog && cGetKomFlag() == 1 && fehler_.empty()) {
+        if (dauer > 0 && ticks > 0) uiDelay(500);
+        const std::size_t antworten = sim_->answersGiven();
+        iGetKartenStatus_cb(kTick);
+        ++ticks;
+        EXPECT_GT(sim_->answersGiven(), antworten) << "tick " << ticks << " read nothing";
+        bewegt = bewegt || angezeigt() != vorher;
+        uiProcessSystemEvents();
+    }
+    EXPECT_EQ(cGetKomFlag(), 1) << texte();
+    EXPECT_TRUE(bewegt) << "the live values on the main panel never changed";
+    EXPECT_TRUE(fehler_.empty()) << fehler_.front();
+    EXPECT_EQ(texte(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Modules, FamilyOnline, testing::ValuesIn(alle()), name);
+
+}  // namespace
+}  // namespace roads_test

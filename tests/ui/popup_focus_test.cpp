@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QWidget>
+#include <QWindow>
 
 #include "ui/ui.h"
 #include "ui/ui_qt.h"
@@ -28,6 +29,40 @@ TEST(PopupFocus, AChildPopupLeavesNoFocusBehindInItsFormerWindow) {
     uiDiscardPanel(kind);
     uiDiscardPanel(eltern);
     // The rest happens when the application goes: the test process must end cleanly.
+}
+
+// A pop-up is a modal dialog of the window below it, so that a window manager
+// keeps it in front of that window: of the main window, and a pop-up opened
+// from a pop-up of that one. Both loaded as a window of their own and as a child.
+TEST(PopupFocus, APopupIsAModalDialogTransientForTheWindowBelowIt) {
+    const int haupt = uiNewPanel(0, "main", 10, 10, 300, 400);
+    ASSERT_GT(haupt, 0);
+    uiDisplayPanel(haupt);
+    const int erster = uiNewPanel(0, "first", 20, 20, 200, 300);
+    const int zweiter = uiNewPanel(haupt, "second", 10, 10, 100, 200);
+    ASSERT_GT(erster, 0);
+    ASSERT_GT(zweiter, 0);
+
+    ASSERT_EQ(uiInstallPopup(erster), UI_OK);
+    ASSERT_EQ(uiInstallPopup(zweiter), UI_OK);
+    struct Erwartet {
+        int popup;
+        int unten;
+    };
+    for (const Erwartet e : {Erwartet{erster, haupt}, Erwartet{zweiter, erster}}) {
+        QWidget* w = uiPanelWidget(e.popup);
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->windowType(), Qt::Dialog) << uiGetPanelTitle(e.popup);
+        EXPECT_EQ(w->windowModality(), Qt::ApplicationModal) << uiGetPanelTitle(e.popup);
+        ASSERT_NE(w->windowHandle(), nullptr);
+        EXPECT_EQ(w->windowHandle()->transientParent(), uiPanelWidget(e.unten)->windowHandle())
+            << uiGetPanelTitle(e.popup) << " is not kept in front of " << uiGetPanelTitle(e.unten);
+    }
+    uiRemovePopup(zweiter);
+    uiRemovePopup(erster);
+    uiDiscardPanel(zweiter);
+    uiDiscardPanel(erster);
+    uiDiscardPanel(haupt);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QEventLoop>
 #include <QMouseEvent>
 #include <QMenuBar>
@@ -124,6 +125,18 @@ void PanelWindow::closeEvent(QCloseEvent* e) {
     // The program decides what closing means: the panel stays until discarded.
     e->ignore();
     dispatch(UiEvent{id_, 0, UI_EVENT_CLOSE, 0, 0});
+}
+
+void PanelWindow::keyPressEvent(QKeyEvent* e) {
+    // In a dialog, Escape that no control and no button of its own took acts
+    // as the close box, which the dialog's loop takes as its Cancel.
+    PanelRec* p = panel(id_);
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier && p && p->popup && isWindow()) {
+        e->accept();
+        dispatch(UiEvent{id_, 0, UI_EVENT_CLOSE, 0, 0});
+        return;
+    }
+    QWidget::keyPressEvent(e);
 }
 
 void PanelWindow::resizeEvent(QResizeEvent* e) {

@@ -6,17 +6,18 @@
 //
 // One record a line, fields separated by tabs; positions are the centre of
 // the item in pixels relative to the X window named by the record:
-//   window  show|hide  <xid>  <title>  <width>  <height>  <modal 0|1>
+//   window  show|now|hide  <xid>  <title>  <width>  <height>  <modal 0|1>
+//           ("now": the window as it is at a sync)
 //   menubar <xid of its window>  <index>  <text>  <enabled 0|1>  <x>  <y>
 //   menu    <xid of the menu>  <title>
 //   item    <xid of the menu>  <index>  <text>  <enabled>  <submenu 0|1>  <x>  <y>
-//   button  <xid of its window>  <text>  <enabled>  <x>  <y>
+//   button  <xid of its window>  <text>  <enabled>  <x>  <y>  <class>
 //   field   <xid of its window>  <kind>  <enabled>  <x>  <y>
 //   text    <xid of its window>  <text of a label>
 //   end     <xid>                       (after the records of a window, menu bar or menu)
-//   sync    <xid of the window with the keyboard focus or 0>
+//   sync    <xid of the window with the keyboard focus or 0>  (after the open windows' records)
 //   open    <xid>  <title>  <modal>     (after sync: every window shown at that moment)
-// The key F20 asks for a sync record: it comes once the events before it are
+// The key Pause asks for a sync record: it comes once the events before it are
 // handled and the windows' loops have taken what they queued, so a script
 // knows what its clicks have opened or closed.
 #include "ui/ui_internal.h"
@@ -104,19 +105,19 @@ void dumpMenu(QMenu* m) {
     line(QStringLiteral("end\t%1").arg(xid(m)));
 }
 
-void dumpWindow(QWidget* win) {
-    line(QStringLiteral("window\tshow\t%1\t%2\t%3\t%4\t%5")
-             .arg(xid(win), clean(win->windowTitle()))
+void dumpWindow(QWidget* win, const char* verb = "show") {
+    line(QStringLiteral("window\t%1\t%2\t%3\t%4\t%5\t%6")
+             .arg(QLatin1String(verb), xid(win), clean(win->windowTitle()))
              .arg(win->width())
              .arg(win->height())
              .arg(win->windowModality() != Qt::NonModal ? 1 : 0));
     for (QMenuBar* bar : win->findChildren<QMenuBar*>()) dumpMenuBar(bar);
     for (QAbstractButton* b : win->findChildren<QAbstractButton*>()) {
         if (!shown(b)) continue;
-        line(QStringLiteral("button\t%1\t%2\t%3\t%4")
+        line(QStringLiteral("button\t%1\t%2\t%3\t%4\t%5")
                  .arg(xid(win), clean(b->text()))
                  .arg(b->isEnabled() ? 1 : 0)
-                 .arg(at(b, win, b->rect().center())));
+                 .arg(at(b, win, b->rect().center()), QLatin1String(b->metaObject()->className())));
     }
     for (QLabel* l : win->findChildren<QLabel*>())
         if (shown(l) && !l->text().isEmpty())
@@ -141,6 +142,9 @@ bool traced(const QWidget* w) {
 }
 
 void sync() {
+    // Each open window as it is now (a window may have changed since it was shown).
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (traced(w) && w->isVisible()) dumpWindow(w, "now");
     QWidget* focus = QApplication::focusWidget();
     line(QStringLiteral("sync\t%1").arg(focus ? xid(focus) : QStringLiteral("0")));
     for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -194,7 +198,7 @@ protected:
             break;
         case QEvent::KeyPress: {
             // Taken by its first receiver, so one record a press.
-            if (static_cast<QKeyEvent*>(e)->key() != Qt::Key_F20) break;
+            if (static_cast<QKeyEvent*>(e)->key() != Qt::Key_Pause) break;
             QTimer::singleShot(0, qApp, syncWhenIdle);
             return true;
         }

@@ -6,6 +6,8 @@
 
 #include <QWidget>
 #include <QWindow>
+#include <QApplication>
+#include <QTest>
 
 #include "ui/ui.h"
 #include "ui/ui_qt.h"
@@ -63,6 +65,38 @@ TEST(PopupFocus, APopupIsAModalDialogTransientForTheWindowBelowIt) {
     uiDiscardPanel(zweiter);
     uiDiscardPanel(erster);
     uiDiscardPanel(haupt);
+}
+
+// Escape in a dialog acts as its close box, unless the dialog gives the key
+// to a button of its own.
+TEST(PopupFocus, EscapeInADialogIsItsCloseBoxUnlessAButtonHasTheKey) {
+    struct Fall {
+        const char* name;
+        bool eigeneTaste;
+        int art;   // the event the key gives
+    };
+    for (const Fall f : {Fall{"without an Escape button", false, UI_EVENT_CLOSE},
+                         Fall{"with an Escape button", true, UI_EVENT_COMMIT}}) {
+        const int dialog = uiNewPanel(0, "dialog", 20, 20, 200, 300);
+        ASSERT_GT(dialog, 0);
+        const int feld = uiNewControl(dialog, UI_NUMERIC, "value", 10, 10, 20, 80);
+        const int abbruch = uiNewControl(dialog, UI_COMMAND_BUTTON, "Cancel", 60, 10, 24, 90);
+        if (f.eigeneTaste) uiSetShortcutKey(dialog, abbruch, UI_KEY_ESCAPE);
+        ASSERT_EQ(uiInstallPopup(dialog), UI_OK);
+        uiSetActiveControl(dialog, feld);
+        QApplication::setActiveWindow(uiPanelWidget(dialog));
+        uiFlushUserEvents();
+        QWidget* fokus = uiPanelWidget(dialog)->focusWidget();
+        QTest::keyClick(fokus ? fokus : uiPanelWidget(dialog), Qt::Key_Escape);
+        UiEvent ev;
+        ASSERT_EQ(uiPollEvent(&ev, 0), 1) << f.name << ": Escape did nothing";
+        EXPECT_EQ(ev.panel, dialog) << f.name;
+        EXPECT_EQ(ev.kind, f.art) << f.name;
+        if (f.eigeneTaste) EXPECT_EQ(ev.control, abbruch) << f.name;
+        EXPECT_EQ(uiPendingUserEvents(), 0) << f.name << ": one key, one event";
+        uiRemovePopup(dialog);
+        uiDiscardPanel(dialog);
+    }
 }
 
 }  // namespace

@@ -124,7 +124,7 @@ class Program:
     # ------------------------------------------------------------------- input
 
     def xdo(self, *a):
-        if self.args.verbose and a[0] != "key" or (a[0] == "key" and a[1] != "Pause" and self.args.verbose):
+        if self.args.verbose and a[:2] != ("key", "Pause"):
             print("    xdotool " + " ".join(str(x) for x in a), flush=True)
         subprocess.run(["xdotool"] + [str(x) for x in a], check=True)
 
@@ -293,6 +293,9 @@ class Driver:
             self.close_way = (self.close_way + 1) % 3
         ways = [way, (way + 1) % 3, (way + 2) % 3]
         before = set(p.sync(f"looking at '{title}'"))
+        _, buttons, _ = p.window(xid)
+        answers = {b[0] for b in buttons if b[1] and b[0] not in {"Help", "Hilfe", "Aide"}}
+        question = bool(answers) and answers <= (YES_TEXTS | NO_TEXTS)
         for n, w in enumerate(ways):
             name = ["Escape", "its Cancel button", "its close box"][w]
             if not self.close_by(xid, w):
@@ -309,13 +312,16 @@ class Driver:
                 self.close(top, open_[top][0], what, way=1)
                 if xid not in p.sync(f"closing '{title}'"):
                     return
+            if w != 1 and question:
+                # A Yes/No question has no Cancel: it waits for the answer.
+                p.note(f"'{title}' is a Yes/No question: {name} leaves it open")
+                continue
             p.fault(f"'{title}' (opened by {what}) did not close by {name}")
         raise Failure(f"'{title}' (opened by {what}) does not close at all")
 
     def close_by(self, xid, way):
         p = self.p
         if way == 0:
-            p.xdo("windowactivate", "--sync", xid) if False else None
             p.key("Escape")
             return True
         if way == 1:
@@ -389,7 +395,8 @@ class Driver:
             p.sync(f"closing menu '{title}'")
             todo = []
             for _, text, enabled, submenu, _, _ in items:
-                if text in SKIP_TEXTS or not enabled:
+                # The on-line switch has a step of its own (the walk stays on-line).
+                if text in SKIP_TEXTS or not enabled or text.startswith(ONLINE_PREFIXES + OFFLINE_PREFIXES):
                     continue
                 if submenu:
                     sub = self.submenu_items(index, text)
@@ -407,9 +414,6 @@ class Driver:
                 closed = self.settle(what)
                 if closed:
                     p.note(f"  closed: {closed}")
-                if path[-1].startswith(OFFLINE_PREFIXES) or path[-1].startswith(ONLINE_PREFIXES):
-                    # Back to the state the walk started in.
-                    self.toggle_online(f"after {what}")
 
     def submenu_items(self, index, text):
         p = self.p
@@ -508,6 +512,44 @@ class Driver:
             p.click(self.main, at[0][2], at[0][3])
             p.steps += 1
             self.settle(what)
+
+    def edit_and_send(self):
+        """Opens a block's window, types a new value into its first number field
+        and leaves it by OK (on-line the window sends it); questions are answered
+        Yes, what else opens is closed."""
+        p = self.p
+        p.sync("looking at the main panel")
+        _, buttons, _ = p.window(self.main, with_class=True)
+        for name in ("Ramp generator", "Rampengenerator", "Générateur de rampe"):
+            at = [b for b in buttons if b[0] == name and b[1]]
+            if at:
+                break
+        else:
+            at = [b for b in buttons if b[1] and b[0] and b[4] == "QPushButton"]
+        if not at:
+            p.fault("no block to edit")
+            return
+        p.click(self.main, at[0][2], at[0][3])
+        open_ = p.sync("the block's window")
+        others = [x for x in open_ if x != self.main]
+        if not others:
+            p.fault(f"the block '{at[0][0]}' opened no window")
+            return
+        xid = p.topmost(others)
+        title, wbuttons, fields = p.window(xid)
+        numbers = [f for f in fields if f[0] == "number" and f[1]]
+        if not numbers:
+            p.note(f"'{title}' has no number field to edit")
+            self.close(xid, title, "editing")
+            return
+        p.click(xid, numbers[0][2], numbers[0][3])
+        p.key("ctrl+a")
+        p.type_text("1.5")
+        p.key("Tab")
+        p.steps += 1
+        self.press(xid, wbuttons, {"OK", "Ok"})
+        self.answer(f"sending the value edited in '{title}'",
+                    lambda x, t, texts, b, f: self.press(x, b, YES_TEXTS | {"OK", "Ok"}))
 
     def language(self):
         """Language dialog: the next language, OK; the menu bar must change its texts."""
@@ -622,6 +664,7 @@ def main():
         d.start()
         d.walk_blocks()
         d.walk_menus()
+        d.edit_and_send()
         d.save_and_load(args.workdir)
         d.toggle_online("going off-line")
         d.toggle_online("going on-line again")

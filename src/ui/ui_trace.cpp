@@ -8,6 +8,7 @@
 // the item in pixels relative to the X window named by the record:
 //   window  show|now|hide  <xid>  <title>  <width>  <height>  <modal 0|1>
 //           ("now": the window as it is at a sync)
+//   menubar-begin <xid of its window>   (then one record per menu title:)
 //   menubar <xid of its window>  <index>  <text>  <enabled 0|1>  <x>  <y>
 //   menu    <xid of the menu>  <title>
 //   item    <xid of the menu>  <index>  <text>  <enabled>  <submenu 0|1>  <x>  <y>
@@ -173,10 +174,11 @@ void dumpMenuBarSoon(QMenuBar* bar) {
 }
 
 // The windows' loops take the user events that the input before the key has
-// queued: the record waits until they have.
-void syncWhenIdle() {
-    if (uiPendingUserEvents() > 0) {
-        QTimer::singleShot(10, qApp, syncWhenIdle);
+// queued: the record waits until they have, or until the waiting loops have
+// woken twice without taking them (no loop wants them).
+void syncWhenIdle(long since) {
+    if (uiPendingUserEvents() > 0 && uiWaitWakeups() < since + 2) {
+        QTimer::singleShot(10, qApp, [since] { syncWhenIdle(since); });
         return;
     }
     sync();
@@ -199,7 +201,7 @@ protected:
         case QEvent::KeyPress: {
             // Taken by its first receiver, so one record a press.
             if (static_cast<QKeyEvent*>(e)->key() != Qt::Key_Pause) break;
-            QTimer::singleShot(0, qApp, syncWhenIdle);
+            QTimer::singleShot(0, qApp, [since = uiWaitWakeups()] { syncWhenIdle(since); });
             return true;
         }
         case QEvent::ActionChanged:

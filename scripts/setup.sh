@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   fonts-dejavu-core xdg-utils
+  xvfb xdotool openbox wmctrl python3
 )
 
 missing=()

@@ -120,7 +120,9 @@ int iSchleife(ParArray& array, int n, int okTaste) {
         UiEvent ev;
         const bool pausieren = cGetKomFlag() != 1 || cGetDemoFlag() == 1;
         if (uiPollEvent(&ev, pausieren ? kLeerlaufMs : 0) == 1) {
-            if (ev.panel == g_panel && ev.control == okTaste && ev.kind == UI_EVENT_COMMIT) {
+            // Its button, its close box and Escape close the window.
+            const bool schliessen = ev.kind == UI_EVENT_CLOSE && ev.control == 0;
+            if (ev.panel == g_panel && ((ev.control == okTaste && ev.kind == UI_EVENT_COMMIT) || schliessen)) {
                 cLesen(DATEN_SCHLIESSEN);
                 return 0;
             }

@@ -253,7 +253,9 @@ void schleife(BefehlsFenster& f) {
             g_dienste.signalAufzeichnung(0);
             uiSetActivePanel(f.panel);
         }
-        if (ev.kind != UI_EVENT_COMMIT || ev.control == 0) continue;  // the close box does nothing
+        // The close box (and Escape) acts as Cancel.
+        if (ev.kind == UI_EVENT_CLOSE && ev.control == 0) ev = UiEvent{f.panel, f.abbr, UI_EVENT_COMMIT, 0, 0};
+        if (ev.kind != UI_EVENT_COMMIT || ev.control == 0) continue;
         if (ev.control == f.ok || ev.control == f.abbr) {
             if (uiGetDimmed(f.panel, ev.control)) continue;
             if (ev.control == f.ok && f.okAktion) {
@@ -418,7 +420,7 @@ void vBefSpaltenBauen(int panel, std::vector<std::vector<int>>& handles, int col
 }
 
 int iBefPanelCallback_cb(const UiEvent& ev) {
-    if (ev.kind != UI_EVENT_HSCROLL) return ev.kind == UI_EVENT_CLOSE ? 1 : 0;
+    if (ev.kind != UI_EVENT_HSCROLL) return 0;
     if (ev.panel == rBefehlsZustand().panel) knoepfePlatzieren(ev.panel);
     return 0;
 }

@@ -10,6 +10,7 @@
 
 #include <QAbstractButton>
 #include <QGuiApplication>
+#include <QPushButton>
 #include <QWidget>
 
 #include <algorithm>
@@ -113,6 +114,19 @@ Places placesOf(int set) {
 // Result of Escape (and of the close box and the close flag).
 int iEscapeResult(int set) { return set == 2 ? 1 : 0; }
 
+// The place Escape and the close box stand for when the box's own escape is
+// not allowed: its Cancel, or its only answer; 0 where the user must choose
+// (Yes/No), so the box stays.
+int iFallbackPlace(int set) {
+    switch (set) {
+    case 0: return 2;   // OK
+    case 1: return 2;   // Cancel
+    case 3: return 3;   // Cancel
+    case 4: return 1;   // OK (beside Help)
+    default: return 0;
+    }
+}
+
 // Result of a press of place 1..3 (the Help place never ends the box).
 int iPlaceResult(int set, int place) {
     if (place == 1) return 2;
@@ -141,6 +155,7 @@ struct Box {
     int panel = 0;
     int button[3] = {0, 0, 0};
     int esc = 0, text = 0, picture = 0;
+    int escapeStandIn = 0;   // the button Escape presses while the escape is dimmed
 };
 
 // Steps common to boxes and notices: load, measure, place. Returns 0 or -1
@@ -198,7 +213,16 @@ int iBuildBox(Box& b, MeldungInfo& info, int set, int focusPlace, int kind, int 
         if (pl.show[i]) uiSetCaption(b.panel, b.button[i], pcSprachText(*pl.caption[i]));
     }
     uiSetDimmed(b.panel, b.esc, escape == 0);
-    uiSetShortcutKey(b.panel, b.esc, UI_KEY_ESCAPE);
+    // One Escape key per window (two would block each other).
+    if (escape == 0 && iFallbackPlace(set) != 0) {
+        b.escapeStandIn = b.button[iFallbackPlace(set) - 1];
+        uiSetShortcutKey(b.panel, b.escapeStandIn, UI_KEY_ESCAPE);
+    } else {
+        uiSetShortcutKey(b.panel, b.esc, UI_KEY_ESCAPE);
+    }
+    // Return presses the button that holds the focus, as Space does.
+    for (int i = 0; i < 3; ++i)
+        if (auto* knopf = qobject_cast<QPushButton*>(uiControlWidget(b.panel, b.button[i]))) knopf->setAutoDefault(true);
     if (pl.help) {
         const int help = b.button[pl.help - 1];
         uiSetShortcutKey(b.panel, help, UI_KEY_F1);
@@ -303,7 +327,7 @@ void vPerform(const Box& b, int action) {
     case MELDUNG_PRESS_1: click(b.button[0]); break;
     case MELDUNG_PRESS_2: click(b.button[1]); break;
     case MELDUNG_PRESS_3: click(b.button[2]); break;
-    case MELDUNG_ESCAPE: click(b.esc); break;
+    case MELDUNG_ESCAPE: click(b.escapeStandIn ? b.escapeStandIn : b.esc); break;
     case MELDUNG_CLOSE:
         if (QWidget* w = uiPanelWidget(b.panel)) w->close();
         break;
@@ -336,8 +360,10 @@ int iWaitForAnswer(const Box& b, int set) {
         if (!got) return iEscapeResult(set);   // the program-wide close flag
         if (ev.panel != b.panel) continue;
         if (ev.kind == UI_EVENT_CLOSE) {
-            // The close box acts as the Escape button, and only while that is allowed.
+            // The close box acts as the Escape button; where that is not
+            // allowed, as the box's Cancel or its only answer.
             if (!uiGetDimmed(b.panel, b.esc)) return iEscapeResult(set);
+            if (iFallbackPlace(set) != 0) return iPlaceResult(set, iFallbackPlace(set));
             continue;
         }
         if (ev.kind != UI_EVENT_COMMIT) continue;

@@ -615,9 +615,9 @@ int uiDiscardControl(int panel, int ctl) {
     if (c->w) c->w->hide();
     if (c->label) c->label->hide();
     if (c->timer) c->timer->stop();
-    killLater(c->w.data());
-    killLater(c->label.data());
-    killLater(c->timer.data());
+    killLater(c->w.data(), {panel});
+    killLater(c->label.data(), {panel});
+    killLater(c->timer.data(), {panel});
     p->controls.erase(ctl);
     return UI_OK;
 }

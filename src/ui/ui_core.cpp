@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QElapsedTimer>
 #include <QFont>
+#include <QKeyEvent>
 #include <QMargins>
 #include <QEventLoop>
 #include <QMouseEvent>
@@ -22,6 +23,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -161,6 +163,18 @@ void PanelWindow::closeEvent(QCloseEvent* e) {
     dispatch(UiEvent{id_, 0, UI_EVENT_CLOSE, 0, 0});
 }
 
+void PanelWindow::keyPressEvent(QKeyEvent* e) {
+    // In a dialog, Escape that no control and no button of its own took acts
+    // as the close box, which the dialog's loop takes as its Cancel.
+    PanelRec* p = panel(id_);
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier && p && p->popup && isWindow()) {
+        e->accept();
+        dispatch(UiEvent{id_, 0, UI_EVENT_CLOSE, 0, 0});
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
 void PanelWindow::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
     // The user resized the window (not the window system telling a size we
@@ -270,6 +284,7 @@ int dispatchToCallback(const UiCallback& cb, const UiEvent& ev, bool queueable) 
     int swallow = 0;
     if (cb) {
         UiCallback copy = cb;   // the callback may discard its own control
+        PanelPin pin(ev.panel);
         swallow = copy(ev);
     }
     if (queueable && !swallow && isUserEventKind(ev.kind)) {
@@ -291,17 +306,59 @@ int dispatch(const UiEvent& ev) {
 
 // ------------------------------------------------------------------- panels
 
+// Panel lifetime, one rule: a panel's widgets are destroyed only when control
+// has left the panel. A callback of a panel is on the stack from its dispatch
+// until it returns, and it may run a whole modal loop meanwhile (a message box,
+// a window of its own); Qt code of the widget that raised the event runs again
+// after it. So a discarded panel is hidden and forgotten at once, but its
+// widgets are handed to Qt for deletion only when no callback of it or of a
+// panel inside it is running any more.
 namespace {
-std::vector<QPointer<QObject>> g_doomed;
+std::map<int, int> g_pins;   // panel id -> callbacks of it on the stack
+
+struct Doomed {
+    QPointer<QObject> obj;
+    std::vector<int> panels;   // the panels whose callbacks must have returned
+    bool handedOver = false;   // deleteLater called
+};
+std::vector<Doomed> g_doomed;
+
+bool pinned(const std::vector<int>& panels) {
+    return std::any_of(panels.begin(), panels.end(), [](int id) { return g_pins.count(id) != 0; });
+}
+
+void releaseDoomed() {
+    std::erase_if(g_doomed, [](const Doomed& d) { return d.obj.isNull(); });
+    for (Doomed& d : g_doomed) {
+        if (d.handedOver || pinned(d.panels)) continue;
+        d.handedOver = true;
+        d.obj->deleteLater();
+    }
+}
 }  // namespace
 
-// Widgets go once control has returned to the event loop: a callback may
-// discard the very panel or control whose event it is handling.
-void killLater(QObject* o) {
+PanelPin::PanelPin(int panel) : panel_(panel) {
+    if (panel_ > 0) ++g_pins[panel_];
+}
+
+PanelPin::~PanelPin() {
+    if (panel_ <= 0) return;
+    auto it = g_pins.find(panel_);
+    if (it == g_pins.end()) return;
+    if (--it->second == 0) {
+        g_pins.erase(it);
+        releaseDoomed();
+    }
+}
+
+bool panelPinned(int panel) { return g_pins.count(panel) != 0; }
+
+// Widgets go once control has returned to the event loop and has left every
+// panel named.
+void killLater(QObject* o, std::vector<int> panels) {
     if (!o) return;
-    std::erase_if(g_doomed, [](const QPointer<QObject>& p) { return p.isNull(); });
-    o->deleteLater();
-    g_doomed.emplace_back(o);
+    g_doomed.push_back(Doomed{QPointer<QObject>(o), std::move(panels), false});
+    releaseDoomed();
 }
 
 void discardAllPanels() {
@@ -312,10 +369,13 @@ void discardAllPanels() {
     g_panels.clear();
     g_popups.clear();
     g_queue.clear();
+    g_pins.clear();
     // No event loop runs any more: what waits for deletion goes now.
-    for (auto& d : g_doomed)
-        if (d) std::unique_ptr<QObject> gone(d.data());
+    std::vector<QPointer<QObject>> rest;
+    for (auto& d : g_doomed) rest.push_back(d.obj);
     g_doomed.clear();
+    for (auto& d : rest)
+        if (d) std::unique_ptr<QObject> gone(d.data());
 }
 
 int newPanelRec(int parent, const std::string& title, int top, int left, int height, int width) {
@@ -326,6 +386,7 @@ int newPanelRec(int parent, const std::string& title, int top, int left, int hei
         qAddPostRoutine(discardAllPanels);
         cleanupInstalled = true;
     }
+    installTraceOnce();
     PanelRec* pp = nullptr;
     if (parent != 0) {
         pp = panel(parent);
@@ -368,10 +429,21 @@ int uiNewPanel(int parent, const std::string& title, int top, int left, int heig
     return newPanelRec(parent, title, top, left, height, width);
 }
 
+namespace {
+// The panel and every panel inside it.
+void collectTree(int id, std::vector<int>& out) {
+    out.push_back(id);
+    for (auto& [cid, rec] : g_panels)
+        if (rec->parent == id) collectTree(cid, out);
+}
+}  // namespace
+
 int uiDiscardPanel(int id) {
     PanelRec* p = panel(id);
     if (!p) return UI_ERR_PANEL;
     p->dying = true;
+    std::vector<int> tree;
+    collectTree(id, tree);
     // Children first (their windows live inside this one).
     std::vector<int> children;
     for (auto& [cid, rec] : g_panels)
@@ -386,10 +458,10 @@ int uiDiscardPanel(int id) {
         if (c.timer) c.timer->stop();
     if (rec->owned) {
         rec->owned->hide();
-        killLater(rec->owned.release());
+        killLater(rec->owned.release(), tree);
     } else if (rec->w) {
         rec->w->hide();
-        killLater(rec->w.data());
+        killLater(rec->w.data(), tree);
     }
     return UI_OK;
 }
@@ -404,7 +476,7 @@ void rahmenAnwenden(PanelRec& p) {
     // A window that never had its frame changed keeps the flags it was made with.
     const bool geaendert = p.w->windowFlags() & (Qt::CustomizeWindowHint | Qt::FramelessWindowHint);
     if (p.frame == UI_FRAME_NORMAL && !geaendert) return;
-    Qt::WindowFlags f = Qt::Window;
+    Qt::WindowFlags f = p.w->windowType() == Qt::Dialog ? Qt::Dialog : Qt::Window;
     if (p.frame == UI_FRAME_NO_CLOSE) f |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     else if (p.frame == UI_FRAME_NONE) f |= Qt::FramelessWindowHint;
     if (p.w->windowFlags() == f) return;
@@ -454,6 +526,22 @@ int uiHidePanel(int id) {
     return UI_OK;
 }
 
+namespace {
+// The window a new pop-up belongs to: the pop-up below it, else the active
+// window.
+QWidget* popupOwner(int id) {
+    for (auto it = g_popups.rbegin(); it != g_popups.rend(); ++it) {
+        PanelRec* q = panel(*it);
+        if (*it != id && q && q->w->isVisible()) return q->w->window();
+    }
+    if (PanelRec* a = panel(g_activePanel); a && g_activePanel != id && a->w->isVisible()) return a->w->window();
+    QWidget* aktiv = QApplication::activeWindow();
+    PanelRec* self = panel(id);
+    if (aktiv && self && aktiv != self->w.data() && aktiv->isVisible()) return aktiv;
+    return nullptr;
+}
+}  // namespace
+
 int uiInstallPopup(int id) {
     PanelRec* p = panel(id);
     if (!p) return UI_ERR_PANEL;
@@ -469,9 +557,21 @@ int uiInstallPopup(int id) {
         p->w->move(global);
     }
     rahmenAnwenden(*p);
+    // A dialog of the window below it: the window manager keeps it in front
+    // of that window and moves it along.
+    if (p->w->windowType() != Qt::Dialog) {
+        const bool sichtbar = p->w->isVisible();
+        p->w->setWindowFlags((p->w->windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
+        if (sichtbar) p->w->show();
+    }
+    forgetPopup(id);
+    if (QWidget* unten = popupOwner(id)) {
+        p->w->winId();
+        if (p->w->windowHandle() && unten->windowHandle())
+            p->w->windowHandle()->setTransientParent(unten->windowHandle());
+    }
     p->w->setWindowModality(Qt::ApplicationModal);
     p->popup = true;
-    forgetPopup(id);
     g_popups.push_back(id);
     if (!p->w->isVisible()) {
         p->w->growToPanel();

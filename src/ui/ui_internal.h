@@ -58,6 +58,7 @@ public:
 protected:
     bool event(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
 
 private:
@@ -147,8 +148,23 @@ int lookup(int panel, int control, PanelRec** p, ControlRec** c);
 int dispatch(const UiEvent& ev);
 int dispatchToCallback(const UiCallback& cb, const UiEvent& ev, bool queueable);
 
-// Deletes a widget or object once the event loop is reached again.
-void killLater(QObject* o);
+// Deletes a widget or object once the event loop is reached again and no
+// callback of the panels named is running any more.
+void killLater(QObject* o, std::vector<int> panels = {});
+
+// Marks a panel as having one of its callbacks on the stack, for as long as
+// the pin lives.
+class PanelPin {
+public:
+    explicit PanelPin(int panel);
+    ~PanelPin();
+    PanelPin(const PanelPin&) = delete;
+    PanelPin& operator=(const PanelPin&) = delete;
+
+private:
+    int panel_;
+};
+bool panelPinned(int panel);
 
 // Wakes the innermost waiting loop.
 void wakeWaits();
@@ -169,6 +185,9 @@ QWidget* newCanvas(QWidget* parent);
 void wireTable(int panel, ControlRec& c);
 void wireGraph(int panel, ControlRec& c);
 void wireStripChart(int panel, ControlRec& c);
+
+// Writes the window trace when ORVA_UI_TRACE names a file (ui_trace.cpp).
+void installTraceOnce();
 
 // Menu bars and toolbars that belong to a panel that is discarded.
 void discardPanelMenus(int panel);

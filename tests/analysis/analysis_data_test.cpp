@@ -20,6 +20,11 @@
 #include "core/device_state.h"
 #include "sim/sim_participant.h"
 #include "transfers/transfer_fixture.h"
+#include "ui/ui_qt.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QWidget>
 
 namespace {
 
@@ -233,6 +238,22 @@ TEST_P(AnalysisData, AModuleWithoutInputsAndOutputsHasNoLampsForThem) {
     }
     ASSERT_FALSE(nummern.empty());
     for (int nr : nummern) EXPECT_FALSE(bBitFeld(nr)) << nr;
+}
+
+// Its close box and the Escape key close the window as its button does.
+TEST_P(AnalysisData, TheCloseBoxAndEscapeCloseTheWindow) {
+    for (const bool escape : {false, true}) {
+        orva_test::whenOpen(iGetDatenPanel, [escape](int p) {
+            QWidget* w = uiPanelWidget(p);
+            QApplication::setActiveWindow(w);
+            if (escape) QTest::keyClick(w, Qt::Key_Escape);
+            else w->close();
+        });
+        orva_test::WindowWatchdog wache;
+        vInitDaten();
+        EXPECT_FALSE(uiGetCloseFlag()) << (escape ? "Escape" : "close box") << ": the window stayed until the watchdog";
+        uiSetCloseFlag(false);
+    }
 }
 
 TEST_P(AnalysisData, ScreenshotOfTheAnalysisDataWindow) {

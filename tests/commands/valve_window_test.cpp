@@ -7,6 +7,11 @@
 #include "parwin/form_builder.h"
 #include "resources/command_panels.h"
 #include "ui/message_box.h"
+#include "ui/ui_qt.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QWidget>
 
 using namespace cmd_test;
 using orva_sim::Family;
@@ -84,6 +89,32 @@ TEST_P(ValveWindow, CancelAfterAnEditRestoresAndReloadsAndEveryWayOutZeroesALatc
     EXPECT_NE(modulStatus(1) & 0x06, 0x06);
 }
 
+// The close box and the Escape key leave the window as its Cancel does.
+TEST_P(ValveWindow, TheCloseBoxAndEscapeLeaveAsCancelAndZeroTheCurrent) {
+    for (const bool escape : {false, true}) {
+        Ablauf a(uebernehmen(0) +
+                 std::vector<Schritt>{
+                     {[this] { return !uiGetDimmed(panel(), ctrl(0, VK_START1)); },
+                      [this] {
+                          uiSetInt(panel(), ctrl(0, VK_STROM1), 40);
+                          waehle(ctrl(0, VK_START1), 1);
+                      }},
+                     {[this] { return letzter(strom(0), 16777215LL * 40 / 100); },
+                      [this, escape] {
+                          QWidget* w = uiPanelWidget(panel());
+                          QApplication::setActiveWindow(w);
+                          if (escape) QTest::keyClick(w, Qt::Key_Escape);
+                          else w->close();
+                      }},
+                 });
+        vInitVentilDirekt();
+        ASSERT_TRUE(a.fertig()) << (escape ? "Escape" : "close box") << ": " << a.erledigt();
+        EXPECT_EQ(rBefehlsZustand().panel, 0) << (escape ? "Escape" : "close box");
+        EXPECT_TRUE(letzter(strom(0), 0)) << (escape ? "Escape" : "close box");
+        EXPECT_NE(modulStatus(0) & 0x06, 0x06) << (escape ? "Escape" : "close box");
+    }
+}
+
 TEST_P(ValveWindow, OkWithAChangedSetAsksWaitsAtMostTenReadsForAStuckModuleAndStores) {
     vMeldungScript({MELDUNG_PRESS_1});
     sim_->setEnableStuck(false);
@@ -148,15 +179,15 @@ TEST_P(ValveWindow, AFailedStatusReadAsksYesRepeatsNoZeroesAndGoesOffLine) {
     EXPECT_TRUE(gefragt);
 }
 
-TEST_P(ValveWindow, OneDriverHidesSideBAndTheCloseBoxDoesNothing) {
+TEST_P(ValveWindow, WithOneDriverTheCloseBoxLeavesTheWindow) {
     Ablauf a({
         {[] { return offen(); },
          [] { uiPostUserEvent(UiEvent{panel(), 0, UI_EVENT_CLOSE, 0, 0}); }},
-        {[] { return uiPendingUserEvents() == 0; }, [] { druecke(P_VENTBET_OK_TASTE); }},
     });
     vSetActiveMagnettreiber(1);
     vInitVentilDirekt();
     ASSERT_TRUE(a.fertig());
+    EXPECT_EQ(rBefehlsZustand().panel, 0);
 }
 
 // A 4/3-way valve with one solenoid: both keys drive solenoid A, side A

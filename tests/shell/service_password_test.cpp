@@ -1,6 +1,8 @@
 // The service password: accepted through the stored hashes, refused with a
 // growing pause, never kept in clear.
+#include <QApplication>
 #include <QLineEdit>
+#include <QTest>
 #include <QTimer>
 
 #include <filesystem>
@@ -60,6 +62,24 @@ TEST_F(ServicePassword, DefaultsMatchThroughTheirHashesInAnyCase) {
     EXPECT_EQ(iPasswortPasst(PASSWORT_SERVICE, kWerk, 0), 0);
     EXPECT_EQ(iPasswortPasst(PASSWORT_SERVICE, "", 0), 0);
     EXPECT_EQ(iPasswortPasst(PASSWORT_ANZAHL, kService, 0), 0);
+}
+
+// The close box and Escape (typed in the entry) leave the dialog as Cancel.
+TEST_F(ServicePassword, TheCloseBoxAndEscapeCancelTheDialog) {
+    for (const bool escape : {false, true}) {
+        orva_test::WindowWatchdog wd;
+        orva_test::whenOpen(iGetPasswortPanel, [escape](int p) {
+            QWidget* w = uiPanelWidget(p);
+            QApplication::setActiveWindow(w);
+            uiSetText(p, P_KENNW_KENNWORT, kService);
+            if (escape) QTest::keyClick(uiControlWidget(p, P_KENNW_KENNWORT), Qt::Key_Escape);
+            else w->close();
+        });
+        EXPECT_EQ(iPasswortEingabe(PASSWORT_SERVICE, PASSWORT_WERK, 0, 1), 0) << (escape ? "Escape" : "close box");
+        EXPECT_FALSE(uiGetCloseFlag()) << (escape ? "Escape" : "close box") << ": the dialog stayed until the watchdog";
+        EXPECT_EQ(iGetPasswortPanel(), 0);
+        uiSetCloseFlag(false);
+    }
 }
 
 TEST_F(ServicePassword, DialogReturnsWhichPasswordMatched) {

@@ -130,7 +130,7 @@ TEST_F(MessageBox, TheEscapeKeyOfTheKeyboardEndsTheBox) {
     EXPECT_FALSE(uiGetCloseFlag()) << "the key ended the box, not the watchdog";
 }
 
-TEST_F(MessageBox, WithoutEscapePermissionTheEscapeKeyIsIgnored) {
+TEST_F(MessageBox, WithoutEscapePermissionAYesNoQuestionIgnoresTheEscapeKey) {
     vMeldungSetUnscriptedWait(true);
     // Escape first (must do nothing), then the first button.
     orva_test::whenOpen(uiTopPopup, [](int box) {
@@ -140,7 +140,57 @@ TEST_F(MessageBox, WithoutEscapePermissionTheEscapeKeyIsIgnored) {
             if (uiTopPopup() == box) QTest::mouseClick(uiControlWidget(box, P_FRAGE_TASTE_JA), Qt::LeftButton);
         });
     });
-    EXPECT_EQ(iShowMeldung(3, 1, 0, "", "Stay", 0), 2);
+    EXPECT_EQ(iShowMeldung(2, 1, 0, "", "Stay", 0), 2);
+}
+
+// Without the escape permission, the Escape key and the close box still end a
+// box that has a Cancel button or a single answer, as that button does.
+TEST_F(MessageBox, WithoutEscapePermissionEscapeAndTheCloseBoxActAsCancelOrTheOnlyButton) {
+    vMeldungSetUnscriptedWait(true);
+    struct Case {
+        int set;
+        bool closeBox;
+        int expected;
+    };
+    const Case cases[] = {
+        {0, false, 2}, {0, true, 2},   // OK only
+        {1, false, 0}, {1, true, 0},   // OK/Cancel: Cancel
+        {3, false, 0}, {3, true, 0},   // Yes/No/Cancel: Cancel
+        {4, false, 2}, {4, true, 2},   // OK beside Help
+    };
+    for (const Case& c : cases) {
+        orva_test::whenOpen(uiTopPopup, [c](int box) {
+            QWidget* w = uiPanelWidget(box);
+            QApplication::setActiveWindow(w);
+            if (c.closeBox) w->close();
+            else QTest::keyClick(w, Qt::Key_Escape);
+        });
+        EXPECT_EQ(iShowMeldung(c.set, 4, 0, "", "Leave", -1), c.expected)
+            << "set " << c.set << (c.closeBox ? " close box" : " Escape");
+        EXPECT_FALSE(uiGetCloseFlag()) << "set " << c.set << ": the box stayed until the watchdog";
+        uiSetCloseFlag(false);
+    }
+}
+
+TEST_F(MessageBox, TheReturnKeyPressesTheButtonHoldingTheFocus) {
+    vMeldungSetUnscriptedWait(true);
+    struct Case {
+        int buttons;
+        int expected;
+    };
+    const Case cases[] = {{0, 2}, {2, 2}, {0x40000002, 1}, {0x20000003, 0}, {0x40000001, 0}};
+    for (const Case& c : cases) {
+        orva_test::whenOpen(uiTopPopup, [](int box) {
+            QWidget* w = uiPanelWidget(box);
+            QApplication::setActiveWindow(w);
+            QWidget* f = w->focusWidget();
+            if (f) QTest::keyClick(f, Qt::Key_Return);
+            else uiSetCloseFlag(true);   // nothing has the focus
+        });
+        EXPECT_EQ(iShowMeldung(c.buttons, 1, 0, "", "Return", -1), c.expected) << std::hex << c.buttons;
+        EXPECT_FALSE(uiGetCloseFlag()) << std::hex << c.buttons << ": Return did not end the box";
+        uiSetCloseFlag(false);
+    }
 }
 
 TEST_F(MessageBox, TheSpaceKeyPressesTheButtonHoldingTheFocus) {

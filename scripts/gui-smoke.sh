@@ -1,0 +1,132 @@
+#!/usr/bin/env bash
+# The whole program driven as a user drives it, under a real X server, with
+# AddressSanitizer and UndefinedBehaviorSanitizer watching.
+#
+#   scripts/gui-smoke.sh [--short] [--verbose] [gen1|gen2|demo ...]
+#
+# Builds orva and orva-sim with the sanitizers (the build folder of
+# scripts/test.sh), then for each mode (default: all three) starts Xvfb, a
+# window manager, the simulated module (ZT4, first or second protocol
+# generation; demo mode runs without one) and the program, and drives it with
+# real mouse and key events (scripts/gui_smoke.py): every block of the main
+# panel, every item of every menu (each window closed in turn by Escape, by its
+# Cancel button and by its close box), a file saved and loaded, off-line and
+# on-line again, the language changed, and the exit. A run fails on any
+# sanitizer report, a crash, a window that does not close and a program that
+# does not end by itself. --short (the test run's form) takes one item of each
+# menu and two blocks in the second-generation mode only.
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+
+short=""
+verbose=""
+modes=()
+for a in "$@"; do
+  case "$a" in
+    --short) short="--short" ;;
+    --verbose) verbose="--verbose" ;;
+    gen1|gen2|demo) modes+=("$a") ;;
+    *) echo "usage: $0 [--short] [--verbose] [gen1|gen2|demo ...]" >&2; exit 2 ;;
+  esac
+done
+if [ ${#modes[@]} -eq 0 ]; then
+  if [ -n "$short" ]; then modes=(gen2); else modes=(gen1 gen2 demo); fi
+fi
+
+build="${ORVA_TEST_BUILD_DIR:-$here/build/test}"
+bin="${ORVA_SMOKE_BIN:-}"
+if [ -z "$bin" ]; then
+  bash "$here/scripts/setup.sh"
+  cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORVA_SANITIZE=ON \
+        -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DORVA_BENCH=OFF >/dev/null
+  cmake --build "$build" -j "${ORVA_JOBS:-$(nproc)}" --target orva orva-sim
+  bin="$build/bin"
+fi
+
+work="$(mktemp -d "${TMPDIR:-/tmp}/orva-smoke.XXXXXX")"
+pids=()
+cleanup() {
+  local p
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+  for p in "${pids[@]}"; do wait "$p" 2>/dev/null || true; done
+  if [ -z "${ORVA_SMOKE_KEEP:-}" ]; then rm -rf "$work"; else echo "kept: $work"; fi
+}
+trap cleanup EXIT
+
+# Starts one X server on a free display; prints the display number.
+start_x() {
+  local dir="$1" fifo="$1/displayfd"
+  mkfifo "$fifo"
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" >"$dir/xvfb.log" 2>&1 &
+  pids+=($!)
+  local d
+  read -r d <"$fifo"
+  echo "$d"
+}
+
+failed=0
+for mode in "${modes[@]}"; do
+  dir="$work/$mode"
+  mkdir -p "$dir/data"
+  failed_mode=0
+  echo "== $mode"
+  display="$(start_x "$dir")"
+  export DISPLAY=":$display"
+  openbox --sm-disable >"$dir/wm.log" 2>&1 &
+  pids+=($!)
+
+  args=()
+  unset ORVA_PORTS
+  case "$mode" in
+    demo) args=(demo) ;;
+    gen1|gen2)
+      gen="${mode#gen}"
+      "$bin/orva-sim" ZT4 "$gen" --card 3 >"$dir/sim.log" 2>&1 &
+      pids+=($!)
+      # The simulated module prints its port path first.
+      port=""
+      for _ in $(seq 600); do
+        port="$(grep -o -m1 '/dev/pts/[0-9]*' "$dir/sim.log" || true)"
+        [ -n "$port" ] && break
+        sleep 0.1
+      done
+      if [ -z "$port" ]; then echo "FAULT: the simulated module did not start" >&2; failed=1; continue; fi
+      args=("$port")
+      # A pseudo-terminal is no port the system lists: the port setting adds it.
+      export ORVA_PORTS="$(sed -n 's/.*ports.txt line: //p' "$dir/sim.log")"
+
+      ;;
+  esac
+
+  # The sanitizers write their reports into files of their own; any such
+  # file fails the run. The web page goes to a browser that does nothing.
+  if ! XDG_DATA_HOME="$dir/data" HOME="$dir" BROWSER=true QT_QPA_PLATFORM=xcb \
+      ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:log_path=$dir/asan" \
+      UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=0:log_path=$dir/ubsan" \
+      LSAN_OPTIONS="suppressions=$here/tests/common/lsan.supp" \
+      python3 "$here/scripts/gui_smoke.py" $short $verbose --orva "$bin/orva" --workdir "$dir" -- "${args[@]}"; then
+    failed_mode=1
+  fi
+  # (A report file that only lists the suppressions used is no finding.)
+  reports="$(grep -l -E 'ERROR: [A-Za-z]+Sanitizer|runtime error:' "$dir"/asan* "$dir"/ubsan* 2>/dev/null || true)"
+  if [ -n "$reports" ]; then
+    echo "FAULT: sanitizer report in $mode:" >&2
+    cat $reports | head -150 >&2
+    failed_mode=1
+  fi
+  if [ "$failed_mode" -ne 0 ]; then
+    failed=1
+    echo "-- last lines of the program's output:" >&2
+    tail -20 "$dir/orva.log" >&2 || true
+  fi
+  # This mode's X server, window manager and module go before the next.
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+  for p in "${pids[@]}"; do wait "$p" 2>/dev/null || true; done
+  pids=()
+done
+
+if [ "$failed" -ne 0 ]; then
+  echo "gui-smoke: FAILED" >&2
+  exit 1
+fi
+echo "gui-smoke: passed (${modes[*]})"

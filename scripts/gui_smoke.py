@@ -1,0 +1,683 @@
+#!/usr/bin/env python3
+"""Drives the real ORVA program as a user does, with mouse and key events sent
+through the X server (xdotool), and watches it: scripts/gui-smoke.sh starts
+the X server, the window manager, the simulated module and this driver.
+
+The program tells where its windows, menus and buttons are through its window
+trace (ORVA_UI_TRACE): every wait here is for a record of it, and a limit only
+catches a hang. The key Pause asks the program for a "sync" record listing its
+open windows once everything sent before is handled.
+
+Exit code 0 when the run went through and the program ended by itself with
+code 0; 1 with the list of faults otherwise."""
+
+import argparse
+import os
+import subprocess
+import sys
+import time
+
+HANG = float(os.environ.get("ORVA_SMOKE_HANG", "60"))  # seconds; only catches a hang
+
+EXIT_TEXTS = {"Beenden", "Exit", "Quitter"}
+OPEN_TEXTS = {"Öffnen...", "Open...", "Charger..."}
+SAVE_AS_TEXTS = {"Speichern unter...", "Save as...", "Enregistrer sous..."}
+LANGUAGE_TEXTS = {"Sprache", "Language", "Langue"}
+ONLINE_PREFIXES = ("On Line gehen", "Activate On Line", "Activer On Line")
+OFFLINE_PREFIXES = ("Off Line gehen", "Activate Off Line", "Activer Off Line")
+CANCEL_TEXTS = {"Abbrechen", "Cancel", "Annuler"}
+NO_TEXTS = {"Nein", "No", "Non"}
+YES_TEXTS = {"Ja", "Yes", "Oui"}
+OK_TEXTS = {"OK", "Ok", "Fertig", "FERTIG", "Close", "Schliessen", "Schließen", "Fermer"}
+# Items the walk leaves out: the exit comes last, the steering controller's
+# screen has no items, the web page and the update check leave the machine.
+SKIP_TEXTS = EXIT_TEXTS | {"Main Screen", "KELVARIN im Web", "Kelvarin on the Web", "KELVARIN en Web",
+                           "Nach Updates suchen", "Check for Updates", "Recherche de mise à jour",
+                           "Firmware Download"}
+
+
+class Failure(Exception):
+    pass
+
+
+def clean(text):
+    return text.replace("&", "").strip()
+
+
+class Program:
+    """The program under test, its trace and the X display."""
+
+    def __init__(self, args, workdir, orva, orva_args):
+        self.args = args
+        self.trace_path = os.path.join(workdir, "trace.txt")
+        self.log_path = os.path.join(workdir, "orva.log")
+        open(self.trace_path, "w").close()
+        env = dict(os.environ)
+        env["ORVA_UI_TRACE"] = self.trace_path
+        self.log = open(self.log_path, "w")
+        self.proc = subprocess.Popen([orva] + orva_args, env=env, stdout=self.log, stderr=subprocess.STDOUT,
+                                     stdin=subprocess.DEVNULL)
+        self.blocks = []
+        self.stack = []
+        self.partial = ""
+        self.pos = 0
+        self.faults = []
+        self.steps = 0
+
+    # ----------------------------------------------------------------- trace
+    # The trace in blocks: a record that opens one (window show|now,
+    # menubar-begin, menu, sync) takes the records up to its "end"; blocks
+    # nest (a window's menu bar). Other records are blocks of one line.
+
+    def poll(self):
+        with open(self.trace_path, encoding="utf-8", errors="replace") as f:
+            f.seek(self.pos)
+            data = f.read()
+            self.pos = f.tell()
+        if not data:
+            return
+        data = self.partial + data
+        parts = data.split("\n")
+        self.partial = parts.pop()
+        for line in parts:
+            self.feed(line.split("\t"))
+
+    def feed(self, r):
+        if r[0] == "end":
+            if self.stack:
+                self.blocks.append(self.stack.pop())
+            return
+        if self.stack:
+            self.stack[-1]["body"].append(r)
+        if r[0] in ("menubar-begin", "menu", "sync") or (r[0] == "window" and r[1] in ("show", "now")):
+            self.stack.append({"head": r, "body": []})
+        elif not self.stack:
+            self.blocks.append({"head": r, "body": []})
+
+    def wait(self, what, pred):
+        """Waits until pred() holds (looking at the trace again and again)."""
+        start = time.monotonic()
+        while True:
+            self.poll()
+            got = pred()
+            if got:
+                return got
+            if self.proc.poll() is not None:
+                raise Failure(f"the program ended (code {self.proc.returncode}) while waiting for {what}")
+            if time.monotonic() - start > HANG:
+                raise Failure(f"no answer within {HANG:.0f} s while waiting for {what}: the program hangs")
+            time.sleep(0.05)
+
+    def find(self, mark, match, last=True):
+        """The last (or first) complete block after mark that matches."""
+        rng = range(len(self.blocks) - 1, mark - 1, -1) if last else range(mark, len(self.blocks))
+        for i in rng:
+            b = self.blocks[i]
+            if match(b["head"]):
+                return b
+        return None
+
+    @staticmethod
+    def is_window(xid):
+        return lambda h: h[0] == "window" and h[1] in ("show", "now") and h[2] == xid
+
+    # ------------------------------------------------------------------- input
+
+    def xdo(self, *a):
+        if self.args.verbose and a[:2] != ("key", "Pause"):
+            print("    xdotool " + " ".join(str(x) for x in a), flush=True)
+        subprocess.run(["xdotool"] + [str(x) for x in a], check=True)
+
+    def managed(self, xid):
+        """Waits until the window manager has framed and placed the window (it
+        sets the frame's extents then); clicks before would miss."""
+        def framed():
+            r = subprocess.run(["xprop", "-id", str(xid), "_NET_FRAME_EXTENTS"], capture_output=True, text=True)
+            return r.returncode == 0 and "=" in r.stdout
+        self.wait(f"the window manager to frame window {xid}", framed)
+
+    def click(self, xid, x, y, button=1, menu=False):
+        if not menu:
+            self.managed(xid)
+        self.xdo("mousemove", "--window", xid, x, y)
+        if menu:
+            self.xdo("click", button)
+            return
+        # Pointing, pressing and releasing each handled before the next: what
+        # one of them sets off (a tip, a callback) must not meet the next one
+        # half done.
+        self.sync("pointing")
+        self.xdo("mousedown", button)
+        self.sync("pressing")
+        self.xdo("mouseup", button)
+
+    def key(self, *keys):
+        self.xdo("key", *keys)
+
+    def type_text(self, text):
+        self.xdo("type", "--delay", "20", text)
+
+    def topmost(self, xids):
+        """The window shown last among these."""
+        last = {}
+        for i, b in enumerate(self.blocks):
+            h = b["head"]
+            if h[0] == "window" and h[1] == "show" and h[2] in xids:
+                last[h[2]] = i
+        return max(xids, key=lambda x: last.get(x, -1))
+
+    def sync(self, what="sync"):
+        """Open windows (xid -> (title, modal)) once all input sent so far is handled.
+        The key goes to the window with the focus; a window that never takes the
+        focus would swallow it, so it is sent again while no record comes."""
+        mark = len(self.blocks)
+        tries = 0
+        while True:
+            self.key("Pause")
+            start = time.monotonic()
+            while time.monotonic() - start < 5:
+                self.poll()
+                b = self.find(mark, lambda h: h[0] == "sync", last=False)
+                if b:
+                    self.last_sync = mark
+                    return {r[1]: (r[2], r[3] == "1") for r in b["body"] if r[0] == "open"}
+                if self.proc.poll() is not None:
+                    raise Failure(f"the program ended (code {self.proc.returncode}) during {what}")
+                time.sleep(0.05)
+            tries += 1
+            if tries * 5 > HANG:
+                raise Failure(f"no answer to the sync key during {what}: the program hangs or no window has the focus")
+
+    def window(self, xid, mark=0, with_class=False):
+        """The latest record of a window: (title, buttons, fields)."""
+        b = self.wait(f"the contents of window {xid}", lambda: self.find(mark, self.is_window(xid)))
+        buttons = []
+        for r in b["body"]:
+            if r[0] != "button":
+                continue
+            t = (clean(r[2]), r[3] == "1", int(r[4]), int(r[5])) + ((r[6],) if with_class else ())
+            if t not in buttons:
+                buttons.append(t)
+        fields = [(r[2], r[3] == "1", int(r[4]), int(r[5])) for r in b["body"] if r[0] == "field"]
+        return b["head"][3], buttons, fields
+
+    def texts(self, xid):
+        b = self.find(0, self.is_window(xid))
+        return [r[2] for r in b["body"] if r[0] == "text"] if b else []
+
+    def menubar(self, main):
+        b = self.wait("the menu bar", lambda: self.find(0, lambda h: h[0] == "menubar-begin" and h[1] == main))
+        return [(int(r[2]), clean(r[3]), r[4] == "1", int(r[5]), int(r[6])) for r in b["body"] if r[0] == "menubar"]
+
+    def menu_after(self, mark, what):
+        b = self.wait(what, lambda: self.find(mark, lambda h: h[0] == "menu", last=False))
+        items = [(int(r[2]), clean(r[3]), r[4] == "1", r[5] == "1", int(r[6]), int(r[7]))
+                 for r in b["body"] if r[0] == "item"]
+        return b["head"][1], items
+
+    def fault(self, text):
+        print(f"FAULT: {text}", flush=True)
+        self.faults.append(text)
+
+    def note(self, text):
+        if self.args.verbose:
+            print(f"  {text}", flush=True)
+
+
+# ---------------------------------------------------------------------- steps
+
+class Driver:
+    def __init__(self, prog, short):
+        self.p = prog
+        self.short = short
+        self.main = None
+        self.close_way = 0   # rotates Escape, Cancel, close box
+
+    def start(self):
+        """Waits for the main window (the first window with a menu bar); what the
+        start asks on its way (a window with buttons) is answered by closing it."""
+        p = self.p
+        handled = set()
+        while True:
+            def progress():
+                for b in p.blocks:
+                    if b["head"][0] == "menubar-begin":
+                        return ("main", b["head"][1])
+                shown = {}
+                for i, b in enumerate(p.blocks):
+                    h = b["head"]
+                    if h[0] == "window" and h[1] == "show" and h[6] == "1":
+                        shown[h[2]] = (i, b)
+                    elif h[0] == "window" and h[1] == "hide":
+                        shown.pop(h[2], None)
+                for xid, (i, b) in shown.items():
+                    if (xid, i) not in handled and any(r[0] == "button" for r in b["body"]):
+                        return ("question", xid, i)
+                return None
+            got = p.wait("the main window", progress)
+            if got[0] == "main":
+                self.main = got[1]
+                break
+            handled.add((got[1], got[2]))
+            title, _, _ = p.window(got[1], got[2])
+            p.note(f"the start shows '{title}': {p.texts(got[1])}")
+            self.close(got[1], title, "the start")
+        p.note(f"main window {self.main}")
+        self.settle("the start")
+
+    def settle(self, what):
+        """Closes the windows the step left open above the main window (reports,
+        questions), each by its own way out; returns the titles closed."""
+        closed = []
+        for _ in range(12):
+            open_ = self.p.sync(what)
+            others = [x for x in open_ if x != self.main]
+            if self.main not in open_:
+                raise Failure(f"the main window is gone after {what}")
+            if not others:
+                return closed
+            xid = self.p.topmost(others)
+            title = open_[xid][0]
+            closed.append(title)
+            self.p.window(xid)
+            self.p.note(f"'{title}' open after {what}: {self.p.texts(xid)}")
+            self.close(xid, title, what)
+        raise Failure(f"windows keep opening after {what}")
+
+    def close(self, xid, title, what, way=None):
+        """Closes one window by Escape, by its Cancel (or only) button or by its
+        close box, in turn; a window that stays is a fault, then the other ways are tried."""
+        p = self.p
+        if way is None:
+            way = self.close_way
+            self.close_way = (self.close_way + 1) % 3
+        ways = [way, (way + 1) % 3, (way + 2) % 3]
+        before = set(p.sync(f"looking at '{title}'"))
+        _, buttons, _ = p.window(xid)
+        answers = {b[0] for b in buttons if b[1] and b[0] not in {"Help", "Hilfe", "Aide"}}
+        question = bool(answers) and answers <= (YES_TEXTS | NO_TEXTS)
+        for n, w in enumerate(ways):
+            name = ["Escape", "its Cancel button", "its close box"][w]
+            if not self.close_by(xid, w):
+                continue
+            open_ = p.sync(f"closing '{title}' by {name}")
+            if xid not in open_:
+                p.note(f"'{title}' closed by {name}")
+                return
+            # A question on closing is an answer too: it is open now above the window.
+            new = [x for x in open_ if x != xid and x != self.main and x not in before]
+            if new:
+                top = p.topmost(new)
+                p.note(f"'{title}' asks '{open_[top][0]}' on {name}")
+                self.close(top, open_[top][0], what, way=1)
+                if xid not in p.sync(f"closing '{title}'"):
+                    return
+            if w != 1 and question:
+                # A Yes/No question has no Cancel: it waits for the answer.
+                p.note(f"'{title}' is a Yes/No question: {name} leaves it open")
+                continue
+            p.fault(f"'{title}' (opened by {what}) did not close by {name}")
+        raise Failure(f"'{title}' (opened by {what}) does not close at all")
+
+    def close_by(self, xid, way):
+        p = self.p
+        if way == 0:
+            p.key("Escape")
+            return True
+        if way == 1:
+            _, buttons, _ = p.window(xid)
+            for texts in (CANCEL_TEXTS, NO_TEXTS, OK_TEXTS):
+                for text, enabled, x, y in buttons:
+                    if enabled and text in texts:
+                        p.click(xid, x, y)
+                        return True
+            live = [b for b in buttons if b[1] and b[0]]
+            if len(live) == 1:
+                p.click(xid, live[0][2], live[0][3])
+                return True
+            return False
+        # The close box: the window manager's close request, as its button sends it.
+        subprocess.run(["wmctrl", "-i", "-c", xid], check=True)
+        return True
+
+    # ----------------------------------------------------------------- menus
+
+    def open_menu(self, index):
+        p = self.p
+        bar = p.menubar(self.main)
+        entry = [b for b in bar if b[0] == index]
+        if not entry:
+            return None
+        _, text, enabled, x, y = entry[0]
+        if not enabled:
+            return None
+        mark = len(p.blocks)
+        p.click(self.main, x, y)
+        xid, items = p.menu_after(mark, f"menu '{text}'")
+        return text, xid, items
+
+    def run_item(self, menu_index, path):
+        """Opens the menu, follows the path of item texts (sub-menus), clicks the
+        last one. Returns False when it is not there or dimmed."""
+        p = self.p
+        got = self.open_menu(menu_index)
+        if not got:
+            return False
+        _, xid, items = got
+        for depth, text in enumerate(path):
+            item = [i for i in items if i[1] == text]
+            if not item or not item[0][2]:
+                p.key("Escape")
+                if depth:
+                    p.key("Escape")
+                return False
+            _, _, _, submenu, x, y = item[0]
+            mark = len(p.blocks)
+            p.click(xid, x, y, menu=True)
+            if submenu:
+                xid, items = p.menu_after(mark, f"sub-menu '{text}'")
+        return True
+
+    def menu_texts(self):
+        return [(i, text) for i, text, _, _, _ in self.p.menubar(self.main)]
+
+    def walk_menus(self):
+        """Every item of every menu once: open it, look, close it."""
+        p = self.p
+        for index, title in self.menu_texts():
+            if title in ("Main Screen",):
+                continue
+            got = self.open_menu(index)
+            if not got:
+                continue
+            _, _, items = got
+            p.key("Escape")
+            p.sync(f"closing menu '{title}'")
+            todo = []
+            for _, text, enabled, submenu, _, _ in items:
+                # The on-line switch has a step of its own (the walk stays on-line).
+                if text in SKIP_TEXTS or not enabled or text.startswith(ONLINE_PREFIXES + OFFLINE_PREFIXES):
+                    continue
+                if submenu:
+                    sub = self.submenu_items(index, text)
+                    todo.extend([text, s] for s in sub)
+                else:
+                    todo.append([text])
+            if self.short:
+                todo = todo[:1]
+            for path in todo:
+                what = f"'{title} > {' > '.join(path)}'"
+                p.note(what)
+                if not self.run_item(index, path):
+                    continue   # dimmed now (the step before changed the state)
+                p.steps += 1
+                closed = self.settle(what)
+                if closed:
+                    p.note(f"  closed: {closed}")
+
+    def submenu_items(self, index, text):
+        p = self.p
+        got = self.open_menu(index)
+        _, xid, items = got
+        item = [i for i in items if i[1] == text]
+        mark = len(p.blocks)
+        p.click(xid, item[0][4], item[0][5], menu=True)
+        _, sub = p.menu_after(mark, f"sub-menu '{text}'")
+        p.key("Escape")
+        p.key("Escape")
+        p.sync(f"closing sub-menu '{text}'")
+        return [t for _, t, enabled, _, _, _ in sub if enabled and t not in SKIP_TEXTS]
+
+    def find_item(self, texts=None, prefixes=()):
+        """(menu index, path) of the item with one of the texts."""
+        for index, _ in self.menu_texts():
+            got = self.open_menu(index)
+            if not got:
+                continue
+            _, _, items = got
+            self.p.key("Escape")
+            for _, text, enabled, submenu, _, _ in items:
+                if (texts and text in texts) or (prefixes and text.startswith(prefixes)):
+                    self.p.sync("looking for an item")
+                    return index, [text]
+                if submenu:
+                    self.p.sync("looking for an item")
+                    for s in self.submenu_items(index, text):
+                        if (texts and s in texts) or (prefixes and s.startswith(prefixes)):
+                            return index, [text, s]
+            self.p.sync("looking for an item")
+        return None
+
+    def answer(self, what, choose):
+        """Answers the windows a step opens, one after the other, until none is
+        left: choose(title, texts, buttons, fields) presses something and returns
+        True, or returns False to close the window its way."""
+        for _ in range(8):
+            open_ = self.p.sync(what)
+            others = [x for x in open_ if x != self.main]
+            if not others:
+                return
+            xid = self.p.topmost(others)
+            title, buttons, fields = self.p.window(xid)
+            texts = self.p.texts(xid)
+            self.p.note(f"'{title}' during {what}: {texts[:3]}")
+            if not choose(xid, title, texts, buttons, fields):
+                self.close(xid, title, what, way=1)
+        raise Failure(f"windows keep opening during {what}")
+
+    def press(self, xid, buttons, names):
+        for b in buttons:
+            if b[1] and b[0] in names:
+                self.p.click(xid, b[2], b[3])
+                return True
+        return False
+
+    def toggle_online(self, what):
+        found = self.find_item(prefixes=ONLINE_PREFIXES + OFFLINE_PREFIXES)
+        if not found:
+            return
+        index, path = found
+        self.p.note(f"switching: {path[-1]}")
+        if not self.run_item(index, path):
+            return
+        # Confirm the switch, read the module's set (going on-line); what
+        # follows (a report) is closed.
+        self.answer(what, lambda xid, title, texts, buttons, fields:
+                    self.press(xid, buttons, YES_TEXTS | {"OK", "Ok", "UPLOAD PARAMETERS", "UPLOAD PARAMETER",
+                                                          "TÉLÉCHARGER PARAMÈTRES"}))
+
+    # ---------------------------------------------------------- main panel
+
+    def walk_blocks(self):
+        """Every block of the main panel once (its push buttons): click, look,
+        close what it opened."""
+        p = self.p
+        p.sync("looking at the main panel")
+        _, buttons, _ = p.window(self.main, with_class=True)
+        names = []
+        for text, enabled, _, _, cls in buttons:
+            if enabled and text and cls == "QPushButton" and text not in names:
+                names.append(text)
+        if self.short:
+            names = names[:2]
+        for name in names:
+            # Where it is now: the window may have changed since.
+            p.sync(f"looking for the block '{name}'")
+            _, buttons, _ = p.window(self.main, with_class=True)
+            at = [b for b in buttons if b[0] == name and b[1]]
+            if not at:
+                continue
+            what = f"the block '{name}'"
+            p.note(what)
+            p.click(self.main, at[0][2], at[0][3])
+            p.steps += 1
+            self.settle(what)
+
+    def edit_and_send(self):
+        """Opens a block's window, types a new value into its first number field
+        and leaves it by OK (on-line the window sends it); questions are answered
+        Yes, what else opens is closed."""
+        p = self.p
+        p.sync("looking at the main panel")
+        _, buttons, _ = p.window(self.main, with_class=True)
+        for name in ("Ramp generator", "Rampengenerator", "Générateur de rampe"):
+            at = [b for b in buttons if b[0] == name and b[1]]
+            if at:
+                break
+        else:
+            at = [b for b in buttons if b[1] and b[0] and b[4] == "QPushButton"]
+        if not at:
+            p.fault("no block to edit")
+            return
+        p.click(self.main, at[0][2], at[0][3])
+        open_ = p.sync("the block's window")
+        others = [x for x in open_ if x != self.main]
+        if not others:
+            p.fault(f"the block '{at[0][0]}' opened no window")
+            return
+        xid = p.topmost(others)
+        title, wbuttons, fields = p.window(xid)
+        numbers = [f for f in fields if f[0] == "number" and f[1]]
+        if not numbers:
+            p.note(f"'{title}' has no number field to edit")
+            self.close(xid, title, "editing")
+            return
+        p.click(xid, numbers[0][2], numbers[0][3])
+        p.key("ctrl+a")
+        p.type_text("1.5")
+        p.key("Tab")
+        p.steps += 1
+        self.press(xid, wbuttons, {"OK", "Ok"})
+        self.answer(f"sending the value edited in '{title}'",
+                    lambda x, t, texts, b, f: self.press(x, b, YES_TEXTS | {"OK", "Ok"}))
+
+    def language(self):
+        """Language dialog: the next language, OK; the menu bar must change its texts."""
+        p = self.p
+        before = [t for _, t in self.menu_texts()]
+        found = self.find_item(texts=LANGUAGE_TEXTS)
+        if not found:
+            p.fault("no language item")
+            return
+        index, path = found
+        self.run_item(index, path)
+        open_ = p.sync("the language dialog")
+        others = [x for x in open_ if x != self.main]
+        if not others:
+            p.fault("the language item opened no window")
+            return
+        xid = others[-1]
+        title, buttons, fields = p.window(xid)
+        rings = [f for f in fields if f[0] == "ring" and f[1]]
+        if not rings:
+            p.fault(f"'{title}' has no language choice")
+            self.close(xid, title, "the language item")
+            return
+        p.click(xid, rings[0][2], rings[0][3])
+        p.key("Down")
+        p.key("Return")
+        ok = [b for b in buttons if b[0] in OK_TEXTS and b[1]]
+        if ok:
+            p.click(xid, ok[0][2], ok[0][3])
+        else:
+            p.key("Return")
+        self.settle("the language dialog")
+        after = p.wait("the menu bar in the new language",
+                       lambda: [t for _, t in self.menu_texts()] != before and [t for _, t in self.menu_texts()])
+        p.note(f"menus now: {after}")
+
+    def save_and_load(self, folder):
+        """Saves the data set as a file through the file dialog, then loads it."""
+        p = self.p
+        path = os.path.join(folder, "smoke.par")
+        for texts, what in ((SAVE_AS_TEXTS, "save"), (OPEN_TEXTS, "load")):
+            found = self.find_item(texts=texts)
+            if not found:
+                p.fault(f"no {what} item")
+                continue
+            index, ipath = found
+            if not self.run_item(index, ipath):
+                p.note(f"the {what} item is dimmed")
+                continue
+            typed = []
+
+            def choose(xid, title, texts_, buttons, fields):
+                # The file dialog takes the path; a window before it (the data
+                # set's information) its OK; a question about keeping changes No.
+                if any(t.startswith(("File name", "Dateiname", "Nom de fichier")) for t in texts_):
+                    if typed:
+                        return False
+                    edit = [f for f in fields if f[0] == "text" and f[1]]
+                    if edit:
+                        p.click(xid, edit[0][2], edit[0][3])
+                    p.key("ctrl+a")
+                    p.type_text(path)
+                    p.key("Return")
+                    typed.append(path)
+                    return True
+                return self.press(xid, buttons, {"OK", "Ok", "Save", "Speichern", "Enregistrer"} | NO_TEXTS)
+
+            self.answer(f"the {what} of {path}", choose)
+            if what == "save" and not os.path.exists(path):
+                p.fault(f"saving did not write {path}")
+
+    def exit(self):
+        """File > Exit: Yes to leaving, No to saving; the program must end by itself with 0."""
+        p = self.p
+        found = self.find_item(texts=EXIT_TEXTS)
+        if not found:
+            raise Failure("no exit item")
+        index, path = found
+        self.run_item(index, path)
+
+        def choose(xid, title, texts, buttons, fields):
+            said = " ".join(texts).lower()
+            leave = any(w in said for w in ("beenden", "quit", "terminer"))
+            return self.press(xid, buttons, YES_TEXTS if leave else NO_TEXTS)
+
+        try:
+            self.answer("the exit", choose)
+        except Failure:
+            if p.proc.poll() is None:
+                raise
+        start = time.monotonic()
+        while p.proc.poll() is None:
+            if time.monotonic() - start > HANG:
+                p.proc.kill()
+                raise Failure("the program did not end after the exit")
+            time.sleep(0.1)
+        if p.proc.returncode != 0:
+            raise Failure(f"the program ended with code {p.proc.returncode}")
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--orva", required=True)
+    ap.add_argument("--workdir", required=True)
+    ap.add_argument("--short", action="store_true")
+    ap.add_argument("--verbose", action="store_true")
+    ap.add_argument("orva_args", nargs="*")
+    args = ap.parse_args()
+    prog = Program(args, args.workdir, args.orva, args.orva_args)
+    d = Driver(prog, args.short)
+    try:
+        d.start()
+        d.walk_blocks()
+        d.walk_menus()
+        d.edit_and_send()
+        d.save_and_load(args.workdir)
+        d.toggle_online("going off-line")
+        d.toggle_online("going on-line again")
+        d.language()
+        d.exit()
+    except Failure as e:
+        prog.fault(str(e))
+        if prog.proc.poll() is None:
+            prog.proc.kill()
+            prog.proc.wait()
+    print(f"{prog.steps} steps; {len(prog.faults)} faults", flush=True)
+    return 1 if prog.faults else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

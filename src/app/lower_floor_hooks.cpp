@@ -2,6 +2,7 @@
 
 #include "analysis/command_window_frame.h"
 #include "app/program_hooks.h"
+#include "app/status_tick.h"
 
 #include "catalogue/state_params.h"
 #include "comm/transfer_windows.h"
@@ -39,4 +40,6 @@ void vConnectLowerFloors() {
     vSetTransferWindows(windows);
     vWerteKommVerbinden();
     vFeldbusAnmelden();
+    // No status tick while a transfer runs.
+    vSetStatusPollRuhe([](bool ruhe) { vSetStatusTimerEnabled(!ruhe); });
 }

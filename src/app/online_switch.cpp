@@ -68,20 +68,33 @@ const ProgramHooks& hooks() { return rProgramHooks(); }
 
 bool bBus() { return cGetFeldbus() != 'A'; }
 
-signed char sendeGruppe(int code) {
-    return cWerteSenden(code, 1, 0, MasterParamTypes(), MasterParamList(), kMasterParamCount);
+// A transfer's failure on this road. The transfers answer -1 for a link that
+// failed or a program already off-line, the same number the road uses for the
+// user's Cancel: only the road's own Cancel points may give that.
+int uebertragung(int r) { return r == ROAD_ABBRUCH ? ROAD_VERBINDUNG : r; }
+
+int sendeGruppe(int code) {
+    return uebertragung(cWerteSenden(code, 1, 0, MasterParamTypes(), MasterParamList(), kMasterParamCount));
 }
+int leseGruppe(int code, int erster = 0) {
+    return uebertragung(cWerteLesen(code, 1, erster, MasterParamTypes(), MasterParamList()));
+}
+int steuerwort(int wort) { return uebertragung(iSchreibeSteuerwort(wort)); }
+int steuerwortAbschluss(int weg) { return uebertragung(iSteuerwortAbschluss(weg)); }
+int befehl(int b) { return uebertragung(cBefehlSenden(b, 0)); }
+int waehleKanal(int kanal) { return uebertragung(iWaehleKanal(kanal)); }
+int leseEinzeln(int nr, int idx) { return uebertragung(cReadAutoSingleValue(nr, idx, nullptr)); }
 
 
 // Reads or sends a list of values of one element; the first failure ends it.
 int lese(std::initializer_list<int> nummern, int idx) {
     for (int nr : nummern)
-        if (const int r = cReadAutoSingleValue(nr, idx, nullptr); r != 0) return r;
+        if (const int r = leseEinzeln(nr, idx); r != 0) return r;
     return 0;
 }
 int sende(std::initializer_list<int> nummern, int idx) {
     for (int nr : nummern)
-        if (const int r = cSendAutoSingleValue(nr, idx, nullptr); r != 0) return r;
+        if (const int r = uebertragung(cSendAutoSingleValue(nr, idx, nullptr)); r != 0) return r;
     return 0;
 }
 
@@ -97,7 +110,7 @@ const SprachText kTypMeldung = {{
 
 // The fieldbus parameter sets of a send; J1939 and HART are read back unless
 // their send was asked for.
-int sendeBusSaetze() {
+int busSaetze() {
     switch (cGetFeldbus()) {
         case 'D':
             if (cGetEnableJ1939SendKom() == 1) return iBusParameterSatz(0);
@@ -107,6 +120,7 @@ int sendeBusSaetze() {
         default: return iBusParameterSatz(0);
     }
 }
+int sendeBusSaetze() { return uebertragung(busSaetze()); }
 
 int sendeProfile() {
     if (cGetProfGenFlag() != 1 || !hooks().profileUebertragen) return 0;
@@ -171,7 +185,7 @@ int konfigwerteV2() {
 
 int sequenzA(char batch, bool& busHinweis) {
     vSetEnableSigAufzKom(0);
-    int r = iSchreibeSteuerwort(STEUER_UEBERTRAG | STEUER_SENDEN);
+    int r = steuerwort(STEUER_UEBERTRAG | STEUER_SENDEN);
     if (r == 0) {
         r = konfigwerteV2();
         nachKonfigwerten(r);
@@ -189,9 +203,9 @@ int sequenzA(char batch, bool& busHinweis) {
         if (cGetFeldbus() == 'C' && batch == 0) busHinweis = true;
         r = sendeBusSaetze();
     }
-    if (r == 0 && cGetSigAufzFlag() == 1) r = iAufzParUebertragen(0);
-    if (r == 0) r = cBefehlSenden(kBefehlSpeichern, 0);
-    if (r == 0) r = iSteuerwortAbschluss(STEUER_SENDEN);
+    if (r == 0 && cGetSigAufzFlag() == 1) r = uebertragung(iAufzParUebertragen(0));
+    if (r == 0) r = befehl(kBefehlSpeichern);
+    if (r == 0) r = steuerwortAbschluss(STEUER_SENDEN);
     return r;
 }
 
@@ -215,9 +229,9 @@ int konfigwerteV1Kanal(int c) {
             if (r == 0 && bBus()) r = sende({207, 10509, 10510}, c);
         }
         if (r == 0 && (regler || neu)) r = sende({1301, 10511, 10512}, c);
-        if (r == 0) r = cWerteLesen(GRP_FAKTOREN, 1, 0, MasterParamTypes(), MasterParamList());
+        if (r == 0) r = leseGruppe(GRP_FAKTOREN);
     } else if (r == 0) {
-        r = cReadVariableFaktor(0, c);
+        r = uebertragung(cReadVariableFaktor(0, c));
     }
     return r;
 }
@@ -228,12 +242,12 @@ int konfigwerteV1(int gemerkt) {
                                        "Charger valeurs de configuration").c_str(), 0, 0);
     int r = 0;
     for (int c = 0; c < kanaele && r == 0; ++c) {
-        r = iWaehleKanal(c);
-        if (r == 0 && bKanalMitRegler(c)) r = iWaehleRegler();
+        r = waehleKanal(c);
+        if (r == 0 && bKanalMitRegler(c)) r = uebertragung(iWaehleRegler());
         if (r == 0) r = konfigwerteV1Kanal(c);
         if (r == 0 && iShowTransmitStatus(2, nullptr, 100 * (c + 1) / kanaele, 0) != 0) r = ROAD_ABBRUCH;
     }
-    if (r == 0) r = iWaehleKanal(gemerkt);
+    if (r == 0) r = waehleKanal(gemerkt);
     iShowTransmitStatus(3, nullptr, 0, r);
     return r;
 }
@@ -249,7 +263,7 @@ int parameterwerteV1() {
 int sequenzB(bool& busHinweis) {
     const int gemerkt = iGetKanalNr();
     // Control byte 1 bit 2 and word bit 14 frame the whole send.
-    int r = iSchreibeSteuerwort(iSteuerwort() | STEUER_SENDEN | STEUER_UEBERTRAG);
+    int r = steuerwort(iSteuerwort() | STEUER_SENDEN | STEUER_UEBERTRAG);
     if (r == 0) {
         r = konfigwerteV1(gemerkt);
         nachKonfigwerten(r);
@@ -257,21 +271,21 @@ int sequenzB(bool& busHinweis) {
     grenzwertTest();
     if (r == 0) r = parameterwerteV1();
     if (r == 0) {
-        r = iWaehleKanal(gemerkt);
-        if (r == 0) r = cReadAutoSingleValue(P_MAGNETSTROM_FAKTOR, gemerkt, nullptr);
+        r = waehleKanal(gemerkt);
+        if (r == 0) r = leseEinzeln(P_MAGNETSTROM_FAKTOR, gemerkt);
         if (r == 0 && cGetReglerfunktFlag() == 1) {
             iWaehleRegler();
-            r = cReadAutoSingleValue(P_REGLER_FAKTOR, gemerkt, nullptr);
+            r = leseEinzeln(P_REGLER_FAKTOR, gemerkt);
         }
     }
     if (r == 0 && cGetLPHFlag() == 1) {
         vSetEnableMotorReglerKom(1);
-        r = iWaehleKanal(0);
+        r = waehleKanal(0);
         if (r == 0) r = sendeGruppe(GRP_LPH);
-        if (r == 0) r = iWaehleKanal(gemerkt);
+        if (r == 0) r = waehleKanal(gemerkt);
         vSetEnableMotorReglerKom(0);
     }
-    if (r == 0 && cGetSigAufzFlag() == 1) r = iAufzParUebertragen(0);
+    if (r == 0 && cGetSigAufzFlag() == 1) r = uebertragung(iAufzParUebertragen(0));
     if (r == 0) r = sendeProfile();
     if (r != 0 || cGetFeldbus() == 'A' || cGetFeldbus() == 'E') {
         vBusStandardWerte();
@@ -281,10 +295,10 @@ int sequenzB(bool& busHinweis) {
     }
     if (r == 0 && cGetLVDTFlag() == 1 && cGetEnableLVDTKom() == 1) r = sendeGruppe(GRP_LVDT);
     if (r == 0) r = sendeBusSaetze();
-    if (r == 0 && hooks().sendInfoToMC) r = hooks().sendInfoToMC(1);
-    if (r == 0) r = cBefehlSenden(kBefehlSpeichern, 0);
-    if (r == 0) r = cWerteLesen(iGetGruppenNr(GRP_INFO), 1, kInfoErsterWert, MasterParamTypes(), MasterParamList());
-    if (r == 0) r = iSteuerwortAbschluss(STEUER_SENDEN);
+    if (r == 0 && hooks().sendInfoToMC) r = uebertragung(hooks().sendInfoToMC(1));
+    if (r == 0) r = befehl(kBefehlSpeichern);
+    if (r == 0) r = leseGruppe(iGetGruppenNr(GRP_INFO), kInfoErsterWert);
+    if (r == 0) r = steuerwortAbschluss(STEUER_SENDEN);
     return r;
 }
 
@@ -421,8 +435,16 @@ int senden(int mode, char batch, bool versteckt) {
     int r = cGetQVLV2Flag() == 1 ? sequenzA(batch, busHinweis) : sequenzB(busHinweis);
     bool fehler = r != 0;
     if (fehler) {
-        // A send that ends early gives back the bits that framed it while the link works.
-        vSteuerbitsZurueck(STEUER_SENDEN | STEUER_UEBERTRAG | STEUER_FERTIG);
+        // A send that ends early gives back the bits that framed it while the
+        // link works. After a link failure the write is tried once without a
+        // second question; what a dead module keeps goes back at the next connection.
+        constexpr int bits = STEUER_SENDEN | STEUER_UEBERTRAG | STEUER_FERTIG;
+        if (r == ROAD_ABBRUCH) {
+            vSteuerbitsZurueck(bits);
+        } else {
+            const ErrorDetailScope still(0);
+            vSteuerbitsZurueck(bits);
+        }
         if (r == ROAD_ABBRUCH && !bFrageKommAbbrechen()) {
             fehler = false;
             r = 0;
@@ -449,6 +471,9 @@ int senden(int mode, char batch, bool versteckt) {
 }  // namespace
 
 int iChangeOnOffLine(int mode, char batch) {
+    // The status tick waits until the program is off-line, on-line with the
+    // module's set, or has sent its own.
+    const TransferRuhe ruhe;
     const int warOnline = cGetKomFlag();
     vSetKomFlag(1);
     if (warOnline == 1 && mode == ONOFF_MENU) return offline();

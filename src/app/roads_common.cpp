@@ -100,6 +100,7 @@ int iIdentifiziereModul(const std::string& kopie, int& version) {
     std::string typ;
     cGetParamValue(10541, 0, &typ, nullptr, nullptr);
     version = iCheckVersion(typ.c_str(), VERSION_MODE_MODUL);
+    if (version == VERSION_LESEFEHLER) return ROAD_VERBINDUNG;
     return version == VERSION_OK ? ROAD_OK : ROAD_VERSION;
 }
 

@@ -22,6 +22,7 @@ enum : int {
 enum : int {
     ROAD_OK = 0,
     ROAD_ABBRUCH = -1,             // cancelled by the user
+    ROAD_VERBINDUNG = 1,           // the link failed; never taken for the user's Cancel
     ROAD_ABGELEHNT = 2,            // refused or cancelled
     ROAD_VERSION = 4,              // refused by the version check; on a send: invalid scaling constants
     ROAD_LIMIT = 5,                // the first-generation configuration values break their limits
@@ -74,7 +75,8 @@ int iBusParameterSatz(int richtung);
 // configuration string the hardware test rejects is reported, the data set's
 // string `kopie` is stored again and the flags are decoded from the family's
 // default string. Result: 0 done; ROAD_KONFIG_UNGUELTIG; the failing read's
-// code; or, with `version` set to the check's result, ROAD_VERSION.
+// code; ROAD_VERBINDUNG when the check could not read the module's string;
+// or, with `version` set to the check's result, ROAD_VERSION.
 int iIdentifiziereModul(const std::string& kopie, int& version);
 
 // The questions and messages of the roads, in the user's language.

@@ -354,6 +354,7 @@ void vFreeSigAufzPuffer() { vSigAufzPufferFreigeben(); }
 void vORVAInit(int mode, int batch, int /*unused*/) {
     vSetKomFlag(1);
     UiWaitCursorOn cursor;
+    const TransferRuhe ruhe;
     if (mode == INIT_START_LESEN || mode == INIT_OHNE_MODUL) vorbereiten();
     vInitHelpFile();
     int ergebnis = 0;

@@ -382,8 +382,11 @@ int iCheckVersion(const char* deviceType, int mode) {
         vSetKonfigByte(pucGetDefKonfigByte(iGetDevice(), kartentyp));
     } else if (mode == VERSION_MODE_MODUL) {
         vSetKonfigByte(pucGetDefKonfigByte(iGetDevice(), kartentyp));
-        if (kartentyp >= KARTE_BASIC_VERSTAERKER && kartentyp <= KARTE_ENH_REGLER)
-            cReadAutoSingleValue(kParamKonfig, 0, nullptr);
+        // A string the module did not give is no string to decode: the
+        // default in its place would pass for the module's.
+        if (kartentyp >= KARTE_BASIC_VERSTAERKER && kartentyp <= KARTE_ENH_REGLER &&
+            cReadAutoSingleValue(kParamKonfig, 0, nullptr) != 0)
+            return VERSION_LESEFEHLER;
         std::string k = pucGetKonfigByte();
         const int test = cTestHardwareKonfigByte(k);
         vSetKonfigByte(k);  // a 39-character string stays cut to 38

@@ -23,6 +23,7 @@ enum : int {
     VERSION_OK = 0,
     VERSION_ABGELEHNT = 1,        // type, card type or software version not supported
     VERSION_KONFIG_FEHLER = 2,    // the module's configuration string is invalid (mode 0)
+    VERSION_LESEFEHLER = 3,       // the module's configuration string could not be read (mode 0)
 };
 
 int iCheckVersion(const char* deviceType, int mode);

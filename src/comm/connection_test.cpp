@@ -12,6 +12,7 @@
 #include "comm/connection.h"
 #include "comm/qvlv2_telegram.h"
 #include "comm/qvlv1_link.h"
+#include "comm/status_words.h"
 #include "comm/transfers.h"
 #include "comm/transfers_internal.h"
 #include "core/device_state.h"
@@ -491,6 +492,8 @@ int cKommunikationTest(int mode, int showErrors, int tryOtherInterface, int offl
         if (r != kKomTestVerbunden) vSetInterface(schnittstelle);
         iShowMeldung(-2, 0, 0, "", "", -1);
     }
+    // Control bits a link that died left in this module go back first.
+    if (r == kKomTestVerbunden && mode == 1) iSteuerbitsOffenZurueckgeben();
     vSetKomFlag(komVorher);
     return r;
 }

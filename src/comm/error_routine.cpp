@@ -12,6 +12,7 @@
 #include "comm/connection.h"
 #include "comm/qvlv2_link.h"
 #include "comm/qvlv1_link.h"
+#include "comm/status_words.h"
 #include "core/device_state.h"
 #include "ui/message_box.h"
 
@@ -145,6 +146,9 @@ void vSetFehlerRoutinePause(int ms) { zustand().pauseMs = std::max(0, ms); }
 
 void vKomAbbruch() {
     qvlClose();
+    // What the module may still hold of the program's control bits is given
+    // back by the next connection to it.
+    vSteuerbitsOffenMerken();
     vSetKomFlag(0);
     const int kanaele = cGetAnzAktKanaele();
     for (int k = 0; k < kanaele; ++k) {

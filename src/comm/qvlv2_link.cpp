@@ -28,6 +28,16 @@
 namespace {
 
 constexpr int kMaxWiederholungen = 3;   // extra sends of a failed telegram
+// Extra sends stay within this many read time-outs' worth of waiting before
+// the error window asks the user: a telegram with a long read time-out (a
+// module command) is sent once.
+constexpr int kStilleWiederholungenMs = 2000;
+
+int erlaubteWiederholungen() {
+    int lesen = 0, schreiben = 0;
+    vGetTimeout(lesen, schreiben);
+    return std::clamp(kStilleWiederholungenMs / std::max(1, lesen) - 1, 0, kMaxWiederholungen);
+}
 
 // The catalogue reads a text answer as a block of zero-separated fields of up to
 // 50 bytes; a shorter answer is padded with zeros so no field is read past it.
@@ -212,7 +222,8 @@ int iQVLV2DirektKommunikation(int mode, int address, int parameter, int instance
             else {
                 int laenge = 0;
                 int t = iTransmitTelegram(request, reply, laenge);
-                while (t != 0 && detail && wiederholungen < kMaxWiederholungen) {
+                const int erlaubt = erlaubteWiederholungen();
+                while (t != 0 && detail && wiederholungen < erlaubt) {
                     ++wiederholungen;
                     t = iTransmitTelegram(request, reply, laenge);
                 }

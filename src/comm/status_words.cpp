@@ -20,9 +20,40 @@ constexpr int kStatusWertNr = 200;
 constexpr int kControlWertNr = 201;
 constexpr int kTeachInWertNr = 243;
 constexpr int kV1ControlGruppe = 186;
+constexpr int kV1SteuerBefehl = 170;   // first generation: write control bytes
+constexpr int kV1SteuerAdresse = 32;   // control byte 1 of channel 0
 constexpr std::size_t kDiagV1Codes = 9;  // first generation: the codes of slots 1 to 9
 
 int aktuellerKanal(int channel) { return channel < 0 ? iGetKanalNr() : channel; }
+
+// What the abort found set in the program's control words.
+struct OffeneSteuerbits {
+    std::string port;
+    int generation = 0;
+    std::array<int, 8> wort{};  // the word as last written, per channel
+};
+OffeneSteuerbits& offen() {
+    static OffeneSteuerbits o;
+    return o;
+}
+
+int gemerktesSteuerwort(int kanal) {
+    if (cGetQVLV2Flag() == 1) return iGetIntParamValue(kControlWortParam, kanal, 0) & 0xFFFF;
+    return cGetControlByte(1, kanal) | (cGetControlByte(2, kanal) << 8);
+}
+
+// Per channel the bits the module may hold of the program's control words on
+// this link: the word written, or after a failed write both the word before
+// and the word meant (the module may have taken either, or a part).
+std::array<int, 8>& moeglichImModul() {
+    static std::array<int, 8> w{};
+    return w;
+}
+void steuerwortGeschrieben(int kanal, int vorher, int neu, bool ok) {
+    if (kanal < 0 || kanal >= static_cast<int>(moeglichImModul().size())) return;
+    int& m = moeglichImModul()[static_cast<std::size_t>(kanal)];
+    m = ok ? neu & 0xFFFF : (m | vorher | neu) & 0xFFFF;
+}
 
 }  // namespace
 
@@ -42,12 +73,16 @@ int iControlWortWert(int mode, int bits) {
 void vWriteORVAControlWord(int mode, int bits, int channel) {
     const int kanal = aktuellerKanal(channel);
     int wert = iControlWortWert(mode, bits);
+    const int vorher = gemerktesSteuerwort(kanal);
     if (cGetQVLV2Flag() == 1) {
         cSetParamValue(kControlWortParam, kanal, nullptr, wert, wert);
-        iQVLV2Kommunikation(1, kQvlV2Adresse, kControlWortParam, kanal, kControlWertNr, kStatusGruppe, nullptr);
+        const int r =
+            iQVLV2Kommunikation(1, kQvlV2Adresse, kControlWortParam, kanal, kControlWertNr, kStatusGruppe, nullptr);
+        steuerwortGeschrieben(kanal, vorher, wert, r == 0);
         return;
     }
-    cSendSingleValue(0, kanal, 2, &wert, kV1ControlGruppe, 32 + kanal, 0, 0.0);
+    const int r = cSendSingleValue(0, kanal, 2, &wert, kV1ControlGruppe, 32 + kanal, 0, 0.0);
+    steuerwortGeschrieben(kanal, vorher, wert, r == 0);
 }
 
 int iStatusHandling(int read, int command, int count, std::span<std::uint8_t> buffer, int firstValueNr,
@@ -56,6 +91,7 @@ int iStatusHandling(int read, int command, int count, std::span<std::uint8_t> bu
         if (cGetKomFlag() != 1) return 0;
         // The status word is the module's and read-only; what the program
         // writes on this path is the channel's control word.
+        const int vorher = gemerktesSteuerwort(channel);
         if (!read && buffer.size() >= 2) {
             const int wert = buffer[0] + 256 * buffer[1];
             cSetParamValue(kControlWortParam, channel, nullptr, wert, wert);
@@ -64,11 +100,20 @@ int iStatusHandling(int read, int command, int count, std::span<std::uint8_t> bu
                                            nullptr)
                      : iQVLV2Kommunikation(1, kQvlV2Adresse, kControlWortParam, channel, kControlWertNr,
                                            kStatusGruppe, nullptr);
+        if (!read) steuerwortGeschrieben(channel, vorher, gemerktesSteuerwort(channel), r == 0);
         const int status = iGetIntParamValue(kStatusWortParam, channel, 0);
-        // Rewriting after a write follows the enable bit just written, after a
-        // read the module's own.
-        const int folge = !read && !buffer.empty() ? buffer[0] : status;
-        if (follow) vWriteORVAControlWord((folge & 0x02) != 0 ? 2 : 0, 0, channel);
+        if (follow) {
+            if (read || buffer.empty()) {
+                // After a read the control word follows the module's enable bit.
+                vWriteORVAControlWord((status & 0x02) != 0 ? 2 : 0, 0, channel);
+            } else if ((buffer[0] & 0x02) != 0) {
+                // The bytes just written are the control word itself: an
+                // enable adds bits 0 to 3 to them and keeps the others. A word
+                // without enable stands as written, so that a channel given
+                // back stays local.
+                vWriteORVAControlWord(255, gemerktesSteuerwort(channel) | 0x0F, channel);
+            }
+        }
         if (read && buffer.size() >= 2) {
             buffer[0] = static_cast<std::uint8_t>(status & 0xFF);
             buffer[1] = static_cast<std::uint8_t>((status >> 8) & 0xFF);
@@ -79,9 +124,17 @@ int iStatusHandling(int read, int command, int count, std::span<std::uint8_t> bu
         return r;
     }
     if (cGetKomFlag() != 1) return -1;
+    // A control write: the word as the program held it, and as it is meant.
+    const int vorher = gemerktesSteuerwort(channel);
+    int neu = vorher;
+    if (!read && count >= 1 && !buffer.empty()) {
+        neu = (vorher & 0xFF00) | buffer[0];
+        if (count >= 2 && buffer.size() >= 2) neu = (neu & 0x00FF) | (buffer[1] << 8);
+    }
     for (int versuch = 1;; ++versuch) {
         const int r = read ? iReadStatus(command, buffer, count, firstValueNr)
                            : iWriteStatus(command, buffer, count, firstValueNr);
+        if (!read) steuerwortGeschrieben(channel, vorher, neu, r == 0);
         if (r == 0) return 0;
         if (versuch >= 2) {
             const int code = iGetRs232Err() != 0 ? iGetRs232Err() : r;
@@ -92,6 +145,66 @@ int iStatusHandling(int read, int command, int count, std::span<std::uint8_t> bu
         }
         if (iFehlerRoutine(0, 1) != 0 || versuch >= 2) return r;
     }
+}
+
+void vSteuerbitsOffenMerken() {
+    OffeneSteuerbits neu;
+    neu.port = sGetConnectionPort();
+    neu.generation = cGetQVLV2Flag() == 1 ? 2 : 1;
+    bool etwas = false;
+    const int kanaele = std::clamp(cGetAnzAktKanaele(), 0, static_cast<int>(neu.wort.size()));
+    for (int k = 0; k < static_cast<int>(neu.wort.size()); ++k) {
+        const auto ku = static_cast<std::size_t>(k);
+        const int w = moeglichImModul()[ku] | (k < kanaele ? gemerktesSteuerwort(k) : 0);
+        moeglichImModul()[ku] = 0;
+        if ((w & kSteuerbitsZurueckgeben) == 0) continue;
+        neu.wort[ku] = w;
+        etwas = true;
+    }
+    // An abort after the one that found the bits finds them cleared already:
+    // the note stays until a connection has given them back.
+    if (etwas) offen() = neu;
+}
+
+int iSteuerbitsOffenZurueckgeben() {
+    auto& o = offen();
+    const int generation = cGetQVLV2Flag() == 1 ? 2 : 1;
+    if (o.port.empty() || o.port != sGetConnectionPort() || o.generation != generation) return 0;
+    if (cGetKomFlag() != 1 || qvlGetConnection() == 0) return 0;
+    ErrorDetailScope still(0);
+    int geschrieben = 0;
+    bool alle = true;
+    for (std::size_t k = 0; k < o.wort.size(); ++k) {
+        const int w = o.wort[k];
+        if ((w & kSteuerbitsZurueckgeben) == 0) continue;
+        const int neu = w & ~kSteuerbitsZurueckgeben & 0xFFFF;
+        const int kanal = static_cast<int>(k);
+        int r = 0;
+        if (generation == 2) {
+            const int vorher = iGetIntParamValue(kControlWortParam, kanal, 0);
+            cSetParamValue(kControlWortParam, kanal, nullptr, neu, neu);
+            r = iQVLV2Kommunikation(1, kQvlV2Adresse, kControlWortParam, kanal, kControlWertNr, kStatusGruppe,
+                                    nullptr);
+            cSetParamValue(kControlWortParam, kanal, nullptr, vorher, vorher);
+        } else {
+            const std::array<std::uint8_t, 2> b{static_cast<std::uint8_t>(neu & 0xFF),
+                                                static_cast<std::uint8_t>((neu >> 8) & 0xFF)};
+            r = iWriteStatus(kV1SteuerBefehl, b, 2, kV1SteuerAdresse + 2 * kanal);
+        }
+        if (r != 0) {
+            alle = false;
+            continue;
+        }
+        o.wort[k] = neu;
+        ++geschrieben;
+    }
+    if (alle) o = OffeneSteuerbits{};
+    return geschrieben;
+}
+
+void vSteuerbitsOffenVergessen() {
+    offen() = OffeneSteuerbits{};
+    moeglichImModul().fill(0);
 }
 
 int iDiagHandling(std::span<int> codes) {

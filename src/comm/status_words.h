@@ -26,6 +26,23 @@ int iControlWortWert(int mode, int bits);
 // Writes the control word of a channel (channel < 0: the current one).
 void vWriteORVAControlWord(int mode, int bits, int channel);
 
+// Control bits the program may leave set in a module when the link ends
+// without the program giving them back (a send or a command window cut by a
+// dead module): remote, enable, the transfer bits and the test-travel bits.
+// The fieldbus state bits (6 and 7) and bits 8 to 12 stay as they are.
+inline constexpr int kSteuerbitsZurueckgeben = 0xE03F;
+// Notes, for every channel, the control bits of kSteuerbitsZurueckgeben the
+// program last wrote (the abort calls it before it clears them), together
+// with the port of the connection.
+void vSteuerbitsOffenMerken();
+// After a connection to the same port in the same protocol generation: writes
+// each noted channel's control word without those bits (error windows off).
+// The note is dropped once every word was written; a failed write keeps it
+// for the next connection. Returns the number of words written.
+int iSteuerbitsOffenZurueckgeben();
+// Drops the note (a fresh program).
+void vSteuerbitsOffenVergessen();
+
 // The pending diagnosis codes into codes[1..]; element 0 is not used and the
 // code 251 ends the list. Never writes beyond the span. -1 off-line, otherwise
 // the transfer's result (0 done).

@@ -451,6 +451,9 @@ void vFehlertextNachCode(int r) { vKommunikationFehlermeldung(r); }
 // The time-outs of the second-generation link after a command (ms).
 constexpr int kBefehlZeitErste = 500;
 constexpr int kBefehlZeitZweite = 500;
+// A module command may take 4 s per channel to answer, but no user waits
+// longer than this for the question after a module that fell silent.
+constexpr int kBefehlZeitHoechstens = 8000;
 
 bool bGetBefehlParameter(int command, BefehlParameter& out) {
     switch (command) {
@@ -470,7 +473,7 @@ signed char cBefehlSenden(int command, char infoSent) {
     if (cGetQVLV2Flag() == 1) {
         // The long time-outs hold for this command only: every way out, a
         // failure included, ends with the command time-outs of the link.
-        if (qvlSetTimeout(4000 * std::max(1, cGetAnzAktKanaele()), 1000) != 0) {
+        if (qvlSetTimeout(std::min(kBefehlZeitHoechstens, 4000 * std::max(1, cGetAnzAktKanaele())), 1000) != 0) {
             qvlSetTimeout(kBefehlZeitErste, kBefehlZeitZweite);
             return 1;
         }
@@ -496,6 +499,28 @@ signed char cBefehlSenden(int command, char infoSent) {
         if (iFehlerRoutine(0, 1) != 0) break;
     }
     return 1;
+}
+
+namespace {
+struct PollRuhe {
+    std::function<void(bool)> schalter;
+    int tiefe = 0;
+};
+PollRuhe& pollRuhe() {
+    static PollRuhe p;
+    return p;
+}
+}  // namespace
+
+void vSetStatusPollRuhe(std::function<void(bool ruhe)> schalter) { pollRuhe().schalter = std::move(schalter); }
+
+TransferRuhe::TransferRuhe() {
+    auto& p = pollRuhe();
+    if (p.tiefe++ == 0 && p.schalter) p.schalter(true);
+}
+TransferRuhe::~TransferRuhe() {
+    auto& p = pollRuhe();
+    if (--p.tiefe == 0 && p.schalter) p.schalter(false);
 }
 
 // ---- single values ---------------------------------------------------------------
@@ -711,6 +736,7 @@ WerteLesung::~WerteLesung() {
 signed char cWerteLesen(int code, int count, int first, std::span<const int> types, std::span<const int> params,
                         int /*reserved*/) {
     if (cGetKomFlag() != 1) return -1;
+    TransferRuhe ruhe;
     // Without a reading around it, this read is one of its own.
     std::optional<WerteLesung> eigene;
     if (!lesung().offen) eigene.emplace();
@@ -748,6 +774,7 @@ signed char cWerteLesen(int code, int count, int first, std::span<const int> typ
 signed char cWerteSenden(int code, int count, int first, std::span<const int> types, std::span<const int> params,
                          int listLength) {
     if (cGetKomFlag() != 1) return -1;
+    TransferRuhe ruhe;
     if (cGetQVLV2Flag() == 1) {
         int r = 0;
         if (code < 0) r = iQVLV2GruppenTransmit(1, -1, 1, -1, -1);

@@ -10,6 +10,7 @@
 // the integer types, double for the double types, a char buffer of
 // iGetCharTypeLen bytes for texts (as pvGetParamInfo hands them out).
 
+#include <functional>
 #include <span>
 
 // Module commands.
@@ -27,6 +28,19 @@ struct BefehlParameter {
     unsigned int uiWert = 0;
 };
 bool bGetBefehlParameter(int command, BefehlParameter& out);
+
+// No status poll may come between the telegrams of a transfer (its progress
+// windows and questions let events through): while a guard lives, the
+// switch the program registers has stopped the status poll; the outermost
+// guard starts it again when it ends.
+void vSetStatusPollRuhe(std::function<void(bool ruhe)> schalter);
+class TransferRuhe {
+public:
+    TransferRuhe();
+    ~TransferRuhe();
+    TransferRuhe(const TransferRuhe&) = delete;
+    TransferRuhe& operator=(const TransferRuhe&) = delete;
+};
 
 signed char cSendSingleValue(int param, int index, int type, void* value, int group, int valueNr, char code,
                              double factor);

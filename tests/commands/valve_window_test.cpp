@@ -3,6 +3,7 @@
 // currents at 0 and the channels given back.
 #include "analysis/solenoid_drive.h"
 #include "command_fixture.h"
+#include "comm/status_words.h"
 #include "core/device_state.h"
 #include "parwin/form_builder.h"
 #include "resources/command_panels.h"
@@ -188,6 +189,59 @@ TEST_P(ValveWindow, WithOneDriverTheCloseBoxLeavesTheWindow) {
     vInitVentilDirekt();
     ASSERT_TRUE(a.fertig());
     EXPECT_EQ(rBefehlsZustand().panel, 0);
+}
+
+// Every way out, after both channels were taken under control and a current
+// latched on each: the module's own status word shows each channel "Local"
+// and not active, and the last current sent is 0. A link that dies leaves
+// the window at once; the next connection gives the channels back.
+TEST_P(ValveWindow, EveryWayOutLeavesEachChannelLocalWithItsOutputsZero) {
+    const auto lokal = [this](int c) { return (modulStatus(c) & 0x60) == 0x20 && (modulStatus(c) & 0x06) != 0x06; };
+    const struct {
+        const char* name;
+        std::function<void()> weg;
+    } wege[] = {
+        {"OK", [] { druecke(P_VENTBET_OK_TASTE); }},
+        {"Cancel", [] { druecke(P_VENTBET_ABBR_TASTE); }},
+        {"the program-wide close flag", [] { uiSetCloseFlag(true); }},
+        {"a link that dies",
+         [this] {
+             vMeldungScript({MELDUNG_PRESS_2, MELDUNG_PRESS_2, MELDUNG_PRESS_2, MELDUNG_PRESS_2});
+             sim_->dropLink();
+         }},
+    };
+    for (const auto& w : wege) {
+        SCOPED_TRACE(w.name);
+        watchdog_->start(20000);  // each window gets the fixture's whole hang limit
+        sim_->clearWrites();
+        std::vector<Schritt> schritte = uebernehmen(0) + uebernehmen(1);
+        for (int c = 0; c < 2; ++c)
+            schritte.push_back({[this, c] { return !uiGetDimmed(panel(), ctrl(c, VK_START1)); },
+                                [this, c] {
+                                    uiSetInt(panel(), ctrl(c, VK_STROM1), 40);
+                                    waehle(ctrl(c, VK_START1), 1);
+                                }});
+        schritte.push_back({[this] { return letzter(strom(0), 16777215LL * 40 / 100) &&
+                                            letzter(strom(2), 16777215LL * 40 / 100); },
+                            [&w] { w.weg(); }});
+        Ablauf a(schritte);
+        vInitVentilDirekt();
+        uiSetCloseFlag(false);
+        vMeldungScriptClear();
+        ASSERT_TRUE(a.fertig()) << a.erledigt();
+        EXPECT_EQ(rBefehlsZustand().panel, 0);
+        if (cGetKomFlag() == 0) {
+            // The module answers again; the program connects to it anew.
+            sim_->revive();
+            ASSERT_EQ(qvlOpen(0, sim_->portPath(), 0), 0);
+            vSetKomFlag(1);
+            EXPECT_GE(iSteuerbitsOffenZurueckgeben(), 1);
+        } else {
+            EXPECT_TRUE(letzter(strom(0), 0));
+            EXPECT_TRUE(letzter(strom(2), 0));
+        }
+        for (int c = 0; c < 2; ++c) EXPECT_TRUE(lokal(c)) << "channel " << c << " status " << modulStatus(c);
+    }
 }
 
 // A 4/3-way valve with one solenoid: both keys drive solenoid A, side A

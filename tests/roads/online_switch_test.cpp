@@ -4,8 +4,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QTest>
+
 #include "app/defaults.h"
+#include "app/menus.h"
 #include "app/online_switch.h"
+#include "app/shell.h"
 #include "app/version_check.h"
 #include "app/startup_read.h"
 #include "app/status_tick.h"
@@ -14,6 +18,7 @@
 #include "mainwin/transfer_choice.h"
 #include "resources/selection_panels.h"
 #include "mainwin/main_panel.h"
+#include "ui/status_bar.h"
 #include "roads/roads_fixture.h"
 
 namespace roads_test {
@@ -108,6 +113,73 @@ TEST_P(OnlineSwitch, SendFromTheMenuProgramsTheModuleFramedByTheControlBits) {
     EXPECT_EQ(w.front() & (kSenden | kUebertrag), kSenden | kUebertrag);
     EXPECT_EQ(w.back() & (kSenden | kUebertrag | kFertig), 0);
     EXPECT_EQ(cGetTabChangeFreigabe(), 1);
+}
+
+// Communication > Activate On Line, then Download, with the main window's
+// status tick running every few milliseconds: no status poll comes between
+// the telegrams of the send, the set arrives whole and the module stores it;
+// afterwards the tick polls again.
+TEST_P(OnlineSwitch, TheMenuSendWritesTheWholeSetWhileTheStatusTickRuns) {
+    SimModule& sim = modul();
+    vORVAInit(1, 0, 0);
+    ASSERT_EQ(cGetKomFlag(), 1) << texte();
+    vKomAbbruch();
+    meldungenAn();
+    constexpr int kRampe = 508;
+    double max = 0.0;
+    ASSERT_EQ(cGetParamMaxVal(&max, kRampe, 0), 1);
+    cSetParamValue(kRampe, 0, nullptr, static_cast<int>(max / 2), max / 2);
+    double gesetzt = 0.0;
+    cGetParamValue(kRampe, 0, nullptr, nullptr, &gesetzt);
+    texte();
+
+    // The main window: menu bar, status lines and the status tick, with the
+    // services the program registers at start.
+    vProgrammStrassenAnmelden();
+    const int haupt = uiNewPanel(0, "ORVA", -1, -1, 700, 1425);
+    ASSERT_GT(haupt, 0);
+    vInitMainWindowShell(haupt);
+    const int timer = uiNewControl(haupt, UI_TIMER, "", 0, 0);
+    int ticks = 0;
+    uiSetCallback(haupt, timer, [&ticks](const UiEvent& ev) {
+        if (ev.kind == UI_EVENT_TIMER_TICK) ++ticks;
+        return iGetKartenStatus_cb(ev);
+    });
+    uiSetTimerInterval(haupt, timer, 0.002);
+    vSetStatusTimer(haupt, timer);
+    vSetStatusTimerEnabled(true);
+    vSetTimerFlag(1);
+    uiResumeTimerCallbacks();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ticks > 0; }, orva_test::kHangMs));
+
+    Bediener bediener;
+    waehle(P_ON_OFF_UP);
+    // The confirmation (OK), the solenoid warning (OK), the notes after it.
+    vMeldungScript({MELDUNG_PRESS_1, MELDUNG_PRESS_1, MELDUNG_PRESS_1, MELDUNG_PRESS_1});
+    sim.clearWireLog();
+    {
+        orva_test::WindowWatchdog wache;
+        ASSERT_EQ(uiTriggerMenuItem(iGetMenuBar(), iMenuItemId(20)), UI_OK);
+    }
+    vMeldungScriptClear();
+    const std::string t = texte();
+    EXPECT_THAT(t, testing::Not(HasSubstr("Communication was stopped")));
+    EXPECT_EQ(cGetKomFlag(), 1);
+    EXPECT_THAT(sim.commandsDone(), Contains(kBefehlSpeichern));
+    // The module holds the changed value.
+    double modul = -1.0;
+    ASSERT_EQ(cReadAutoSingleValue(kRampe, 0, &modul), 0);
+    EXPECT_NEAR(modul, gesetzt, 1e-3 * std::max(1.0, gesetzt));
+    // The tick runs again once the send is over.
+    const int nachSenden = ticks;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ticks > nachSenden; }, orva_test::kHangMs));
+
+    vSetStatusTimerEnabled(false);
+    vSetStatusTimer(0, 0);
+    vDeleteMenu();
+    vDeleteStatuszeilen(haupt);
+    uiDiscardPanel(haupt);
+    vSetMenuPanel(0);
 }
 
 TEST_P(OnlineSwitch, ASetSentFromTheCommandLineArrivesOnTheModule) {

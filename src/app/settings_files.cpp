@@ -285,12 +285,12 @@ void vBindeHauptfensterGeometrie(int panel) {
         uiSetPanelGeometry(panel, g[OBEN], g[LINKS], g[HOEHE], g[BREITE]);
     if (g[ZUSTAND] >= 0) uiSetPanelWindowState(panel, g[ZUSTAND]);
     // The main panel is built anew when the layout changes: the geometry is
-    // taken from the one shown at the time.
-    vSetFensterGeometrieQuelle([] {
-        const int panel = iGetMainPanelHandle();
+    // taken from the one shown at the time (the bound one while no main panel is registered).
+    vSetFensterGeometrieQuelle([panel] {
+        const int gezeigt = iGetMainPanelHandle() > 0 ? iGetMainPanelHandle() : panel;
         int oben = 0, links = 0, hoehe = 0, breite = 0;
-        if (uiGetPanelGeometry(panel, &oben, &links, &hoehe, &breite) != UI_OK) return;
-        g_geometrie = {oben, links, breite, hoehe, uiGetPanelWindowState(panel)};
+        if (uiGetPanelGeometry(gezeigt, &oben, &links, &hoehe, &breite) != UI_OK) return;
+        g_geometrie = {oben, links, breite, hoehe, uiGetPanelWindowState(gezeigt)};
     });
 }
 

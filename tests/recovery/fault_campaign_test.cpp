@@ -39,6 +39,18 @@ int umgebung(const char* name, int vorgabe) {
     return v && *v ? std::atoi(v) : vorgabe;
 }
 
+// File name, date and time of the last send, which the send through the
+// switch writes into the set it sends (the second generation keeps them in
+// group 51 from element 8 on).
+constexpr int kSendeStempel[] = {10561, 10562, 10563};
+
+// The first value where two sets differ, as "old -> new".
+std::string ersteAbweichung(const std::vector<std::string>& a, const std::vector<std::string>& b) {
+    const auto [ia, ib] = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
+    if (ia == a.end() && ib == b.end()) return "none";
+    return (ia == a.end() ? std::string("(end)") : *ia) + " -> " + (ib == b.end() ? std::string("(end)") : *ib);
+}
+
 const char* kindName(FaultKind k) {
     switch (k) {
     case FaultKind::Silence: return "silence";
@@ -136,10 +148,35 @@ protected:
     }
     bool schalterFehlerGemeldet_ = false;
     // The module's stored set: it reloads it (the working set becomes the
-    // stored one) and shows it.
+    // stored one) and shows it, without the send's file name, date and time
+    // (every send through the switch stamps them anew).
     std::vector<std::string> gespeicherterStand(int generation) {
         if (cBefehlSenden(kBefehlVerwerfen, 0) != 0) return {"(reload failed)"};
-        return modulStand(generation);
+        return ohneModulStempel(generation, modulStand(generation));
+    }
+    std::vector<std::string> ohneModulStempel(int generation, std::vector<std::string> v) const {
+        std::vector<std::string> stempel;
+        for (int p : kSendeStempel) {
+            if (generation == 2) {
+                stempel.push_back("51/" + std::to_string(p - 10561 + 8) + "/");
+                continue;
+            }
+            int g = 0;
+            if (const int nr = iGetParamGruppeMC(&g, p); nr >= 0)
+                stempel.push_back(std::to_string(g) + "/" + std::to_string(nr) + "/");
+        }
+        std::erase_if(v, [&](const std::string& w) {
+            return std::any_of(stempel.begin(), stempel.end(), [&](const std::string& s) { return w.rfind(s, 0) == 0; });
+        });
+        return v;
+    }
+    // The program's set without the send's stamps.
+    static std::vector<std::string> ohneStempel(std::vector<std::string> v) {
+        std::erase_if(v, [](const std::string& w) {
+            return std::any_of(std::begin(kSendeStempel), std::end(kSendeStempel),
+                               [&](int p) { return w.rfind(std::to_string(p) + "/", 0) == 0; });
+        });
+        return v;
     }
 
     // A fault for one call that gives `umfang` answers, somewhere inside it.
@@ -292,7 +329,7 @@ TEST_P(FaultCampaign, EveryFailureLeavesTheSetAndTheModuleFindable) {
                 // stored set is the one sent.
                 const auto modul = modulStand(generation);
                 gleich = senden(generation) == 0 && modulStand(generation) == modul &&
-                         gespeicherterStand(generation) == modul;
+                         gespeicherterStand(generation) == ohneModulStempel(generation, modul);
                 break;
             }
             case Aufruf::EinzelSenden: {
@@ -320,9 +357,9 @@ TEST_P(FaultCampaign, EveryFailureLeavesTheSetAndTheModuleFindable) {
                 ++z.falscheErfolge;
                 z.befunde.push_back("failure reported as success: " + was);
             }
-            if (nachher != vorher) {
+            if (aufruf == Aufruf::OnlineSenden ? ohneStempel(nachher) != ohneStempel(vorher) : nachher != vorher) {
                 ++z.halbAktualisiert;
-                z.befunde.push_back("set changed by a failure: " + was);
+                z.befunde.push_back("set changed by a failure: " + was + ", first change " + ersteAbweichung(vorher, nachher));
             }
             if (!wiederfinden()) {
                 ++z.verloren;
@@ -336,9 +373,11 @@ TEST_P(FaultCampaign, EveryFailureLeavesTheSetAndTheModuleFindable) {
                 const auto gespeichert = gespeicherterStand(generation);
                 if (schalterSenden() != 0) {
                     z.befunde.push_back("clean send after the failure failed: " + was);
-                } else if (gespeichert != gespeichertVorher && gespeichert != gespeicherterStand(generation)) {
+                } else if (const auto neuGespeichert = gespeicherterStand(generation);
+                           gespeichert != gespeichertVorher && gespeichert != neuGespeichert) {
                     ++z.halbGespeichert;
-                    z.befunde.push_back("half-stored set: " + was);
+                    z.befunde.push_back("half-stored set: " + was + ", stored " + ersteAbweichung(gespeichertVorher, gespeichert) +
+                                        ", new " + ersteAbweichung(gespeichert, neuGespeichert));
                 }
             }
             // The failed send may have left the module half-way; the program

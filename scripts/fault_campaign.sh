@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # The long run of the seeded fault campaign against simulated modules of both
-# generations (tests/recovery/fault_campaign_test.cpp). It builds the tests as
-# scripts/test.sh does and prints the figures of each generation.
+# generations (tests/recovery/fault_campaign_test.cpp): full reads and sends,
+# single values and sends of the whole set through the on-line switch, after
+# each failed one of which the module's stored set must be the old one or
+# wholly the new one. It builds the tests as scripts/test.sh does and prints
+# the figures of each generation.
 #   scripts/fault_campaign.sh [rounds per generation] [seed]
 # ORVA_CAMPAIGN_RS232=1 puts the modules on serial ports instead of USB.
 set -euo pipefail

@@ -1,10 +1,14 @@
 // A seeded campaign of random line faults against simulated modules of both
-// generations: full reads, full sends and single values, one fault per call.
-// After every call: a success leaves the program's set equal to the module's
-// (a second, clean transfer changes nothing), a failure leaves the program's
-// set as it was value by value, no call runs past its bound, and after a
-// failure the connection test finds the module again without switching it
-// off and on. CI runs a few rounds; scripts/fault_campaign.sh runs hundreds
+// generations: full reads, full sends, sends of the whole set through the
+// on-line switch (as a batch send runs it) and single values, one fault per
+// call. After every call: a success leaves the program's set equal to the
+// module's (a second, clean transfer changes nothing; a send through the
+// switch has the module store it), a failure leaves the program's set as it
+// was value by value, a failed send through the switch is reported as a
+// failure and leaves the module's stored set either as it was or wholly the
+// new one, no call runs past its
+// bound, and after a failure the connection test finds the module again
+// without switching it off and on. CI runs a few rounds; scripts/fault_campaign.sh runs hundreds
 // (ORVA_CAMPAIGN_ROUNDS, ORVA_CAMPAIGN_SEED, ORVA_CAMPAIGN_RS232).
 #include <gtest/gtest.h>
 
@@ -18,8 +22,10 @@
 #include <thread>
 #include <vector>
 
+#include "app/online_switch.h"
 #include "comm/qvlv1_link.h"
 #include "recovery/recovery_fixture.h"
+#include "roads/roads_fixture.h"
 
 namespace {
 
@@ -31,6 +37,18 @@ using Clock = std::chrono::steady_clock;
 int umgebung(const char* name, int vorgabe) {
     const char* v = std::getenv(name);
     return v && *v ? std::atoi(v) : vorgabe;
+}
+
+// File name, date and time of the last send, which the send through the
+// switch writes into the set it sends (the second generation keeps them in
+// group 51 from element 8 on).
+constexpr int kSendeStempel[] = {10561, 10562, 10563};
+
+// The first value where two sets differ, as "old -> new".
+std::string ersteAbweichung(const std::vector<std::string>& a, const std::vector<std::string>& b) {
+    const auto [ia, ib] = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
+    if (ia == a.end() && ib == b.end()) return "none";
+    return (ia == a.end() ? std::string("(end)") : *ia) + " -> " + (ib == b.end() ? std::string("(end)") : *ib);
 }
 
 const char* kindName(FaultKind k) {
@@ -56,11 +74,14 @@ const char* kindName(FaultKind k) {
     return "?";
 }
 
-enum class Aufruf { VollLesen, VollSenden, EinzelSenden, EinzelLesen };
+enum class Aufruf { VollLesen, VollSenden, EinzelSenden, EinzelLesen, OnlineSenden };
+constexpr Aufruf kAufrufe[] = {Aufruf::VollLesen, Aufruf::VollSenden, Aufruf::EinzelSenden, Aufruf::EinzelLesen,
+                               Aufruf::OnlineSenden};
 const char* aufrufName(Aufruf a) {
     switch (a) {
     case Aufruf::VollLesen: return "full read";
     case Aufruf::VollSenden: return "full send";
+    case Aufruf::OnlineSenden: return "send through the on-line switch";
     case Aufruf::EinzelSenden: return "single send";
     case Aufruf::EinzelLesen: return "single read";
     }
@@ -69,8 +90,9 @@ const char* aufrufName(Aufruf a) {
 
 struct Zahlen {
     int runden = 0, erfolge = 0, fehler = 0;
-    int halbAktualisiert = 0, falscheErfolge = 0, haenger = 0, verloren = 0;
+    int halbAktualisiert = 0, halbGespeichert = 0, falscheErfolge = 0, haenger = 0, verloren = 0;
     std::map<std::string, int> fehlerArten;
+    std::map<std::string, std::pair<int, int>> aufrufe;  // call: rounds, failures
     std::vector<long> dauerMs;
     std::vector<std::string> befunde;
 };
@@ -90,7 +112,7 @@ protected:
     };
     std::map<Aufruf, Umfang> vermessen(int generation) {
         std::map<Aufruf, Umfang> u;
-        for (Aufruf a : {Aufruf::VollLesen, Aufruf::VollSenden, Aufruf::EinzelSenden, Aufruf::EinzelLesen}) {
+        for (Aufruf a : kAufrufe) {
             const auto antworten = m_.sim->answersGiven();
             m_.sim->clearWireLog();
             int w = 0;
@@ -107,8 +129,54 @@ protected:
         case Aufruf::VollSenden: return senden(generation);
         case Aufruf::EinzelSenden: return cSendAutoSingleValue(kFreigabe, 0, &neu);
         case Aufruf::EinzelLesen: return cReadAutoSingleValue(kFreigabe, 0, &gelesen);
+        case Aufruf::OnlineSenden: return schalterSenden();
         }
         return 1;
+    }
+    // The set sent as "send noshow" sends it: 0 when the switch reports it
+    // sent without error and the program is on-line afterwards.
+    signed char schalterSenden() {
+        vSetOrvaError(0);
+        // The limit report of a mixed set waits for OK: the user gives it.
+        roads_test::Bediener bediener;
+        const int r = iChangeOnOffLine(ONOFF_SENDEN, 1);
+        vTakeMeldungHistory();
+        // A failure says so: an error code for the batch run, and the
+        // program not on-line over a closed link.
+        schalterFehlerGemeldet_ = iGetOrvaError() != 0 && !(cGetKomFlag() == 1 && qvlGetConnection() == 0);
+        return r == ONOFF_GESENDET && iGetOrvaError() == 0 && cGetKomFlag() == 1 ? 0 : 1;
+    }
+    bool schalterFehlerGemeldet_ = false;
+    // The module's stored set: it reloads it (the working set becomes the
+    // stored one) and shows it, without the send's file name, date and time
+    // (every send through the switch stamps them anew).
+    std::vector<std::string> gespeicherterStand(int generation) {
+        if (cBefehlSenden(kBefehlVerwerfen, 0) != 0) return {"(reload failed)"};
+        return ohneModulStempel(generation, modulStand(generation));
+    }
+    std::vector<std::string> ohneModulStempel(int generation, std::vector<std::string> v) const {
+        std::vector<std::string> stempel;
+        for (int p : kSendeStempel) {
+            if (generation == 2) {
+                stempel.push_back("51/" + std::to_string(p - 10561 + 8) + "/");
+                continue;
+            }
+            int g = 0;
+            if (const int nr = iGetParamGruppeMC(&g, p); nr >= 0)
+                stempel.push_back(std::to_string(g) + "/" + std::to_string(nr) + "/");
+        }
+        std::erase_if(v, [&](const std::string& w) {
+            return std::any_of(stempel.begin(), stempel.end(), [&](const std::string& s) { return w.rfind(s, 0) == 0; });
+        });
+        return v;
+    }
+    // The program's set without the send's stamps.
+    static std::vector<std::string> ohneStempel(std::vector<std::string> v) {
+        std::erase_if(v, [](const std::string& w) {
+            return std::any_of(std::begin(kSendeStempel), std::end(kSendeStempel),
+                               [&](int p) { return w.rfind(std::to_string(p) + "/", 0) == 0; });
+        });
+        return v;
     }
 
     // A fault for one call that gives `umfang` answers, somewhere inside it.
@@ -207,12 +275,16 @@ TEST_P(FaultCampaign, EveryFailureLeavesTheSetAndTheModuleFindable) {
     Zahlen z;
     constexpr long kSchrankeMs = 120'000;  // a call that takes longer hangs
     for (int runde = 0; runde < runden; ++runde) {
-        const auto aufruf = static_cast<Aufruf>(std::uniform_int_distribution<int>(0, 3)(rng));
+        const auto aufruf = kAufrufe[std::uniform_int_distribution<std::size_t>(0, std::size(kAufrufe) - 1)(rng)];
         const Fault fehler = zufallsFehler(rng, generation, umfang.at(aufruf));
         const std::string was = std::string(aufrufName(aufruf)) + " with " + kindName(fehler.kind) + " after " +
                                 std::to_string(fehler.skip) + " (round " + std::to_string(runde) + ")";
         ++z.runden;
-        if (aufruf == Aufruf::VollLesen || aufruf == Aufruf::VollSenden) mischen(rng);
+        ++z.aufrufe[aufrufName(aufruf)].first;
+        if (aufruf != Aufruf::EinzelSenden && aufruf != Aufruf::EinzelLesen) mischen(rng);
+        // What the module has stored before a send through the switch.
+        std::vector<std::string> gespeichertVorher;
+        if (aufruf == Aufruf::OnlineSenden) gespeichertVorher = gespeicherterStand(generation);
         int freigabe = 0;
         cGetParamValue(kFreigabe, 0, nullptr, &freigabe, nullptr);
         int neu = freigabe == 1 ? 0 : 1;
@@ -252,6 +324,14 @@ TEST_P(FaultCampaign, EveryFailureLeavesTheSetAndTheModuleFindable) {
                 gleich = senden(generation) == 0 && modulStand(generation) == modul;
                 break;
             }
+            case Aufruf::OnlineSenden: {
+                // Sent and stored: a clean send changes nothing, and the
+                // stored set is the one sent.
+                const auto modul = modulStand(generation);
+                gleich = senden(generation) == 0 && modulStand(generation) == modul &&
+                         gespeicherterStand(generation) == ohneModulStempel(generation, modul);
+                break;
+            }
             case Aufruf::EinzelSenden: {
                 int modul = -1;
                 gleich = cReadAutoSingleValue(kFreigabe, 0, &modul) == 0 && modul == neu;
@@ -272,9 +352,14 @@ TEST_P(FaultCampaign, EveryFailureLeavesTheSetAndTheModuleFindable) {
         } else {
             ++z.fehler;
             ++z.fehlerArten[kindName(fehler.kind)];
-            if (nachher != vorher) {
+            ++z.aufrufe[aufrufName(aufruf)].second;
+            if (aufruf == Aufruf::OnlineSenden && !schalterFehlerGemeldet_) {
+                ++z.falscheErfolge;
+                z.befunde.push_back("failure reported as success: " + was);
+            }
+            if (aufruf == Aufruf::OnlineSenden ? ohneStempel(nachher) != ohneStempel(vorher) : nachher != vorher) {
                 ++z.halbAktualisiert;
-                z.befunde.push_back("set changed by a failure: " + was);
+                z.befunde.push_back("set changed by a failure: " + was + ", first change " + ersteAbweichung(vorher, nachher));
             }
             if (!wiederfinden()) {
                 ++z.verloren;
@@ -282,6 +367,19 @@ TEST_P(FaultCampaign, EveryFailureLeavesTheSetAndTheModuleFindable) {
                 break;
             }
             if (!m_.sim->idle()) z.befunde.push_back("found again but not idle: " + was);
+            if (aufruf == Aufruf::OnlineSenden) {
+                // Nothing of the failed send was stored, or all of it: the
+                // set as a clean send through the switch stores it.
+                const auto gespeichert = gespeicherterStand(generation);
+                if (schalterSenden() != 0) {
+                    z.befunde.push_back("clean send after the failure failed: " + was);
+                } else if (const auto neuGespeichert = gespeicherterStand(generation);
+                           gespeichert != gespeichertVorher && gespeichert != neuGespeichert) {
+                    ++z.halbGespeichert;
+                    z.befunde.push_back("half-stored set: " + was + ", stored " + ersteAbweichung(gespeichertVorher, gespeichert) +
+                                        ", new " + ersteAbweichung(gespeichert, neuGespeichert));
+                }
+            }
             // The failed send may have left the module half-way; the program
             // takes the module's set again for the next round.
             ASSERT_EQ(lesen(generation), 0) << was;
@@ -296,13 +394,17 @@ TEST_P(FaultCampaign, EveryFailureLeavesTheSetAndTheModuleFindable) {
     std::string bericht = "generation " + std::to_string(generation) + (rs232 ? " RS-232" : " USB") +
                           ": rounds " + std::to_string(z.runden) + ", successes " + std::to_string(z.erfolge) +
                           ", failures " + std::to_string(z.fehler) + ", half-updated sets " +
-                          std::to_string(z.halbAktualisiert) + ", false successes " + std::to_string(z.falscheErfolge) +
+                          std::to_string(z.halbAktualisiert) + ", half-stored sets " + std::to_string(z.halbGespeichert) +
+                          ", false successes " + std::to_string(z.falscheErfolge) +
                           ", hangs " + std::to_string(z.haenger) + ", modules lost " + std::to_string(z.verloren) +
                           ", call time max " + std::to_string(maxMs) + " ms, median " + std::to_string(medianMs) +
                           " ms\n  faults applied:";
     for (const auto& [k, n] : m_.sim->faultsApplied()) bericht += " " + std::string(kindName(k)) + " " + std::to_string(n) + ";";
     bericht += "\n  failures by fault:";
     for (const auto& [k, n] : z.fehlerArten) bericht += " " + k + " " + std::to_string(n) + ";";
+    bericht += "\n  rounds/failures by call:";
+    for (const auto& [k, n] : z.aufrufe)
+        bericht += " " + k + " " + std::to_string(n.first) + "/" + std::to_string(n.second) + ";";
     bericht += "\n";
     for (const auto& b : z.befunde) bericht += "  " + b + "\n";
     std::printf("%s", bericht.c_str());
@@ -313,6 +415,7 @@ TEST_P(FaultCampaign, EveryFailureLeavesTheSetAndTheModuleFindable) {
         }
     }
     EXPECT_EQ(z.halbAktualisiert, 0) << bericht;
+    EXPECT_EQ(z.halbGespeichert, 0) << bericht;
     EXPECT_EQ(z.falscheErfolge, 0) << bericht;
     EXPECT_EQ(z.haenger, 0) << bericht;
     EXPECT_EQ(z.verloren, 0) << bericht;

@@ -32,17 +32,18 @@ struct SimProcess {
     SimProcess(const std::vector<std::string>& args, int stream) {
         int fds[2];
         if (::pipe(fds) != 0) return;
+        // Made before the fork: the child allocates nothing before exec.
+        std::vector<char*> argv;
+        std::string name = "orva-sim";
+        argv.push_back(name.data());
+        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        const std::string exe = simExe().string();
         pid = ::fork();
         if (pid == 0) {
             ::dup2(fds[1], stream);
             ::close(fds[0]);
             ::close(fds[1]);
-            std::vector<char*> argv;
-            std::string name = "orva-sim";
-            argv.push_back(name.data());
-            for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-            argv.push_back(nullptr);
-            const std::string exe = simExe().string();
             ::execv(exe.c_str(), argv.data());
             ::_exit(127);
         }

@@ -23,6 +23,7 @@
 #include "comm/transfers.h"
 #include "core/device_state.h"
 #include "core/shared_texts.h"
+#include "files/file_services.h"
 #include "mainwin/check_reports.h"
 #include "mainwin/main_panel.h"
 #include "parwin/form_builder.h"
@@ -410,6 +411,36 @@ const char* pcNeuerSatzGeraetetyp(int family, int karte) {
     return std::strcmp(text, " ") == 0 ? pcGetDefKartentyp(family, 0) : text;
 }
 
+namespace {
+
+constexpr int kSoftwareVersion = 10542;
+constexpr int kFirmwareVersion = 10543;
+
+// The defaults of a new set, alike whatever set was current before it. On-line
+// the set stays the connected module's: its software and firmware versions,
+// from which the capability flags were derived, are kept.
+void neuerSatzDefaults() {
+    const bool online = cGetKomFlag() == 1;
+    std::string software;
+    std::string firmware;
+    if (online) {
+        cGetParamValue(kSoftwareVersion, 0, &software, nullptr, nullptr);
+        cGetParamValue(kFirmwareVersion, 0, &firmware, nullptr, nullptr);
+    }
+    if (sParamDateiDienste().setDefaultWerte) {
+        vDatensatzDefaults(0);
+    } else {
+        vSetDefaultFaktoren();
+        vSetDefaultWerte(0);
+    }
+    if (online) {
+        cSetParamValue(kSoftwareVersion, 0, software.c_str(), 0, 0.0);
+        cSetParamValue(kFirmwareVersion, 0, firmware.c_str(), 0, 0.0);
+    }
+}
+
+}  // namespace
+
 int iFensterNeu(int ask, int kind) {
     std::string datei;
     cGetParamValue(P_DATEINAME, 0, &datei, nullptr, nullptr);
@@ -433,7 +464,7 @@ int iFensterNeu(int ask, int kind) {
     if (h.kanalWechsel) h.kanalWechsel();
     bool abgebrochen = false;
     if (kind == 0) {
-        vSetDefaultWerte(0);
+        neuerSatzDefaults();
     } else {
         std::string konfig = pucGetDefKonfigByte(iGetDevice(), iGetKartentyp());
         int karte = iGetKartentyp();
@@ -445,14 +476,18 @@ int iFensterNeu(int ask, int kind) {
         const bool praesets = iGetDevice() == DEVICE_ZT4 || iGetDevice() == DEVICE_HX5;
         if (karte < 0) {
             abgebrochen = true;
-            vSetDefaultWerte(0);
+            neuerSatzDefaults();
             if (praesets && h.showKVREinAus && h.showKVREinAus() == 1)
                 vSetKVRVorgabeParam(0, iGetKartentyp(), 0, 0);
         } else {
             vSetKonfigByte(konfig);
+            if (cGetKomFlag() != 1) {
+                // Off-line the flags follow the family's own versions, not those of the set before.
+                cSetParamValue(kSoftwareVersion, 0, pcGetDefDeviceSWVersion(-1, karte, 0), 0, 0.0);
+                cSetParamValue(kFirmwareVersion, 0, pcGetDefDeviceSWVersion(-1, karte, 1), 0, 0.0);
+            }
             iCheckVersion(pcNeuerSatzGeraetetyp(iGetDevice(), karte), VERSION_MODE_GESPEICHERT);
-            vSetDefaultFaktoren();
-            vSetDefaultWerte(0);
+            neuerSatzDefaults();
             if (praesets && kind == 1 && h.showKVREinAus && h.showKVREinAus() == 1)
                 vSetKVRVorgabeParam(0, karte, 0, 0);
             if (h.initMainPanel) h.initMainPanel(iGetMainPanelHandle(), 1);

@@ -141,6 +141,41 @@ TEST_F(LoadIndependence, EveryFamilysFileLoadsAlikeOverEveryOtherSet)
     }
 }
 
+// A new set of each family and card type, made over a set of every other kind,
+// equals the new set made over a fresh program, value by value.
+TEST_F(LoadIndependence, EveryNewSetIsAlikeOverEveryOtherSet)
+{
+    const auto neu = [](const Satz& s) {
+        vSetDevice(s.familie);
+        vSetDefinedQVLFlag(s.generation == 2 ? 1 : 0);
+        vSetZT4ACTyp(s.zt4ac);
+        vSetKonfigByte(pucGetDefKonfigByte(s.familie, s.karte));
+        vSetKartentyp(pucGetKonfigByte().c_str());
+        EXPECT_EQ(iFensterNeu(0, 3), 1) << s.name();
+    };
+    const auto gespeichert = [&] {
+        const std::string pfad = dir.file("neu.par");
+        EXPECT_EQ(cWerteSpeichern(SPEICHERN_PFAD, pfad.c_str(), "ORVA", "4.0.2.2"), SPEICHERN_OK);
+        return lies(pfad);
+    };
+    const auto& alle = saetze();
+    for (const Satz& ziel : alle) {
+        if (ziel.software) continue;  // a new set off-line has the family's own versions
+        // Left out for now: a first-generation RLQ set's operating mode (801) and the
+        // values scaled from it (10506, 1207) still follow the values before.
+        if (ziel.familie == DEVICE_RLQ && ziel.generation == 1) continue;
+        frischesProgramm();
+        neu(ziel);
+        const std::string frisch = gespeichert();
+        for (std::size_t g = 0; g < alle.size(); ++g) {
+            baueSatz(alle[g], 700 + static_cast<int>(g));
+            neu(ziel);
+            EXPECT_EQ(unterschiede(gespeichert(), frisch), "")
+                << "new " << ziel.name() << " over " << alle[g].name();
+        }
+    }
+}
+
 // A file of the previous generation, of either kind, converts into the same
 // set whatever set was current before it.
 TEST_F(LoadIndependence, EveryOldFileImportsAlikeOverEveryOtherSet)

@@ -67,6 +67,18 @@ TEST_P(StartupRead, ReadsTheWholeSetWithProgressAndFramesItInTheControlWord) {
     EXPECT_EQ(sim.commandsDone().size(), befehle);
 }
 
+// A new set made on-line stays the connected module's: its versions, from which
+// the program derived what the module can do, are kept.
+TEST_P(StartupRead, ANewSetOnLineKeepsTheModulesVersions) {
+    SimModule& sim = modul();
+    vORVAInit(1, 0, 0);
+    ASSERT_EQ(cGetKomFlag(), 1) << texte();
+    const std::string firmware = textWert(10543);
+    ASSERT_EQ(iFensterNeu(0, 0), 1);
+    EXPECT_EQ(textWert(10542), sim.profile().softwareVersion);
+    EXPECT_EQ(textWert(10543), firmware);
+}
+
 TEST_P(StartupRead, CancelLeavesTheSetItHadGivesBit14BackAndGoesOffLine) {
     SimModule& sim = modul();
     // The program knows the module and holds a new set for it, off-line.

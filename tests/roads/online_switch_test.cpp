@@ -24,6 +24,18 @@
 namespace roads_test {
 namespace {
 
+// The ramp of channel 1 set half way by the user, well inside its limits
+// whichever factor the module reports; gives the value the set now holds.
+constexpr int kRampe = 508;
+double rampeHalbGesetzt() {
+    double max = 0.0;
+    EXPECT_EQ(cGetParamMaxVal(&max, kRampe, 0), 1);
+    cSetParamValue(kRampe, 0, nullptr, static_cast<int>(max / 2), max / 2);
+    double gesetzt = 0.0;
+    cGetParamValue(kRampe, 0, nullptr, nullptr, &gesetzt);
+    return gesetzt;
+}
+
 using testing::Contains;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -125,12 +137,7 @@ TEST_P(OnlineSwitch, TheMenuSendWritesTheWholeSetWhileTheStatusTickRuns) {
     ASSERT_EQ(cGetKomFlag(), 1) << texte();
     vKomAbbruch();
     meldungenAn();
-    constexpr int kRampe = 508;
-    double max = 0.0;
-    ASSERT_EQ(cGetParamMaxVal(&max, kRampe, 0), 1);
-    cSetParamValue(kRampe, 0, nullptr, static_cast<int>(max / 2), max / 2);
-    double gesetzt = 0.0;
-    cGetParamValue(kRampe, 0, nullptr, nullptr, &gesetzt);
+    const double gesetzt = rampeHalbGesetzt();
     texte();
 
     // The main window: menu bar, status lines and the status tick, with the
@@ -188,13 +195,7 @@ TEST_P(OnlineSwitch, ASetSentFromTheCommandLineArrivesOnTheModule) {
     ASSERT_EQ(cGetKomFlag(), 1);
     vKomAbbruch();
     // One value of the set changed by the user: the module must hold it afterwards.
-    constexpr int kRampe = 508;
-    double max = 0.0;
-    ASSERT_EQ(cGetParamMaxVal(&max, kRampe, 0), 1);
-    // Half way: well inside the limits whichever factor the module reports.
-    cSetParamValue(kRampe, 0, nullptr, static_cast<int>(max / 2), max / 2);
-    double gesetzt = 0.0;
-    cGetParamValue(kRampe, 0, nullptr, nullptr, &gesetzt);
+    const double gesetzt = rampeHalbGesetzt();
 
     Bediener bediener;
     EXPECT_EQ(iChangeOnOffLine(2, 1), ONOFF_GESENDET);

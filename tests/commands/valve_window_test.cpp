@@ -3,6 +3,7 @@
 // currents at 0 and the channels given back.
 #include "analysis/solenoid_drive.h"
 #include "command_fixture.h"
+#include "catalogue/state_params.h"
 #include "comm/status_words.h"
 #include "core/device_state.h"
 #include "parwin/form_builder.h"
@@ -242,6 +243,68 @@ TEST_P(ValveWindow, EveryWayOutLeavesEachChannelLocalWithItsOutputsZero) {
         }
         for (int c = 0; c < 2; ++c) EXPECT_TRUE(lokal(c)) << "channel " << c << " status " << modulStatus(c);
     }
+}
+
+// Two channels with one solenoid each, as a two-channel module is set up:
+// each column is labelled with its own solenoid, shows that solenoid's Imin
+// and Imax, has no side B, and its key drives its own solenoid only.
+TEST_P(ValveWindow, TwoChannelsOfOneSolenoidEachShowAndDriveTheirOwnSolenoid) {
+    iSetSprache(1);
+    vSetAlleKanaeleFreiFlag(0);
+    const double imin[] = {120.0, 240.0}, imax[] = {800.0, 650.0};
+    for (int c = 0; c < 2; ++c) {
+        cSetParamValue(801, c, nullptr, 0, 0.0);
+        cSetParamValue(901, c, nullptr, c, 0.0);
+        cSetParamValue(902, c, nullptr, kKeinMagnet, 0.0);
+        cSetParamValue(906, c, nullptr, 0, imin[c]);
+        cSetParamValue(907, c, nullptr, 0, imax[c]);
+    }
+    struct Spalte {
+        std::string text, seiteA;
+        bool seiteB = true;
+        double imin = 0.0, imax = 0.0;
+    };
+    std::vector<Spalte> gesehen;
+    const long long m = 16777215;
+    Ablauf a(uebernehmen(1) +
+             std::vector<Schritt>{
+                 {[this] { return !uiGetDimmed(panel(), ctrl(1, VK_TASTE1)); },
+                  [this, &gesehen] {
+                      for (int c = 0; c < kBefKanaele; ++c) {
+                          const int text = ctrl(c, VK_TEXT);
+                          if (text <= 0) continue;
+                          Spalte s;
+                          uiGetText(panel(), text, &s.text);
+                          s.seiteA = uiGetCaption(panel(), ctrl(c, VK_STROM1));
+                          s.seiteB = uiGetVisible(panel(), ctrl(c, VK_STROM2));
+                          uiGetDouble(panel(), ctrl(c, VK_IMIN_1), &s.imin);
+                          uiGetDouble(panel(), ctrl(c, VK_IMAX_1), &s.imax);
+                          gesehen.push_back(s);
+                      }
+                      uiSetInt(panel(), ctrl(1, VK_STROM1), 100);
+                      tasteRunter(ctrl(1, VK_TASTE1));
+                  }},
+                 {[this, m] { return letzter(strom(1), m); }, [this] { tasteHoch(ctrl(1, VK_TASTE1)); }},
+                 {[this] { return letzter(strom(1), 0); }, [] { druecke(P_VENTBET_OK_TASTE); }},
+             });
+    vInitVentilDirekt();
+    ASSERT_TRUE(a.fertig()) << a.erledigt();
+    ASSERT_EQ(gesehen.size(), 2u) << "a column per channel";
+    for (int c = 0; c < 2; ++c) {
+        SCOPED_TRACE(c);
+        const auto& s = gesehen[static_cast<std::size_t>(c)];
+        EXPECT_EQ(s.text, sKanalName(c));
+        EXPECT_EQ(s.seiteA, sMagnetName(c, 0));
+        EXPECT_FALSE(s.seiteB) << "one driver: no side B";
+        EXPECT_NEAR(s.imin, imin[c], 0.5);
+        EXPECT_NEAR(s.imax, imax[c], 0.5);
+    }
+    EXPECT_EQ(gesehen[0].seiteA, "Solenoid A");
+    EXPECT_EQ(gesehen[1].seiteA, "Solenoid B");
+    const auto ersterKanal = strom(0);
+    EXPECT_TRUE(ersterKanal.empty() || ersterKanal.back() == 0) << "channel 1's solenoid never ran";
+    EXPECT_EQ(std::count(ersterKanal.begin(), ersterKanal.end(), m), 0);
+    for (int c = 0; c < 2; ++c) EXPECT_NE(modulStatus(c) & 0x06, 0x06) << c;
 }
 
 // A 4/3-way valve with one solenoid: both keys drive solenoid A, side A

@@ -533,6 +533,8 @@ void vBefehlsFensterAusfuehren(BefehlsFenster& f) {
         uiSetCallback(f.panel, f.hilfe, [thema](const UiEvent& ev) {
             return ev.kind == UI_EVENT_COMMIT ? iShowHelp(ev.panel, ev.control, ev.kind, &thema, 0, 0), 1 : 0;
         });
+    // Escape leaves as Cancel (or Close) does, also in a modeless window.
+    if (f.abbr != 0) uiSetShortcutKey(f.panel, f.abbr, UI_KEY_ESCAPE);
     uiCentrePanel(f.panel);
     if (zweiteGeneration() || f.immerModeless) {
         iSetOpenPanel(f.registryId);

@@ -99,11 +99,12 @@ protected:
         // The pointer stays on a pressed key unless a test moves it away.
         uiScriptPointer(true, 5, 5, true);
         sim_->clearWrites();
-        // Only catches a hang: the window then leaves through the close flag.
+        // Only catches a hang (generously: the first generation is slow on a busy
+        // machine): the window then leaves through the close flag.
         watchdog_ = std::make_unique<QTimer>();
         watchdog_->setSingleShot(true);
         QObject::connect(watchdog_.get(), &QTimer::timeout, [] { uiSetCloseFlag(true); });
-        watchdog_->start(20000);
+        watchdog_->start(90000);
     }
     void TearDown() override {
         if (HasFailure() && sim_) {

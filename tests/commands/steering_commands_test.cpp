@@ -3,6 +3,10 @@
 // window and run, the wheel driven directly or given command values, OK
 // ("Current angle = straight") writes 10800 and 164 and stays open, Close
 // gives the wheels back.
+#include <QApplication>
+#include <QTest>
+#include <QWidget>
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -222,6 +226,69 @@ TEST_P(SteeringCommands, ScreenshotOfBothWindows) {
 
 // The steering controller speaks the second protocol generation only (its
 // straightening parameter 10800 has no first-generation address).
+// Every way out of both windows (Close, the program-wide close flag, Escape,
+// the close box), with a current latched in the valve window: the module's
+// own status shows the wheel "Local" and not active, and its currents rest.
+TEST_P(SteeringCommands, EveryWayOutOfBothWindowsLeavesTheWheelLocalAndAtRest) {
+    const auto schliessen = [](bool escape) {
+        QWidget* w = uiPanelWidget(panel());
+        QApplication::setActiveWindow(w);
+        if (escape) QTest::keyClick(w, Qt::Key_Escape);
+        else w->close();
+    };
+    const struct {
+        const char* name;
+        std::function<void(int close)> weg;
+    } wege[] = {
+        {"Close", [](int close) { druecke(close); }},
+        {"the program-wide close flag", [](int) { uiSetCloseFlag(true); }},
+        {"Escape", [schliessen](int) { schliessen(true); }},
+        {"the close box", [schliessen](int) { schliessen(false); }},
+    };
+    bool abgelaufen = false;
+    QObject::connect(watchdog_.get(), &QTimer::timeout, [&abgelaufen] { abgelaufen = true; });
+    for (const bool ventil : {true, false}) {
+        for (const auto& w : wege) {
+            SCOPED_TRACE(std::string(ventil ? "valve window, " : "set-point window, ") + w.name);
+            abgelaufen = false;
+            watchdog_->start(90000);
+            sim_->clearWrites();
+            vQRNPasswoerterVergessen();
+            passwort("Service-ORVA");
+            const int close = ventil ? static_cast<int>(P_QRN_VENT_CLOSE_TASTE) : static_cast<int>(P_QRN_SOLL_CLOSE_TASTE);
+            std::vector<Schritt> schritte = {
+                {[ventil] { return offen() && (ventil ? iGetQRNVentilPanel() : iGetQRNSollPanel()) > 0; },
+                 [] { vSetStatusByte(1, kRad, 0x46); }},
+            };
+            if (ventil) {
+                schritte.push_back({[] { return !uiGetDimmed(panel(), vctrl(VK_START2)); },
+                                    [] {
+                                        uiSetInt(panel(), vctrl(VK_STROM2), 50);
+                                        waehle(vctrl(VK_START2), 1);
+                                    }});
+                schritte.push_back({[this] { return !strom(3).empty() && strom(3).back() == kMax * 50 / 100; },
+                                    [&w, close] { w.weg(close); }});
+            } else {
+                schritte.push_back({[] { return true; }, [&w, close] { w.weg(close); }});
+            }
+            Ablauf a(schritte);
+            if (ventil) vInitQRNVentilDirekt(0, kRad, 3);
+            else vInitQRNORVASollwert(0, kRad, 3);
+            uiSetCloseFlag(false);
+            vMeldungScriptClear();
+            ASSERT_TRUE(a.fertig()) << a.erledigt();
+            EXPECT_FALSE(abgelaufen) << "the window stayed open until the watchdog closed it";
+            EXPECT_EQ(rBefehlsZustand().panel, 0);
+            EXPECT_EQ(modulStatus(kRad) & 0x60, 0x20) << modulStatus(kRad);
+            EXPECT_NE(modulStatus(kRad) & 0x06, 0x06) << modulStatus(kRad);
+            for (int s : {2, 3}) {
+                const auto v = strom(s);
+                EXPECT_TRUE(v.empty() || v.back() == 0) << "solenoid " << s;
+            }
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Generations, SteeringCommands, testing::Values(2));
 
 }  // namespace

@@ -213,7 +213,7 @@ TEST_P(ValveWindow, EveryWayOutLeavesEachChannelLocalWithItsOutputsZero) {
     };
     for (const auto& w : wege) {
         SCOPED_TRACE(w.name);
-        watchdog_->start(20000);  // each window gets the fixture's whole hang limit
+        watchdog_->start(90000);  // each window gets the fixture's whole hang limit
         sim_->clearWrites();
         std::vector<Schritt> schritte = uebernehmen(0) + uebernehmen(1);
         for (int c = 0; c < 2; ++c)

@@ -87,7 +87,9 @@ protected:
         for (const auto& w : wege) {
             SCOPED_TRACE(w.name);
             abgelaufen = false;
-            watchdog_->start(20000);  // each window gets the fixture's whole hang limit
+            // Only a hang: a link that dies on the slow first generation takes
+            // a good part of this on a busy machine.
+            watchdog_->start(90000);
             sim_->clearWrites();
             std::vector<Schritt> schritte = uebernehmen(0) + uebernehmen(1);
             for (int c = 0; c < 2; ++c)

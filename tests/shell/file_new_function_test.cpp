@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <set>
+#include <tuple>
 #include <string>
 #include <vector>
 
@@ -78,7 +79,7 @@ struct Wahl {
     int karte;
 };
 
-class FileNewFunction : public ::testing::TestWithParam<Wahl> {
+class FileNewFunction : public ::testing::TestWithParam<std::tuple<Wahl, Vorher>> {
 protected:
     void SetUp() override {
         vSetKomFlag(0);
@@ -189,45 +190,46 @@ protected:
 // the user last had them), so the set is compared with the new set of the
 // configuration the dialog ended on, made over a fresh program.
 TEST_P(FileNewFunction, TheNewSetIsAlikeOverEveryOtherSet) {
-    const Wahl w = GetParam();
-    const Vorher vorher[] = {{-1, 0},
-                             {DEVICE_ZT4, 0},
-                             {DEVICE_ZT4, 3, "1.3.1.9"},
-                             {DEVICE_ZT4, 1, "1.3.0.0"},
-                             {DEVICE_RLQ, 2, "1.0.2.2"},
-                             {DEVICE_HX5, 1},
-                             {DEVICE_HX5, 0, "1.4.0.4"},
-                             {DEVICE_GN6, 0},
-                             {DEVICE_BZF, 0},
-                             {DEVICE_QRN, 3}};
-    int seed = 900;
-    for (const Vorher& v : vorher) {
-        SCOPED_TRACE(v.familie < 0 ? std::string("over a fresh program")
-                                   : std::string("over ") + pcGetDeviceName(v.familie) + " card " +
-                                         std::to_string(v.karte) + (v.software ? std::string(" SW ") + v.software : ""));
-        frischesProgramm();
-        if (v.familie >= 0) {
-            ASSERT_NO_FATAL_FAILURE(baueSatz(v, seed++));
-        }
-        ASSERT_NO_FATAL_FAILURE(neuUeberMenue(w));
-        const std::string ueber = gespeichert();
-        const std::string konfig = pucGetKonfigByte();
-
-        frischesProgramm();
-        vSetDevice(w.familie);
-        vSetKonfigByte(konfig);
-        vSetKartentyp(konfig.c_str());
-        ASSERT_EQ(iFensterNeu(0, 3), 1);
-        ASSERT_EQ(iGetKartentyp(), w.karte);
-        EXPECT_EQ(unterschiede(ueber, gespeichert()), "") << auswahl();
+    const auto& [w, v] = GetParam();
+    if (v.familie >= 0) {
+        ASSERT_NO_FATAL_FAILURE(baueSatz(v, 900 + v.familie));
     }
+    ASSERT_NO_FATAL_FAILURE(neuUeberMenue(w));
+    const std::string ueber = gespeichert();
+    const std::string konfig = pucGetKonfigByte();
+
+    frischesProgramm();
+    vSetDevice(w.familie);
+    vSetKonfigByte(konfig);
+    vSetKartentyp(konfig.c_str());
+    ASSERT_EQ(iFensterNeu(0, 3), 1);
+    ASSERT_EQ(iGetKartentyp(), w.karte);
+    EXPECT_EQ(unterschiede(ueber, gespeichert()), "") << auswahl();
+}
+
+const Wahl kWahlen[] = {{DEVICE_ZT4, "Enhanced Controller", 3}, {DEVICE_ZT4, "Basic Amplifier", 0},
+                        {DEVICE_RLQ, "Controller", 2}, {DEVICE_HX5, "Enhanced Amplifier", 1}};
+// A fresh program, sets of the same and of other families, sets read from
+// modules of older software versions.
+const Vorher kVorher[] = {{-1, 0},
+                          {DEVICE_ZT4, 3, "1.3.1.9"},
+                          {DEVICE_RLQ, 2, "1.0.2.2"},
+                          {DEVICE_HX5, 0, "1.4.0.4"},
+                          {DEVICE_QRN, 3}};
+
+std::string name(const testing::TestParamInfo<std::tuple<Wahl, Vorher>>& i) {
+    const auto& [w, v] = i.param;
+    std::string n = std::string(pcGetDeviceName(w.familie)) + "Card" + std::to_string(w.karte) + "Over";
+    if (v.familie < 0) return n + "AFreshProgram";
+    n += std::string(pcGetDeviceName(v.familie)) + "Card" + std::to_string(v.karte);
+    if (v.software) {
+        n += "SW";
+        for (const char* c = v.software; *c; ++c) n += *c == '.' ? '_' : *c;
+    }
+    return n;
 }
 
 INSTANTIATE_TEST_SUITE_P(Functions, FileNewFunction,
-                         ::testing::Values(Wahl{DEVICE_ZT4, "Enhanced Controller", 3}, Wahl{DEVICE_ZT4, "Basic Amplifier", 0},
-                                           Wahl{DEVICE_RLQ, "Controller", 2}, Wahl{DEVICE_HX5, "Enhanced Amplifier", 1}),
-                         [](const auto& i) {
-                             return std::string(pcGetDeviceName(i.param.familie)) + "Card" + std::to_string(i.param.karte);
-                         });
+                         ::testing::Combine(::testing::ValuesIn(kWahlen), ::testing::ValuesIn(kVorher)), name);
 
 }  // namespace

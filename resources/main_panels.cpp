@@ -366,10 +366,12 @@ void monitoring(Builder& b, const Columns& c, int layout) {
     const int top = layout == LAYOUT_VERSTAERKER ? 420 : 520;
     const int left = layout == LAYOUT_VERSTAERKER ? c.rf : c.rp - 60;
     b.block(FF, top, left, "Monitoring", 60, kOutputW);
-    // From the path down to the monitoring.
-    b.vline(L4_1, kPathY, layout == LAYOUT_VERSTAERKER ? c.sg - 30 : left + 42, top - kPathY - 10);
-    b.arrowDown(P4_1, top - 10, (layout == LAYOUT_VERSTAERKER ? c.sg - 30 : left + 42) - 4);
-    if (layout == LAYOUT_VERSTAERKER) b.hline(0, top - 10, left + 42, c.sg - 30 - left - 40);
+    // From the path down to the monitoring: on an amplifier down beside the
+    // block and along to its middle, the arrow into the block.
+    const int mitte = left + kOutputW / 2;
+    b.vline(L4_1, kPathY, layout == LAYOUT_VERSTAERKER ? c.sg - 30 : mitte, top - kPathY - 10);
+    b.arrowDown(P4_1, top - 10, mitte - 4);
+    if (layout == LAYOUT_VERSTAERKER) b.hline(0, top - 10, mitte, c.sg - 30 - mitte + 2);
     const int x = left + kOutputW;
     int row = 0;
     auto output = [&](int lineA, int lineB, int arrow, int lampId, int textId, const char* cap) {
@@ -428,8 +430,9 @@ void bottomRow(Builder& b, const Columns& c, int layout) {
         b.live(ANZ(33), ay + 36, ax + kBlockW + 20, 66);
         b.text(AUS_AA, ay + 22, ax + kBlockW + 106, "");
     }
-    // Internal signals along the bottom left.
-    const int iy = 680;
+    // Internal signals along the bottom left, their frame below the analog
+    // output's selection.
+    const int iy = 692;
     b.text(TXT_INTSIG, iy - 2, 10, "IntSig");
     b.picture(P1_INTSIG, iy + 3, 62, 8, 8, "junction.svg");
     b.hline(L1_INTSIG, iy + 7, 66, 320);

@@ -34,7 +34,7 @@ constexpr int kParamSprache = 100003;
 constexpr int kCtrlBreite = 150;
 
 constexpr SprachText kTitel = {{" Datei-Info", " File-Info", " Info-Fichier"}};
-constexpr SprachText kVorgegeben = {{"Vorgegebene Daten", "Defined Values", "Valeurs définit"}};
+constexpr SprachText kVorgegeben = {{"Vorgegebene Daten", "Defined Values", "Valeurs définies"}};
 constexpr SprachText kEigene = {{"Eigene Daten", "Proper Values", "Valeurs propres"}};
 constexpr SprachText kSpeichern = {{"__Speichern", "__Save", "__Enregistrer"}};
 constexpr SprachText kLaden = {{"__Laden", "__Open", "__Charger"}};

@@ -301,6 +301,7 @@ TEST_F(MainWindowRoad, TheLanguageChosenInTheMenuRelabelsTheMainWindowAtOnce) {
 
     struct Gesehen {
         QString box, sollwert, tab, menu;
+        QStringList tipps;
         std::vector<std::string> deutsch;
     };
     auto gesehen = std::make_shared<Gesehen>();
@@ -319,6 +320,8 @@ TEST_F(MainWindowRoad, TheLanguageChosenInTheMenuRelabelsTheMainWindowAtOnce) {
             if (tabs) gesehen->tab = tabs->tabText(0);
             QMenuBar* bar = sichtbareMenuBar();
             if (bar && !bar->actions().isEmpty()) gesehen->menu = bar->actions().front()->text();
+            if (QToolBar* tb = sichtbareToolbar())
+                for (QAction* a : tb->actions()) gesehen->tipps << a->toolTip();
             for (QLabel* l : uiPanelContentWidget(s)->findChildren<QLabel*>())
                 if (l->isVisibleTo(uiPanelContentWidget(s)) && klingtDeutsch(l->text()))
                     gesehen->deutsch.push_back(l->text().toStdString());
@@ -354,6 +357,7 @@ TEST_F(MainWindowRoad, TheLanguageChosenInTheMenuRelabelsTheMainWindowAtOnce) {
     EXPECT_EQ(gesehen->sollwert.toStdString(), "Command");
     EXPECT_EQ(gesehen->tab.toStdString(), "Channel 1");
     EXPECT_EQ(gesehen->menu.toStdString(), menuText(kMenuDatei).toStdString());
+    EXPECT_TRUE(gesehen->tipps.contains("New")) << gesehen->tipps.join(", ").toStdString();
     EXPECT_TRUE(gesehen->deutsch.empty()) << "German on the English main panel: \"" << gesehen->deutsch.front() << "\"";
     // After OK the window is gone and the choice stays.
     EXPECT_EQ(iGetIntParamValue(kParSprache, 0, 0), 1);

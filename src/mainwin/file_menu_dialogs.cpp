@@ -1,6 +1,7 @@
 #include "catalogue/state_params.h"
 #include "mainwin/file_menu_dialogs.h"
 #include "mainwin/main_panel.h"
+#include "mainwin/steering_panel.h"
 
 #include <algorithm>
 #include <array>
@@ -89,6 +90,7 @@ void refreshMenus(int mode) { vCallMenuRefresh(mode); }
 void relabelProgram() {
     const int tab = iGetTabHandle();
     if (tab > 0 && uiPanelExists(tab)) vRefreshMainPanel(2);
+    vQRNTexteSprache();
     refreshMenus(1);
 }
 

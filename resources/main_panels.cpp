@@ -19,6 +19,11 @@ using namespace kp;
 namespace {
 
 constexpr int kBlockW = 74;
+// Blocks whose captions need more room in one of the languages: the solenoid
+// drivers ("Réglage de bobine"), the outputs' blocks ("Fehlerauswertung",
+// "Überwachung").
+constexpr int kDriverW = 80;
+constexpr int kOutputW = 92;
 constexpr int kBlockH = 70;
 constexpr int kLiveW = 62;
 constexpr int kLiveH = 20;
@@ -65,8 +70,9 @@ struct Builder {
     void enable(int c, int top, int left) { picture(c, top, left, 22, 22, "aktivNo.svg"); }
     void lamp(int c, int top, int left) { add(c, UI_LED, top, left, 14, 14, "", UI_MODE_INDICATOR); }
     // A live value: the number (with its unit as label) and the "---" standing in for it off-line.
+    // A page starts off-line: the number appears once a value is shown in it.
     void live(int anz, int top, int left, int w = kLiveW) {
-        add(anz, UI_NUMERIC, top, left, kLiveH, w, "", UI_MODE_INDICATOR);
+        add(anz, UI_NUMERIC, top, left, kLiveH, w, "", UI_MODE_INDICATOR, false);
         add(offlinePartner(anz), UI_TEXT_MSG, top, left, kLiveH, w, "---");
     }
 };
@@ -179,11 +185,13 @@ void middlePath(Builder& b, const Columns& c, int layout) {
         b.arrowUp(P1_STELL2, 230, c.sg + 4);
         b.vline(L4_STELL2, 232, c.sg + 76, 8);
         b.enable(AKTIV_STELL_1, 202, c.sg - 26);
-        b.enable(AKTIV_STELL_2, 116, c.sg + kBlockW - 10);
+        // Right of the block, clear of the value over it.
+        b.enable(AKTIV_STELL_2, 116, c.sg + kBlockW);
         b.text(INFO_STELL2, 292, c.sg + 20, "linked");
         b.vline(L5_STELL2, 286, c.sg + 8, 14);
         b.arrowUp(P3_STELL2, 282, c.sg + 4);
-        if (layout == LAYOUT_REGLER) b.live(ANZ(35), 120, c.rp + 4);
+        // Over the controller, clear of its enable picture.
+        if (layout == LAYOUT_REGLER) b.live(ANZ(35), 110, c.rp + 4);
     }
     // After control value 2: the valve type.
     b.hline(L4_3, kPathY, c.sg + kBlockW, c.ba - c.sg - kBlockW - 8);
@@ -207,8 +215,8 @@ void driverPath(Builder& b, const Columns& c) {
     // Driver 1.
     pathLine(b, 0, 0, 124, j, c.vt);
     b.live(ANZ(5), 102, j + 6, c.vt - j - 16);
-    b.block(VT1, 90, c.vt, "Solenoid\ndriver 1", 64);
-    b.enable(AKTIV_MT1, 66, c.vt + kBlockW - 22);
+    b.block(VT1, 90, c.vt, "Solenoid\ndriver 1", 64, kDriverW);
+    b.enable(AKTIV_MT1, 66, c.vt + kDriverW - 22);
     b.text(TEXT_VT1, 48, c.vt + 18, "Enable");
     b.text(EIN1_VT1, 66, c.vt - 60, "");
     b.lamp(ZUST(7), 68, c.vt + 2);
@@ -217,8 +225,8 @@ void driverPath(Builder& b, const Columns& c) {
     b.arrowDown(0, 168, c.vt + 38);
     b.text(ERR_VT1_KS, 180, c.vt + 30, "E-2");
     b.lamp(ZUST(8), 156, c.vt + 55);
-    pathLine(b, 0, 0, 122, c.vt + kBlockW, c.coil);
-    b.live(ANZ(6), 100, c.vt + kBlockW + 4, c.coil - c.vt - kBlockW - 12);
+    pathLine(b, 0, 0, 122, c.vt + kDriverW, c.coil);
+    b.live(ANZ(6), 100, c.vt + kDriverW + 4, c.coil - c.vt - kDriverW - 12);
     b.picture(0, 97, c.coil, 50, 60, "solenoid.svg");
     // The solenoid's name above its symbol (the text's first two lines are empty).
     b.text(MAGNET1, 36, c.coil + 2, "\n\nSolenoid", 60, 76);
@@ -230,13 +238,14 @@ void driverPath(Builder& b, const Columns& c) {
     b.text(ERR_VT1_KB, 180, c.coil + 18, "E-4");
     b.lamp(ZUST(17), 156, c.coil + 44);
     // Driver 2, framed: the second solenoid of the channel.
-    b.frame(DECORATION_50, 212, j + 14, 144, c.out + 110 - j - 14);
+    // Its lower edge below the error codes under driver and solenoid.
+    b.frame(DECORATION_50, 212, j + 14, 152, c.out + 110 - j - 14);
     b.vline(0, kPathY, j, 100);
     b.hline(L5_4, 294, j, c.vt - j - 8);
     b.arrowRight(P5_4, 290, c.vt - 10);
     b.live(ANZ(8), 272, j + 20, c.vt - j - 30);
-    b.block(VT2, 262, c.vt, "Solenoid\ndriver 2", 64);
-    b.enable(AKTIV_MT2, 238, c.vt + kBlockW - 22);
+    b.block(VT2, 262, c.vt, "Solenoid\ndriver 2", 64, kDriverW);
+    b.enable(AKTIV_MT2, 238, c.vt + kDriverW - 22);
     b.text(TEXT_VT2, 216, c.vt + 18, "Enable");
     b.text(EIN1_VT2, 244, c.vt - 60, "");
     b.lamp(ZUST(9), 246, c.vt + 2);
@@ -247,9 +256,9 @@ void driverPath(Builder& b, const Columns& c) {
     b.arrowDown(P1_ERR_VT2_KS, 334, c.vt + 38);
     b.text(ERR_VT2_KS, 344, c.vt + 30, "E-3");
     b.lamp(ZUST(10), 328, c.vt + 55);
-    b.hline(L7_1, 294, c.vt + kBlockW, c.coil - c.vt - kBlockW - 8);
+    b.hline(L7_1, 294, c.vt + kDriverW, c.coil - c.vt - kDriverW - 8);
     b.arrowRight(P7_1, 290, c.coil - 10);
-    b.live(ANZ(9), 272, c.vt + kBlockW + 4, c.coil - c.vt - kBlockW - 12);
+    b.live(ANZ(9), 272, c.vt + kDriverW + 4, c.coil - c.vt - kDriverW - 12);
     b.picture(0, 269, c.coil, 50, 60, "solenoid.svg");
     b.text(MAGNET2, 208, c.coil + 2, "\n\nSolenoid", 60, 76);
     b.hline(L7_2, 294, c.coil + 60, c.out - c.coil - 68);
@@ -314,18 +323,20 @@ void actualPath(Builder& b, const Columns& c, int layout, bool lphFirst) {
     b.text(ERR_IK, 450, c.sk + 30, "E-6");
     b.lamp(ZUST(21), 422, c.sk + 55);
     if (lphFirst) {
-        // The LPH's encoder and its two LVDTs.
-        b.text(ISTWERT_1, 415, 10, "LVDT 1");
-        b.hline(0, 423, 75, c.sk - 83);
-        b.live(ANZ13_2, 402, 95);
-        b.text(EING_IK, 432, 70, "");
-        b.text(ISTWERT_2, 455, 10, "LVDT 2");
-        b.hline(0, 463, 75, c.sk - 83);
-        b.live(ANZ(13), 442, 95);
-        b.text(EING_IK_2, 472, 70, "");
+        // The LPH's encoder and its two LVDTs, 60 apart: each input's name
+        // under its line clears the unit over the next value.
+        b.text(ISTWERT_1, 435, 10, "LVDT 1");
+        b.hline(0, 443, 75, c.sk - 83);
+        b.live(ANZ13_2, 422, 95);
+        b.text(EING_IK, 452, 70, "");
+        b.text(ISTWERT_2, 495, 10, "LVDT 2");
+        b.hline(0, 503, 75, c.sk - 83);
+        b.live(ANZ(13), 482, 95);
+        b.text(EING_IK_2, 512, 70, "");
+        // Three values over each other, each with its unit above it.
         b.live(ANZ14_1, 500, c.sk + kBlockW + 10);
-        b.live(ANZ14_2, 525, c.sk + kBlockW + 10);
-        b.live(ANZ(27), 550, c.sk + kBlockW + 10);
+        b.live(ANZ14_2, 536, c.sk + kBlockW + 10);
+        b.live(ANZ(27), 572, c.sk + kBlockW + 10);
     } else {
         b.text(ISTWERT_2, 415, 10, "Feedback 2");
         pathLine(b, L1_4, P1_4, 423, 75, c.sk);
@@ -354,12 +365,14 @@ void actualPath(Builder& b, const Columns& c, int layout, bool lphFirst) {
 void monitoring(Builder& b, const Columns& c, int layout) {
     const int top = layout == LAYOUT_VERSTAERKER ? 420 : 520;
     const int left = layout == LAYOUT_VERSTAERKER ? c.rf : c.rp - 60;
-    b.block(FF, top, left, "Monitoring", 60);
-    // From the path down to the monitoring.
-    b.vline(L4_1, kPathY, layout == LAYOUT_VERSTAERKER ? c.sg - 30 : left + 42, top - kPathY - 10);
-    b.arrowDown(P4_1, top - 10, (layout == LAYOUT_VERSTAERKER ? c.sg - 30 : left + 42) - 4);
-    if (layout == LAYOUT_VERSTAERKER) b.hline(0, top - 10, left + 42, c.sg - 30 - left - 40);
-    const int x = left + kBlockW;
+    b.block(FF, top, left, "Monitoring", 60, kOutputW);
+    // From the path down to the monitoring: on an amplifier down beside the
+    // block and along to its middle, the arrow into the block.
+    const int mitte = left + kOutputW / 2;
+    b.vline(L4_1, kPathY, layout == LAYOUT_VERSTAERKER ? c.sg - 30 : mitte, top - kPathY - 10);
+    b.arrowDown(P4_1, top - 10, mitte - 4);
+    if (layout == LAYOUT_VERSTAERKER) b.hline(0, top - 10, mitte, c.sg - 30 - mitte + 2);
+    const int x = left + kOutputW;
     int row = 0;
     auto output = [&](int lineA, int lineB, int arrow, int lampId, int textId, const char* cap) {
         const int y = top - 4 + 16 * row++;
@@ -382,16 +395,16 @@ void bottomRow(Builder& b, const Columns& c, int layout) {
     // Error evaluation and function, each with its digital outputs.
     const int ex = c.ba + 40;
     b.text(FEHLER, 470, ex, "Error");
-    b.block(ERR, 488, ex, "Error\nevaluation", 56);
+    b.block(ERR, 488, ex, "Error\nevaluation", 56, kOutputW);
     b.text(FUNKTION, 560, ex, "Function");
     b.frame(DECORATION_88, 552, ex - 6, 90, c.out + 110 - ex);
-    b.block(FUNKT, 578, ex, "Function", 56);
-    b.picture(PICTURE_52, 590, ex + kBlockW + 6, 30, 30, "function.svg");
-    const int ox = ex + kBlockW + 44;
-    b.hline(0, 515, ex + kBlockW, 40);
+    b.block(FUNKT, 578, ex, "Function", 56, kOutputW);
+    b.picture(PICTURE_52, 590, ex + kOutputW + 6, 30, 30, "function.svg");
+    const int ox = ex + kOutputW + 44;
+    b.hline(0, 515, ex + kOutputW, 40);
     b.text(AUS_ERR, 508, ox, "DigOut");
     b.text(AUS_FUNKT, 598, ox, "DigOut");
-    b.hline(0, 605, ex + kBlockW + 36, 4);
+    b.hline(0, 605, ex + kOutputW + 36, 4);
     for (int k = 0; k < 4; ++k) {
         const int x = ox + 58 + 40 * k;
         static const char* numbers[4] = {"1", "2", "3", "4"};
@@ -417,8 +430,9 @@ void bottomRow(Builder& b, const Columns& c, int layout) {
         b.live(ANZ(33), ay + 36, ax + kBlockW + 20, 66);
         b.text(AUS_AA, ay + 22, ax + kBlockW + 106, "");
     }
-    // Internal signals along the bottom left.
-    const int iy = 680;
+    // Internal signals along the bottom left, their frame below the analog
+    // output's selection.
+    const int iy = 692;
     b.text(TXT_INTSIG, iy - 2, 10, "IntSig");
     b.picture(P1_INTSIG, iy + 3, 62, 8, 8, "junction.svg");
     b.hline(L1_INTSIG, iy + 7, 66, 320);

@@ -102,7 +102,7 @@ const SprachText kTypMeldung = {{
     "Der Typ der angeschlossenen Kelvarin-Elektronik stimmt\nnicht mit der Konfiguration vom ORVA überein.\n"
     "Das Neu Programmieren ist nicht möglich!",
     "The type of the connected Kelvarin-Electronic does\nnot correspond with the configuration of the ORVA.\n"
-    "Reprograming is not possible!",
+    "Reprogramming is not possible!",
     "Le type de la Kelvarin-éléctronique connectée ne\ncorrespond pas avec la configuration du logiciel ORVA!\n"
     "Reprogrammer n'est pas possible!",
 }};

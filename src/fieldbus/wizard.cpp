@@ -66,10 +66,15 @@ Wizard* g_wiz = nullptr;
 
 // ------------------------------------------------------------------ texts
 std::string hilfeText() {
-    // German in every language, as the maker's resource has it.
-    return "Bitte geben Sie den gewünschten Kartentyp oder Artikelnummer ein.\n"
-           "Ist beides nicht bekannt, können Sie über die Taste \"Manuel\" die Konfiguration\n"
-           "vom gewünschten Geräte selber einstellen.";
+    return tx("Bitte geben Sie den gewünschten Kartentyp oder Artikelnummer ein.\n"
+              "Ist beides nicht bekannt, können Sie über die Taste \"Manuell\" die Konfiguration\n"
+              "vom gewünschten Geräte selber einstellen.",
+              "Please enter the card type or the part number you want.\n"
+              "If you know neither, the button \"Manual\" lets you set up\n"
+              "the configuration of the device yourself.",
+              "Veuillez saisir le type de carte ou le numéro d'article souhaité.\n"
+              "Si vous ne connaissez ni l'un ni l'autre, le bouton \"Manuel\" vous permet\n"
+              "de régler vous-même la configuration de l'appareil.");
 }
 std::string weiterText() { return tx("__Weiter  >", "__Next  >", "__Suivant  >"); }
 
@@ -303,6 +308,7 @@ void zeigeBereich(Wizard& w) {
 void zeigeFertig(Wizard& w) {
     uiSetVisible(w.frame, WIZARD_HELP_TEXT, false);
     w.page = iLoadFertigPage(w.frame);
+    uiSetText(w.page, FERTIG_TEXT, tx("FERTIG", "FINISHED", "TERMINÉ"));
     uiSetText(w.page, FERTIG_HINWEIS,
               tx("Der Datensatz ist eingerichtet. Mit \"Fertig stellen\" wird er übernommen.",
                  "The data set is set up. Press \"Complete\" to take it over.",
@@ -617,7 +623,7 @@ int iInitGeraeteKonfigurator(int sprache) {
     w.frame = iLoadWizardPanel(0);
     if (w.frame <= 0) return WIZARD_ABGEBROCHEN;
     g_wiz = &w;
-    uiSetPanelTitle(w.frame, "ORVA Konfigurator");
+    uiSetPanelTitle(w.frame, tx("ORVA Konfigurator", "ORVA Configurator", "Configurateur ORVA"));
     uiSetCaption(w.frame, WIZARD_HELP_TASTE, tx("__Hilfe", "__Help", "__Aide"));
     uiSetCaption(w.frame, WIZARD_ABBR_TASTE, tx("__Abbrechen", "__Cancel", "__Annuler"));
     uiSetCaption(w.frame, WIZARD_NEXT_TASTE, weiterText());

@@ -1,5 +1,7 @@
 #include "catalogue/state_params.h"
 #include "mainwin/file_menu_dialogs.h"
+#include "mainwin/main_panel.h"
+#include "mainwin/steering_panel.h"
 
 #include <algorithm>
 #include <array>
@@ -33,7 +35,7 @@ constexpr int kParamSprache = 100003;
 constexpr int kCtrlBreite = 150;
 
 constexpr SprachText kTitel = {{" Datei-Info", " File-Info", " Info-Fichier"}};
-constexpr SprachText kVorgegeben = {{"Vorgegebene Daten", "Defined Values", "Valeurs définit"}};
+constexpr SprachText kVorgegeben = {{"Vorgegebene Daten", "Defined Values", "Valeurs définies"}};
 constexpr SprachText kEigene = {{"Eigene Daten", "Proper Values", "Valeurs propres"}};
 constexpr SprachText kSpeichern = {{"__Speichern", "__Save", "__Enregistrer"}};
 constexpr SprachText kLaden = {{"__Laden", "__Open", "__Charger"}};
@@ -82,6 +84,43 @@ void speichereEinstellungen() {
 }
 
 void refreshMenus(int mode) { vCallMenuRefresh(mode); }
+
+// After a language change: the main panel's pages (all channels), then the
+// menu bar, toolbar, title and status line.
+void relabelProgram() {
+    const int tab = iGetTabHandle();
+    if (tab > 0 && uiPanelExists(tab)) vRefreshMainPanel(2);
+    vQRNTexteSprache();
+    refreshMenus(1);
+}
+
+// The settings window in the language now in force: its frame, the labels
+// of its controls and groups, the choice lists, and the values chosen (the
+// refilled lists would otherwise show their first entry).
+void relabelWindow(const std::string& key, ParArray& arr, int n, sPnlArray& pnl) {
+    std::vector<int> numbers, types;
+    cSelectPanelCtrlAttribute(key, arr, 0, n, numbers, types, 0);
+    sPnlArray neu;
+    cSelectPanelAttribute(key, neu, n);
+    uiSetPanelTitle(pnl.iPanel, neu.acTitel);
+    if (pnl.iOkBtn > 0) uiSetCaption(pnl.iPanel, pnl.iOkBtn, neu.acOkText);
+    if (pnl.iAbbrechenBtn > 0) uiSetCaption(pnl.iPanel, pnl.iAbbrechenBtn, neu.acAbbrechenText);
+    for (std::size_t sh = 0; sh < pnl.aiGruppeNameCtrl.size(); ++sh)
+        for (std::size_t g = 0; g < pnl.aiGruppeNameCtrl[sh].size(); ++g)
+            if (const int c = pnl.aiGruppeNameCtrl[sh][g]; c > 0) {
+                const int seite = sh > 0 && sh - 1 < pnl.aiTabPanel.size() && pnl.aiTabPanel[sh - 1] > 0
+                                      ? pnl.aiTabPanel[sh - 1]
+                                      : pnl.iPanel;
+                uiSetCaption(seite, c, neu.acGruppeName[sh][g]);
+            }
+    for (int i = 0; i < n; ++i) {
+        const sParArray& d = arr[static_cast<std::size_t>(i)];
+        if (d.iPanel > 0 && d.iCtrl > 0 && uiGetControlKind(d.iPanel, d.iCtrl) != UI_COMMAND_BUTTON)
+            uiSetCaption(d.iPanel, d.iCtrl, d.acName);
+    }
+    vWritePanel(arr, n, "p", 1, 0, 0);
+    vWritePanel(arr, n, "l", 0, 0, 0);
+}
 
 }  // namespace
 
@@ -253,23 +292,15 @@ void einstellungen(const EinstellungsFenster& f) {
             vLoadTempParameter(arr, n, kTempSlot);
             if (f.sprache) {
                 iSetSprache(iGetIntParamValue(kParamSprache, 0, 0));
-                refreshMenus(1);
+                relabelProgram();
             }
             break;
         }
         if (iStoreFormCtrlValue(arr, n, ev.panel, ev.control) < 0) continue;
         if (f.sprache) {
             iSetSprache(iGetIntParamValue(kParamSprache, 0, 0));
-            std::vector<int> numbers, types;
-            cSelectPanelCtrlAttribute(std::string(1, f.key), arr, 0, n, numbers, types, 0);
-            // The frame's texts in the new language; the handles stay.
-            sPnlArray neu;
-            cSelectPanelAttribute(std::string(1, f.key), neu, n);
-            uiSetPanelTitle(pnl.iPanel, neu.acTitel);
-            if (pnl.iOkBtn > 0) uiSetCaption(pnl.iPanel, pnl.iOkBtn, neu.acOkText);
-            if (pnl.iAbbrechenBtn > 0) uiSetCaption(pnl.iPanel, pnl.iAbbrechenBtn, neu.acAbbrechenText);
-            vWritePanel(arr, n, "p", 1, 0, 0);
-            refreshMenus(1);
+            relabelWindow(std::string(1, f.key), arr, n, pnl);
+            relabelProgram();
         }
     }
     speichereEinstellungen();

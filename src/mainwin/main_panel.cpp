@@ -176,9 +176,9 @@ void initLastPage(int aktiv) {
     if (cGetExzentritaetFlag() || cGetOpenCloseFlag()) {
         using namespace kp;
         showControls(page,
-                     {DECORATION_50, L5_4, P5_4, ANZ(8), oANZ(8), VT2, EIN1_VT2, ZUST(9), L1_EIN1_VT2, L2_EIN1_VT2,
-                      P2_EIN1_VT2, TEXT_VT2, L1_ERR_VT2_KS, P1_ERR_VT2_KS, ERR_VT2_KS, ZUST(10), ANZ(9), oANZ(9),
-                      L7_1, P7_1, MAGNET2, L7_2, P7_2, ANZ(10), oANZ(10), AUS_VT2, AKTIV_MT2, ZUST(18),
+                     {DECORATION_50, L5_4, P5_4, oANZ(8), VT2, EIN1_VT2, ZUST(9), L1_EIN1_VT2, L2_EIN1_VT2,
+                      P2_EIN1_VT2, TEXT_VT2, L1_ERR_VT2_KS, P1_ERR_VT2_KS, ERR_VT2_KS, ZUST(10), oANZ(9),
+                      L7_1, P7_1, MAGNET2, L7_2, P7_2, oANZ(10), AUS_VT2, AKTIV_MT2, ZUST(18),
                       L1_ERR_VT2_KB, P1_ERR_VT2_KB, ERR_VT2_KB},
                      true);
         int top = 0, left = 0, h = 0, w = 0;

@@ -200,15 +200,18 @@ void layoutSection(int page, int layout, int ch) {
         const bool ist2 = cGetIstwertNeuFlag() != 0;
         show(page, {ISTWERT_2, L1_4, P1_4, EING_IK_2}, ist2);
         showPair(page, ANZ(31), ist2, online);
-        if (layout == LAYOUT_REGLER) {
+        // The first actual path makes room for the second one on every
+        // controller page (the LPH's other channels are controller pages).
+        {
             static constexpr Move kIst[] = {{ISTWERT, 375, 350},  {L1_IW, 383, 358},    {P1_IW, 379, 354},
                                             {ANZ(13), 362, 337},  {oANZ(13), 362, 337}, {EING_IK, 392, 367},
                                             {IK, 350, 345},       {L_ERR_IK, 420, 425}, {P_ERR_IK, 438, 443},
                                             {ERR_IK, 450, 455},   {ZUST(21), 422, 427}};
             for (const Move& m : kIst) setTop(page, m.control, ist2 ? m.with : m.without);
             if (changed(page, IK, 21, ist2)) uiSetGeometry(page, IK, -1, -1, ist2 ? 80 : 70, -1);
-            show(page, {P2_IK, L2_1_IK, L2_2_IK, EIN1_IK, ZUST(41), TEXT_IK}, cGetIstwertEnhAuswahlFlag() != 0);
         }
+        if (layout == LAYOUT_REGLER)
+            show(page, {P2_IK, L2_1_IK, L2_2_IK, EIN1_IK, ZUST(41), TEXT_IK}, cGetIstwertEnhAuswahlFlag() != 0);
     }
     showPair(page, ANZ(34), cGetIstGeschwAnzFlag() != 0, online);
     show(page, {ZUST(38), ZUST(39), AUS4_FF, AUS5_FF, P_FF_4, P_FF_5, L_FF_4a, L_FF_4b, L_FF_5a, L_FF_5b}, limit);
@@ -242,11 +245,13 @@ void captionSection(int page, int layout, int ch) {
         setText(page, errs[k], codes[k]);
         vSetDataHandlerData(page, errs[k], kFehlerWort);
     }
-    T(TEXT_SK, "Wahl", "Selection", "Séléction");
-    T(TEXT1_STELL2, "Wahl", "Selection", "Séléction");
+    T(TEXT_SK, "Wahl", "Selection", "Sélection");
+    T(TEXT1_STELL2, "Wahl", "Selection", "Sélection");
+    T(TEXT_IK, "Wahl", "Selection", "Sélection");
+    T(INFO_STELL2, "verknüpft", "linked", "lié");
     T(FS, "Fest-\nSollwerte", "Command\nvalue fixed", "Consigne\nfixe");
     T(TEXT_FS, "Nummer", "Number", "Numéro");
-    T(HS, "HOLD\nSollwert", "Command\nvalue HOLD", "Consinge\nHOLD");
+    T(HS, "HOLD\nSollwert", "Command\nvalue HOLD", "Consigne\nHOLD");
     T(RF, "Rampen-\ngenerator", "Ramp\ngenerator", "Générateur\nrampe");
     T(BA, "Ventiltyp", "Valve type", "Type de\nvalve");
     T(TEXT_BA, "Magnet 2", "Solenoid 2", "Bobine 2");

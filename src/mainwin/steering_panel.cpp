@@ -250,9 +250,7 @@ void callbacksSetzen() {
 
 void texteSetzen() {
     const int p = st().panel;
-    uiSetPanelTitle(p, sSprachText(kTitel));
-    uiSetCaption(p, QRN_TASTE_ENDE, sSprachText(kSchliessen));
-    uiSetCaption(p, QRN_TASTE_HELP, sSprachText(kHilfe));
+    vQRNTexteSprache();
     uiSetText(p, QRN_TEXTMSG, "Straddle Carrier Main Overview");
     uiSetBold(p, QRN_TEXTMSG, true);
     std::string name;
@@ -340,6 +338,14 @@ void vShowMainQRNPanel() {
     vSetWheelsStraight();
     vShowOnLineDatenMainQRNPanel(cGetKomFlag());
     uiDisplayPanel(s.panel);
+}
+
+void vQRNTexteSprache() {
+    const int p = st().panel;
+    if (p <= 0 || !uiPanelExists(p)) return;
+    uiSetPanelTitle(p, sSprachText(kTitel));
+    uiSetCaption(p, QRN_TASTE_ENDE, sSprachText(kSchliessen));
+    uiSetCaption(p, QRN_TASTE_HELP, sSprachText(kHilfe));
 }
 
 void vRefreshMainQRNPanel() {

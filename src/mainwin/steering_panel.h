@@ -16,6 +16,9 @@
 void vShowMainQRNPanel();
 // Wheel names and unit texts of every axle.
 void vRefreshMainQRNPanel();
+// Writes the window's own texts (title, buttons) in the user's language
+// again, after a language change; nothing when the window is not open.
+void vQRNTexteSprache();
 // The on-line (1) or off-line look.
 void vShowOnLineDatenMainQRNPanel(int online);
 // Shows the values that changed since the last refresh (all on the first);

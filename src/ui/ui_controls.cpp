@@ -534,6 +534,11 @@ int createControl(int panelId, int id, UiKind kind, const std::string& caption, 
         QSize hint = c.w->sizeHint();
         if (kind == UI_LED) hint = QSize(16, 16);
         if (kind == UI_TEXT_MSG && (height <= 0 || width <= 0)) c.autoSize = true;
+        // A text given a box of two lines or more is a paragraph: it breaks
+        // at words instead of running out of the box.
+        if (kind == UI_TEXT_MSG && height > 0 && width > 0 &&
+            height >= 2 * QFontMetrics(c.w->font()).lineSpacing())
+            static_cast<QLabel*>(c.w.data())->setWordWrap(true);
         const double z = p->zoom;
         c.design = QRect(left, top, width > 0 ? width : zOut(z, hint.width()),
                          height > 0 ? height : zOut(z, hint.height()));

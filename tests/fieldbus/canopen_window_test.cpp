@@ -11,6 +11,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <tuple>
 
 #include "catalogue/selection.h"
 #include "catalogue/transfer_groups.h"
@@ -466,6 +467,30 @@ TEST_P(CANopenOhneEds, AFileThatDoesNotNameItselfIsReportedAndChangesNothing) {
     EXPECT_EQ(nachher, vorher);
     EXPECT_TRUE(geschrieben(kRObjekt1).empty());
     EXPECT_EQ(cGetSpeichernFlag(), 0);
+}
+
+// The section titles of the window read in the user's language.
+TEST_P(CANopenWindow, TheSectionTitlesReadInTheUsersLanguage) {
+    ASSERT_NO_FATAL_FAILURE(canopen(GetParam()));
+    const int vorher = iGetSprache();
+    for (const auto& [sprache, titel, fremd] :
+         {std::tuple{1, "Communication", "Kommunikation"}, std::tuple{0, "Kommunikation", "Communication"}}) {
+        iSetSprache(sprache);
+        std::vector<std::string> texte;
+        fahre(vInitCANParameter, {{[&texte](ParamFenster& f) {
+                  const int panel = f.panel[0].iPanel;
+                  for (int c = 1; c < 400; ++c) {
+                      std::string t;
+                      if (uiControlExists(panel, c) && uiGetControlKind(panel, c) == UI_TEXT_MSG &&
+                          uiGetText(panel, c, &t) == UI_OK)
+                          texte.push_back(t);
+                  }
+                  abbrechen(f);
+              }}});
+        EXPECT_NE(std::find(texte.begin(), texte.end(), titel), texte.end()) << sprache;
+        EXPECT_EQ(std::find(texte.begin(), texte.end(), fremd), texte.end()) << sprache;
+    }
+    iSetSprache(vorher);
 }
 
 TEST_P(CANopenWindow, ScreenshotOfTheCANopenWindow) {

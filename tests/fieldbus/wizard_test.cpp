@@ -163,6 +163,19 @@ private:
 int frame() { return iGetWizardPanel(); }
 int seite() { return iGetWizardPanel() ? iGetWizardSeite() : -1; }
 int page() { return iGetWizardSeitenPanel(); }
+
+// A text of a window control, or its caption.
+std::string text(int panel, int ctrl) {
+    std::string t;
+    uiGetText(panel, ctrl, &t);
+    return t;
+}
+// German words that give a German text away on an English page.
+bool deutsch(const std::string& t) {
+    for (const char* w : {"Bitte", "Taste", "Konfigurator", "FERTIG", "gewünscht", "Gerät", " die ", " und ", "Datensatz"})
+        if (t.find(w) != std::string::npos) return true;
+    return false;
+}
 bool ruhig() { return uiPendingUserEvents() == 0; }
 
 Schritt weiter(int erwartet) {
@@ -241,6 +254,11 @@ TEST_F(Wizard, APartNumberAndTheAnswersMakeTheDataSet) {
         pruefe([] {
             EXPECT_TRUE(uiGetDimmed(frame(), WIZARD_NEXT_TASTE));
             EXPECT_TRUE(uiGetVisible(frame(), WIZARD_HELP_TEXT));
+            // Everything the English user reads is English.
+            EXPECT_FALSE(deutsch(uiGetPanelTitle(frame()))) << uiGetPanelTitle(frame());
+            EXPECT_FALSE(deutsch(text(frame(), WIZARD_HELP_TEXT))) << text(frame(), WIZARD_HELP_TEXT);
+            EXPECT_NE(text(frame(), WIZARD_HELP_TEXT).find("\"Manual\""), std::string::npos)
+                << "the instruction names the button as it reads";
         }),
         eingabe(DEV_SEL_ARTNUMMER, "71011"),
         pruefe([&] { uiGetText(page(), DEV_SEL_TYPCODE, &typCodeGezeigt); }),
@@ -274,6 +292,7 @@ TEST_F(Wizard, APartNumberAndTheAnswersMakeTheDataSet) {
         pruefe([] {
             EXPECT_EQ(uiGetCaption(frame(), WIZARD_NEXT_TASTE), "C__omplete");
             EXPECT_FALSE(uiGetVisible(frame(), WIZARD_HELP_TEXT));
+            for (int c : {FERTIG_TEXT, FERTIG_HINWEIS}) EXPECT_FALSE(deutsch(text(page(), c))) << text(page(), c);
         }),
         fertigStellen(),
     });

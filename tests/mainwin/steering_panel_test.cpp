@@ -11,6 +11,8 @@
 #include "catalogue/state_params.h"
 #include "catalogue/transfer_lists.h"
 #include "common/test_env.h"
+#include "common/window_helpers.h"
+#include "mainwin/file_menu_dialogs.h"
 #include "mainwin/steering_panel.h"
 #include "panel_fixture.h"
 #include "resources/steering_panels.h"
@@ -315,6 +317,32 @@ TEST_F(SteeringPanelOnLine, TheLiveRefreshReadsTheMainDataAndShowsThem) {
     int lampe = -1;
     uiGetInt(p, iQRNZeilenCtrl(0, 13 + 10), &lampe);
     EXPECT_EQ(lampe, 0) << "wheel 1's error lamp is red";
+}
+
+// A language chosen while the steering window is open relabels its title and
+// buttons at once.
+TEST_F(SteeringPanel, ALanguageChoiceRelabelsTheWindow) {
+    iSetSprache(0);
+    const int p = zeige(2, 0);
+    ASSERT_GT(p, 0);
+    EXPECT_EQ(uiGetPanelTitle(p), " QRN Hauptfenster");
+    orva_test::WindowWatchdog wache;
+    std::string titel, knopf;
+    orva_test::whenOpen(iGetEinstellungenPanel, [&](int e) {
+        const int ring = iGetEinstellungenControl(100003);
+        ASSERT_GT(ring, 0);
+        uiSetInt(e, ring, 1);
+        orva_test::press(e, ring);
+        orva_test::whenOpen(iGetEinstellungenPanel, [&](int e2) {
+            titel = uiGetPanelTitle(p);
+            knopf = uiGetCaption(p, QRN_TASTE_ENDE);
+            orva_test::press(e2, iGetEinstellungenOk());
+        }, [] { return iGetSprache() == 1; });
+    });
+    vInitSprachWahl();
+    EXPECT_EQ(titel, " QRN Main Panel");
+    EXPECT_EQ(knopf, "__Close");
+    iSetSprache(0);
 }
 
 }  // namespace

@@ -6,6 +6,10 @@
 // carries the saved file's name.
 #include <QAction>
 #include <QApplication>
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLabel>
+#include <QTabWidget>
 #include <QElapsedTimer>
 #include <QMenu>
 #include <QMenuBar>
@@ -35,6 +39,7 @@
 #include "mainwin/panel_fixture.h"
 #include "parwin/form_builder.h"
 #include "resources/file_info_panel.h"
+#include "resources/main_panels.h"
 #include "ui/language.h"
 #include "ui/message_box.h"
 #include "ui/status_bar.h"
@@ -43,7 +48,9 @@
 
 namespace {
 
-constexpr int kMenuDatei = 2, kPunktNeu = 3, kPunktSpeichernUnter = 7, kPunktBeenden = 16;
+constexpr int kMenuDatei = 2, kPunktNeu = 3, kPunktSpeichernUnter = 7, kPunktEinstellungen = 11, kPunktSprache = 13,
+              kPunktBeenden = 16;
+constexpr int kParSprache = 100003;
 constexpr int kParDateiName = 10643;
 
 // Waits (without ticks: the queued menu command runs inside) until `bis`
@@ -262,6 +269,99 @@ TEST_F(MainWindowRoad, SaveAsTakesAPlainNameAndTheTitleShowsIt) {
     const std::string titel = uiGetPanelTitle(iGetMainPanelHandle());
     EXPECT_NE(titel.find("set1.par"), std::string::npos) << titel;
     EXPECT_EQ(titel.find("noname"), std::string::npos) << titel;
+}
+
+std::string textVon(int panel, int control) {
+    std::string t;
+    uiGetText(panel, control, &t);
+    return t;
+}
+
+// German words that give away a text left in German on an English screen.
+bool klingtDeutsch(const QString& t) {
+    static const char* const kWoerter[] = {"Sollwert", "Istwert", "Magnet", "Fehler", "Funktion", "Freigabe",
+                                           "Kanal", "Regler", "Wahl", "Nummer", "Rampen", "Ventiltyp", "ausgang",
+                                           "Hand", "Eilgang", "wärts", "Überwachung", "Schalt", "grösse",
+                                           "Skalierung", "Datei", "Kommunikation", "Hilfe", "Befehle", "FERTIG"};
+    for (const char* w : kWoerter)
+        if (t.contains(QString::fromUtf8(w), Qt::CaseInsensitive)) return true;
+    return false;
+}
+
+// File > Settings > Language with the mouse, the language box with the keys:
+// while the window is still open the main panel, its channel tabs and the
+// menu bar read in the chosen language, and the box shows it; OK keeps it.
+TEST_F(MainWindowRoad, TheLanguageChosenInTheMenuRelabelsTheMainWindowAtOnce) {
+    iSetSprache(0);
+    vRefreshMenu(MENU_REBUILD);
+    vRefreshMainPanel(2);
+    const int seite = iGetKanalPage(0);
+    ASSERT_GT(seite, 0);
+    EXPECT_EQ(textVon(seite, kp::SOLLWERT), "Sollwert");
+
+    struct Gesehen {
+        QString box, sollwert, tab, menu;
+        QStringList tipps;
+        std::vector<std::string> deutsch;
+    };
+    auto gesehen = std::make_shared<Gesehen>();
+    auto fertig = std::make_shared<bool>(false);
+    orva_test::whenOpen(iGetEinstellungenPanel, [gesehen](int p) {
+        auto* box = qobject_cast<QComboBox*>(uiControlWidget(p, iGetEinstellungenControl(kParSprache)));
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->currentText().toStdString(), "Deutsch");
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Down);
+        orva_test::whenOpen(iGetEinstellungenPanel, [gesehen, box](int p2) {
+            gesehen->box = box->currentText();
+            const int s = iGetKanalPage(0);
+            gesehen->sollwert = QString::fromStdString(textVon(s, kp::SOLLWERT));
+            auto* tabs = uiPanelWidget(iGetMainPanelHandle())->findChild<QTabWidget*>();
+            if (tabs) gesehen->tab = tabs->tabText(0);
+            QMenuBar* bar = sichtbareMenuBar();
+            if (bar && !bar->actions().isEmpty()) gesehen->menu = bar->actions().front()->text();
+            if (QToolBar* tb = sichtbareToolbar())
+                for (QAction* a : tb->actions()) gesehen->tipps << a->toolTip();
+            for (QLabel* l : uiPanelContentWidget(s)->findChildren<QLabel*>())
+                if (l->isVisibleTo(uiPanelContentWidget(s)) && klingtDeutsch(l->text()))
+                    gesehen->deutsch.push_back(l->text().toStdString());
+            for (QAbstractButton* b : uiPanelContentWidget(s)->findChildren<QAbstractButton*>())
+                if (b->isVisibleTo(uiPanelContentWidget(s)) && klingtDeutsch(b->text()))
+                    gesehen->deutsch.push_back(b->text().toStdString());
+            orva_test::press(p2, iGetEinstellungenOk());
+        }, [] { return iGetSprache() == 1; });
+    });
+    // Settings opens its submenu under the mouse; Language is in it.
+    warteBis([] { return sichtbareMenuBar() != nullptr; });
+    QMenuBar* bar = sichtbareMenuBar();
+    ASSERT_NE(bar, nullptr);
+    QAction* datei = aktion(bar->actions(), kMenuDatei);
+    ASSERT_NE(datei, nullptr);
+    QMenu* m = datei->menu();
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(datei).center());
+    ASSERT_TRUE(warteBis([m] { return m->isVisible(); }));
+    QAction* einst = aktion(m->actions(), kPunktEinstellungen);
+    ASSERT_NE(einst, nullptr);
+    ASSERT_NE(einst->menu(), nullptr);
+    QMenu* unter = einst->menu();
+    QTest::mouseClick(m, Qt::LeftButton, Qt::NoModifier, m->actionGeometry(einst).center());
+    ASSERT_TRUE(warteBis([unter] { return unter->isVisible(); })) << "the settings submenu did not open";
+    QAction* sprache = aktion(unter->actions(), kPunktSprache);
+    ASSERT_NE(sprache, nullptr);
+    QObject::connect(unter, &QMenu::triggered, unter, [fertig, sprache](QAction* a) { *fertig = *fertig || a == sprache; });
+    QTest::mouseClick(unter, Qt::LeftButton, Qt::NoModifier, unter->actionGeometry(sprache).center());
+    ASSERT_TRUE(warteBis([] { return iGetSprache() == 1 && iGetEinstellungenPanel() == 0; }));
+    EXPECT_TRUE(*fertig);
+
+    EXPECT_EQ(gesehen->box.toStdString(), "English");
+    EXPECT_EQ(gesehen->sollwert.toStdString(), "Command");
+    EXPECT_EQ(gesehen->tab.toStdString(), "Channel 1");
+    EXPECT_EQ(gesehen->menu.toStdString(), menuText(kMenuDatei).toStdString());
+    EXPECT_TRUE(gesehen->tipps.contains("New")) << gesehen->tipps.join(", ").toStdString();
+    EXPECT_TRUE(gesehen->deutsch.empty()) << "German on the English main panel: \"" << gesehen->deutsch.front() << "\"";
+    // After OK the window is gone and the choice stays.
+    EXPECT_EQ(iGetIntParamValue(kParSprache, 0, 0), 1);
+    EXPECT_EQ(textVon(iGetKanalPage(0), kp::SOLLWERT), "Command");
 }
 
 }  // namespace

@@ -61,6 +61,8 @@ TEST_F(Menus, NoLabelDefects) {
             EXPECT_NE(l.front(), ' ') << nr;
             EXPECT_EQ(l.find("Hanbetrieb"), std::string::npos);
             EXPECT_EQ(l.find("Staddle"), std::string::npos);
+            for (const char* falsch : {"Übertragunsprotokoll", "Noveau", "Valeures"})
+                EXPECT_EQ(l.find(falsch), std::string::npos) << l;
             // Every accelerator is marked with two underscores, never one.
             for (size_t i = 0; i < l.size(); ++i) {
                 if (l[i] != '_') continue;

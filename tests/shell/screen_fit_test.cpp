@@ -183,6 +183,14 @@ std::vector<Text> texteDerSeite(QWidget* seite) {
             const QRect innen = l->contentsRect();
             const QRect r = QFontMetrics(l->font()).boundingRect(innen, static_cast<int>(l->alignment()), l->text());
             t.push_back({r.translated(l->pos()), innen.contains(r), l->text().toStdString()});
+        } else if (auto* b = qobject_cast<QAbstractButton*>(w); b && !b->text().trimmed().isEmpty()) {
+            // A block's caption, centred, with a little room to the button's edge.
+            const QSize noetig = QFontMetrics(b->font()).size(Qt::TextShowMnemonic, b->text());
+            const QRect innen = b->rect().adjusted(2, 2, -2, -2);
+            QRect r(QPoint(0, 0), noetig);
+            r.moveCenter(b->rect().center());
+            t.push_back({r.translated(b->pos()), noetig.width() <= innen.width() && noetig.height() <= innen.height(),
+                         b->text().toStdString()});
         } else if (auto* s = qobject_cast<QAbstractSpinBox*>(w)) {
             QLineEdit* e = s->findChild<QLineEdit*>();
             const QRect innen = e->contentsRect();
@@ -192,6 +200,11 @@ std::vector<Text> texteDerSeite(QWidget* seite) {
         }
     }
     return t;
+}
+
+std::string wo(const QRect& r) {
+    return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
+           std::to_string(r.height());
 }
 
 // Pictures and blocks a text must not lie on.
@@ -206,61 +219,132 @@ std::vector<QRect> bilderDerSeite(QWidget* seite) {
     return b;
 }
 
-// Every live value at the catalogue's largest value (and its most negative
-// one), with its decimals, fits its field; no text is cut, lies on another
-// text or on a picture or block, in any of the three languages.
-TEST_F(ScreenFit, NoTextIsCutOrLiesOnAnotherOrOnAPicture) {
+constexpr int kParVentilMagnete = 804;
+
+// A module whose main panel is checked: its family and card type, LPH, the
+// number of channels, and whether every optional block is switched on.
+struct Aufbau {
+    const char* name;
+    int familie, karte;
+    bool lph;
+    int kanaele;  // 0: one per solenoid output
+    bool alles;   // second command and actual value, control value 2, monitoring, speed
+    bool einMagnet = false;  // a valve with one solenoid: the second driver dimmed
+};
+
+void PrintTo(const Aufbau& a, std::ostream* os) { *os << a.name; }
+
+class ScreenFitLayouts : public ScreenFit, public ::testing::WithParamInterface<Aufbau> {
+protected:
+    int oeffneAufbau(const Aufbau& a, int sprache) {
+        uiSetScreenSizeOverride(kBildschirme[0].hoehe, kBildschirme[0].breite);
+        iSetSprache(sprache);
+        panel_test::setzeGeraet(panel_test::Geraet{a.familie, a.karte, 2, {}, a.kanaele});
+        vSetLPHFlag(a.lph ? 1 : 0);
+        if (a.alles) {
+            vSetSollwertNeuFlag(1);
+            vSetIstwertNeuFlag(1);
+            vSetIstwertEnhAuswahlFlag(1);
+            vSetStellgroesse2Flag(1);
+            vSetSignalLimitFlag(1);
+            vSetIstGeschwAnzFlag(1);
+        }
+        if (a.einMagnet)
+            for (int k = 0; k < 8; ++k) cSetParamValue(kParVentilMagnete, k, nullptr, 1, 0.0);
+        vShellAnmelden();
+        panel_ = iInitMainPanel(iGetTabHandle(), 0);
+        EXPECT_GT(panel_, 0);
+        vInitMainWindowShell(panel_);
+        vWriteTitelLine("ventil_a.par");
+        uiDisplayPanel(panel_);
+        uiProcessSystemEvents();
+        return panel_;
+    }
+};
+
+// Every live value of every channel page at the catalogue's largest value
+// (and its most negative one), with its decimals, fits its field; no text is
+// cut, lies on another text or on a picture or block, in any of the three
+// languages.
+TEST_P(ScreenFitLayouts, NoTextIsCutOrLiesOnAnotherOrOnAPicture) {
+    const Aufbau& a = GetParam();
     for (int sprache : {0, 1, 2}) {
         SCOPED_TRACE(sprache);
-        const int p = oeffne(kBildschirme[0], sprache);
+        const int p = oeffneAufbau(a, sprache);
         ASSERT_GT(p, 0);
         vSetKomFlag(1);
         vShowOnLineDaten(1, 0);
-        const int seite = iGetKanalPage(0);
         const auto tabelle = psGetAnzWertArray();
         ASSERT_FALSE(tabelle.empty());
-        const AnzWertKanal& rec = tabelle[0];
-        for (int i = 0; i < std::min(rec.count, kAnzWertMax); ++i) {
-            const int num = rec.control1[static_cast<std::size_t>(i)];
-            if (num <= 0 || !uiGetVisible(seite, num)) continue;
-            double groesste = 0.0, kleinste = 0.0;
-            const int nr = rec.param[static_cast<std::size_t>(i)];
-            if (iGetParamTypeClass(rec.type[static_cast<std::size_t>(i)]) == 2) {
-                cGetParamMaxVal(&groesste, nr, 0);
-                cGetParamMinVal(&kleinste, nr, 0);
-            } else {
-                int g = 0, k = 0;
-                cGetParamMaxVal(&g, nr, 0);
-                cGetParamMinVal(&k, nr, 0);
-                groesste = g;
-                kleinste = k;
+        const int kanaele = std::min<int>(static_cast<int>(cGetAnzAktKanaele()), 2);
+        for (int kanal = 0; kanal < kanaele; ++kanal) {
+            SCOPED_TRACE("channel " + std::to_string(kanal + 1));
+            const int seite = iGetKanalPage(kanal);
+            ASSERT_GT(seite, 0);
+            uiTabSetActivePage(iGetTabHandle(), MAIN_TAB_KANAL, kanal);
+            uiProcessSystemEvents();
+            const AnzWertKanal& rec = tabelle[static_cast<std::size_t>(std::min<int>(kanal, static_cast<int>(tabelle.size()) - 1))];
+            for (int i = 0; i < std::min(rec.count, kAnzWertMax); ++i) {
+                const int num = rec.control1[static_cast<std::size_t>(i)];
+                if (num <= 0 || !uiControlExists(seite, num) || !uiGetVisible(seite, num)) continue;
+                double groesste = 0.0, kleinste = 0.0;
+                const int nr = rec.param[static_cast<std::size_t>(i)];
+                if (iGetParamTypeClass(rec.type[static_cast<std::size_t>(i)]) == 2) {
+                    cGetParamMaxVal(&groesste, nr, kanal);
+                    cGetParamMinVal(&kleinste, nr, kanal);
+                } else {
+                    int g = 0, k = 0;
+                    cGetParamMaxVal(&g, nr, kanal);
+                    cGetParamMinVal(&k, nr, kanal);
+                    groesste = g;
+                    kleinste = k;
+                }
+                for (double v : {groesste, kleinste}) {
+                    uiSetDouble(seite, num, v);
+                    auto* s = qobject_cast<QAbstractSpinBox*>(uiControlWidget(seite, num));
+                    ASSERT_NE(s, nullptr);
+                    QLineEdit* e = s->findChild<QLineEdit*>();
+                    EXPECT_LE(QFontMetrics(e->font()).horizontalAdvance(e->text()), e->contentsRect().width() - 2)
+                        << "parameter " << nr << " value " << e->text().toStdString();
+                }
             }
-            for (double v : {groesste, kleinste}) {
-                uiSetDouble(seite, num, v);
-                auto* s = qobject_cast<QAbstractSpinBox*>(uiControlWidget(seite, num));
-                ASSERT_NE(s, nullptr);
-                QLineEdit* e = s->findChild<QLineEdit*>();
-                EXPECT_LE(QFontMetrics(e->font()).horizontalAdvance(e->text()), e->contentsRect().width() - 2)
-                    << "parameter " << nr << " value " << e->text().toStdString();
+            QWidget* w = uiPanelContentWidget(seite);
+            const auto texte = texteDerSeite(w);
+            const auto bilder = bilderDerSeite(w);
+            for (std::size_t i = 0; i < texte.size(); ++i) {
+                EXPECT_TRUE(texte[i].ganz) << "cut: \"" << texte[i].was << "\" at " << wo(texte[i].wo);
+                for (std::size_t j = i + 1; j < texte.size(); ++j)
+                    EXPECT_FALSE(texte[i].wo.intersects(texte[j].wo)) << "\"" << texte[i].was << "\" at " << wo(texte[i].wo)
+                                                                      << " on \"" << texte[j].was << "\" at " << wo(texte[j].wo);
+                for (const QRect& b : bilder)
+                    EXPECT_FALSE(texte[i].wo.intersects(b) && !b.contains(texte[i].wo))
+                        << "\"" << texte[i].was << "\" at " << wo(texte[i].wo) << " on a picture at " << wo(b);
             }
-        }
-        QWidget* w = uiPanelContentWidget(seite);
-        const auto texte = texteDerSeite(w);
-        const auto bilder = bilderDerSeite(w);
-        for (std::size_t i = 0; i < texte.size(); ++i) {
-            EXPECT_TRUE(texte[i].ganz) << "cut: \"" << texte[i].was << "\"";
-            for (std::size_t j = i + 1; j < texte.size(); ++j)
-                EXPECT_FALSE(texte[i].wo.intersects(texte[j].wo))
-                    << "\"" << texte[i].was << "\" on \"" << texte[j].was << "\"";
-            for (const QRect& b : bilder)
-                EXPECT_FALSE(texte[i].wo.intersects(b) && !b.contains(texte[i].wo))
-                    << "\"" << texte[i].was << "\" on a picture at " << b.x() << "," << b.y();
         }
         vSetKomFlag(0);
         TearDown();
         panel_ = 0;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryLayout, ScreenFitLayouts,
+    ::testing::Values(Aufbau{"ZT4_enhanced_controller", DEVICE_ZT4, 3, false, 2, false},
+                      Aufbau{"ZT4_controller_all_blocks", DEVICE_ZT4, 3, false, 2, true},
+                      Aufbau{"ZT4_basic_amplifier", DEVICE_ZT4, 0, false, 0, false},
+                      Aufbau{"ZT4_enhanced_amplifier_all_blocks", DEVICE_ZT4, 1, false, 0, true},
+                      Aufbau{"ZT4_one_channel_amplifier", DEVICE_ZT4, 1, false, 1, false},
+                      Aufbau{"ZT4_one_solenoid_valve", DEVICE_ZT4, 1, false, 0, false, true},
+                      Aufbau{"ZT4_controller_one_solenoid_valve", DEVICE_ZT4, 3, false, 2, true, true},
+                      Aufbau{"ZT4_LPH", DEVICE_ZT4, 3, true, 2, false},
+                      Aufbau{"ZT4_LPH_all_blocks", DEVICE_ZT4, 3, true, 2, true},
+                      Aufbau{"RLQ_amplifier", DEVICE_RLQ, 0, false, 0, false},
+                      Aufbau{"RLQ_controller_all_blocks", DEVICE_RLQ, 2, false, 0, true},
+                      Aufbau{"HX5_enhanced_controller", DEVICE_HX5, 3, false, 0, true},
+                      Aufbau{"HX5_enhanced_amplifier", DEVICE_HX5, 1, false, 0, false},
+                      Aufbau{"GN6", DEVICE_GN6, 0, false, 0, false},
+                      Aufbau{"BZF", DEVICE_BZF, 0, false, 0, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Pictures of the whole main window at the four screen sizes, for the README
 // (scripts/screenshots.sh).

@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QProgressBar>
@@ -243,6 +244,27 @@ TEST_F(UiLayer, EachEventKindReachesItsCallbackWithPanelAndControl) {
     EXPECT_GE(commits, 2);
     EXPECT_EQ(menus, 1);
     EXPECT_EQ(closes, 1);
+}
+
+// A text message given a box of several lines breaks a long sentence at
+// words and shows all of it; one given a single line, or sized to its text,
+// stays on one line.
+TEST_F(UiLayer, ATextBoxOfSeveralLinesShowsItsWholeSentence) {
+    const std::string satz =
+        "Do you want to read the parameters from the Kelvarin-Electronic (UPLOAD PARAMETERS) or send the "
+        "parameters to the Kelvarin-Electronic (DOWNLOAD PARAMETERS)?";
+    const int absatz = uiNewControl(panel, UI_TEXT_MSG, "", 20, 20, 80, 360);
+    const int zeile = uiNewControl(panel, UI_TEXT_MSG, "", 110, 20, 18, 360);
+    ASSERT_EQ(uiSetText(panel, absatz, satz), UI_OK);
+    ASSERT_EQ(uiSetText(panel, zeile, "Kanal 1"), UI_OK);
+    auto* l = qobject_cast<QLabel*>(uiControlWidget(panel, absatz));
+    ASSERT_NE(l, nullptr);
+    const QRect innen = l->contentsRect();
+    // The letters as the label lays them out.
+    const int art = static_cast<int>(l->alignment()) | (l->wordWrap() ? Qt::TextWordWrap : 0);
+    const QRect noetig = QFontMetrics(l->font()).boundingRect(innen, art, l->text());
+    EXPECT_TRUE(innen.contains(noetig)) << noetig.width() << "x" << noetig.height();
+    EXPECT_FALSE(qobject_cast<QLabel*>(uiControlWidget(panel, zeile))->wordWrap());
 }
 
 TEST_F(UiLayer, EveryKindIsCreatedAndKeepsItsValue) {

@@ -12,8 +12,9 @@
 //   menubar <xid of its window>  <index>  <text>  <enabled 0|1>  <x>  <y>
 //   menu    <xid of the menu>  <title>
 //   item    <xid of the menu>  <index>  <text>  <enabled>  <submenu 0|1>  <x>  <y>
-//   button  <xid of its window>  <text>  <enabled>  <x>  <y>  <class>
+//   button  <xid of its window>  <text>  <enabled>  <x>  <y>  <class>  <checked 0|1>
 //   field   <xid of its window>  <kind>  <enabled>  <x>  <y>
+//           (kinds: number, ring, text, progress: a window at work)
 //   text    <xid of its window>  <text of a label>
 //   end     <xid>                       (after the records of a window, menu bar or menu)
 //   sync    <xid of the window with the keyboard focus or 0>  (after the open windows' records)
@@ -34,6 +35,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProgressBar>
 #include <QPointer>
 #include <QTimer>
 
@@ -115,10 +117,11 @@ void dumpWindow(QWidget* win, const char* verb = "show") {
     for (QMenuBar* bar : win->findChildren<QMenuBar*>()) dumpMenuBar(bar);
     for (QAbstractButton* b : win->findChildren<QAbstractButton*>()) {
         if (!shown(b)) continue;
-        line(QStringLiteral("button\t%1\t%2\t%3\t%4\t%5")
+        line(QStringLiteral("button\t%1\t%2\t%3\t%4\t%5\t%6")
                  .arg(xid(win), clean(b->text()))
                  .arg(b->isEnabled() ? 1 : 0)
-                 .arg(at(b, win, b->rect().center()), QLatin1String(b->metaObject()->className())));
+                 .arg(at(b, win, b->rect().center()), QLatin1String(b->metaObject()->className()))
+                 .arg(b->isChecked() ? 1 : 0));
     }
     for (QLabel* l : win->findChildren<QLabel*>())
         if (shown(l) && !l->text().isEmpty())
@@ -132,6 +135,7 @@ void dumpWindow(QWidget* win, const char* verb = "show") {
     };
     for (QAbstractSpinBox* f : win->findChildren<QAbstractSpinBox*>()) field(f, "number");
     for (QComboBox* f : win->findChildren<QComboBox*>()) field(f, "ring");
+    for (QProgressBar* f : win->findChildren<QProgressBar*>()) field(f, "progress");
     for (QLineEdit* f : win->findChildren<QLineEdit*>())
         if (!qobject_cast<QAbstractSpinBox*>(f->parentWidget()) && !qobject_cast<QComboBox*>(f->parentWidget()))
             field(f, "text");

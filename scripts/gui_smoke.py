@@ -37,6 +37,18 @@ SKIP_TEXTS = EXIT_TEXTS | {"Main Screen", "KELVARIN im Web", "Kelvarin on the We
                            "Firmware Download"}
 
 
+def language_of(text):
+    """0 German, 1 English, 2 French by the words a language is named or
+    shown with (a menu title, an entry of the language box); None unknown."""
+    t = clean(text).lower()
+    for n, words in enumerate((("deutsch", "german", "allemand", "datei"),
+                               ("english", "englisch", "anglais", "file"),
+                               ("fran", "französisch", "french", "fichier"))):
+        if any(t.startswith(w) for w in words):
+            return n
+    return None
+
+
 class Failure(Exception):
     pass
 
@@ -639,9 +651,36 @@ class Driver:
             p.fault(f"'{title}' has no language choice")
             self.close(xid, title, "the language item")
             return
-        p.click(xid, rings[0][2], rings[0][3])
-        p.key("Down")
-        p.key("Return")
+        # The choice: another language than the menus show now. The box is
+        # opened by a click, moved by a key and taken by Return.
+        now = language_of(before[0]) if before else None
+        rx, ry = rings[0][2], rings[0][3]
+
+        def shown():
+            b = p.find(0, p.is_window(xid))
+            r = [r for r in b["body"] if r[0] == "field" and r[2] == "ring"] if b else []
+            return r[0][6] if r and len(r[0]) > 6 else ""
+
+        first = shown()
+
+        def wanted(text):
+            lang = language_of(text)
+            return text != first if now is None or lang is None else lang != now
+
+        if wanted(first) and language_of(first) is not None:
+            p.note(f"the language box shows '{first}' while the menus are in another language")
+        for key in ("Down", "Down", "Up", "Up", "Up"):
+            if wanted(shown()):
+                break
+            open_before = set(p.sync("the language choice"))
+            p.click(xid, rx, ry)
+            popup = [x for x in p.sync("opening the language list") if x not in open_before]
+            p.key(key)
+            if popup:
+                p.key("Return")
+            p.sync("choosing a language")
+        chosen = shown()
+        p.note(f"the language box shows: '{chosen}'")
         ok = [b for b in buttons if b[0] in OK_TEXTS and b[1]]
         if ok:
             p.click(xid, ok[0][2], ok[0][3])
@@ -651,6 +690,9 @@ class Driver:
         after = p.wait("the menu bar in the new language",
                        lambda: [t for _, t in self.menu_texts()] != before and [t for _, t in self.menu_texts()])
         p.note(f"menus now: {after}")
+        if language_of(chosen) is not None and language_of(after[0]) != language_of(chosen):
+            # (The box is filled anew in the new language as the choice is taken.)
+            p.note(f"the language box showed '{chosen}' as the menus changed to '{after[0]}'")
 
     def save_and_load(self, folder):
         """Saves the data set as a file through the file dialog, then loads it."""

@@ -58,15 +58,16 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Starts one X server on a free display; prints the display number.
+# Starts one X server on a free display and sets display to its number.
+# (Called in this shell, not in a command substitution: the server's process
+# id must reach pids, or it outlives the run.)
+display=""
 start_x() {
   local dir="$1" fifo="$1/displayfd"
   mkfifo "$fifo"
   Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" >"$dir/xvfb.log" 2>&1 &
   pids+=($!)
-  local d
-  read -r d <"$fifo"
-  echo "$d"
+  read -r display <"$fifo"
 }
 
 failed=0
@@ -75,7 +76,7 @@ for mode in "${modes[@]}"; do
   mkdir -p "$dir/data"
   failed_mode=0
   echo "== $mode"
-  display="$(start_x "$dir")"
+  start_x "$dir"
   export DISPLAY=":$display"
   openbox --sm-disable >"$dir/wm.log" 2>&1 &
   pids+=($!)

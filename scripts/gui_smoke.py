@@ -687,8 +687,14 @@ class Driver:
         else:
             p.key("Return")
         self.settle("the language dialog")
-        after = p.wait("the menu bar in the new language",
-                       lambda: [t for _, t in self.menu_texts()] != before and [t for _, t in self.menu_texts()])
+        try:
+            after = p.wait("the menu bar in the new language",
+                           lambda: [t for _, t in self.menu_texts()] != before and [t for _, t in self.menu_texts()])
+        except Failure:
+            if p.proc.poll() is not None:
+                raise
+            p.fault(f"the language box showed '{chosen}', OK was taken, and the menus stayed in their language")
+            return
         p.note(f"menus now: {after}")
         if language_of(chosen) is not None and language_of(after[0]) != language_of(chosen):
             # (The box is filled anew in the new language as the choice is taken.)

@@ -2,19 +2,24 @@
 # The whole program driven as a user drives it, under a real X server, with
 # AddressSanitizer and UndefinedBehaviorSanitizer watching.
 #
-#   scripts/gui-smoke.sh [--short] [--verbose] [gen1|gen2|demo ...]
+#   scripts/gui-smoke.sh [--short] [--verbose] [gen1|gen2|demo|exits ...]
 #
 # Builds orva and orva-sim with the sanitizers (the build folder of
-# scripts/test.sh), then for each mode (default: all three) starts Xvfb, a
-# window manager, the simulated module (ZT4, first or second protocol
-# generation; demo mode runs without one) and the program, and drives it with
-# real mouse and key events (scripts/gui_smoke.py): every block of the main
+# scripts/test.sh), then for each mode (default: gen1, gen2 and demo) starts
+# Xvfb, a window manager, the simulated module (an RLQ in the first protocol
+# generation, a ZT4 in the second; demo mode runs without one) and the
+# program, and drives it with real mouse and key events
+# (scripts/gui_smoke.py): every block of the main
 # panel, every item of every menu (each window closed in turn by Escape, by its
 # Cancel button and by its close box), a file saved and loaded, off-line and
 # on-line again, the language changed, and the exit. A run fails on any
 # sanitizer report, a crash, a window that does not close and a program that
 # does not end by itself. --short (the test run's form) takes one item of each
-# menu and two blocks in the second-generation mode only.
+# menu and two blocks in the second-generation mode only. The mode exits starts
+# the program ORVA_SMOKE_EXITS times (20) against the second-generation module,
+# each time does a little (a block's window, a value sent, every third time
+# File > New with another function) and ends it by File > Exit: every start
+# must end with code 0.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
@@ -25,8 +30,8 @@ for a in "$@"; do
   case "$a" in
     --short) short="--short" ;;
     --verbose) verbose="--verbose" ;;
-    gen1|gen2|demo) modes+=("$a") ;;
-    *) echo "usage: $0 [--short] [--verbose] [gen1|gen2|demo ...]" >&2; exit 2 ;;
+    gen1|gen2|demo|exits) modes+=("$a") ;;
+    *) echo "usage: $0 [--short] [--verbose] [gen1|gen2|demo|exits ...]" >&2; exit 2 ;;
   esac
 done
 if [ ${#modes[@]} -eq 0 ]; then
@@ -53,15 +58,16 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Starts one X server on a free display; prints the display number.
+# Starts one X server on a free display and sets display to its number.
+# (Called in this shell, not in a command substitution: the server's process
+# id must reach pids, or it outlives the run.)
+display=""
 start_x() {
   local dir="$1" fifo="$1/displayfd"
   mkfifo "$fifo"
   Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" >"$dir/xvfb.log" 2>&1 &
   pids+=($!)
-  local d
-  read -r d <"$fifo"
-  echo "$d"
+  read -r display <"$fifo"
 }
 
 failed=0
@@ -70,18 +76,29 @@ for mode in "${modes[@]}"; do
   mkdir -p "$dir/data"
   failed_mode=0
   echo "== $mode"
-  display="$(start_x "$dir")"
+  start_x "$dir"
   export DISPLAY=":$display"
   openbox --sm-disable >"$dir/wm.log" 2>&1 &
   pids+=($!)
 
   args=()
+  exits=()
   unset ORVA_PORTS
   case "$mode" in
     demo) args=(demo) ;;
-    gen1|gen2)
-      gen="${mode#gen}"
-      "$bin/orva-sim" ZT4 "$gen" --card 3 >"$dir/sim.log" 2>&1 &
+    gen1|gen2|exits)
+      # A first-generation ZT4 is the older NX3, which the program refuses:
+      # the first generation is tried with an RLQ, the family the program was
+      # last set to (its settings file: English, family 1, the rest default).
+      if [ "$mode" = gen1 ]; then
+        module=(RLQ 1)
+        mkdir -p "$dir/data/orva"
+        printf '1\n\n\n0\n0\n1\n\n\n' >"$dir/data/orva/konfig.kon"
+      else
+        module=(ZT4 2 --card 3)
+      fi
+      [ "$mode" = exits ] && exits=(--exits "${ORVA_SMOKE_EXITS:-20}")
+      "$bin/orva-sim" "${module[@]}" >"$dir/sim.log" 2>&1 &
       pids+=($!)
       # The simulated module prints its port path first.
       port=""
@@ -104,7 +121,7 @@ for mode in "${modes[@]}"; do
       ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:log_path=$dir/asan" \
       UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=0:log_path=$dir/ubsan" \
       LSAN_OPTIONS="suppressions=$here/tests/common/lsan.supp" \
-      python3 "$here/scripts/gui_smoke.py" $short $verbose --orva "$bin/orva" --workdir "$dir" -- "${args[@]}"; then
+      python3 "$here/scripts/gui_smoke.py" $short $verbose "${exits[@]}" --orva "$bin/orva" --workdir "$dir" -- "${args[@]}"; then
     failed_mode=1
   fi
   # (A report file that only lists the suppressions used is no finding.)
@@ -117,7 +134,7 @@ for mode in "${modes[@]}"; do
   if [ "$failed_mode" -ne 0 ]; then
     failed=1
     echo "-- last lines of the program's output:" >&2
-    tail -20 "$dir/orva.log" >&2 || true
+    tail -20 "$(ls -t "$dir"/orva*.log | head -1)" >&2 || true
   fi
   # This mode's X server, window manager and module go before the next.
   for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done

@@ -20,6 +20,7 @@ import time
 HANG = float(os.environ.get("ORVA_SMOKE_HANG", "60"))  # seconds; only catches a hang
 
 EXIT_TEXTS = {"Beenden", "Exit", "Quitter"}
+NEW_TEXTS = {"Neu", "New", "Nouveau"}
 OPEN_TEXTS = {"Öffnen...", "Open...", "Charger..."}
 SAVE_AS_TEXTS = {"Speichern unter...", "Save as...", "Enregistrer sous..."}
 LANGUAGE_TEXTS = {"Sprache", "Language", "Langue"}
@@ -36,6 +37,18 @@ SKIP_TEXTS = EXIT_TEXTS | {"Main Screen", "KELVARIN im Web", "Kelvarin on the We
                            "Firmware Download"}
 
 
+def language_of(text):
+    """0 German, 1 English, 2 French by the words a language is named or
+    shown with (a menu title, an entry of the language box); None unknown."""
+    t = clean(text).lower()
+    for n, words in enumerate((("deutsch", "german", "allemand", "datei"),
+                               ("english", "englisch", "anglais", "file"),
+                               ("fran", "französisch", "french", "fichier"))):
+        if any(t.startswith(w) for w in words):
+            return n
+    return None
+
+
 class Failure(Exception):
     pass
 
@@ -47,10 +60,10 @@ def clean(text):
 class Program:
     """The program under test, its trace and the X display."""
 
-    def __init__(self, args, workdir, orva, orva_args):
+    def __init__(self, args, workdir, orva, orva_args, tag=""):
         self.args = args
-        self.trace_path = os.path.join(workdir, "trace.txt")
-        self.log_path = os.path.join(workdir, "orva.log")
+        self.trace_path = os.path.join(workdir, f"trace{tag}.txt")
+        self.log_path = os.path.join(workdir, f"orva{tag}.log")
         open(self.trace_path, "w").close()
         env = dict(os.environ)
         env["ORVA_UI_TRACE"] = self.trace_path
@@ -201,6 +214,18 @@ class Program:
         fields = [(r[2], r[3] == "1", int(r[4]), int(r[5])) for r in b["body"] if r[0] == "field"]
         return b["head"][3], buttons, fields
 
+    def radios(self, xid):
+        """The radio buttons of a window: (text, enabled, x, y, checked)."""
+        b = self.find(0, self.is_window(xid))
+        return [(clean(r[2]), r[3] == "1", int(r[4]), int(r[5]), len(r) > 7 and r[7] == "1")
+                for r in (b["body"] if b else []) if r[0] == "button" and r[6] == "QRadioButton"]
+
+    def busy(self, xid):
+        """True while the window shows a progress bar: a window at work, which
+        ends by itself (its Cancel would stop the work)."""
+        b = self.find(0, self.is_window(xid))
+        return bool(b) and any(r[0] == "field" and r[2] == "progress" for r in b["body"])
+
     def texts(self, xid):
         b = self.find(0, self.is_window(xid))
         return [r[2] for r in b["body"] if r[0] == "text"] if b else []
@@ -232,6 +257,7 @@ class Driver:
         self.short = short
         self.main = None
         self.close_way = 0   # rotates Escape, Cancel, close box
+        self.busy_since = None
 
     def start(self):
         """Waits for the main window (the first window with a menu bar); what the
@@ -251,7 +277,8 @@ class Driver:
                     elif h[0] == "window" and h[1] == "hide":
                         shown.pop(h[2], None)
                 for xid, (i, b) in shown.items():
-                    if (xid, i) not in handled and any(r[0] == "button" for r in b["body"]):
+                    busy = any(r[0] == "field" and r[2] == "progress" for r in b["body"])
+                    if (xid, i) not in handled and not busy and any(r[0] == "button" for r in b["body"]):
                         return ("question", xid, i)
                 return None
             got = p.wait("the main window", progress)
@@ -265,24 +292,56 @@ class Driver:
         p.note(f"main window {self.main}")
         self.settle("the start")
 
+    def follow_main(self, open_, what):
+        """The main window is built anew when the data set changes its kind (a
+        new X window): the open window with a menu bar is the main window then."""
+        p = self.p
+        if self.main in open_:
+            return
+        for xid in open_:
+            if p.find(0, lambda h: h[0] == "menubar-begin" and h[1] == xid):
+                p.note(f"the main window is now {xid} (after {what})")
+                self.main = xid
+                return
+
     def settle(self, what):
         """Closes the windows the step left open above the main window (reports,
         questions), each by its own way out; returns the titles closed."""
         closed = []
-        for _ in range(12):
+        n = 0
+        while n < 12:
             open_ = self.p.sync(what)
+            self.follow_main(open_, what)
             others = [x for x in open_ if x != self.main]
             if self.main not in open_:
                 raise Failure(f"the main window is gone after {what}")
             if not others:
                 return closed
             xid = self.p.topmost(others)
+            if self.wait_busy(xid, what):
+                continue
+            n += 1
             title = open_[xid][0]
             closed.append(title)
             self.p.window(xid)
             self.p.note(f"'{title}' open after {what}: {self.p.texts(xid)}")
             self.close(xid, title, what)
         raise Failure(f"windows keep opening after {what}")
+
+    def wait_busy(self, xid, what):
+        """A window at work (a progress bar) is left to end by itself: True
+        after a short wait while it is; a limit catches one that never ends."""
+        p = self.p
+        p.window(xid)
+        if not p.busy(xid):
+            self.busy_since = None
+            return False
+        if self.busy_since is None:
+            self.busy_since = time.monotonic()
+        elif time.monotonic() - self.busy_since > HANG:
+            raise Failure(f"a progress window did not end within {HANG:.0f} s during {what}")
+        time.sleep(0.2)
+        return True
 
     def close(self, xid, title, what, way=None):
         """Closes one window by Escape, by its Cancel (or only) button or by its
@@ -452,12 +511,17 @@ class Driver:
         """Answers the windows a step opens, one after the other, until none is
         left: choose(title, texts, buttons, fields) presses something and returns
         True, or returns False to close the window its way."""
-        for _ in range(8):
+        n = 0
+        while n < 8:
             open_ = self.p.sync(what)
+            self.follow_main(open_, what)
             others = [x for x in open_ if x != self.main]
             if not others:
                 return
             xid = self.p.topmost(others)
+            if self.wait_busy(xid, what):
+                continue
+            n += 1
             title, buttons, fields = self.p.window(xid)
             texts = self.p.texts(xid)
             self.p.note(f"'{title}' during {what}: {texts[:3]}")
@@ -512,6 +576,20 @@ class Driver:
             p.click(self.main, at[0][2], at[0][3])
             p.steps += 1
             self.settle(what)
+
+    def one_block(self, n):
+        """The n-th block of the main panel (counted round): click, look, close."""
+        p = self.p
+        p.sync("looking at the main panel")
+        _, buttons, _ = p.window(self.main, with_class=True)
+        at = [b for b in buttons if b[1] and b[0] and b[4] == "QPushButton"]
+        if not at:
+            p.fault("no block on the main panel")
+            return
+        b = at[n % len(at)]
+        p.click(self.main, b[2], b[3])
+        p.steps += 1
+        self.settle(f"the block '{b[0]}'")
 
     def edit_and_send(self):
         """Opens a block's window, types a new value into its first number field
@@ -573,18 +651,54 @@ class Driver:
             p.fault(f"'{title}' has no language choice")
             self.close(xid, title, "the language item")
             return
-        p.click(xid, rings[0][2], rings[0][3])
-        p.key("Down")
-        p.key("Return")
+        # The choice: another language than the menus show now. The box is
+        # opened by a click, moved by a key and taken by Return.
+        now = language_of(before[0]) if before else None
+        rx, ry = rings[0][2], rings[0][3]
+
+        def shown():
+            b = p.find(0, p.is_window(xid))
+            r = [r for r in b["body"] if r[0] == "field" and r[2] == "ring"] if b else []
+            return r[0][6] if r and len(r[0]) > 6 else ""
+
+        first = shown()
+
+        def wanted(text):
+            lang = language_of(text)
+            return text != first if now is None or lang is None else lang != now
+
+        if wanted(first) and language_of(first) is not None:
+            p.note(f"the language box shows '{first}' while the menus are in another language")
+        for key in ("Down", "Down", "Up", "Up", "Up"):
+            if wanted(shown()):
+                break
+            open_before = set(p.sync("the language choice"))
+            p.click(xid, rx, ry)
+            popup = [x for x in p.sync("opening the language list") if x not in open_before]
+            p.key(key)
+            if popup:
+                p.key("Return")
+            p.sync("choosing a language")
+        chosen = shown()
+        p.note(f"the language box shows: '{chosen}'")
         ok = [b for b in buttons if b[0] in OK_TEXTS and b[1]]
         if ok:
             p.click(xid, ok[0][2], ok[0][3])
         else:
             p.key("Return")
         self.settle("the language dialog")
-        after = p.wait("the menu bar in the new language",
-                       lambda: [t for _, t in self.menu_texts()] != before and [t for _, t in self.menu_texts()])
+        try:
+            after = p.wait("the menu bar in the new language",
+                           lambda: [t for _, t in self.menu_texts()] != before and [t for _, t in self.menu_texts()])
+        except Failure:
+            if p.proc.poll() is not None:
+                raise
+            p.fault(f"the language box showed '{chosen}', OK was taken, and the menus stayed in their language")
+            return
         p.note(f"menus now: {after}")
+        if language_of(chosen) is not None and language_of(after[0]) != language_of(chosen):
+            # (The box is filled anew in the new language as the choice is taken.)
+            p.note(f"the language box showed '{chosen}' as the menus changed to '{after[0]}'")
 
     def save_and_load(self, folder):
         """Saves the data set as a file through the file dialog, then loads it."""
@@ -621,6 +735,55 @@ class Driver:
             if what == "save" and not os.path.exists(path):
                 p.fault(f"saving did not write {path}")
 
+    def new_set(self):
+        """File > New with another function: not keeping the configuration, the
+        same device type, the next function of its first row; OK to what follows."""
+        p = self.p
+        found = self.find_item(texts=NEW_TEXTS)
+        if not found:
+            p.fault("no item File > New")
+            return
+        index, path = found
+        if not self.run_item(index, path):
+            # On-line a new set is not offered: off-line first.
+            p.note("File > New is dimmed: going off-line")
+            self.toggle_online("going off-line")
+            if not self.run_item(index, path):
+                p.fault("File > New is dimmed off-line")
+                return
+        chosen = []
+
+        def choose(xid, title, texts, buttons, fields):
+            said = " ".join(texts).lower()
+            if any(w in said for w in ("retain", "beibehalten", "conserver")):
+                return self.press(xid, buttons, NO_TEXTS)
+            if any(w in said for w in ("save", "speichern", "enregistrer")):
+                return self.press(xid, buttons, NO_TEXTS)
+            radios = p.radios(xid)
+            families = {"ZT4", "RLQ", "HX5", "GN6", "BZF"}
+            if radios and not {r[0] for r in radios} <= families and not chosen:
+                # The function: the next one in the row of the one chosen now.
+                now = [r for r in radios if r[4]]
+                row = [r for r in radios if now and r[3] == now[0][3]]
+                if now and len(row) > 1:
+                    nxt = row[(row.index(now[0]) + 1) % len(row)]
+                    if nxt[1]:
+                        p.click(xid, nxt[2], nxt[3])
+                        chosen.append(nxt[0])
+                        p.note(f"new function: {nxt[0]}")
+            if self.press(xid, buttons, {"OK", "Ok"} | YES_TEXTS):
+                return True
+            live = [b for b in buttons if b[1] and b[0] and b[0] not in {"Help", "Hilfe", "Aide"}]
+            if live:
+                p.click(xid, live[0][2], live[0][3])
+                return True
+            return False
+
+        self.answer("File > New", choose)
+        if not chosen:
+            p.note("File > New offered no other function")
+        p.steps += 1
+
     def exit(self):
         """File > Exit: Yes to leaving, No to saving; the program must end by itself with 0."""
         p = self.p
@@ -650,16 +813,8 @@ class Driver:
             raise Failure(f"the program ended with code {p.proc.returncode}")
 
 
-def main():
-    ap = argparse.ArgumentParser()
-    ap.add_argument("--orva", required=True)
-    ap.add_argument("--workdir", required=True)
-    ap.add_argument("--short", action="store_true")
-    ap.add_argument("--verbose", action="store_true")
-    ap.add_argument("orva_args", nargs="*")
-    args = ap.parse_args()
-    prog = Program(args, args.workdir, args.orva, args.orva_args)
-    d = Driver(prog, args.short)
+def run_once(args, prog, short):
+    d = Driver(prog, short)
     try:
         d.start()
         d.walk_blocks()
@@ -672,11 +827,55 @@ def main():
         d.exit()
     except Failure as e:
         prog.fault(str(e))
+
+
+def exits_once(args, prog, n):
+    """One of the starts in a row: a little work, then File > Exit. Every
+    third start makes a new set with another function, the others open a
+    block's window (or edit and send a value) and close it."""
+    d = Driver(prog, True)
+    d.close_way = n % 3
+    try:
+        d.start()
+        if n % 3 == 0:
+            d.new_set()
+        elif n % 3 == 1:
+            d.one_block(n // 3)
+        else:
+            d.edit_and_send()
+        d.exit()
+    except Failure as e:
+        prog.fault(str(e))
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--orva", required=True)
+    ap.add_argument("--workdir", required=True)
+    ap.add_argument("--short", action="store_true")
+    ap.add_argument("--verbose", action="store_true")
+    ap.add_argument("--exits", type=int, default=0, help="that many starts, each ended by File > Exit")
+    ap.add_argument("orva_args", nargs="*")
+    args = ap.parse_args()
+    faults = 0
+    steps = 0
+    for n in range(max(args.exits, 1)):
+        tag = f"-{n + 1}" if args.exits else ""
+        prog = Program(args, args.workdir, args.orva, args.orva_args, tag)
+        if args.exits:
+            exits_once(args, prog, n)
+        else:
+            run_once(args, prog, args.short)
         if prog.proc.poll() is None:
             prog.proc.kill()
             prog.proc.wait()
-    print(f"{prog.steps} steps; {len(prog.faults)} faults", flush=True)
-    return 1 if prog.faults else 0
+        if args.exits:
+            print(f"start {n + 1}: exit code {prog.proc.returncode}"
+                  f"{'' if not prog.faults else '; ' + '; '.join(prog.faults)}", flush=True)
+        faults += len(prog.faults)
+        steps += prog.steps
+    print(f"{steps} steps; {faults} faults", flush=True)
+    return 1 if faults else 0
 
 
 if __name__ == "__main__":

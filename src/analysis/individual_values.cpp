@@ -224,6 +224,8 @@ void vOeffnen() {
     for (int c = 1; c <= P_IND_DAT_TASTE_HELP; ++c)
         if (uiControlExists(p, c)) uiSetCallback(p, c, iKeyPressIndividuelleDaten_cb);
     uiSetPanelCallback(p, iKeyPressIndividuelleDaten_cb);
+    // Escape closes the window as its Close button does.
+    uiSetShortcutKey(p, P_IND_DAT_TASTE_ENDE, UI_KEY_ESCAPE);
     for (int c : {P_IND_DAT_TASTE_DEL, P_IND_DAT_TASTE_AUF, P_IND_DAT_TASTE_AB}) uiSetDimmed(p, c, true);
     uiDisplayPanel(p);
     vSetIndividuelleDatenFlag(1);

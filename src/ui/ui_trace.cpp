@@ -12,8 +12,10 @@
 //   menubar <xid of its window>  <index>  <text>  <enabled 0|1>  <x>  <y>
 //   menu    <xid of the menu>  <title>
 //   item    <xid of the menu>  <index>  <text>  <enabled>  <submenu 0|1>  <x>  <y>
-//   button  <xid of its window>  <text>  <enabled>  <x>  <y>  <class>
-//   field   <xid of its window>  <kind>  <enabled>  <x>  <y>
+//   button  <xid of its window>  <text>  <enabled>  <x>  <y>  <class>  <checked 0|1>
+//   field   <xid of its window>  <kind>  <enabled>  <x>  <y>  <text>
+//           (kinds: number, ring, text, progress: a window at work;
+//           the text a ring shows, empty for the others)
 //   text    <xid of its window>  <text of a label>
 //   end     <xid>                       (after the records of a window, menu bar or menu)
 //   sync    <xid of the window with the keyboard focus or 0>  (after the open windows' records)
@@ -34,6 +36,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProgressBar>
 #include <QPointer>
 #include <QTimer>
 
@@ -115,23 +118,25 @@ void dumpWindow(QWidget* win, const char* verb = "show") {
     for (QMenuBar* bar : win->findChildren<QMenuBar*>()) dumpMenuBar(bar);
     for (QAbstractButton* b : win->findChildren<QAbstractButton*>()) {
         if (!shown(b)) continue;
-        line(QStringLiteral("button\t%1\t%2\t%3\t%4\t%5")
+        line(QStringLiteral("button\t%1\t%2\t%3\t%4\t%5\t%6")
                  .arg(xid(win), clean(b->text()))
                  .arg(b->isEnabled() ? 1 : 0)
-                 .arg(at(b, win, b->rect().center()), QLatin1String(b->metaObject()->className())));
+                 .arg(at(b, win, b->rect().center()), QLatin1String(b->metaObject()->className()))
+                 .arg(b->isChecked() ? 1 : 0));
     }
     for (QLabel* l : win->findChildren<QLabel*>())
         if (shown(l) && !l->text().isEmpty())
             line(QStringLiteral("text\t%1\t%2").arg(xid(win), clean(l->text()).left(200)));
-    auto field = [&](QWidget* f, const char* kind) {
+    auto field = [&](QWidget* f, const char* kind, const QString& text = {}) {
         if (!shown(f)) return;
-        line(QStringLiteral("field\t%1\t%2\t%3\t%4")
+        line(QStringLiteral("field\t%1\t%2\t%3\t%4\t%5")
                  .arg(xid(win), QLatin1String(kind))
                  .arg(f->isEnabled() ? 1 : 0)
-                 .arg(at(f, win, f->rect().center())));
+                 .arg(at(f, win, f->rect().center()), clean(text)));
     };
     for (QAbstractSpinBox* f : win->findChildren<QAbstractSpinBox*>()) field(f, "number");
-    for (QComboBox* f : win->findChildren<QComboBox*>()) field(f, "ring");
+    for (QComboBox* f : win->findChildren<QComboBox*>()) field(f, "ring", f->currentText());
+    for (QProgressBar* f : win->findChildren<QProgressBar*>()) field(f, "progress");
     for (QLineEdit* f : win->findChildren<QLineEdit*>())
         if (!qobject_cast<QAbstractSpinBox*>(f->parentWidget()) && !qobject_cast<QComboBox*>(f->parentWidget()))
             field(f, "text");

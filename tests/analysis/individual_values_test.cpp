@@ -21,6 +21,11 @@
 #include "core/individual_list.h"
 #include "resources/analysis_panels.h"
 #include "transfers/transfer_fixture.h"
+#include "ui/ui_qt.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QWidget>
 
 namespace {
 
@@ -322,6 +327,45 @@ TEST_P(IndividualValues, ThePickerGivesSignalAndIndex) {
     EXPECT_FALSE(idxGedimmt);
     EXPECT_EQ(alle, " all");
     EXPECT_EQ(index, -2);
+}
+
+TEST_P(IndividualValues, EscapeTheCloseBoxAndCloseEndTheWindow) {
+    // Escape where the focus is (the list, a button), the close box and a
+    // click on Close each close the window, as the user meets it.
+    enum Weg { EscapeInDerListe, EscapeAufTaste, Schliessfeld, Schliessen };
+    for (const Weg weg : {EscapeInDerListe, EscapeAufTaste, Schliessfeld, Schliessen}) {
+        SCOPED_TRACE(weg);
+        vInitIndividuelleDaten(1);
+        vAddItemToIndividuelleDaten(kanalSignal_, 1, 1);
+        const int p = panel();
+        ASSERT_GT(p, 0);
+        QWidget* w = uiPanelWidget(p);
+        QApplication::setActiveWindow(w);
+        uiProcessSystemEvents();
+        switch (weg) {
+        case EscapeInDerListe: {
+            QWidget* liste = uiControlWidget(p, P_IND_DAT_LISTE);
+            liste->setFocus();
+            QTest::keyClick(liste, Qt::Key_Escape);
+            break;
+        }
+        case EscapeAufTaste: {
+            QWidget* taste = uiControlWidget(p, P_IND_DAT_TASTE_ADD);
+            taste->setFocus();
+            QTest::keyClick(taste, Qt::Key_Escape);
+            break;
+        }
+        case Schliessfeld: w->close(); break;
+        case Schliessen: {
+            QWidget* taste = uiControlWidget(p, P_IND_DAT_TASTE_ENDE);
+            QTest::mouseClick(taste, Qt::LeftButton, {}, taste->rect().center());
+            break;
+        }
+        }
+        uiProcessSystemEvents();
+        EXPECT_EQ(panel(), 0) << "the window stayed open";
+        vInitIndividuelleDaten(3);
+    }
 }
 
 TEST_P(IndividualValues, ScreenshotOfTheIndividualValues) {

@@ -111,6 +111,7 @@ TEST_P(ValveWindow, TheCloseBoxAndEscapeLeaveAsCancelAndZeroTheCurrent) {
                  });
         vInitVentilDirekt();
         ASSERT_TRUE(a.fertig()) << (escape ? "Escape" : "close box") << ": " << a.erledigt();
+        EXPECT_FALSE(uiGetCloseFlag()) << (escape ? "Escape" : "close box") << ": only the watchdog ended the window";
         EXPECT_EQ(rBefehlsZustand().panel, 0) << (escape ? "Escape" : "close box");
         EXPECT_TRUE(letzter(strom(0), 0)) << (escape ? "Escape" : "close box");
         EXPECT_NE(modulStatus(0) & 0x06, 0x06) << (escape ? "Escape" : "close box");

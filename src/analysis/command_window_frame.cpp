@@ -539,8 +539,6 @@ void vBefehlsFensterAusfuehren(BefehlsFenster& f) {
     if (zweiteGeneration() || f.immerModeless) {
         iSetOpenPanel(f.registryId);
         uiDisplayPanel(f.panel);
-        // Escape in the window that runs beside the others leaves it as Cancel.
-        if (f.abbr > 0) uiSetShortcutKey(f.panel, f.abbr, UI_KEY_ESCAPE);
     } else {
         uiInstallPopup(f.panel);
     }

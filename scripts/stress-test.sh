@@ -32,9 +32,13 @@ for ((run = 1; run <= runs; run++)); do
     ( trap - EXIT INT TERM; while :; do :; done ) &
     hogs+=("$!")
   done
-  echo "run $run of $runs: $((cores * per_core)) busy processes beside the tests on $cores cores"
+  echo "run $run of $runs: $((cores * per_core)) busy processes beside the tests on $cores cores (load before: $(cut -d' ' -f1 /proc/loadavg))"
+  start=$SECONDS
   if bash "$here/scripts/test.sh" "$@"; then
     green=$((green + 1))
+    echo "run $run green after $((SECONDS - start)) s"
+  else
+    echo "run $run failed after $((SECONDS - start)) s"
   fi
   stop_hogs
 done

@@ -24,7 +24,9 @@ stop_hogs() {
   for pid in "${hogs[@]}"; do wait "$pid" 2>/dev/null || true; done
   hogs=()
 }
-trap stop_hogs EXIT INT TERM
+trap stop_hogs EXIT
+# Stopped from outside: no further run starts (the exit stops the busy processes).
+trap 'exit 130' INT TERM
 
 green=0
 for ((run = 1; run <= runs; run++)); do

@@ -24,7 +24,9 @@ stop_hogs() {
   for pid in "${hogs[@]}"; do wait "$pid" 2>/dev/null || true; done
   hogs=()
 }
-trap stop_hogs EXIT INT TERM
+trap stop_hogs EXIT
+# Stopped from outside: no further run starts (the exit stops the busy processes).
+trap 'exit 130' INT TERM
 
 green=0
 for ((run = 1; run <= runs; run++)); do
@@ -32,9 +34,13 @@ for ((run = 1; run <= runs; run++)); do
     ( trap - EXIT INT TERM; while :; do :; done ) &
     hogs+=("$!")
   done
-  echo "run $run of $runs: $((cores * per_core)) busy processes beside the tests on $cores cores"
+  echo "run $run of $runs: $((cores * per_core)) busy processes beside the tests on $cores cores (load before: $(cut -d' ' -f1 /proc/loadavg))"
+  start=$SECONDS
   if bash "$here/scripts/test.sh" "$@"; then
     green=$((green + 1))
+    echo "run $run green after $((SECONDS - start)) s"
+  else
+    echo "run $run failed after $((SECONDS - start)) s"
   fi
   stop_hogs
 done

@@ -23,6 +23,14 @@ Verbindung& verbindung() {
     return v;
 }
 
+int g_timeoutGrenze = 0;  // see vSetTimeoutGrenzeFuerTests
+
+int anPort(int ms) { return g_timeoutGrenze > 0 ? std::min(ms, g_timeoutGrenze) : ms; }
+
+int timeoutsAnPort(const Verbindung& v) {
+    return qvl_Conn_SetTimeouts(v.handle, anPort(v.timeoutLesen), anPort(v.timeoutSchreiben));
+}
+
 }  // namespace
 
 int iGetBaudrate(int device, int selector) {
@@ -62,7 +70,7 @@ int qvlOpen(int useUsb, std::string_view portOrDevice, int selector) {
     const int device = iGetDevice();
     int r = qvl_Conn_Configure(v.handle, iGetBaudrate(device, selector), iGetParity(device, selector), 8, 1);
     if (r != 0) return r;
-    qvl_Conn_SetTimeouts(v.handle, v.timeoutLesen, v.timeoutSchreiben);
+    timeoutsAnPort(v);
     if (device == 3 || device == 4) return qvl_Conn_SetFlags(v.handle, 1);
     return 0;
 }
@@ -81,7 +89,12 @@ int qvlSetTimeout(int first, int second) {
     v.timeoutLesen = first;
     v.timeoutSchreiben = second;
     if (v.handle == 0) return 0;
-    return qvl_Conn_SetTimeouts(v.handle, first, second);
+    return timeoutsAnPort(v);
+}
+
+void vSetTimeoutGrenzeFuerTests(int ms) {
+    g_timeoutGrenze = std::max(0, ms);
+    if (verbindung().handle != 0) timeoutsAnPort(verbindung());
 }
 
 void vGetTimeout(int& first, int& second) {

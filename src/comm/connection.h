@@ -26,6 +26,11 @@ int qvlClose();
 int qvlSetTimeout(int first, int second);
 // The time-outs last set through qvlSetTimeout.
 void vGetTimeout(int& first, int& second);
+// For tests whose point is only that a wait runs out (a silent module, a dead
+// link): the port waits at most `ms` per read or write whatever time-out the
+// program sets, while the program goes on seeing its own time-outs, so it
+// repeats and asks as before. 0 (as at start) leaves every time-out as set.
+void vSetTimeoutGrenzeFuerTests(int ms);
 int qvlReConnect(int mode);
 int qvlGetConnection();
 // Counts the connections created: tells one connection from the next.

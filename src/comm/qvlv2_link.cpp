@@ -39,6 +39,23 @@ int erlaubteWiederholungen() {
     return std::clamp(kStilleWiederholungenMs / std::max(1, lesen) - 1, 0, kMaxWiederholungen);
 }
 
+// On a line that spoils answer after answer each telegram may go through at
+// its second send, and a transfer of hundreds of telegrams then crawls on for
+// half a minute without a word. The extra sends since the last telegram that
+// went through at its first send may together wait this long (their read
+// time-outs counted; with the telegrams' own line time the user is asked
+// within ten seconds); after that a failure goes to the error window at once.
+constexpr int kStilleWartezeitHoechstensMs = 5000;
+int g_stilleWartezeitMs = 0;
+
+bool nochStillWiederholen() {
+    int lesen = 0, schreiben = 0;
+    vGetTimeout(lesen, schreiben);
+    if (g_stilleWartezeitMs + lesen > kStilleWartezeitHoechstensMs) return false;
+    g_stilleWartezeitMs += lesen;
+    return true;
+}
+
 // The catalogue reads a text answer as a block of zero-separated fields of up to
 // 50 bytes; a shorter answer is padded with zeros so no field is read past it.
 std::string sTextBlock(const std::string& text) {
@@ -222,8 +239,9 @@ int iQVLV2DirektKommunikation(int mode, int address, int parameter, int instance
             else {
                 int laenge = 0;
                 int t = iTransmitTelegram(request, reply, laenge);
+                if (t == 0) g_stilleWartezeitMs = 0;
                 const int erlaubt = erlaubteWiederholungen();
-                while (t != 0 && detail && wiederholungen < erlaubt) {
+                while (t != 0 && detail && wiederholungen < erlaubt && nochStillWiederholen()) {
                     ++wiederholungen;
                     t = iTransmitTelegram(request, reply, laenge);
                 }
@@ -254,6 +272,7 @@ int iQVLV2DirektKommunikation(int mode, int address, int parameter, int instance
         if (!detail) return fehler;
         if (iShowQVLV2Error(fehler, parameter, inst, pnu, ind, mode == 1 ? 1 : 0, request, reply) != 1)
             return fehler;
+        g_stilleWartezeitMs = 0;  // the user chose to go on
     }
 }
 

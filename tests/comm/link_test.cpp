@@ -489,8 +489,12 @@ TEST_F(BytePath, StrayBytesBeforeAReplyAreFlushed) {
     // Bytes left on the line from an earlier exchange must not be read as the
     // reply to the next request.
     vSetQVLV2Flag(1);
-    pty_.send(Bytes{0x02, 0x06, 0x01, 0x07, 0x10, 0x04, 0x01, 0x00, 0x13});
-    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    // A byte before them: once it has come, the stray reply sent with it is
+    // pending, however late the line delivered it.
+    pty_.send(Bytes{0x00, 0x02, 0x06, 0x01, 0x07, 0x10, 0x04, 0x01, 0x00, 0x13});
+    qvlSetTimeout(orva_test::kHangMs, 50);
+    ASSERT_EQ(iReadByte(), 0x00);
+    qvlSetTimeout(50, 50);
     QvlV2Telegram req;
     ASSERT_EQ(iBuildRequest(req, 1, 7, 0x10, 4, {}), 0);
     QvlV2Telegram rep;

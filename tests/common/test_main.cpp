@@ -18,6 +18,7 @@
 #include "app/lower_floor_hooks.h"
 #include "app/program_hooks.h"
 #include "catalogue/bus_config.h"
+#include "comm/connection.h"
 #include "comm/status_words.h"
 #include "common/test_env.h"
 #include "common/window_helpers.h"
@@ -63,6 +64,7 @@ class FreshState : public testing::EmptyTestEventListener {
         vSetProfibusNeuLesen(1);
         vSetBusListenTelegramm(0);
         vSteuerbitsOffenVergessen();  // no control bits an earlier test's module was left with
+        vSetTimeoutGrenzeFuerTests(0);  // the port waits as long as the program asks
         // The services the program registers at start, which a test may have
         // registered: unregistered, as in a new test program.
         rProgramHooks() = ProgramHooks{};

@@ -23,6 +23,7 @@
 #include "transfers/transfer_fixture.h"
 #include "ui/language.h"
 #include "ui/ui_qt.h"
+#include "common/line_timeouts.h"
 
 namespace {
 
@@ -380,6 +381,7 @@ TEST_P(BusDiagnosis, MissingValuesAskToRetryAndNoStopsTheReading) {
 // The module stops answering while the window reads it: a clear message, the
 // program goes off-line and the window stays open with its off-line dimming.
 TEST_P(BusDiagnosis, ALinkThatDiesTakesTheWindowOffLineWithAMessage) {
+    orva_test::KurzeLeitungsZeiten kurz;  // only that the waits run out matters
     ASSERT_NO_FATAL_FAILURE(modul('C'));
     vMeldungScript(std::vector<int>(6, MELDUNG_PRESS_1));
     fahre({{nullptr, [this] { sim_->dropLink(); }},

@@ -13,6 +13,7 @@
 #include "fieldbus/profile_stop_time.h"
 
 #include "transfers/transfer_fixture.h"
+#include "common/line_timeouts.h"
 
 namespace {
 
@@ -124,6 +125,7 @@ TEST_F(ProfileStopTime, NothingIsSentOffLineForAStopOfItsOwnOrAnEmptyProfile) {
 }
 
 TEST_F(ProfileStopTime, AFailedSendIsReported) {
+    orva_test::KurzeLeitungsZeiten kurz;  // only that the waits run out matters
     anhaengen(0, 10, 0);
     cSetProfilNr(0);
     const tsSequenz vorher = tsSequenzTemp();

@@ -28,6 +28,7 @@
 #include "ui/ui.h"
 
 #include "transfers/transfer_fixture.h"
+#include "common/line_timeouts.h"
 
 namespace {
 
@@ -305,6 +306,7 @@ TEST_F(ProfileTestTravel, ARefusedStartWordIsToldAndTheWindowGoesOn) {
 }
 
 TEST_F(ProfileTestTravel, ALinkThatDiesDuringATravelOnAnotherChannelEndsItOffLine) {
+    orva_test::KurzeLeitungsZeiten kurz;  // only that the waits run out matters
     // Channel 2 is taken for the test travel; the window polls its status itself.
     std::vector<Schritt> schritte = {
         [](int) {

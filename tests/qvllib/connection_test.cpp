@@ -59,7 +59,8 @@ TEST(QvlConnection, WritesAndReadsBytesOnAPseudoTerminal) {
 TEST(QvlConnection, ReadCollectsBytesThatArriveOneByOne) {
     Link link;
     ASSERT_EQ(link.created, QVL_OK);
-    qvl_Conn_SetTimeouts(link.handle, 1000, 100);
+    // The bound only catches a hang: a writer late on a busy machine still counts.
+    qvl_Conn_SetTimeouts(link.handle, orva_test::kHangMs, 100);
     std::thread writer([&] {
         for (std::uint8_t b : {1, 2, 3, 4}) {
             link.pty.send(std::vector<std::uint8_t>{b});
@@ -143,11 +144,13 @@ TEST(QvlConnection, WriteTimesOutWhenTheOtherSideNeverReads) {
 TEST(QvlConnection, FlushInputDiscardsPendingBytes) {
     Link link;
     ASSERT_EQ(link.created, QVL_OK);
-    qvl_Conn_SetTimeouts(link.handle, 60, 100);
+    // Once the first byte has come, the two sent with it are pending too.
+    qvl_Conn_SetTimeouts(link.handle, orva_test::kHangMs, 100);
     link.pty.send(std::vector<std::uint8_t>{9, 9, 9});
-    std::this_thread::sleep_for(std::chrono::milliseconds(30));
-    EXPECT_EQ(qvl_Conn_FlushInput(link.handle), QVL_OK);
     std::array<std::uint8_t, 1> b{};
+    ASSERT_EQ(qvl_Conn_Read(link.handle, b), 1);
+    qvl_Conn_SetTimeouts(link.handle, 60, 100);
+    EXPECT_EQ(qvl_Conn_FlushInput(link.handle), QVL_OK);
     EXPECT_EQ(qvl_Conn_Read(link.handle, b), QVL_ERR_READ_TIMEOUT);
 }
 
@@ -221,11 +224,13 @@ TEST(QvlConnection, ReconnectKeepsTheHandleAndEmptiesTheInput) {
     Link link;
     ASSERT_EQ(link.created, QVL_OK);
     qvl_Conn_Configure(link.handle, 9600, 2, 8, 1);
-    qvl_Conn_SetTimeouts(link.handle, 80, 80);
+    // Once the first byte has come, the one sent with it is pending too.
+    qvl_Conn_SetTimeouts(link.handle, orva_test::kHangMs, 80);
     link.pty.send(std::vector<std::uint8_t>{7, 7});
-    std::this_thread::sleep_for(std::chrono::milliseconds(30));
-    EXPECT_EQ(qvl_Conn_Reconnect(link.handle, 0), QVL_OK);
     std::array<std::uint8_t, 1> b{};
+    ASSERT_EQ(qvl_Conn_Read(link.handle, b), 1);
+    qvl_Conn_SetTimeouts(link.handle, 80, 80);
+    EXPECT_EQ(qvl_Conn_Reconnect(link.handle, 0), QVL_OK);
     EXPECT_EQ(qvl_Conn_Read(link.handle, b), QVL_ERR_READ_TIMEOUT);
     link.pty.send(std::vector<std::uint8_t>{0x42});
     EXPECT_EQ(qvl_Conn_Read(link.handle, b), 1);

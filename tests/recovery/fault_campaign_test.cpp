@@ -94,6 +94,8 @@ struct Zahlen {
     std::map<std::string, int> fehlerArten;
     std::map<std::string, std::pair<int, int>> aufrufe;  // call: rounds, failures
     std::vector<long> dauerMs;
+    long laengsterMs = -1;
+    std::string laengster;  // the longest call, what and where
     std::vector<std::string> befunde;
 };
 
@@ -296,6 +298,10 @@ TEST_P(FaultCampaign, EveryFailureLeavesTheSetAndTheModuleFindable) {
         const signed char r = aufrufen(aufruf, generation, neu, gelesen);
         const long ms = static_cast<long>(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - t0).count());
         z.dauerMs.push_back(ms);
+        if (ms > z.laengsterMs) {
+            z.laengsterMs = ms;
+            z.laengster = was;
+        }
         if (ms > kSchrankeMs) {
             ++z.haenger;
             z.befunde.push_back("hang: " + was);
@@ -397,8 +403,8 @@ TEST_P(FaultCampaign, EveryFailureLeavesTheSetAndTheModuleFindable) {
                           std::to_string(z.halbAktualisiert) + ", half-stored sets " + std::to_string(z.halbGespeichert) +
                           ", false successes " + std::to_string(z.falscheErfolge) +
                           ", hangs " + std::to_string(z.haenger) + ", modules lost " + std::to_string(z.verloren) +
-                          ", call time max " + std::to_string(maxMs) + " ms, median " + std::to_string(medianMs) +
-                          " ms\n  faults applied:";
+                          ", call time max " + std::to_string(maxMs) + " ms (" + z.laengster + "), median " +
+                          std::to_string(medianMs) + " ms\n  faults applied:";
     for (const auto& [k, n] : m_.sim->faultsApplied()) bericht += " " + std::string(kindName(k)) + " " + std::to_string(n) + ";";
     bericht += "\n  failures by fault:";
     for (const auto& [k, n] : z.fehlerArten) bericht += " " + k + " " + std::to_string(n) + ";";

@@ -8,10 +8,12 @@
 
 #include <algorithm>
 #include <atomic>
+#include <optional>
 #include <vector>
 
 #include "app/online_switch.h"
 #include "app/startup_read.h"
+#include "common/line_timeouts.h"
 #include "common/window_helpers.h"
 #include "comm/qvlv2_link.h"
 #include "comm/status_words.h"
@@ -39,6 +41,8 @@ protected:
         vSetFehlerRoutinePause(1000);
         Strassen::TearDown();
     }
+    // Every case here is about a module that stops answering.
+    orva_test::KurzeLeitungsZeiten kurz_;
 
     // The program holds the module's set and is off-line, as a batch run
     // that loaded the module's own file.
@@ -181,6 +185,85 @@ TEST_P(OnlineSendCutLong, AModuleDeadAtTheStoreCommandIsAskedAboutAfterOneBounde
 }
 
 INSTANTIATE_TEST_SUITE_P(EightChannels, OnlineSendCutLong, testing::Values(Modul{Family::GN6, 2, 1}), modulName);
+
+// The telegrams in a byte stream (STX, length, that many bytes more) that
+// repeat the one before them.
+int wiederholteTelegramme(const std::vector<std::uint8_t>& bytes) {
+    int wiederholt = 0;
+    std::vector<std::uint8_t> vorher;
+    for (std::size_t i = 0; i + 1 < bytes.size();) {
+        if (bytes[i] != 0x02) {
+            ++i;
+            continue;
+        }
+        const std::size_t n = std::min<std::size_t>(bytes.size() - i, bytes[i + 1] + 2u);
+        std::vector<std::uint8_t> t(bytes.begin() + static_cast<std::ptrdiff_t>(i),
+                                    bytes.begin() + static_cast<std::ptrdiff_t>(i + n));
+        if (t == vorher) ++wiederholt;
+        vorher = std::move(t);
+        i += n;
+    }
+    return wiederholt;
+}
+
+using NoisyLine = OnlineSendCut;
+
+// Noise that follows every answer of the module spoils the next answer, so
+// each telegram goes through only at its second send, if at all: a whole-set
+// transfer would crawl on for half a minute without a word. The extra sends
+// wait less than ten seconds of read time-outs together; then the user is
+// asked, once.
+TEST_P(NoisyLine, EveryAnswerSpoiledAsksAfterABoundedRunOfSilentRepeats) {
+    SimModule& sim = modul();
+    const struct {
+        const char* name;
+        signed char (*lauf)();
+    } transfers[] = {
+        {"full read", [] { return cWerteLesen(-1, -1, 0, MasterParamTypes(), MasterParamList()); }},
+        {"full send", [] { return cWerteSenden(-1, -1, 0, MasterParamTypes(), MasterParamList()); }},
+    };
+    for (const auto& transfer : transfers) {
+        SCOPED_TRACE(transfer.name);
+        vORVAInit(1, 0, 0);
+        ASSERT_EQ(cGetKomFlag(), 1) << texte();
+        texte();
+        struct Frage {
+            int wiederholt = 0;
+            int zeitLesen = 0;
+        };
+        std::optional<Frage> erste;
+        int fragen = 0;
+        vSetQVLV2FehlerFenster([&](int, int, int, int, int, int, const QvlV2Telegram&, const QvlV2Telegram&) {
+            if (!erste) {
+                Frage f;
+                int schreiben = 0;
+                vGetTimeout(f.zeitLesen, schreiben);
+                f.wiederholt = wiederholteTelegramme(sim.received());
+                erste = f;
+            }
+            ++fragen;
+            return 0;  // Cancel
+        });
+        orva_sim::Fault rauschen;
+        rauschen.kind = orva_sim::FaultKind::IdleBytes;
+        rauschen.count = -1;
+        rauschen.delayMs = 40;
+        sim.clearWireLog();
+        sim.injectFault(rauschen);
+        const signed char r = transfer.lauf();
+        sim.clearFaults();
+        vSetQVLV2FehlerFenster(nullptr);
+
+        ASSERT_TRUE(erste.has_value()) << "no question; telegrams sent again: " << wiederholteTelegramme(sim.received());
+        EXPECT_NE(r, 0);
+        EXPECT_EQ(fragen, 1);
+        EXPECT_LE(erste->wiederholt * erste->zeitLesen, 10'000) << erste->wiederholt << " sent again";
+        vKomAbbruch();
+        texte();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EightChannels, NoisyLine, testing::Values(Modul{Family::GN6, 2, 1}), modulName);
 
 }  // namespace
 }  // namespace roads_test

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "common/line_timeouts.h"
 #include "recovery/recovery_fixture.h"
 
 namespace {
@@ -54,6 +55,8 @@ protected:
     }
 
     recovery_test::GefundenesModul m_;
+    // A dropped request is only waited out.
+    orva_test::KurzeLeitungsZeiten kurz_;
 };
 
 TEST_P(RequestParity, TheSameBitChangedInEveryByteFromAnyPositionOnIsNeverTakenForARequest) {

@@ -8,6 +8,7 @@
 #include "app/status_tick.h"
 #include "catalogue/selection.h"
 #include "roads/roads_fixture.h"
+#include "common/line_timeouts.h"
 
 namespace roads_test {
 namespace {
@@ -80,6 +81,7 @@ TEST_P(StatusTick, ADeclinedReReadMarksTheSetAsNotMatchingAndStopsAsking) {
 }
 
 TEST_P(StatusTick, ALinkThatDiesAsksThenGoesOffLine) {
+    orva_test::KurzeLeitungsZeiten kurz;  // only that the waits run out matters
     SimModule& sim = online();
     sim.dropLink();
     int menue = 0;

@@ -15,6 +15,7 @@
 #include "comm/qvlv1_link.h"
 #include "transfers/transfer_fixture.h"
 #include "catalogue/state_params.h"
+#include "common/line_timeouts.h"
 
 namespace {
 
@@ -85,6 +86,7 @@ TEST_F(DataReadsV1, LiveValuesAskByCodeAndLandInTheTable) {
 }
 
 TEST_F(DataReadsV1, LiveValuesOfALinkThatDiesAreNotTakenAndTheProgramGoesOffLine) {
+    orva_test::KurzeLeitungsZeiten kurz;  // only that the waits run out matters
     cSetKanalNr(0);
     sim_->injectFault(Fault{FaultKind::DieMidAnswer, 2, 1});
     EXPECT_EQ(cAnzeigeDatenLesen(tabelle_), 1);
@@ -111,6 +113,7 @@ TEST_F(DataReadsV1, NothingIsReadOffLineAndThatIsNoSuccess) {
 }
 
 TEST_F(DataReadsV1, ACountBeyondTheSlotsIsRefusedBeforeAnythingIsAsked) {
+    orva_test::KurzeLeitungsZeiten kurz;  // only that the waits run out matters
     const std::array<int, 1> liste{10016}, typen{2};
     EXPECT_EQ(cDatenEinlesen(4, 32, 200, kDatenBefehl, liste, typen, vGetOKByte()), 1);
     EXPECT_EQ(cDatenEinlesen(4, 20, 1, kDatenBefehl, liste, typen, vGetOKByte()), 1);
@@ -130,6 +133,7 @@ TEST_F(DataReadsV1, DataBlockReadsTheListedItemsAndStoresTheBitString) {
 }
 
 TEST_F(DataReadsV1, AReadFailingAgainAfterTheErrorRoutineRunsItOnceMoreBeforeTheQuestion) {
+    orva_test::KurzeLeitungsZeiten kurz;  // only that the waits run out matters
     // The answers the error routine takes from the module.
     sim_->clearWireLog();
     ASSERT_EQ(iFehlerRoutine(0, 0), 0);
@@ -162,6 +166,7 @@ TEST_F(DataReadsV1, ValveSpecificReadWalksTheChannelsAndReselectsTheCurrentOne) 
 }
 
 TEST_F(DataReadsV1, ValveSpecificReadOnADeadLinkFailsAndGoesOffLine) {
+    orva_test::KurzeLeitungsZeiten kurz;  // only that the waits run out matters
     sim_->injectFault(Fault{FaultKind::DieMidAnswer, 3, 1});
     const signed char r = cReadVentSpezParam(0, 1);
     EXPECT_NE(r, 0);
@@ -198,6 +203,7 @@ TEST_F(DataReadsV2, OnlyAJumpOfTheCounterIsReported) {
 }
 
 TEST_F(DataReadsV2, LiveAndDataReadsOfADeadModuleReportFailure) {
+    orva_test::KurzeLeitungsZeiten kurz;  // only that the waits run out matters
     vInitOnLineDatenStruct(vGetOKByte());
     ASSERT_GT(iGetOnLineDatenAnzahl(), 0);
     sim_->injectFault(Fault{FaultKind::DieMidAnswer, 0, 1});

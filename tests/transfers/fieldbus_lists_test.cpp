@@ -9,6 +9,7 @@
 #include "comm/fieldbus_transfers.h"
 #include "comm/transfers.h"
 #include "transfers/transfer_fixture.h"
+#include "common/line_timeouts.h"
 
 namespace {
 
@@ -123,6 +124,7 @@ TEST_F(FieldbusListsV2, TheFiveListsArriveThroughTheGroupReader) {
 }
 
 TEST_F(FieldbusListsV2, CountsAndEntriesThatDoNotFitAreRefused) {
+    orva_test::KurzeLeitungsZeiten kurz;  // only that the waits run out matters
     struct Fall {
         const char* name;
         int pnu;

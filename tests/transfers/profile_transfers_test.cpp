@@ -12,6 +12,7 @@
 #include "ui/message_panels.h"
 
 #include "transfers/transfer_fixture.h"
+#include "common/line_timeouts.h"
 
 namespace {
 
@@ -152,6 +153,7 @@ TEST_F(ProfileTransfers, CountsBeyondTheStoreAreRefusedOnReadingAndSending) {
 // A link that dies during the read leaves the program off-line; what was read
 // before stays in the store.
 TEST_F(ProfileTransfers, ALinkThatDiesMidReadEndsOffLineKeepingWhatCame) {
+    orva_test::KurzeLeitungsZeiten kurz;  // only that the waits run out matters
     sim_->setProfileRecords(0, {satz(*sim_, 1), satz(*sim_, 2)});
     sim_->setProfileRecords(1, {satz(*sim_, 3), satz(*sim_, 4)});
     // Profile 0 takes 1090, 1087 and per sequence 1088 and the record (6

@@ -15,6 +15,7 @@
 #include "catalogue/factors.h"
 #include "comm/transfers.h"
 #include "transfers/transfer_fixture.h"
+#include "common/line_timeouts.h"
 
 namespace {
 
@@ -160,6 +161,7 @@ TEST_F(TransfersV1, DirectCurrentGoesToItsOwnValueNumberWithoutTouchingTheStorag
 }
 
 TEST_F(TransfersV1, SingleReadWithTheErrorHandlingOffFailsQuietly) {
+    orva_test::KurzeLeitungsZeiten kurz;  // only that the waits run out matters
     sim_->injectFault(Fault{FaultKind::Silence, 0, -1});
     vSetFehlerHandling(0);
     int wert = -5;
@@ -272,6 +274,7 @@ TEST_F(TransfersV1, TheModulesOwnSetReadAndSentBackStaysUnchanged) {
 }
 
 TEST_F(TransfersV1, ALinkThatDiesMidReadLeavesTheSetAndGoesOffLine) {
+    orva_test::KurzeLeitungsZeiten kurz;  // only that the waits run out matters
     const auto vorher = xfer_test::programmSpeicher();
     sim_->injectFault(Fault{FaultKind::DieMidAnswer, 40, 1});
     EXPECT_EQ(cWerteLesen(208, -1, 0, MasterParamTypes(), MasterParamList()), 1);

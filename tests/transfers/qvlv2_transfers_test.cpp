@@ -18,6 +18,7 @@
 #include "ui/ui.h"
 #include "ui/ui_qt.h"
 #include "transfers/transfer_fixture.h"
+#include "common/line_timeouts.h"
 
 namespace {
 
@@ -95,6 +96,7 @@ TEST_P(TransfersV2, ASentChangeReachesExactlyItsPlace) {
 }
 
 TEST_P(TransfersV2, ALinkThatDiesMidReadLeavesTheSetAndGoesOffLine) {
+    orva_test::KurzeLeitungsZeiten kurz;  // only that the waits run out matters
     const auto vorher = xfer_test::programmSpeicher();
     sim_->injectFault(Fault{FaultKind::DieMidAnswer, 25, 1});
     EXPECT_EQ(cWerteLesen(-1, -1, 0, MasterParamTypes(), MasterParamList()), 1);

@@ -18,6 +18,7 @@
 #include "comm/qvlv2_telegram.h"
 #include "comm/transfers.h"
 #include "transfers/transfer_fixture.h"
+#include "common/line_timeouts.h"
 
 namespace {
 
@@ -143,6 +144,7 @@ TEST_F(QvlV2Writes, AWriteIsAcknowledgedWithOrWithoutDataBytes) {
 // refuses it (or the link is silent), the link's command time-outs are in force
 // afterwards, so later exchanges never wait seconds.
 TEST_F(QvlV2Writes, ACommandPutsItsTimeOutsBackOnEveryWayOut) {
+    orva_test::KurzeLeitungsZeiten kurz;  // only that the waits run out matters
     vSetErrorDetailOffOn(0);
     const Fault faelle[] = {{FaultKind::ErrorReply, 0, -1, 0, 2}, {FaultKind::Silence, 0, -1}};
     EXPECT_EQ(cBefehlSenden(kBefehlVerwerfen, 1), 0);

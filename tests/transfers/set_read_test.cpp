@@ -31,6 +31,7 @@
 #include "ui/ui_qt.h"
 #include "transfers/transfer_fixture.h"
 #include "catalogue/state_params.h"
+#include "common/line_timeouts.h"
 
 namespace {
 
@@ -207,6 +208,7 @@ TEST_P(SetReader, CurrentControllerReadStoresBothSidesOfTheChannel) {
 }
 
 TEST_P(SetReader, CurrentControllerReadOnADeadOrSilentLinkEndsOffLineWithTheValuesKept) {
+    orva_test::KurzeLeitungsZeiten kurz;  // only that the waits run out matters
     const Fault fehler[] = {
         Fault{FaultKind::DieMidAnswer, 1, 1},
         Fault{FaultKind::Silence, 1, -1},
@@ -269,6 +271,7 @@ TEST_P(SetReader, CancelledValveSpecificReadPutsTheValuesBack) {
 }
 
 TEST_P(SetReader, ValveSpecificReadOnADeadLinkKeepsTheValues) {
+    orva_test::KurzeLeitungsZeiten kurz;  // only that the waits run out matters
     const auto vorher = xfer_test::programmSpeicher();
     // Values the module would deliver, different from the program's.
     setzeStromwert(0, 0.75);
@@ -296,6 +299,7 @@ TEST_P(SetReader, ValveSpecificReadTakesTheModulesValues) {
 }
 
 TEST_P(SetReader, StatusCounterOnADeadLinkStaysAndIsNotReportedAsARestart) {
+    orva_test::KurzeLeitungsZeiten kurz;  // only that the waits run out matters
     if (cSetParamValue(kStatusZaehlerParam, 0, nullptr, 41, 0.0) != 0)
         GTEST_SKIP() << "the first generation keeps no status counter";
     sim_->injectFault(Fault{FaultKind::Silence, 0, -1});

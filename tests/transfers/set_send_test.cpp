@@ -9,6 +9,7 @@
 #include "catalogue/state_params.h"
 #include "comm/transfers.h"
 #include "transfers/transfer_fixture.h"
+#include "common/line_timeouts.h"
 
 namespace {
 
@@ -91,6 +92,7 @@ TEST_F(SetSendV1, AGroupIsWrittenWhenTheListHasAnyOfItsValues) {
 // back; when the link stays dead the user is asked, and No ends the send
 // off-line with 1.
 TEST_F(SetSendV1, FailedGroupIsRepeatedOnceThenTheUserDecides) {
+    orva_test::KurzeLeitungsZeiten kurz;  // only that the waits run out matters
     cSetParamValue(10543, 0, "7.7", 0, 0.0);
     sim_->injectFault(Fault{FaultKind::Silence, 0, 1});
     EXPECT_EQ(cWerteSenden(kKennungSchreiben, 1, 0, MasterParamTypes(), MasterParamList()), 0);

@@ -76,6 +76,7 @@ class Program:
         self.pos = 0
         self.faults = []
         self.steps = 0
+        self.focus = "0"
 
     # ----------------------------------------------------------------- trace
     # The trace in blocks: a record that opens one (window show|now,
@@ -193,6 +194,7 @@ class Program:
                 b = self.find(mark, lambda h: h[0] == "sync", last=False)
                 if b:
                     self.last_sync = mark
+                    self.focus = b["head"][1] if len(b["head"]) > 1 else "0"
                     return {r[1]: (r[2], r[3] == "1") for r in b["body"] if r[0] == "open"}
                 if self.proc.poll() is not None:
                     raise Failure(f"the program ended (code {self.proc.returncode}) during {what}")
@@ -381,6 +383,14 @@ class Driver:
     def close_by(self, xid, way):
         p = self.p
         if way == 0:
+            # The key goes to the window with the focus: on a busy machine the
+            # window manager may hand it over only after the window is shown.
+            start = time.monotonic()
+            while True:
+                p.sync("waiting for the focus")
+                if p.focus == xid or time.monotonic() - start > HANG:
+                    break
+                time.sleep(0.1)
             p.key("Escape")
             return True
         if way == 1:
@@ -396,7 +406,11 @@ class Driver:
                 return True
             return False
         # The close box: the window manager's close request, as its button sends it.
+        # The window manager passes it on in its own time: wait until it came.
+        mark = len(p.blocks)
         subprocess.run(["wmctrl", "-i", "-c", xid], check=True)
+        p.wait(f"the close request to reach window {xid}",
+               lambda: p.find(mark, lambda h: h[0] == "close" and len(h) > 1 and h[1] == xid))
         return True
 
     # ----------------------------------------------------------------- menus

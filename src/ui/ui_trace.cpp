@@ -18,6 +18,7 @@
 //           the text a ring shows, empty for the others)
 //   text    <xid of its window>  <text of a label>
 //   end     <xid>                       (after the records of a window, menu bar or menu)
+//   close   <xid>                       (the window got a close request: its close box)
 //   sync    <xid of the window with the keyboard focus or 0>  (after the open windows' records)
 //   open    <xid>  <title>  <modal>     (after sync: every window shown at that moment)
 // The key Pause asks for a sync record: it comes once the events before it are
@@ -202,6 +203,9 @@ protected:
             break;
         case QEvent::Hide:
             if (traced(w)) line(QStringLiteral("window\thide\t%1\t%2").arg(xid(w), clean(w->windowTitle())));
+            break;
+        case QEvent::Close:
+            if (traced(w)) line(QStringLiteral("close\t%1").arg(xid(w)));
             break;
         case QEvent::KeyPress: {
             // Taken by its first receiver, so one record a press.

@@ -72,6 +72,10 @@ void BM_StatusTickOnline(benchmark::State& state) {
     vSetAnzAktKanaele(8);
     vSetAnzFreiKanaele(7);
     vInitFaktStruct(vGetOKByte().c_str());
+    // On a busy machine the simulated module's thread may answer late: a
+    // wider time-out keeps one late answer from ending the run. It costs no
+    // processor time while the answers come in time.
+    qvlSetTimeout(1000, 1000);
     // The tick refreshes the live values of the main panel through the hooks
     // the program registers at its start.
     vProgrammStrassenAnmelden();

@@ -288,6 +288,9 @@ int Port::read(std::span<std::uint8_t> buffer) {
                 if (!take(raw[static_cast<std::size_t>(i)], buffer, done)) return QVL_ERR_READ;
             answerBegun_ = true;
             lastBytes_ = Clock::now();
+            // A line that keeps delivering is not dead: the rest gets the
+            // time-out again from its last byte, as if read on its own.
+            deadline = std::max(deadline, lastBytes_ + std::chrono::milliseconds(readMs_) + lineTime(buffer.size() - done));
             // The answer has begun and its rest comes at the line's pace: wait
             // the time those bytes need on the line rather than waking up for
             // every byte as it arrives; a line that comes slower than its

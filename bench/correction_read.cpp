@@ -1,8 +1,10 @@
 // The live correction values of the ZT4 AC controller window, read from the
-// simulated module paced at the line's real baud rate (second generation: a
-// ZT4 that answers only in the first is refused as an older module). The window reads them once a pass of its loop (about 50 ms);
-// "share_of_pass" is the time one read takes divided by 50 ms, "wire_ratio"
-// that time divided by the time its bytes need on the wire.
+// simulated module paced at the line's real baud rate, in both protocol
+// generations (the first asks for the eight items of their group, the second
+// for the live positions of theirs in one request, as a module that reads
+// groups answers it). The window reads them once a pass of its loop
+// (about 50 ms); "share_of_pass" is the time one read takes divided by 50 ms,
+// "wire_ratio" that time divided by the time its bytes need on the wire.
 #include <QApplication>
 
 #include <benchmark/benchmark.h>
@@ -45,6 +47,7 @@ void BM_CorrectionValueRead(benchmark::State& state) {
     vSetAnzahlMagnete(profile.configuration.c_str());
     vSetAnzAktKanaele(2);
     vSetZT4ACTyp(1);
+    vSetQVLv2GrpLesenFlag(generation == 2 ? 1 : 0);
     vSetTransmitStatusPause(0);
     vWerteKommVerbinden();
     vFillMasterParamTypes();
@@ -79,7 +82,7 @@ void BM_CorrectionValueRead(benchmark::State& state) {
     vMitSchranke(state, "wire_ratio", draht > 0 ? zeit / draht : 0, 1.10);
     state.counters["baud"] = baud;
 }
-BENCHMARK(BM_CorrectionValueRead)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+BENCHMARK(BM_CorrectionValueRead)->Arg(2)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 
 }  // namespace
 

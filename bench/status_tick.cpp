@@ -16,6 +16,7 @@
 #include "app/program_hooks.h"
 #include "app/startup_read.h"
 #include "app/status_tick.h"
+#include "catalogue/scaling.h"
 #include "catalogue/selection.h"
 #include "catalogue/value_store.h"
 #include "comm/error_routine.h"
@@ -65,7 +66,16 @@ void BM_StatusTickOnline(benchmark::State& state) {
         state.SkipWithError("the module could not be read");
         return;
     }
+    // The simulated module's type names fewer channels than it has: give the
+    // program eight, all free, and the factor table its entries for all
+    // eight, as the version check does for a module that names eight.
     vSetAnzAktKanaele(8);
+    vSetAnzFreiKanaele(7);
+    vInitFaktStruct(vGetOKByte().c_str());
+    // On a busy machine the simulated module's thread may answer late: a
+    // wider time-out keeps one late answer from ending the run. It costs no
+    // processor time while the answers come in time.
+    qvlSetTimeout(1000, 1000);
     // The tick refreshes the live values of the main panel through the hooks
     // the program registers at its start.
     vProgrammStrassenAnmelden();

@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr int kLeseBlock = 64;  // bytes per read call while collecting a reply
 
 struct Zustand {
     std::array<QvlV2Gruppe, kQvlV2GruppenSlots> gruppen{};
@@ -32,17 +31,13 @@ int wertTyp(int parameter) {
     return typ;
 }
 
-// Reads exactly n bytes in blocks, so a long reply at a slow baud rate is
-// bounded per block by the read time-out, not as a whole.
+// Reads exactly n bytes in one call: the port waits for them at the line's
+// pace, and its time-out grows by their line time, so a long reply at a slow
+// baud rate is bounded as a whole and costs one wake-up, not one per block.
 int leseGenau(std::uint8_t* ziel, int n) {
-    const int h = qvlGetConnection();
-    while (n > 0) {
-        const int teil = std::min(n, kLeseBlock);
-        const int r = qvl_Conn_Read(h, std::span<std::uint8_t>(ziel, static_cast<std::size_t>(teil)));
-        if (r != teil) return r < 0 ? r : QVL_ERR_READ_TIMEOUT;
-        ziel += teil;
-        n -= teil;
-    }
+    if (n <= 0) return 0;
+    const int r = qvl_Conn_Read(qvlGetConnection(), std::span<std::uint8_t>(ziel, static_cast<std::size_t>(n)));
+    if (r != n) return r < 0 ? r : QVL_ERR_READ_TIMEOUT;
     return 0;
 }
 

@@ -6,6 +6,7 @@
 #include "catalogue/scaling.h"
 #include "catalogue/value_store.h"
 #include "comm/error_routine.h"
+#include "comm/qvlv2_link.h"
 #include "comm/transfers.h"
 #include "core/device_state.h"
 #include "core/format.h"
@@ -45,6 +46,7 @@ enum : int {
     kParSchwelle4 = 1322,
     kParKorrektur1 = 101910,
     kParKorrekturAktiv = 101917,
+    kLivePosition = 200,   // the first live position of a second-generation group
     kParEinheitEncoder = 210025,
     kGruppeKorrektur = 203,
     kNichtBenutzt = 255,
@@ -545,7 +547,24 @@ signed char cKorrekturwerteLesen(int kanal)
 {
     if (cGetQVLV2Flag()) {
         // The second generation keeps these values at live positions, which a
-        // group read of the parameters does not return: each is read alone.
+        // group read of the parameters does not return. A module that reads
+        // groups gives them all with one request for its live positions;
+        // otherwise each is read alone.
+        if (cGetQVLv2GrpLesenFlag() == 1) {
+            std::vector<QvlV2GruppenZiel> ziele;
+            int gruppe = -1;
+            bool live = true;
+            for (int nr = kParKorrektur1; nr <= kParKorrekturAktiv; ++nr) {
+                int g = 0;
+                const int pos = iGetParamGruppeMC(&g, nr);
+                if (pos < 0) continue;
+                live = live && pos >= kLivePosition && (gruppe < 0 || g == gruppe);
+                gruppe = g;
+                ziele.push_back({pos, nr});
+            }
+            if (live && !ziele.empty())
+                return iQVLV2GruppenWerteLesen(gruppe, kanal, kLivePosition, ziele) == 0 ? 0 : 1;
+        }
         signed char r = 0;
         for (int nr = kParKorrektur1; r == 0 && nr <= kParKorrekturAktiv; ++nr)
             r = gesendet(cReadAutoSingleValue(nr, kanal, nullptr));

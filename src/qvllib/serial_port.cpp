@@ -147,6 +147,7 @@ int Port::applySettings() {
     }
     ::tcflush(fd_, TCIFLUSH);
     marks_.reset();
+    answerBegun_ = false;
     return QVL_OK;
 }
 
@@ -208,6 +209,7 @@ void Port::setTimeouts(int readMs, int writeMs) {
 
 int Port::write(std::span<const std::uint8_t> bytes) {
     if (fd_ < 0) return QVL_ERR_WRITE;
+    answerBegun_ = false;
     auto deadline = Clock::now() + std::chrono::milliseconds(writeMs_) + lineTime(bytes.size());
     std::size_t done = 0;
     while (done < bytes.size()) {
@@ -259,27 +261,53 @@ void Port::waitForLine(std::size_t chars, Clock::time_point deadline) const {
 
 int Port::read(std::span<std::uint8_t> buffer) {
     if (fd_ < 0) return QVL_ERR_READ;
-    auto deadline = Clock::now() + std::chrono::milliseconds(readMs_) + lineTime(buffer.size());
+    const auto start = Clock::now();
+    auto deadline = start + std::chrono::milliseconds(readMs_) + lineTime(buffer.size());
     std::size_t done = 0;
     std::array<std::uint8_t, 256> raw{};
     // A marked stream has at least one line byte per byte delivered, so a
     // read never takes more from the line than the caller asked for.
     auto want = [&] { return std::min(raw.size(), buffer.size() - done); };
+    // Right after a request nothing of the answer can be there yet: wait for
+    // its first byte before asking for it. An answer whose bytes were taken a
+    // moment ago goes on at the line's pace: when its next bytes are not
+    // there yet, they are waited for by their line time, not woken up for
+    // one by one.
+    bool erstWarten = !answerBegun_;
+    bool fliesst = answerBegun_ && start - lastBytes_ <= lineTime(2);
+    int teilweise = 0;
     while (done < buffer.size()) {
-        ssize_t n = ::read(fd_, raw.data(), want());
+        ssize_t n = -1;
+        errno = EAGAIN;
+        if (!erstWarten) n = ::read(fd_, raw.data(), want());
+        erstWarten = false;
         if (n > 0) {
             for (ssize_t i = 0; i < n; ++i)
                 // A byte with a parity or framing error: the rest of this
                 // answer is worth nothing, the caller fails the exchange.
                 if (!take(raw[static_cast<std::size_t>(i)], buffer, done)) return QVL_ERR_READ;
+            answerBegun_ = true;
+            lastBytes_ = Clock::now();
+            // A line that keeps delivering is not dead: the rest gets the
+            // time-out again from its last byte, as if read on its own.
+            deadline = std::max(deadline, lastBytes_ + std::chrono::milliseconds(readMs_) + lineTime(buffer.size() - done));
             // The answer has begun and its rest comes at the line's pace: wait
             // the time those bytes need on the line rather than waking up for
-            // every byte as it arrives. The deadline stays as it was.
-            if (done < buffer.size()) waitForLine(buffer.size() - done, deadline);
+            // every byte as it arrives; a line that comes slower than its
+            // rate gets a character more each further time. The deadline
+            // stays as it was.
+            if (done < buffer.size()) waitForLine(buffer.size() - done + (teilweise++ > 0 ? 1 : 0), deadline);
+            fliesst = false;
             continue;
         }
         if (n < 0 && errno == EINTR) continue;
         if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK) return QVL_ERR_READ;
+        if (fliesst) {
+            // Once only: a line that stopped is waited for as below.
+            fliesst = false;
+            waitForLine(buffer.size() - done, deadline);
+            continue;
+        }
         int left = remainingMs(deadline);
         if (left <= 0) return QVL_ERR_READ_TIMEOUT;
         pollfd p{fd_, POLLIN, 0};
@@ -302,6 +330,7 @@ int Port::flushInput() {
     if (fd_ < 0) return QVL_ERR_READ;
     ::tcflush(fd_, TCIFLUSH);
     marks_.reset();
+    answerBegun_ = false;
     return QVL_OK;
 }
 

@@ -66,6 +66,11 @@ private:
     int writeMs_ = 100;
     MarkDecoder marks_;
     bool marking_ = false;  // the line marks bad bytes (as the tty took the setting)
+    // Where the line stands between reads: nothing since the last write or
+    // flush (the answer starts after the module's turn), or bytes taken last
+    // at `lastBytes_` (an answer on its way).
+    bool answerBegun_ = false;
+    std::chrono::steady_clock::time_point lastBytes_{};
 };
 
 // Whether a port is held by a connection of this process or by another program.

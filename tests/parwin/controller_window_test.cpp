@@ -281,29 +281,56 @@ protected:
         }
         return an;
     }
+    // The marker and the second value follow the module while page 4 is shown.
+    void folgtDemModul()
+    {
+        aktiv(3);
+        wert2(1234);
+        fahre([] { vShowReglerFunktion(); },
+              {{[this](ParamFenster& f) {
+                   ASSERT_EQ(f.panel[0].iAnzTabs, 4);
+                   ASSERT_EQ(uiTabGetActivePage(f.panel[0].iPanel, f.panel[0].iTabCtrl), 3);
+                   ParamFenster* pf = &f;
+                   const int panel = f.panel[0].iPanel;
+                   orva_test::whenOpen(
+                       [panel] { return panel; },
+                       [this, pf, panel](int) {
+                           EXPECT_EQ(markiert(*pf), std::vector<int>{3});
+                           EXPECT_NEAR(gezeigt(*pf, 101911), 12.34, 1e-6);
+                           aktiv(9);  // out of range: no marker
+                           orva_test::whenOpen([panel] { return panel; }, [pf](int) { ok(*pf); },
+                                               [pf] { return markiert(*pf).empty(); });
+                       },
+                       [pf] { return !markiert(*pf).empty(); });
+               }}});
+    }
 };
 
 TEST_F(ControllerAc, TheMarkerAndTheValuesFollowTheModuleWhileThePageIsShown)
 {
-    aktiv(3);
-    wert2(1234);
-    fahre([] { vShowReglerFunktion(); },
-          {{[this](ParamFenster& f) {
-               ASSERT_EQ(f.panel[0].iAnzTabs, 4);
-               ASSERT_EQ(uiTabGetActivePage(f.panel[0].iPanel, f.panel[0].iTabCtrl), 3);
-               ParamFenster* pf = &f;
-               const int panel = f.panel[0].iPanel;
-               orva_test::whenOpen(
-                   [panel] { return panel; },
-                   [this, pf, panel](int) {
-                       EXPECT_EQ(markiert(*pf), std::vector<int>{3});
-                       EXPECT_NEAR(gezeigt(*pf, 101911), 12.34, 1e-6);
-                       aktiv(9);  // out of range: no marker
-                       orva_test::whenOpen([panel] { return panel; }, [pf](int) { ok(*pf); },
-                                           [pf] { return markiert(*pf).empty(); });
-                   },
-                   [pf] { return !markiert(*pf).empty(); });
-           }}});
+    vSetQVLv2GrpLesenFlag(0);
+    folgtDemModul();
+}
+
+// A module that reads groups gives the eight values with one request for the
+// live positions of their group.
+TEST_F(ControllerAc, AModuleThatReadsGroupsGivesTheValuesInOneRequest)
+{
+    vSetQVLv2GrpLesenFlag(1);
+    sim_->clearWireLog();
+    folgtDemModul();
+    // The program's requests to group 11: STX, LEN, ADR, PNU, PKE, IND.
+    std::vector<std::uint8_t> b;
+    for (const auto& e : sim_->wireLog())
+        if (e.fromProgram) b.push_back(e.byte);
+    int gruppe = 0, einzeln = 0;
+    for (std::size_t i = 0; i + 5 < b.size(); ++i) {
+        if (b[i] != 0x02 || b[i + 1] < 5 || b[i + 5] != 11) continue;
+        if ((b[i + 4] & 0xF0) == 0x90 && b[i + 3] == 200) ++gruppe;
+        if ((b[i + 4] & 0xF0) == 0x10 && b[i + 3] >= 200) ++einzeln;
+    }
+    EXPECT_GT(gruppe, 0);
+    EXPECT_EQ(einzeln, 0);
 }
 
 }  // namespace

@@ -85,6 +85,7 @@ int v1StoreCode(int c) {
     case 178: return 185;
     case 187: return 188;
     case 177: return 177;  // factor values: read only, a store of their own
+    case 203: return 203;  // the controller's correction values: read only, a store of their own
     case 144: case 145: case 146: case 147: case 148: return c;  // fieldbus lists: read only
     default: return -1;
     }
@@ -490,6 +491,9 @@ struct SimModule::Impl {
         v2store[{52, 1, 0}] = WireValue::u32(0);
         v2store[{52, 2, 0}] = WireValue::u32(0);
         for (int i = 0; i < 3; ++i) v1store[{192, 32 + i, 0}] = "0";
+        // The controller window reads its eight correction values (the seven
+        // values and the number of the active one) as items 41 to 48 of 203.
+        for (int i = 0; i < 8; ++i) v1store[{203, 41 + i, 0}] = "0";
         // Everything else the program can ask for, from the catalogue's maps.
         seedFromCatalogue(profile, v2store, v1store);
         // Every profile has its own sequence index, count, last sequence and

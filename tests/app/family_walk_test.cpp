@@ -36,19 +36,8 @@ std::vector<Fall> alle(const std::vector<std::pair<Family, int>>& module) {
 // What the module offers that the program should read whole.
 class FamilyWalk : public BatchRun, public testing::WithParamInterface<Fall> {};
 
-// A fresh module of these holds values outside the limits the program checks
-// after the read; the run then asks whether to send the corrected values, and
-// in a batch run nobody says yes.
-bool haeltWerteAusserhalb(const Fall& f) {
-    if (f.family == Family::RLQ) return f.generation == 1 ? f.card >= 2 : f.card <= 1;
-    if (f.family == Family::HX5) return f.generation == 2 || f.card >= 1;
-    return false;
-}
-
 TEST_P(FamilyWalk, ABatchRunReadsTheWholeSet) {
     const Fall f = GetParam();
-    if (haeltWerteAusserhalb(f))
-        GTEST_SKIP() << "a fresh module of this family and card holds values outside the program's limits";
     Modul m(f.family, f.generation, f.card);
     ASSERT_TRUE(m.start());
     ports = m.usbEintrag();

@@ -86,30 +86,20 @@ protected:
     std::vector<std::string> fehler_;
 };
 
-// A fresh amplifier of these gets the speed of its command value generator
-// corrected to a default that lies outside the limits its own factor gives,
-// so the corrected set cannot be sent back and the read ends off-line.
-bool defaultAusserhalbDerGrenzen(const Modul& m) {
-    return (m.family == Family::RLQ || m.family == Family::HX5) && m.generation == 2 && m.cardType <= 1;
-}
-
 TEST_P(FamilyOnline, StaysOnLineWhileTheMainPanelRefreshes) {
     const Modul m = GetParam();
-    if (defaultAusserhalbDerGrenzen(m))
-        GTEST_SKIP() << "the corrected default of the speed command value generator lies outside its limits";
     sim_ = std::make_unique<SimModule>(orva_sim::makeProfile(m.family, m.generation, m.cardType));
     ASSERT_TRUE(sim_->start());
     listed_ = std::make_unique<orva_sim::ListedPort>(*sim_, true);
     vSetInterface(1);
     vSetDevice(static_cast<int>(m.family));
-    // A fresh module of some families holds values outside the program's
-    // limits: the read offers to send the corrected values, and Yes does.
+    // A fresh module holds its family's values within the program's limits:
+    // the read shows no limit report and asks nothing.
     Bediener bediener;
-    vMeldungScript(std::vector<int>(4, MELDUNG_PRESS_1));
     vORVAInit(1, 0, 0);
-    vMeldungScriptClear();
     ASSERT_EQ(cGetKomFlag(), 1) << texte();
-    vTakeMeldungHistory();
+    EXPECT_EQ(bediener.berichte, 0) << "a limit report after the read";
+    EXPECT_EQ(texte(), "");
     ASSERT_GT(iInitMainPanel(0, 0), 0);
     EXPECT_TRUE(fehler_.empty()) << fehler_.front();
 

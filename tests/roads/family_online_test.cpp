@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdlib>
 #include <map>
@@ -17,6 +18,7 @@
 #include "catalogue/live_values.h"
 #include "catalogue/selection.h"
 #include "comm/qvlv2_link.h"
+#include "comm/status_words.h"
 #include "mainwin/live_values_display.h"
 #include "mainwin/main_panel.h"
 #include "roads/roads_fixture.h"
@@ -134,6 +136,46 @@ TEST_P(FamilyOnline, StaysOnLineWhileTheMainPanelRefreshes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modules, FamilyOnline, testing::ValuesIn(alle()), name);
+
+// A module as it starts takes remote control when the program asks for it,
+// and gives it back: its own status word says "Remote" (0x40) or "Local"
+// (0x20) for the channel.
+class RemoteControl : public FamilyOnline {
+protected:
+    // The control byte as a command window writes it (remote: bit 0).
+    int steuerByte(int kanal, std::uint8_t byte) const {
+        std::array<std::uint8_t, 2> b{byte, 0};
+        const int adresse = GetParam().generation == 2 ? 2 * kanal + 1 : 32 + 2 * kanal;
+        return iStatusHandling(0, 0xAA, 1, b, adresse, kanal, 0);
+    }
+    std::uint8_t modulStatus(int kanal) const {
+        if (GetParam().generation == 1) return sim_->statusByte(32 + 2 * kanal);
+        const auto v = sim_->v2(4, 200, kanal);
+        return v ? static_cast<std::uint8_t>(v->number & 0xFF) : 0;
+    }
+};
+
+TEST_P(RemoteControl, TheModuleTakesAndGivesBackControl) {
+    const Modul m = GetParam();
+    sim_ = std::make_unique<SimModule>(orva_sim::makeProfile(m.family, m.generation, m.cardType));
+    ASSERT_TRUE(sim_->start());
+    listed_ = std::make_unique<orva_sim::ListedPort>(*sim_, true);
+    vSetInterface(1);
+    vSetDevice(static_cast<int>(m.family));
+    vORVAInit(1, 0, 0);
+    ASSERT_EQ(cGetKomFlag(), 1) << texte();
+    for (int kanal = 0; kanal < 2; ++kanal) {
+        EXPECT_EQ(modulStatus(kanal) & 0x60, 0x20) << "channel " << kanal << " before";
+        ASSERT_EQ(steuerByte(kanal, 0x01), 0);
+        EXPECT_EQ(modulStatus(kanal) & 0x60, 0x40) << "channel " << kanal << " taken";
+        ASSERT_EQ(steuerByte(kanal, 0x00), 0);
+        EXPECT_EQ(modulStatus(kanal) & 0x60, 0x20) << "channel " << kanal << " given back";
+    }
+    EXPECT_TRUE(fehler_.empty()) << fehler_.front();
+}
+
+INSTANTIATE_TEST_SUITE_P(Modules, RemoteControl,
+                         testing::Values(Modul{Family::ZT4, 2, 3}, Modul{Family::RLQ, 1, 2}), name);
 
 }  // namespace
 }  // namespace roads_test

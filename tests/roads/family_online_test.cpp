@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "app/defaults.h"
 #include "app/program_hooks.h"
 #include "app/status_tick.h"
 #include "catalogue/live_values.h"
@@ -96,12 +97,14 @@ TEST_P(FamilyOnline, StaysOnLineWhileTheMainPanelRefreshes) {
     vSetInterface(1);
     vSetDevice(static_cast<int>(m.family));
     // A fresh module holds its family's values within the program's limits:
-    // the read shows no limit report and asks nothing.
+    // the read shows no limit report and asks nothing (a slow line may show
+    // the connection test's note).
     Bediener bediener;
     vORVAInit(1, 0, 0);
     ASSERT_EQ(cGetKomFlag(), 1) << texte();
     EXPECT_EQ(bediener.berichte, 0) << "a limit report after the read";
-    EXPECT_EQ(texte(), "");
+    for (const auto& m : vTakeMeldungHistory())
+        EXPECT_NE(m.text.find("tested"), std::string::npos) << "after the read: " << m.text;
     ASSERT_GT(iInitMainPanel(0, 0), 0);
     EXPECT_TRUE(fehler_.empty()) << fehler_.front();
 
@@ -136,6 +139,41 @@ TEST_P(FamilyOnline, StaysOnLineWhileTheMainPanelRefreshes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modules, FamilyOnline, testing::ValuesIn(alle()), name);
+
+// Values the read never reaches (a controller beyond the module's active
+// ones) hold the defaults of the module's own family, not those of the set
+// the program held before it knew the module (a fresh program's ZT4 set).
+class UnreadValues : public FamilyOnline {};
+
+TEST_P(UnreadValues, HoldTheDefaultsOfTheModulesFamily) {
+    const Modul m = GetParam();
+    sim_ = std::make_unique<SimModule>(orva_sim::makeProfile(m.family, m.generation, m.cardType));
+    ASSERT_TRUE(sim_->start());
+    listed_ = std::make_unique<orva_sim::ListedPort>(*sim_, true);
+    vSetInterface(1);
+    vSetDevice(DEVICE_ZT4);
+    Bediener bediener;
+    vORVAInit(1, 0, 0);
+    ASSERT_EQ(cGetKomFlag(), 1) << texte();
+    ASSERT_EQ(iGetDevice(), static_cast<int>(m.family));
+    const int unerreicht = cGetAnzAktRegler();
+    ASSERT_LT(unerreicht, cGetAnzParamKanaele()) << "a controller the read does not reach";
+    constexpr int kKabelbruchOben = 1207;
+    double gelesen = 0.0;
+    cGetParamValue(kKabelbruchOben, unerreicht, nullptr, nullptr, &gelesen);
+    // The family's own defaults, as a new set of it holds them.
+    for (int i = 0; i < 2; ++i) {
+        vSetDefaultFaktoren();
+        vSetDefaultWerte(1);
+    }
+    double vorgabe = 0.0;
+    cGetParamValue(kKabelbruchOben, unerreicht, nullptr, nullptr, &vorgabe);
+    EXPECT_DOUBLE_EQ(gelesen, vorgabe);
+    EXPECT_EQ(bediener.berichte, 0) << "a limit report after the read";
+}
+
+INSTANTIATE_TEST_SUITE_P(Modules, UnreadValues,
+                         testing::Values(Modul{Family::RLQ, 1, 2}, Modul{Family::HX5, 2, 2}), name);
 
 // A module as it starts takes remote control when the program asks for it,
 // and gives it back: its own status word says "Remote" (0x40) or "Local"

@@ -3,6 +3,7 @@
 #include "core/help_files.h"
 #include "app/startup_read.h"
 
+#include <array>
 #include <cstring>
 #include <string>
 
@@ -266,13 +267,30 @@ int sequenzB(bool& abbruch, bool& nichtGleich) {
     return r;
 }
 
+void neuerSatzDefaults();
+
+// Values the read does not reach (a controller beyond the active ones, a
+// group the module's generation does not carry) hold the defaults of the
+// module's own family and card type, not those of the set that was current
+// before the module was identified: the limit test after the read judges
+// them by the module's family. The module's identity and the file name stay.
+void modulDefaults() {
+    constexpr std::array<int, 3> kBleiben = {10541, 10544, P_DATEINAME};
+    std::array<std::string, kBleiben.size()> gemerkt;
+    for (std::size_t i = 0; i < kBleiben.size(); ++i) cGetParamValue(kBleiben[i], 0, &gemerkt[i], nullptr, nullptr);
+    neuerSatzDefaults();
+    for (std::size_t i = 0; i < kBleiben.size(); ++i) cSetParamValue(kBleiben[i], 0, gemerkt[i].c_str(), 0, 0.0);
+}
+
 // One read attempt through the open connection: identification and the set.
 int leseVersuch(int batch, bool& abbruch, bool& nichtGleich) {
     abbruch = false;
     nichtGleich = false;
     const std::string kopie = pucGetKonfigByte();
+    const int familie = iGetDevice();
     int version = 0;
     const int r = iIdentifiziereModul(kopie, version);
+    if (r == ROAD_OK && (iGetDevice() != familie || pucGetKonfigByte() != kopie)) modulDefaults();
     if (r == ROAD_OK) {
         const int alteKarte = kopie.size() > KONFIG_POS_KARTENTYP ? kopie[KONFIG_POS_KARTENTYP] - '0' : -1;
         const int erzwingen = batch == 0 && iGetKartentyp() != alteKarte ? 1 : 0;
@@ -486,7 +504,11 @@ int iFensterNeu(int ask, int kind) {
                 cSetParamValue(kSoftwareVersion, 0, pcGetDefDeviceSWVersion(-1, karte, 0), 0, 0.0);
                 cSetParamValue(kFirmwareVersion, 0, pcGetDefDeviceSWVersion(-1, karte, 1), 0, 0.0);
             }
-            iCheckVersion(pcNeuerSatzGeraetetyp(iGetDevice(), karte), VERSION_MODE_GESPEICHERT);
+            // A card type without a device-type text of its own is checked by
+            // its configuration string alone: refused, it would leave the
+            // capability flags of the set before for the defaults below.
+            const char* typ = pcNeuerSatzGeraetetyp(iGetDevice(), karte);
+            iCheckVersion(*typ != '\0' ? typ : kVersionCheckOhneTyp, VERSION_MODE_GESPEICHERT);
             neuerSatzDefaults();
             if (praesets && kind == 1 && h.showKVREinAus && h.showKVREinAus() == 1)
                 vSetKVRVorgabeParam(0, karte, 0, 0);

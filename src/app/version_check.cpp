@@ -362,6 +362,11 @@ bool bVersionHoechstens(const std::string& version, const char* schwelle) {
     return iVersionVergleich(version.c_str(), schwelle, kVersionFelder) <= 0;
 }
 
+bool bEingeschraenkteFirmware(int device, const std::string& version) {
+    if (device < 0 || device >= ANZ_DEVICES) return false;
+    return bVersionHoechstens(version, SCHWELLEN[static_cast<std::size_t>(device)].eingeschraenkt);
+}
+
 int iCheckVersion(const char* deviceType, int mode) {
     if (!deviceType) deviceType = kVersionCheckOhneTyp;
     const bool ohneTyp = bBeginntMit(deviceType, kVersionCheckOhneTyp);

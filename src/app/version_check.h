@@ -31,3 +31,7 @@ int iCheckVersion(const char* deviceType, int mode);
 // Version comparisons of the check, field by field as numbers.
 bool bVersionMindestens(const std::string& version, const char* schwelle);
 bool bVersionHoechstens(const std::string& version, const char* schwelle);
+
+// Whether a module of the family with this software version runs the
+// restricted firmware, whose first-generation layout moves the digital outputs.
+bool bEingeschraenkteFirmware(int device, const std::string& version);

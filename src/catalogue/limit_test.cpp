@@ -254,7 +254,7 @@ void pruefeParameter(Pruefer& p, int nr, int typ, int kanal, int gruppe)
         p.pruefe(nr, typ, ort);
         break;
     case kArrayController: {
-        const int regler = kanal <= cGetAnzAktRegler() ? kanal : 0;
+        const int regler = kanal < cGetAnzAktRegler() ? kanal : 0;
         ort.index = ort.kanal = ort.regler = regler;
         p.pruefe(nr, typ, ort);
         break;

@@ -1,6 +1,7 @@
 #include "comm/qvlv2_link.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "catalogue/transfer_groups.h"
 #include "catalogue/catalogue.h"
@@ -143,14 +144,29 @@ int iShowQVLV2Error(int error, int parameter, int instance, int pnu, int ind, in
 
 // ---- transport ---------------------------------------------------------------
 
-int iTransmitTelegram(const QvlV2Telegram& request, QvlV2Telegram& reply, int& replyLength) {
+namespace {
+
+// What names a request's reply: module address, position, group and instance.
+struct AntwortSchluessel {
+    std::uint8_t adr = 0, pnu = 0, ind = 0, inst = 0;
+    bool operator==(const AntwortSchluessel&) const = default;
+};
+AntwortSchluessel schluesselVon(const QvlV2Telegram& t) {
+    return {static_cast<std::uint8_t>(t.aucByte[2] & 0x1F), t.aucByte[3], t.aucByte[5],
+            static_cast<std::uint8_t>(t.aucByte[4] & 0x0F)};
+}
+
+// The request whose reply did not come in time: it may still arrive, after
+// the input was flushed for the next request.
+std::optional<AntwortSchluessel>& ausstehend() {
+    static std::optional<AntwortSchluessel> s;
+    return s;
+}
+
+// One telegram from its start byte on.
+int leseTelegramm(QvlV2Telegram& reply, int& replyLength) {
     replyLength = 0;
     vClearTelegram(reply);
-    if (request.iLaenge <= 0 || request.iLaenge > static_cast<int>(kQvlV2TelegramSize)) return QVL_ERR_WRITE;
-    qvlFlushInput();
-    const int w = iSendBuffer(std::span<const std::uint8_t>(request.aucByte.data(),
-                                                             static_cast<std::size_t>(request.iLaenge)));
-    if (w != request.iLaenge) return w < 0 ? w : QVL_ERR_WRITE_TIMEOUT;
     // Hunt the start of the reply; a line that only brings noise is a failure,
     // not an endless wait.
     for (std::size_t verworfen = 0;; ++verworfen) {
@@ -168,6 +184,43 @@ int iTransmitTelegram(const QvlV2Telegram& request, QvlV2Telegram& reply, int& r
     if (r != 0) return r;
     reply.iLaenge = l + 2;
     replyLength = l - 1;
+    return 0;
+}
+
+// A whole, undamaged telegram that answers the late request, not this one.
+bool istVerspaetet(const QvlV2Telegram& reply, const AntwortSchluessel& jetzt) {
+    const auto& alt = ausstehend();
+    if (!alt || reply.iLaenge < 7) return false;
+    const auto n = static_cast<std::size_t>(reply.iLaenge);
+    if (ucTelegramBcc(std::span<const std::uint8_t>(reply.aucByte.data() + 1, n - 2)) != reply.aucByte[n - 1])
+        return false;
+    const AntwortSchluessel k = schluesselVon(reply);
+    return k == *alt && !(k == jetzt);
+}
+
+}  // namespace
+
+int iTransmitTelegram(const QvlV2Telegram& request, QvlV2Telegram& reply, int& replyLength) {
+    replyLength = 0;
+    vClearTelegram(reply);
+    if (request.iLaenge <= 0 || request.iLaenge > static_cast<int>(kQvlV2TelegramSize)) return QVL_ERR_WRITE;
+    qvlFlushInput();
+    const int w = iSendBuffer(std::span<const std::uint8_t>(request.aucByte.data(),
+                                                             static_cast<std::size_t>(request.iLaenge)));
+    if (w != request.iLaenge) return w < 0 ? w : QVL_ERR_WRITE_TIMEOUT;
+    const AntwortSchluessel jetzt = schluesselVon(request);
+    int r = leseTelegramm(reply, replyLength);
+    // The reply of an earlier request that came too late is not this one's:
+    // dropped once, this request's own reply follows it.
+    if (r == 0 && istVerspaetet(reply, jetzt)) {
+        ausstehend().reset();
+        r = leseTelegramm(reply, replyLength);
+    }
+    if (r != 0) {
+        ausstehend() = jetzt;
+        return r;
+    }
+    if (ausstehend() && !(*ausstehend() == jetzt)) ausstehend().reset();
     return 0;
 }
 

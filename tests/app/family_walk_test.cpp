@@ -1,6 +1,7 @@
 // Every family, card type and protocol generation the simulated module offers,
-// read whole by a batch run of the real program ("save out.par noshow"): the
-// run ends by itself, with the set written and nothing on the error output;
+// read whole by a batch run of the real program ("save out.par noshow") and
+// sent back by another ("out.par send noshow"): each run ends by itself, with
+// the set written or sent and nothing on the error output;
 // a module the program does not take is refused with its reason there.
 #include <gtest/gtest.h>
 
@@ -36,19 +37,8 @@ std::vector<Fall> alle(const std::vector<std::pair<Family, int>>& module) {
 // What the module offers that the program should read whole.
 class FamilyWalk : public BatchRun, public testing::WithParamInterface<Fall> {};
 
-// A fresh module of these holds values outside the limits the program checks
-// after the read; the run then asks whether to send the corrected values, and
-// in a batch run nobody says yes.
-bool haeltWerteAusserhalb(const Fall& f) {
-    if (f.family == Family::RLQ) return f.generation == 1 ? f.card >= 2 : f.card <= 1;
-    if (f.family == Family::HX5) return f.generation == 2 || f.card >= 1;
-    return false;
-}
-
-TEST_P(FamilyWalk, ABatchRunReadsTheWholeSet) {
+TEST_P(FamilyWalk, ABatchRunReadsTheWholeSetAndSendsItBack) {
     const Fall f = GetParam();
-    if (haeltWerteAusserhalb(f))
-        GTEST_SKIP() << "a fresh module of this family and card holds values outside the program's limits";
     Modul m(f.family, f.generation, f.card);
     ASSERT_TRUE(m.start());
     ports = m.usbEintrag();
@@ -56,6 +46,10 @@ TEST_P(FamilyWalk, ABatchRunReadsTheWholeSet) {
     EXPECT_EQ(l.code, 0) << l.fehlerAusgabe;
     EXPECT_TRUE(fs::exists(file("out.par")));
     EXPECT_EQ(l.fehlerAusgabe.find("ORVA:"), std::string::npos) << l.fehlerAusgabe;
+    // The set read goes back to the module whole.
+    const Lauf senden = run({file("out.par"), "send", "noshow"});
+    EXPECT_EQ(senden.code, 0) << senden.fehlerAusgabe;
+    EXPECT_EQ(senden.fehlerAusgabe.find("ORVA:"), std::string::npos) << senden.fehlerAusgabe;
 }
 
 INSTANTIATE_TEST_SUITE_P(Modules, FamilyWalk,

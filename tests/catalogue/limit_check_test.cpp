@@ -366,12 +366,11 @@ TEST_F(LimitCheck, WriteBackOrder)
 
 TEST_F(LimitCheck, FailedChannelSelectionStopsTheWriteBack)
 {
-    cSetParamValue(204, 1, nullptr, -3, 0.0);
+    cSetParamValue(401, 1, nullptr, 5, 0.0);
     cSetParamValue(401, 0, nullptr, 5, 0.0);
     cTestPar(2, "p", 0, 0);
     ASSERT_EQ(iGetTestParErrorAnzahl(), 2);
-    const int erster = psGetTestParErrors()[0].nr;
-    komm.fehlerBei = erster == 204 ? "sel 101=1" : "sel 101=0";
+    komm.fehlerBei = "sel 101=" + std::to_string(psGetTestParErrors()[0].kanal);
     int zu = -1;
     ParTestBerichtFenster f;
     f.schliesseFortschritt = [&](int r) { zu = r; };
@@ -380,6 +379,21 @@ TEST_F(LimitCheck, FailedChannelSelectionStopsTheWriteBack)
         << "no value goes to another channel, no store command, no final selection";
     EXPECT_EQ(zu, 1);
     EXPECT_EQ(iGetKanalNr(), 0);
+}
+
+// The card has one active controller for its two channels: the read never
+// fetches controller 1, so the test judges controller 0 on both channels and
+// leaves what the storage holds for controller 1 alone.
+TEST_F(LimitCheck, ControllersBeyondTheActiveOnesAreNotJudged)
+{
+    ASSERT_EQ(cGetAnzAktRegler(), 1);
+    cSetParamValue(204, 1, nullptr, -3, 0.0);
+    EXPECT_EQ(cTestPar(2, "p", 0, 0), 0) << liste();
+    EXPECT_EQ(intWert(204, 1), -3);
+    cSetParamValue(204, 0, nullptr, -3, 0.0);
+    EXPECT_EQ(cTestPar(2, "p", 0, 0), 1);
+    ASSERT_EQ(iGetTestParErrorAnzahl(), 1) << liste();
+    EXPECT_EQ(psGetTestParErrors()[0].regler, 0);
 }
 
 TEST_F(LimitCheck, QuestionAndInterruption)

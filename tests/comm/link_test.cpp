@@ -397,6 +397,32 @@ TEST_P(V2Link, InjectedFaultsEndWithTheirCodeAndLinkRecovers) {
     }
 }
 
+// A reply that comes after the program gave up on its request reaches the
+// line while the next request waits: it is not taken for that one's reply,
+// which follows it and is read.
+TEST_P(V2Link, ALateReplyIsNotTakenForTheNextRequestsReply) {
+    sim_->setV2(4, 7, 0, WireValue::u16(777));
+    sim_->setV2(4, 8, 0, WireValue::u16(888));
+    sim_->injectFault({FaultKind::LateReply, 0, 1, 250});
+    qvlSetTimeout(100, 100);
+    QvlV2Wert w;
+    EXPECT_EQ(exchange(req(7, 0x10, 4), w), -2013);
+    // The next request is on the line before the late reply comes.
+    qvlSetTimeout(2000, 100);
+    QvlV2Wert v;
+    v.iWert = -5;
+    EXPECT_EQ(exchange(req(8, 0x10, 4), v), 0);
+    EXPECT_EQ(v.iWert, 888);
+    // Once it has come, the flush before the next request drops it.
+    sim_->injectFault({FaultKind::LateReply, 0, 1, 250});
+    qvlSetTimeout(100, 100);
+    EXPECT_EQ(exchange(req(7, 0x10, 4), w), -2013);
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    qvlSetTimeout(500, 100);
+    EXPECT_EQ(exchange(req(7, 0x10, 4), v), 0) << "the late reply was flushed before the request";
+    EXPECT_EQ(v.iWert, 777);
+}
+
 INSTANTIATE_TEST_SUITE_P(Families, V2Link,
                          testing::Values(LinkFall{Family::ZT4, 2}, LinkFall{Family::RLQ, 2}), fallName);
 

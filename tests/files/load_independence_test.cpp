@@ -161,9 +161,6 @@ TEST_F(LoadIndependence, EveryNewSetIsAlikeOverEveryOtherSet)
     const auto& alle = saetze();
     for (const Satz& ziel : alle) {
         if (ziel.software) continue;  // a new set off-line has the family's own versions
-        // Left out for now: a first-generation RLQ set's operating mode (801) and the
-        // values scaled from it (10506, 1207) still follow the values before.
-        if (ziel.familie == DEVICE_RLQ && ziel.generation == 1) continue;
         frischesProgramm();
         neu(ziel);
         const std::string frisch = gespeichert();

@@ -6,17 +6,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "app/defaults.h"
 #include "app/program_hooks.h"
 #include "app/status_tick.h"
 #include "catalogue/live_values.h"
 #include "catalogue/selection.h"
 #include "comm/qvlv2_link.h"
+#include "comm/status_words.h"
 #include "mainwin/live_values_display.h"
 #include "mainwin/main_panel.h"
 #include "roads/roads_fixture.h"
@@ -86,30 +89,22 @@ protected:
     std::vector<std::string> fehler_;
 };
 
-// A fresh amplifier of these gets the speed of its command value generator
-// corrected to a default that lies outside the limits its own factor gives,
-// so the corrected set cannot be sent back and the read ends off-line.
-bool defaultAusserhalbDerGrenzen(const Modul& m) {
-    return (m.family == Family::RLQ || m.family == Family::HX5) && m.generation == 2 && m.cardType <= 1;
-}
-
 TEST_P(FamilyOnline, StaysOnLineWhileTheMainPanelRefreshes) {
     const Modul m = GetParam();
-    if (defaultAusserhalbDerGrenzen(m))
-        GTEST_SKIP() << "the corrected default of the speed command value generator lies outside its limits";
     sim_ = std::make_unique<SimModule>(orva_sim::makeProfile(m.family, m.generation, m.cardType));
     ASSERT_TRUE(sim_->start());
     listed_ = std::make_unique<orva_sim::ListedPort>(*sim_, true);
     vSetInterface(1);
     vSetDevice(static_cast<int>(m.family));
-    // A fresh module of some families holds values outside the program's
-    // limits: the read offers to send the corrected values, and Yes does.
+    // A fresh module holds its family's values within the program's limits:
+    // the read shows no limit report and asks nothing (a slow line may show
+    // the connection test's note).
     Bediener bediener;
-    vMeldungScript(std::vector<int>(4, MELDUNG_PRESS_1));
     vORVAInit(1, 0, 0);
-    vMeldungScriptClear();
     ASSERT_EQ(cGetKomFlag(), 1) << texte();
-    vTakeMeldungHistory();
+    EXPECT_EQ(bediener.berichte, 0) << "a limit report after the read";
+    for (const auto& m : vTakeMeldungHistory())
+        EXPECT_NE(m.text.find("tested"), std::string::npos) << "after the read: " << m.text;
     ASSERT_GT(iInitMainPanel(0, 0), 0);
     EXPECT_TRUE(fehler_.empty()) << fehler_.front();
 
@@ -144,6 +139,81 @@ TEST_P(FamilyOnline, StaysOnLineWhileTheMainPanelRefreshes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modules, FamilyOnline, testing::ValuesIn(alle()), name);
+
+// Values the read never reaches (a controller beyond the module's active
+// ones) hold the defaults of the module's own family, not those of the set
+// the program held before it knew the module (a fresh program's ZT4 set).
+class UnreadValues : public FamilyOnline {};
+
+TEST_P(UnreadValues, HoldTheDefaultsOfTheModulesFamily) {
+    const Modul m = GetParam();
+    sim_ = std::make_unique<SimModule>(orva_sim::makeProfile(m.family, m.generation, m.cardType));
+    ASSERT_TRUE(sim_->start());
+    listed_ = std::make_unique<orva_sim::ListedPort>(*sim_, true);
+    vSetInterface(1);
+    vSetDevice(DEVICE_ZT4);
+    Bediener bediener;
+    vORVAInit(1, 0, 0);
+    ASSERT_EQ(cGetKomFlag(), 1) << texte();
+    ASSERT_EQ(iGetDevice(), static_cast<int>(m.family));
+    const int unerreicht = cGetAnzAktRegler();
+    ASSERT_LT(unerreicht, cGetAnzParamKanaele()) << "a controller the read does not reach";
+    constexpr int kKabelbruchOben = 1207;
+    double gelesen = 0.0;
+    cGetParamValue(kKabelbruchOben, unerreicht, nullptr, nullptr, &gelesen);
+    // The family's own defaults, as a new set of it holds them.
+    for (int i = 0; i < 2; ++i) {
+        vSetDefaultFaktoren();
+        vSetDefaultWerte(1);
+    }
+    double vorgabe = 0.0;
+    cGetParamValue(kKabelbruchOben, unerreicht, nullptr, nullptr, &vorgabe);
+    EXPECT_DOUBLE_EQ(gelesen, vorgabe);
+    EXPECT_EQ(bediener.berichte, 0) << "a limit report after the read";
+}
+
+INSTANTIATE_TEST_SUITE_P(Modules, UnreadValues,
+                         testing::Values(Modul{Family::RLQ, 1, 2}, Modul{Family::HX5, 2, 2}), name);
+
+// A module as it starts takes remote control when the program asks for it,
+// and gives it back: its own status word says "Remote" (0x40) or "Local"
+// (0x20) for the channel.
+class RemoteControl : public FamilyOnline {
+protected:
+    // The control byte as a command window writes it (remote: bit 0).
+    int steuerByte(int kanal, std::uint8_t byte) const {
+        std::array<std::uint8_t, 2> b{byte, 0};
+        const int adresse = GetParam().generation == 2 ? 2 * kanal + 1 : 32 + 2 * kanal;
+        return iStatusHandling(0, 0xAA, 1, b, adresse, kanal, 0);
+    }
+    std::uint8_t modulStatus(int kanal) const {
+        if (GetParam().generation == 1) return sim_->statusByte(32 + 2 * kanal);
+        const auto v = sim_->v2(4, 200, kanal);
+        return v ? static_cast<std::uint8_t>(v->number & 0xFF) : 0;
+    }
+};
+
+TEST_P(RemoteControl, TheModuleTakesAndGivesBackControl) {
+    const Modul m = GetParam();
+    sim_ = std::make_unique<SimModule>(orva_sim::makeProfile(m.family, m.generation, m.cardType));
+    ASSERT_TRUE(sim_->start());
+    listed_ = std::make_unique<orva_sim::ListedPort>(*sim_, true);
+    vSetInterface(1);
+    vSetDevice(static_cast<int>(m.family));
+    vORVAInit(1, 0, 0);
+    ASSERT_EQ(cGetKomFlag(), 1) << texte();
+    for (int kanal = 0; kanal < 2; ++kanal) {
+        EXPECT_EQ(modulStatus(kanal) & 0x60, 0x20) << "channel " << kanal << " before";
+        ASSERT_EQ(steuerByte(kanal, 0x01), 0);
+        EXPECT_EQ(modulStatus(kanal) & 0x60, 0x40) << "channel " << kanal << " taken";
+        ASSERT_EQ(steuerByte(kanal, 0x00), 0);
+        EXPECT_EQ(modulStatus(kanal) & 0x60, 0x20) << "channel " << kanal << " given back";
+    }
+    EXPECT_TRUE(fehler_.empty()) << fehler_.front();
+}
+
+INSTANTIATE_TEST_SUITE_P(Modules, RemoteControl,
+                         testing::Values(Modul{Family::ZT4, 2, 3}, Modul{Family::RLQ, 1, 2}), name);
 
 }  // namespace
 }  // namespace roads_test

@@ -1,7 +1,9 @@
 #include "sim/sim_catalogue.h"
 
+#include "app/version_check.h"
 #include "catalogue/factors.h"
 #include "catalogue/transfer_group_tables.h"
+#include "catalogue/transfer_groups.h"
 #include "catalogue/limits.h"
 #include "catalogue/transfer_lists.h"
 #include "catalogue/selection.h"
@@ -77,7 +79,8 @@ std::uint32_t startNumber(int nr, int t) {
 double modulFaktor(const Profile& p, int nr) {
     const bool regler = p.cardType >= 2;
     switch (nr) {
-    case 11528: return regler ? 1.0 : 1.5259021893143654e-05;
+    // An amplifier's command value spans 100 % over 65535 steps.
+    case 11528: return regler ? 1.0 : 100.0 / 65535.0;
     case 11535:
     case 11547:
     case 11552: return 1.0;
@@ -247,6 +250,34 @@ private:
     std::vector<Alt> alt_;
 };
 
+// A first-generation module of the restricted firmware keeps its digital
+// outputs where that firmware's layout puts them (over items that other
+// parameters take in later firmware): the program's map of the variants is
+// asked with the module's card type and firmware.
+class LageDerAusgaenge {
+public:
+    explicit LageDerAusgaenge(const Profile& p)
+        : karte_(iGetKartentyp()), geso_(cGetNotGesoFlag()), generation_(cGetQVLV2Flag()) {
+        vSetQVLV2Flag(0);
+        vSetKartentyp(p.configuration.c_str());
+        vSetNotGesoFlag(bEingeschraenkteFirmware(static_cast<int>(p.family), p.softwareVersion) ? 1 : 0);
+    }
+    ~LageDerAusgaenge() {
+        std::string konfig(KONFIG_POS_KARTENTYP + 1, '0');
+        konfig[KONFIG_POS_KARTENTYP] = static_cast<char>('0' + karte_);
+        vSetKartentyp(konfig.c_str());
+        vSetNotGesoFlag(geso_);
+        vSetQVLV2Flag(generation_);
+    }
+    LageDerAusgaenge(const LageDerAusgaenge&) = delete;
+    LageDerAusgaenge& operator=(const LageDerAusgaenge&) = delete;
+
+private:
+    int karte_;
+    int geso_;
+    int generation_;
+};
+
 }  // namespace
 
 void seedFromCatalogue(const Profile& profile, std::map<StoreKey, WireValue>& v2,
@@ -266,6 +297,15 @@ void seedFromCatalogue(const Profile& profile, std::map<StoreKey, WireValue>& v2
         const std::string text =
             isTextType(t) ? "" : std::to_string(static_cast<std::int32_t>(startNumber(e.nr, t)));
         for (int i = 0; i < v1Instances(profile, e.gruppe, e.pos); ++i) v1.try_emplace({e.gruppe, e.pos, i}, text);
+    }
+    LageDerAusgaenge lage(profile);
+    for (int nr : {120, 121}) {
+        int gruppe = -1;
+        const int pos = iGetParamGruppeMC(&gruppe, nr);
+        if (gruppe < 0 || pos < 32) continue;
+        int t = -1;
+        pvGetParamInfo(&t, nr, 0);
+        v1.insert_or_assign({gruppe, pos, 0}, std::to_string(static_cast<std::int32_t>(startNumber(nr, t))));
     }
     // Read-only first-generation values: the factors (177) and the live values
     // of the data command (224, per channel).

@@ -1292,7 +1292,11 @@ struct SimModule::Impl {
 
 // ======================================================================== SimModule
 
-SimModule::SimModule(Profile profile) : d_(std::make_unique<Impl>(std::move(profile))) { d_->seed(); }
+SimModule::SimModule(Profile profile) : d_(std::make_unique<Impl>(std::move(profile))) {
+    d_->seed();
+    // A module takes remote control when the program asks for it.
+    setStatusFollowsControl(true);
+}
 
 SimModule::~SimModule() { stop(); }
 

@@ -210,7 +210,8 @@ public:
     // a write sets off in the module with it (a driven output moves a measured
     // value: the ADC trim through an offset and gain the test chooses).
     void setV2WriteHook(std::function<void(int group, int pnu, int instance, const WireValue& value)> hook);
-    // The status follows the control the program writes (off by default): the
+    // The status follows the control the program writes (on from the start,
+    // as on a module; off leaves the status as the test sets it): the
     // remote bit gives "Remote" (0x40) in status byte 1, else "Local" (0x20);
     // the enable bit sets bits 1 and 2. Stuck: bits 1 and 2 stay set whatever
     // is written (a module that does not let go).

@@ -303,6 +303,8 @@ TEST_F(SingleValuesV2, LimitTestWriteBackUsesTheRealTransfers) {
 }
 
 TEST_F(SingleValuesV2, ControlWordGoesToItsOwnParameterNeverToTheStatusWord) {
+    // The status word stays as the test sets it, whatever control is written.
+    sim_->setStatusFollowsControl(false);
     sim_->setV2(4, 200, 1, WireValue::u16(0x0002));
     std::array<std::uint8_t, 2> puffer{};
     ASSERT_EQ(iStatusHandling(1, 0, 2, puffer, 0, 1, 1), 0);

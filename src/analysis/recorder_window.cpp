@@ -149,6 +149,7 @@ void vZeitSkala() {
     const double T = dAufzSampleZeit();
     w.zeitSpanne = iAufzSpeicherTiefe() * T;
     uiStripSetPointsPerScreen(w.pnl, SIGAUFZ_STRIPCHART, std::max(2, iAufzSpeicherTiefe() + 1));
+    uiStripSetXUnit(w.pnl, SIGAUFZ_STRIPCHART, T > 0.0 ? T : 0.0);
     cursorBereich(0.0, w.zeitSpanne);
     uiSetIncrement(w.pnl, SIGAUFZ_NUMERIC, T > 0.0 ? T : 0.01);
     int dez = 0;

@@ -403,6 +403,10 @@ int uiStripSetCursor(int panel, int chart, bool visible, double fraction);
 // Grid lines: the visible window in xDivisions, the value range in yDivisions
 // (no tick labels).
 int uiStripSetDivisions(int panel, int chart, int xDivisions, int yDivisions);
+// Labels the time axis: a point stands for `unitPerPoint` (0: no labels).
+int uiStripSetXUnit(int panel, int chart, double unitPerPoint);
+// The labels of the time axis as they show now (tests).
+int uiStripGetXLabels(int panel, int chart, std::vector<std::string>* labels);
 
 // Canvas.
 int uiCanvasClear(int panel, int canvas);

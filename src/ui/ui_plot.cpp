@@ -64,6 +64,22 @@ public:
 // The graphs hold the points of the visible window at their absolute place
 // (points dropped from the history counted in `base`), so that a new point
 // is added and the oldest taken away without drawing the history again.
+// Fixed ticks on the point axis, labelled with the time the point stands for.
+class ZeitTicker : public QCPAxisTickerFixed {
+public:
+    double einheit = 0.0;
+
+protected:
+    QString getTickLabel(double tick, const QLocale& locale, QChar formatChar, int precision) override {
+        // Rounded to a millionth of the step, so that 0.30000000000000004 shows as 0.3.
+        double t = tick * einheit;
+        const double stufe = std::abs(tickStep() * einheit) * 1e-6;
+        if (stufe > 0.0) t = std::round(t / stufe) * stufe;
+        if (std::abs(t) < stufe) t = 0.0;
+        return QCPAxisTickerFixed::getTickLabel(t, locale, formatChar, precision);
+    }
+};
+
 class StripWidget : public QWidget {
 public:
     explicit StripWidget(QWidget* parent) : QWidget(parent) {
@@ -113,6 +129,7 @@ public:
     long long base = 0;    // points dropped from the front of the history
     double cursorFraction = 0.0;
     int xDivisions = 0;    // 0: the plotting library's own ticks
+    double xUnit = 0.0;    // time per point of the axis labels; 0: no labels
 
     void setTraces(int n) {
         plot->clearGraphs();
@@ -141,11 +158,12 @@ public:
         const double span = std::max(1, pointsPerScreen - 1);
         plot->xAxis->setRange(l, l + span);
         if (xDivisions > 0) {
-            auto ticker = QSharedPointer<QCPAxisTickerFixed>::create();
+            auto ticker = QSharedPointer<ZeitTicker>::create();
             ticker->setTickStep(span / xDivisions);
             ticker->setScaleStrategy(QCPAxisTickerFixed::ssNone);
+            ticker->einheit = xUnit;
             plot->xAxis->setTicker(ticker);
-            plot->xAxis->setTickLabels(false);
+            plot->xAxis->setTickLabels(xUnit > 0.0);
         }
         cursor->point1->setCoords(l + cursorFraction * span, 0);
         cursor->point2->setCoords(l + cursorFraction * span, 1);
@@ -714,6 +732,33 @@ int uiStripSetYRange(int panel, int ctl, double min, double max) {
     if (max <= min) return UI_ERR_ARG;
     s->plot->yAxis->setRange(min, max);
     s->redraw();
+    return UI_OK;
+}
+
+int uiStripSetXUnit(int panel, int ctl, double unitPerPoint) {
+    int err = 0;
+    auto* s = widgetOf<StripWidget>(panel, ctl, UI_STRIP_CHART, &err);
+    if (!s) return err;
+    if (!(unitPerPoint >= 0.0) || !std::isfinite(unitPerPoint)) return UI_ERR_ARG;
+    s->xUnit = unitPerPoint;
+    s->placeAxis();
+    s->plot->replot(QCustomPlot::rpQueuedReplot);
+    return UI_OK;
+}
+
+int uiStripGetXLabels(int panel, int ctl, std::vector<std::string>* labels) {
+    int err = 0;
+    auto* s = widgetOf<StripWidget>(panel, ctl, UI_STRIP_CHART, &err);
+    if (!s) return err;
+    if (!labels) return UI_ERR_ARG;
+    labels->clear();
+    if (!s->plot->xAxis->tickLabels()) return UI_OK;
+    QVector<double> ticks;
+    QVector<QString> texte;
+    QCPAxis* a = s->plot->xAxis;
+    a->ticker()->generate(a->range(), a->parentPlot()->locale(), a->numberFormat().at(0), a->numberPrecision(), ticks,
+                          nullptr, &texte);
+    for (const auto& t : texte) labels->push_back(t.toStdString());
     return UI_OK;
 }
 

@@ -280,10 +280,32 @@ private:
 
 }  // namespace
 
+// The sample time's limits follow the module's minimum sample time (11543):
+// while the store is seeded the program holds the module's own minimum, so a
+// new module's recorder starts at a sample time it can record at, not at 0.
+class MindestSampleZeit {
+public:
+    MindestSampleZeit() {
+        cGetParamValue(kNr, 0, nullptr, &altI_, &altD_);
+        std::int32_t v = 0;
+        cGetParamDefVal(&v, kNr, 0);
+        cSetParamValue(kNr, 0, nullptr, v, 0.0);
+    }
+    ~MindestSampleZeit() { cSetParamValue(kNr, 0, nullptr, altI_, altD_); }
+    MindestSampleZeit(const MindestSampleZeit&) = delete;
+    MindestSampleZeit& operator=(const MindestSampleZeit&) = delete;
+
+private:
+    static constexpr int kNr = 11543;
+    int altI_ = 0;
+    double altD_ = 0.0;
+};
+
 void seedFromCatalogue(const Profile& profile, std::map<StoreKey, WireValue>& v2,
                        std::map<StoreKey, std::string>& v1) {
     FamilieDesModuls familie(profile);
     FaktorenDesModuls faktoren(profile);
+    MindestSampleZeit mindestSampleZeit;
     for (const auto& e : orva::pargruppen::mcTabelleGen2()) {
         if (e.gruppe < 0 || e.pos < 0 || e.pos > 255) continue;
         WireValue v = wireValueFor(profile, e.nr);

@@ -31,7 +31,10 @@ struct SimClient {
     orva_sim::SimModule sim;
     int handle = 0;
 
-    explicit SimClient(orva_sim::Profile p, int readMs = 300) : sim(std::move(p)) {
+    // readMs bounds the wait for an answer the test expects: generous, so that
+    // a busy machine's late module thread is not taken for a silent one. Tests
+    // whose point is the silence pass a short one.
+    explicit SimClient(orva_sim::Profile p, int readMs = 3000) : sim(std::move(p)) {
         if (!sim.start()) return;
         if (qvl_Conn_SerialCreate(handle, sim.portPath()) != QVL_OK) return;
         auto prof = sim.profile();

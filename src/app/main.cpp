@@ -57,10 +57,8 @@ StartDienste startDienste() {
 // The interactive road: the main window until the user closes it.
 int iInteraktiv() {
     // The main panel with one page per channel; dialogs take it as their parent.
-    vShellAnmelden();
-    const int mainPanel = iInitMainPanel(0, 0);
+    const int mainPanel = iHauptfensterOeffnen();
     if (mainPanel <= 0) return -1;
-    vInitMainWindowShell(mainPanel);
     // The main panel is built anew when the layout changes: everything that
     // names it asks for the current one.
     vSetTaskBarTextHandler([](const std::string& text) { uiSetPanelTitle(iGetMainPanelHandle(), sFrom1252(text)); });

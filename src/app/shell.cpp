@@ -42,6 +42,15 @@ void vShellAnmelden() {
     vSetDateiMenuHooks([] { iSaveKonfigFile(); });
 }
 
+int iHauptfensterOeffnen() {
+    vShellAnmelden();
+    // The free channels are worked out anew for the module just read: until
+    // then only the first channel counts as free.
+    const int panel = iInitMainPanel(0, 1);
+    if (panel > 0) vInitMainWindowShell(panel);
+    return panel;
+}
+
 void vInitMainWindowShell(int mainPanel) {
     vSetMainPanelHandle(mainPanel);
     vShellAnmelden();

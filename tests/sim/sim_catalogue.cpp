@@ -301,6 +301,64 @@ private:
     double altD_ = 0.0;
 };
 
+namespace {
+
+// A module's solenoid outputs and currents as it comes from the factory: the
+// two drivers of channel c are solenoids 2c and 2c + 1 where its configuration
+// names those outputs ('P', 'S' or 'U' at positions 8 to 15), 255 "none"
+// where it has no such output; every solenoid's currents at the catalogue's
+// defaults for the module's card type.
+void seedSolenoids(const Profile& p, std::map<StoreKey, WireValue>& v2, std::map<StoreKey, std::string>& v1) {
+    auto ausgang = [&p](int k) -> std::uint32_t {
+        const std::size_t pos = 8 + static_cast<std::size_t>(k);
+        const bool da = k >= 0 && k < 8 && pos < p.configuration.size() &&
+                        std::strchr("PSU", p.configuration[pos]) != nullptr;
+        return da ? static_cast<std::uint32_t>(k) : 255u;
+    };
+    struct Wert {
+        int nr;
+        int instanz;
+        std::uint32_t zahl;
+    };
+    std::vector<Wert> werte;
+    for (int c = 0; c < p.channels; ++c) {
+        werte.push_back({901, c, ausgang(2 * c)});
+        werte.push_back({902, c, ausgang(2 * c + 1)});
+    }
+    const int generation = cGetQVLV2Flag();
+    vSetQVLV2Flag(p.generation == 1 ? 0 : 1);
+    for (int nr : {906, 907, 917, 918}) {
+        int t = -1;
+        if (!pvGetParamInfo(&t, nr, 0) || !isDoubleType(t)) continue;
+        double f = 1.0;
+        if (cGetParamFaktor(&f, nr) != 1 || !(f > 0.0)) continue;
+        for (int s = 0; s < p.solenoids; ++s) {
+            double d = -1.0;  // left as it is when the catalogue holds no default
+            cGetParamDefVal(&d, nr, s);
+            if (!(d >= 0.0)) continue;
+            werte.push_back({nr, s, static_cast<std::uint32_t>(std::lround(d / f))});
+        }
+    }
+    vSetQVLV2Flag(generation);
+    auto setze = [](std::map<StoreKey, WireValue>& store, const StoreKey& key, std::uint32_t zahl) {
+        auto it = store.find(key);
+        if (it == store.end() || it->second.kind == WireValue::Kind::Text) return;
+        WireValue& w = it->second;
+        w.number = w.kind == WireValue::Kind::U8 ? zahl & 0xFFu : w.kind == WireValue::Kind::U16 ? zahl & 0xFFFFu : zahl;
+    };
+    for (const auto& w : werte) {
+        for (const auto& e : orva::pargruppen::mcTabelleGen2())
+            if (e.nr == w.nr && e.gruppe >= 0 && e.pos >= 0 && e.pos <= 255) setze(v2, {e.gruppe, e.pos, w.instanz}, w.zahl);
+        for (const auto& e : orva::pargruppen::mcTabelleGen1()) {
+            if (e.nr != w.nr || e.gruppe < 0 || e.pos < 32) continue;
+            auto it = v1.find({e.gruppe, e.pos, w.instanz});
+            if (it != v1.end()) it->second = std::to_string(w.zahl);
+        }
+    }
+}
+
+}  // namespace
+
 void seedFromCatalogue(const Profile& profile, std::map<StoreKey, WireValue>& v2,
                        std::map<StoreKey, std::string>& v1) {
     FamilieDesModuls familie(profile);
@@ -337,6 +395,7 @@ void seedFromCatalogue(const Profile& profile, std::map<StoreKey, WireValue>& v2
         if (e.gruppe == 224)
             for (int c = 0; c < profile.channels; ++c) v1.try_emplace({224, e.pos, c}, "0");
     }
+    seedSolenoids(profile, v2, v1);
 }
 
 }  // namespace orva_sim

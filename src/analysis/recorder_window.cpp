@@ -655,14 +655,16 @@ bool oeffnen(bool nichtModal) {
                 return 1;
             });
     }
-    // The cursor slide and the chart's scroll bar act at once.
+    // The cursor slide and the chart's scroll bar act at once. Their keys
+    // and clicks go on to the widgets: a callback that answers non-zero
+    // would take them away from the slide.
     uiSetCallback(w.pnl, SIGAUFZ_NUMERIC, [](const UiEvent& ev) {
         if (ev.kind == UI_EVENT_VALUE_CHANGED || ev.kind == UI_EVENT_COMMIT) iGraphCursor(0);
-        return 1;
+        return 0;
     });
     uiSetCallback(w.pnl, SIGAUFZ_STRIPCHART, [](const UiEvent& ev) {
         if (ev.kind == UI_EVENT_SCROLL) vScrollBar();
-        return 1;
+        return 0;
     });
     if (cGetSigAufzFlag() == 1) variableFaktoren();
     const int farbe = uiGetPanelBackground(w.pnl);

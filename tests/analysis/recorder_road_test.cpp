@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QTest>
 
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -13,6 +14,7 @@
 #include "analysis/recorder_state.h"
 #include "analysis/recorder_window.h"
 #include "app/menu_commands.h"
+#include "app/program_hooks.h"
 #include "catalogue/state_params.h"
 #include "common/window_helpers.h"
 #include "resources/recorder_panels.h"
@@ -40,13 +42,18 @@ std::string lies(const std::string& pfad) {
 
 class RecorderRoad : public Strassen {
 protected:
+    // The program as it starts: its hooks in place, the module read.
+    void anmelden() {
+        modul();
+        vProgrammStrassenAnmelden();
+        vORVAInit(1, 0, 0);
+    }
     orva_test::WindowWatchdog watchdog_;
     orva_test::TempDir dir_;
 };
 
 TEST_P(RecorderRoad, AFreshModulesSampleTimeShowsOnTheTimeAxisAndTheCursor) {
-    modul();
-    vORVAInit(1, 0, 0);
+    anmelden();
     ASSERT_EQ(cGetKomFlag(), 1) << texte();
     const double T = dAufzSampleZeit();
     const int N = iAufzSpeicherTiefe();
@@ -68,6 +75,109 @@ TEST_P(RecorderRoad, AFreshModulesSampleTimeShowsOnTheTimeAxisAndTheCursor) {
     EXPECT_NEAR(std::stod(achse.back()), N * T, 1e-9);
     // The cursor slide spans the same time.
     EXPECT_NEAR(cursorMax, N * T, 1e-9);
+}
+
+// The cursor slide moves under the keys and a click as the user works it,
+// and snaps to a sample of the module's sample time.
+TEST_P(RecorderRoad, TheCursorSlideMovesUnderKeysAndTheMouse) {
+    anmelden();
+    ASSERT_EQ(cGetKomFlag(), 1) << texte();
+    const double T = dAufzSampleZeit();
+    const int N = iAufzSpeicherTiefe();
+    ASSERT_GT(T, 0.0);
+    ASSERT_GT(N, 2);
+    double nachEnde = -1.0, nachRechts = -1.0, nachKlick = -1.0;
+    whenOpen(aufzPanel, [&](int q) {
+        auto* slide = uiControlWidget(q, SIGAUFZ_NUMERIC);
+        slide->setFocus();
+        QTest::keyClick(slide, Qt::Key_End);
+        uiGetDouble(q, SIGAUFZ_NUMERIC, &nachEnde);
+        QTest::keyClick(slide, Qt::Key_Home);
+        QTest::keyClick(slide, Qt::Key_Right);
+        uiGetDouble(q, SIGAUFZ_NUMERIC, &nachRechts);
+        QTest::keyClick(slide, Qt::Key_Home);
+        // A click on the groove right of the handle moves it one page on.
+        QTest::mouseClick(slide, Qt::LeftButton, {}, QPoint(slide->width() - 3, slide->height() / 2));
+        uiGetDouble(q, SIGAUFZ_NUMERIC, &nachKlick);
+        QTest::mouseClick(uiControlWidget(q, SIGAUFZ_SCHL_TASTE), Qt::LeftButton);
+    }, ruhig);
+    vAnaSigAufz_cb(0, 0, nullptr, 0);
+    // The cursor stops one sample time before the end of the memory.
+    EXPECT_NEAR(nachEnde, (N - 1) * T, 1e-9);
+    EXPECT_NEAR(nachRechts, T, 1e-9);
+    EXPECT_GT(nachKlick, 0.0);
+    EXPECT_NEAR(std::remainder(nachKlick, T), 0.0, 1e-9);
+}
+
+// Start on a module on-line records its memory once; the export's time
+// column counts the module's sample time.
+TEST_P(RecorderRoad, ARecordingOnLineFillsAndExportsItsSampleTimes) {
+    if (GetParam().generation == 1) GTEST_SKIP() << "the first generation's recording on the simulated module ends off-line";
+    anmelden();
+    ASSERT_EQ(cGetKomFlag(), 1) << texte();
+    iSetSprache(1);
+    const double T = dAufzSampleZeit();
+    const int N = iAufzSpeicherTiefe();
+    ASSERT_GT(T, 0.0);
+    ASSERT_GT(N, 2);
+    const std::string datei = dir_.file("aufnahme.txt");
+    uiScriptFileSelection({datei});
+    whenOpen(aufzPanel, [&](int q) {
+        QTest::mouseClick(uiControlWidget(q, SIGAUFZ_START_TASTE), Qt::LeftButton);
+        whenOpen(aufzPanel, [&](int r) {
+            whenOpen(auswahlPanel, [](int a) { QTest::mouseClick(uiControlWidget(a, AUSWAHL_OK), Qt::LeftButton); });
+            QTest::mouseClick(uiControlWidget(r, SIGAUFZ_EXPORT_TASTE), Qt::LeftButton);
+            whenOpen(aufzPanel, [](int z) { QTest::mouseClick(uiControlWidget(z, SIGAUFZ_SCHL_TASTE), Qt::LeftButton); },
+                     [] { return ruhig() && auswahlPanel() == 0; });
+        }, [] { return iGetSigAufzLauf() == AUFZ_LAUF_FERTIG && ruhig(); });
+    }, ruhig);
+    vAnaSigAufz_cb(0, 0, nullptr, 0);
+    EXPECT_EQ(iGetSigAufzPanel(), 0);
+    EXPECT_EQ(rSigAufz().iStatus, AUFZ_STATUS_VOLL) << texte();
+    const unsigned proben = rSigAufz().uiPCSamples;
+    EXPECT_GE(proben, static_cast<unsigned>(N));
+    const std::string text = lies(datei);
+    ASSERT_FALSE(text.empty()) << texte();
+    // Six header lines and the column titles, then one line per sample whose
+    // first column is k x T.
+    std::vector<std::string> zeilen;
+    std::size_t a = 0;
+    while (a <= text.size()) {
+        const std::size_t e = text.find("\r\n", a);
+        zeilen.push_back(text.substr(a, e == std::string::npos ? std::string::npos : e - a));
+        if (e == std::string::npos) break;
+        a = e + 2;
+    }
+    ASSERT_EQ(zeilen.size(), 6u + proben);
+    for (int k : {1, 2, N - 1}) {
+        const std::string& z = zeilen[6u + static_cast<std::size_t>(k)];
+        EXPECT_NEAR(std::stod(z.substr(0, z.find('\t'))), k * T, 0.0005) << z;
+    }
+}
+
+// On-line the assignment dialog offers every recording channel's signal
+// choice, and the window's channel boxes are usable.
+TEST_P(RecorderRoad, DISABLED_TheSignalChoicesAreUsableOnLine) {
+    anmelden();
+    ASSERT_EQ(cGetKomFlag(), 1) << texte();
+    const int kanaele = iAufzAnzKanaele();
+    ASSERT_GT(kanaele, 0);
+    std::vector<std::string> gedimmt;
+    whenOpen(aufzPanel, [&](int q) {
+        for (int k = 0; k < kanaele; ++k)
+            if (uiGetDimmed(q, iSigAufzKan(k))) gedimmt.push_back("box " + std::to_string(k));
+        whenOpen([] { return iGetSigZuordPanel() == uiTopPopup() ? iGetSigZuordPanel() : 0; }, [&](int z) {
+            for (int k = 0; k < kanaele; ++k)
+                if (uiGetDimmed(z, iSigZuordSignal(k))) gedimmt.push_back("signal " + std::to_string(k));
+            QTest::mouseClick(uiControlWidget(z, SIGZUORD_ABBR_TASTE), Qt::LeftButton);
+            whenOpen(aufzPanel, [](int r) { QTest::mouseClick(uiControlWidget(r, SIGAUFZ_SCHL_TASTE), Qt::LeftButton); },
+                     [] { return ruhig() && uiTopPopup() == iGetSigAufzPanel(); });
+        }, ruhig);
+        QTest::mouseClick(uiControlWidget(q, SIGAUFZ_SIGZUORD), Qt::LeftButton);
+    }, ruhig);
+    vAnaSigAufz_cb(0, 0, nullptr, 0);
+    EXPECT_EQ(iGetSigAufzPanel(), 0);
+    EXPECT_TRUE(gedimmt.empty()) << testing::PrintToString(gedimmt);
 }
 
 INSTANTIATE_TEST_SUITE_P(Module, RecorderRoad,

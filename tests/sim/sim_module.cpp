@@ -311,6 +311,18 @@ struct SimModule::Impl {
                 c.signalCodes.push_back(it == v1store.end() ? k : std::atoi(it->second.c_str()));
             }
         }
+        // The memory and the channels the module reports (11544, 11545).
+        if (profile.generation == 2) {
+            auto n = v2store.find({100, 221, 0});
+            if (n != v2store.end()) c.memoryDepth = static_cast<int>(n->second.number);
+            auto k = v2store.find({100, 222, 0});
+            if (k != v2store.end()) c.channels = static_cast<int>(k->second.number);
+        } else {
+            auto n = v1store.find({177, 55, 0});
+            if (n != v1store.end()) c.memoryDepth = std::atoi(n->second.c_str());
+            auto k = v1store.find({177, 56, 0});
+            if (k != v1store.end()) c.channels = std::atoi(k->second.c_str());
+        }
         if (profile.generation == 2) {
             auto sl = v2store.find({100, 8, 0});
             if (sl != v2store.end()) c.slope = static_cast<int>(sl->second.number);

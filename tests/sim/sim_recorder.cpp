@@ -21,6 +21,9 @@ void SimRecorder::command(int word, const RecorderConfig& config) {
         case kStart:
         case kContinuous:
             config_ = config;
+            // The module records into the memory it reports to the program.
+            if (config.memoryDepth > 0) settings_.memoryDepth = config.memoryDepth;
+            if (config.channels > 0) settings_.channels = config.channels;
             continuous_ = cmd == kContinuous;
             delivered_ = 0;
             unconfirmed_ = false;

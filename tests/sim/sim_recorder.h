@@ -34,6 +34,8 @@ struct RecorderConfig {
     std::vector<int> signalCodes;  // per recording channel
     double sampleTime = 0.01;
     int slope = 1;                 // 3: start directly
+    int memoryDepth = 0;           // N as the module reports it (0: the settings' own)
+    int channels = 0;              // recording channels as reported (0: the settings' own)
 };
 
 class SimRecorder {

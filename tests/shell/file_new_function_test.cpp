@@ -29,6 +29,7 @@
 #include "mainwin/function_selection.h"
 #include "mainwin/main_panel.h"
 #include "mainwin/panel_fixture.h"
+#include "menu_driver.h"
 #include "parwin/form_builder.h"
 #include "ui/message_box.h"
 #include "ui/status_bar.h"
@@ -36,33 +37,12 @@
 
 namespace {
 
+using menu_driver::aktion;
+using menu_driver::menuText;
+using menu_driver::sichtbareMenuBar;
+using menu_driver::warteBis;
+
 constexpr int kMenuDatei = 2, kPunktNeu = 3;
-
-bool warteBis(const std::function<bool()>& bis) {
-    QElapsedTimer seit;
-    seit.start();
-    while (!bis()) {
-        if (seit.elapsed() > orva_test::kHangMs) return false;
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
-    }
-    return true;
-}
-
-QString menuText(int nr) { return QString::fromStdString(uiAcceleratorCaption(sMenuLabel(nr, iGetSprache()))); }
-
-QMenuBar* sichtbareMenuBar() {
-    QWidget* w = uiPanelWidget(iGetMainPanelHandle());
-    if (!w) return nullptr;
-    for (QMenuBar* b : w->findChildren<QMenuBar*>())
-        if (b->isVisible()) return b;
-    return nullptr;
-}
-
-QAction* aktion(const QList<QAction*>& liste, int nr) {
-    for (QAction* a : liste)
-        if (a->text() == menuText(nr)) return a;
-    return nullptr;
-}
 
 // A set current before File > New: a family and card type made new, with a
 // value of its own in every place a file holds.

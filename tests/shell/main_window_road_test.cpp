@@ -37,6 +37,7 @@
 #include "mainwin/function_selection.h"
 #include "mainwin/main_panel.h"
 #include "mainwin/panel_fixture.h"
+#include "menu_driver.h"
 #include "parwin/form_builder.h"
 #include "resources/file_info_panel.h"
 #include "resources/main_panels.h"
@@ -48,46 +49,21 @@
 
 namespace {
 
+using menu_driver::aktion;
+using menu_driver::menuText;
+using menu_driver::sichtbareMenuBar;
+using menu_driver::warteBis;
+
 constexpr int kMenuDatei = 2, kPunktNeu = 3, kPunktSpeichernUnter = 7, kPunktEinstellungen = 11, kPunktSprache = 13,
               kPunktBeenden = 16;
 constexpr int kParSprache = 100003;
 constexpr int kParDateiName = 10643;
-
-// Waits (without ticks: the queued menu command runs inside) until `bis`
-// holds; false after the hang limit.
-bool warteBis(const std::function<bool()>& bis) {
-    QElapsedTimer seit;
-    seit.start();
-    while (!bis()) {
-        if (seit.elapsed() > orva_test::kHangMs) return false;
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
-    }
-    return true;
-}
-
-QString menuText(int nr) { return QString::fromStdString(uiAcceleratorCaption(sMenuLabel(nr, iGetSprache()))); }
-
-// The menu bar the user sees on the main window (a discarded one may still
-// wait for its deletion, hidden).
-QMenuBar* sichtbareMenuBar() {
-    QWidget* w = uiPanelWidget(iGetMainPanelHandle());
-    if (!w) return nullptr;
-    for (QMenuBar* b : w->findChildren<QMenuBar*>())
-        if (b->isVisible()) return b;
-    return nullptr;
-}
 
 QToolBar* sichtbareToolbar() {
     QWidget* w = uiPanelWidget(iGetMainPanelHandle());
     if (!w) return nullptr;
     for (QToolBar* t : w->findChildren<QToolBar*>())
         if (t->isVisible()) return t;
-    return nullptr;
-}
-
-QAction* aktion(const QList<QAction*>& liste, int nr) {
-    for (QAction* a : liste)
-        if (a->text() == menuText(nr)) return a;
     return nullptr;
 }
 

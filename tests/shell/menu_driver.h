@@ -1,0 +1,52 @@
+#pragma once
+// Driving the main window's real menu bar in the shell tests: the visible menu
+// bar, an item by its menu text, and a wait that lets queued menu commands run.
+#include "app/menus.h"
+#include "common/window_helpers.h"
+#include "core/device_state.h"
+#include "parwin/form_builder.h"
+#include "ui/ui.h"
+#include "ui/ui_qt.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QMenuBar>
+
+#include <functional>
+
+namespace menu_driver {
+
+// Waits (without ticks: the queued menu command runs inside) until `bis`
+// holds; false after the hang limit.
+inline bool warteBis(const std::function<bool()>& bis) {
+    QElapsedTimer seit;
+    seit.start();
+    while (!bis()) {
+        if (seit.elapsed() > orva_test::kHangMs) return false;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+    }
+    return true;
+}
+
+inline QString menuText(int nr) {
+    return QString::fromStdString(uiAcceleratorCaption(sMenuLabel(nr, iGetSprache())));
+}
+
+// The menu bar the user sees on the main window (a discarded one may still
+// wait for its deletion, hidden).
+inline QMenuBar* sichtbareMenuBar() {
+    QWidget* w = uiPanelWidget(iGetMainPanelHandle());
+    if (!w) return nullptr;
+    for (QMenuBar* b : w->findChildren<QMenuBar*>())
+        if (b->isVisible()) return b;
+    return nullptr;
+}
+
+inline QAction* aktion(const QList<QAction*>& liste, int nr) {
+    for (QAction* a : liste)
+        if (a->text() == menuText(nr)) return a;
+    return nullptr;
+}
+
+}  // namespace menu_driver

@@ -69,11 +69,7 @@ protected:
         sParamDateiDienste().dateiInfo = nullptr;  // no date and time stamped into the sets
         vShellAnmelden();
         frischesProgramm();
-        const int haupt = iInitMainPanel(0, 0);
-        ASSERT_GT(haupt, 0);
-        vInitMainWindowShell(haupt);
-        uiDisplayPanel(haupt);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(uiPanelWidget(haupt)));
+        ASSERT_GT(menu_driver::hauptfensterZeigen(), 0);
     }
     void TearDown() override {
         vMeldungScriptClear();
@@ -116,14 +112,8 @@ protected:
     static void neuUeberMenue(const Wahl& w) {
         vMeldungScript({MELDUNG_PRESS_2});
         vFunktionWahlScript({pcGetDeviceName(w.familie), "OK", w.funktion, "OK"});
-        ASSERT_TRUE(warteBis([] { return sichtbareMenuBar() != nullptr; }));
-        QMenuBar* bar = sichtbareMenuBar();
-        QAction* titel = aktion(bar->actions(), kMenuDatei);
-        ASSERT_NE(titel, nullptr);
-        QMenu* m = titel->menu();
-        ASSERT_NE(m, nullptr);
-        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(titel).center());
-        ASSERT_TRUE(warteBis([m] { return m->isVisible(); })) << "the menu did not open";
+        QMenu* m = menu_driver::menuOeffnen(kMenuDatei);
+        ASSERT_NE(m, nullptr) << "the menu did not open";
         QAction* a = aktion(m->actions(), kPunktNeu);
         ASSERT_NE(a, nullptr);
         QTest::mouseClick(m, Qt::LeftButton, Qt::NoModifier, m->actionGeometry(a).center());

@@ -80,11 +80,7 @@ protected:
         vParamDateiDiensteAnmelden();
         // As the program's start builds its window.
         vShellAnmelden();
-        const int haupt = iInitMainPanel(0, 0);
-        ASSERT_GT(haupt, 0);
-        vInitMainWindowShell(haupt);
-        uiDisplayPanel(haupt);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(uiPanelWidget(haupt)));
+        ASSERT_GT(menu_driver::hauptfensterZeigen(), 0);
     }
     void TearDown() override {
         vMeldungScriptClear();
@@ -106,15 +102,8 @@ protected:
     // its own triggered last, after the item's): a command that took the
     // menu down while it was still handling it would leave it false.
     static void klicke(int menu, int punkt, std::shared_ptr<bool> fertig = std::make_shared<bool>()) {
-        warteBis([] { return sichtbareMenuBar() != nullptr; });
-        QMenuBar* bar = sichtbareMenuBar();
-        ASSERT_NE(bar, nullptr) << "the main window has no menu bar";
-        QAction* titel = aktion(bar->actions(), menu);
-        ASSERT_NE(titel, nullptr);
-        ASSERT_NE(titel->menu(), nullptr);
-        QMenu* m = titel->menu();
-        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(titel).center());
-        ASSERT_TRUE(warteBis([m] { return m->isVisible(); })) << "the menu did not open";
+        QMenu* m = menu_driver::menuOeffnen(menu);
+        ASSERT_NE(m, nullptr) << "the menu did not open";
         QAction* a = aktion(m->actions(), punkt);
         ASSERT_NE(a, nullptr);
         ASSERT_TRUE(a->isEnabled());
@@ -182,13 +171,8 @@ TEST_P(FileNew, KeepsMenuBarToolbarAndTitleOnTheNewMainPanel) {
     shellIstGanz("after File > New");
     // The menu bar on the new panel works: the File menu opens under the
     // mouse with Exit offered, and Escape closes it.
-    QMenuBar* bar = sichtbareMenuBar();
-    ASSERT_NE(bar, nullptr);
-    QAction* datei = aktion(bar->actions(), kMenuDatei);
-    ASSERT_NE(datei, nullptr);
-    QMenu* m = datei->menu();
-    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(datei).center());
-    ASSERT_TRUE(warteBis([m] { return m->isVisible(); }));
+    QMenu* m = menu_driver::menuOeffnen(kMenuDatei);
+    ASSERT_NE(m, nullptr);
     QAction* beenden = aktion(m->actions(), kPunktBeenden);
     ASSERT_NE(beenden, nullptr);
     EXPECT_TRUE(beenden->isEnabled());
@@ -308,14 +292,8 @@ TEST_F(MainWindowRoad, TheLanguageChosenInTheMenuRelabelsTheMainWindowAtOnce) {
         }, [] { return iGetSprache() == 1; });
     });
     // Settings opens its submenu under the mouse; Language is in it.
-    warteBis([] { return sichtbareMenuBar() != nullptr; });
-    QMenuBar* bar = sichtbareMenuBar();
-    ASSERT_NE(bar, nullptr);
-    QAction* datei = aktion(bar->actions(), kMenuDatei);
-    ASSERT_NE(datei, nullptr);
-    QMenu* m = datei->menu();
-    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(datei).center());
-    ASSERT_TRUE(warteBis([m] { return m->isVisible(); }));
+    QMenu* m = menu_driver::menuOeffnen(kMenuDatei);
+    ASSERT_NE(m, nullptr);
     QAction* einst = aktion(m->actions(), kPunktEinstellungen);
     ASSERT_NE(einst, nullptr);
     ASSERT_NE(einst->menu(), nullptr);

@@ -5,13 +5,16 @@
 #include "common/window_helpers.h"
 #include "core/device_state.h"
 #include "parwin/form_builder.h"
+#include "app/shell.h"
 #include "ui/ui.h"
 #include "ui/ui_qt.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QMenu>
 #include <QMenuBar>
+#include <QTest>
 
 #include <functional>
 
@@ -47,6 +50,29 @@ inline QAction* aktion(const QList<QAction*>& liste, int nr) {
     for (QAction* a : liste)
         if (a->text() == menuText(nr)) return a;
     return nullptr;
+}
+
+// Opens a menu of the visible menu bar with the mouse, as a user does; null
+// when the bar, the menu or its opening is missing.
+inline QMenu* menuOeffnen(int nr) {
+    warteBis([] { return sichtbareMenuBar() != nullptr; });
+    QMenuBar* bar = sichtbareMenuBar();
+    if (!bar) return nullptr;
+    QAction* titel = aktion(bar->actions(), nr);
+    if (!titel || !titel->menu()) return nullptr;
+    QMenu* m = titel->menu();
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(titel).center());
+    return warteBis([m] { return m->isVisible(); }) ? m : nullptr;
+}
+
+// Builds and shows the main window with its shell as the program's start
+// does; its handle, or 0 when it did not appear.
+inline int hauptfensterZeigen() {
+    const int haupt = iInitMainPanel(0, 0);
+    if (haupt <= 0) return 0;
+    vInitMainWindowShell(haupt);
+    uiDisplayPanel(haupt);
+    return QTest::qWaitForWindowExposed(uiPanelWidget(haupt)) ? haupt : 0;
 }
 
 }  // namespace menu_driver

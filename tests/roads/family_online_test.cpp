@@ -48,6 +48,15 @@ std::vector<Modul> alle() {
 
 class FamilyOnline : public Strassen {
 protected:
+    // A fresh simulated module of the case on its listed port, the serial
+    // interface chosen; false when the module did not start.
+    bool modulAnschliessen(const Modul& m) {
+        sim_ = std::make_unique<SimModule>(orva_sim::makeProfile(m.family, m.generation, m.cardType));
+        if (!sim_->start()) return false;
+        listed_ = std::make_unique<orva_sim::ListedPort>(*sim_, true);
+        vSetInterface(1);
+        return true;
+    }
     void SetUp() override {
         Strassen::SetUp();
         vProgrammStrassenAnmelden();
@@ -91,10 +100,7 @@ protected:
 
 TEST_P(FamilyOnline, StaysOnLineWhileTheMainPanelRefreshes) {
     const Modul m = GetParam();
-    sim_ = std::make_unique<SimModule>(orva_sim::makeProfile(m.family, m.generation, m.cardType));
-    ASSERT_TRUE(sim_->start());
-    listed_ = std::make_unique<orva_sim::ListedPort>(*sim_, true);
-    vSetInterface(1);
+    ASSERT_TRUE(modulAnschliessen(m));
     vSetDevice(static_cast<int>(m.family));
     // A fresh module holds its family's values within the program's limits:
     // the read shows no limit report and asks nothing (a slow line may show
@@ -147,10 +153,7 @@ class UnreadValues : public FamilyOnline {};
 
 TEST_P(UnreadValues, HoldTheDefaultsOfTheModulesFamily) {
     const Modul m = GetParam();
-    sim_ = std::make_unique<SimModule>(orva_sim::makeProfile(m.family, m.generation, m.cardType));
-    ASSERT_TRUE(sim_->start());
-    listed_ = std::make_unique<orva_sim::ListedPort>(*sim_, true);
-    vSetInterface(1);
+    ASSERT_TRUE(modulAnschliessen(m));
     vSetDevice(DEVICE_ZT4);
     Bediener bediener;
     vORVAInit(1, 0, 0);
@@ -195,10 +198,7 @@ protected:
 
 TEST_P(RemoteControl, TheModuleTakesAndGivesBackControl) {
     const Modul m = GetParam();
-    sim_ = std::make_unique<SimModule>(orva_sim::makeProfile(m.family, m.generation, m.cardType));
-    ASSERT_TRUE(sim_->start());
-    listed_ = std::make_unique<orva_sim::ListedPort>(*sim_, true);
-    vSetInterface(1);
+    ASSERT_TRUE(modulAnschliessen(m));
     vSetDevice(static_cast<int>(m.family));
     vORVAInit(1, 0, 0);
     ASSERT_EQ(cGetKomFlag(), 1) << texte();

@@ -74,6 +74,10 @@ void WerteSchnappschuss::merkeLeseumfang(std::span<const int> params) {
         if (!g) continue;
         for (int i = 0; i < g->ucAnzahl; ++i) merke(g->eintrag[static_cast<std::size_t>(i)].iParamNr);
     }
+    merkeBeiwerte();
+}
+
+void WerteSchnappschuss::merkeBeiwerte() {
     for (int p : {101, 102, 103, 10110, 10541, 10542, 10543, 10544, 200102, 200103, 200104, 200108}) merke(p);
 }
 

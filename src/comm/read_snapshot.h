@@ -14,6 +14,8 @@ public:
     // What a group read can reach: the caller's list, the master list, the
     // second generation's group tables and the values a read stores beside them.
     void merkeLeseumfang(std::span<const int> params);
+    // The values a read stores beside those of its groups.
+    void merkeBeiwerte();
     // Of params, those a read can store that are not remembered yet.
     void merkeNeue(std::span<const int> params);
     // Puts every remembered value back, with the "read from the module" marks

@@ -43,6 +43,7 @@ constexpr int kErsteWertNr = 32;
 constexpr int kBefehlGruppe = 52;  // the second generation's command parameters
 constexpr int kAufzSignalParam = 200103;  // the signal of a recording channel
 constexpr int kAufzOffsetParam = 200104;  // the time offset of a recording channel
+constexpr int kInterneSignaleParam = 10110;  // stored with the internal signals after it
 
 bool istDouble(int typ) { return typ == 3 || typ == 5 || typ == 12 || typ == 13; }
 bool istInt(int typ) { return typ == 2 || typ == 4 || typ == 15 || typ == 16; }
@@ -721,6 +722,29 @@ Lesung& lesung() {
     static Lesung l;
     return l;
 }
+
+// What a first-generation read of the named groups can store: the entries of
+// the caller's list in those groups, and the values stored beside them. False
+// (nothing remembered) for a read of every group, of a fieldbus list, or of
+// the internal signals, whose storing changes the values after them too.
+bool v1GruppenMerken(WerteSchnappschuss& s, int code, int count, int first, std::span<const int> params) {
+    if (first == 0 && count < 0) return false;
+    const std::vector<int> codes = gruppenCodes(code, count, first, 208);
+    if (std::any_of(codes.begin(), codes.end(), [](int c) { return c >= kBusListePzd && c <= kBusListeTelegramm; }))
+        return false;
+    std::vector<int> reichweite;
+    const std::size_t n = std::min<std::size_t>(params.size(), kMasterParamCount);
+    for (std::size_t k = 0; k < n; ++k) {
+        int gruppe = 0;
+        if (iGetParamGruppePC(&gruppe, params[k]) < 0) continue;
+        if (std::find(codes.begin(), codes.end(), gruppe) == codes.end()) continue;
+        if (params[k] == kInterneSignaleParam) return false;
+        reichweite.push_back(params[k]);
+    }
+    s.merke(reichweite);
+    s.merkeBeiwerte();
+    return true;
+}
 }  // namespace
 
 WerteLesung::WerteLesung() : aussen_(!lesung().offen) {
@@ -742,8 +766,12 @@ signed char cWerteLesen(int code, int count, int first, std::span<const int> typ
     if (!lesung().offen) eigene.emplace();
     WerteSchnappschuss& vorher = lesung().vorher;
     if (!lesung().gemerkt) {
-        vorher.merkeLeseumfang(params);
-        lesung().gemerkt = true;
+        // A first-generation read of some groups remembers only what it can
+        // store; the next read of the same reading remembers what it adds.
+        if (cGetQVLV2Flag() == 1 || !v1GruppenMerken(vorher, code, count, first, params)) {
+            vorher.merkeLeseumfang(params);
+            lesung().gemerkt = true;
+        }
     } else if (params.data() != MasterParamList().data() || params.size() != MasterParamList().size()) {
         // The master list is remembered from the start; another list may hold more.
         vorher.merkeNeue(params);

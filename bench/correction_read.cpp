@@ -21,6 +21,7 @@
 #include "bench_main.h"
 
 #include <chrono>
+#include <cstdio>
 #include <ctime>
 #include <string>
 
@@ -104,6 +105,11 @@ void BM_CorrectionValueRead(benchmark::State& state) {
     state.counters["program_share"] = draht > 0 ? programm / draht : 0.0;
     // The line alone against the pass: above 1 the share cannot be met.
     state.counters["wire_share_of_pass"] = draht / n / kDurchlauf;
+    if (draht / n > kDurchlauf) {
+        char text[96];
+        std::snprintf(text, sizeof text, "the line alone takes %.2f of the pass at %d baud", draht / n / kDurchlauf, baud);
+        state.SetLabel(text);
+    }
     state.counters["baud"] = baud;
 }
 BENCHMARK(BM_CorrectionValueRead)->Arg(2)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();

@@ -721,16 +721,23 @@ Lesung& lesung() {
     static Lesung l;
     return l;
 }
+// Ends the reading; what it remembered is forgotten, its room kept for the next.
+void lesungBeenden() {
+    Lesung& l = lesung();
+    l.offen = false;
+    l.gemerkt = false;
+    l.vorher.leeren();
+}
 }  // namespace
 
 WerteLesung::WerteLesung() : aussen_(!lesung().offen) {
     if (!aussen_) return;
-    lesung() = Lesung{};
+    lesungBeenden();
     lesung().offen = true;
 }
 
 WerteLesung::~WerteLesung() {
-    if (aussen_) lesung() = Lesung{};
+    if (aussen_) lesungBeenden();
 }
 
 signed char cWerteLesen(int code, int count, int first, std::span<const int> types, std::span<const int> params,

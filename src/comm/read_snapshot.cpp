@@ -39,10 +39,13 @@ void WerteSchnappschuss::merke(int param) {
     const bool faktor = hatModulFaktor(param);
     const int grenze = elementGrenze(param, typ);
     for (int idx = 0; idx < grenze; ++idx) {
-        if (!pvGetParamInfo(&typ, param, idx)) break;
-        Eintrag e{param, idx, {}, 0, 0.0, faktor ? ucGetFaktorReady(param, idx) : -1};
-        cGetParamValue(param, idx, &e.text, &e.i, &e.d);
-        eintraege_.push_back(std::move(e));
+        Eintrag& e = eintraege_.emplace_back(Eintrag{param, idx, {}, 0, 0.0, -1});
+        // 1: no element at idx (or none the storage can hold): the last was the end.
+        if (cGetParamValue(param, idx, &e.text, &e.i, &e.d) == 1) {
+            eintraege_.pop_back();
+            break;
+        }
+        if (faktor) e.faktorBereit = ucGetFaktorReady(param, idx);
     }
 }
 
@@ -93,4 +96,9 @@ void WerteSchnappschuss::zurueck() const {
         // A factor put back is no longer the module's current one unless it was before.
         if (e.faktorBereit >= 0) ucSetFaktorReady(e.nr, e.idx, static_cast<unsigned char>(e.faktorBereit));
     }
+}
+
+void WerteSchnappschuss::leeren() {
+    gesehen_.clear();
+    eintraege_.clear();
 }

@@ -21,6 +21,10 @@ public:
     // Puts every remembered value back, with the "read from the module" marks
     // of the factors as they were.
     void zurueck() const;
+    // Forgets everything remembered but keeps the room it took: a whole-set
+    // read remembers thousands of values, and memory given back and asked
+    // for again on every read costs more than taking the values.
+    void leeren();
 
 private:
     struct Eintrag {

@@ -745,16 +745,24 @@ bool v1GruppenMerken(WerteSchnappschuss& s, int code, int count, int first, std:
     s.merkeBeiwerte();
     return true;
 }
+
+// Ends the reading; what it remembered is forgotten, its room kept for the next.
+void lesungBeenden() {
+    Lesung& l = lesung();
+    l.offen = false;
+    l.gemerkt = false;
+    l.vorher.leeren();
+}
 }  // namespace
 
 WerteLesung::WerteLesung() : aussen_(!lesung().offen) {
     if (!aussen_) return;
-    lesung() = Lesung{};
+    lesungBeenden();
     lesung().offen = true;
 }
 
 WerteLesung::~WerteLesung() {
-    if (aussen_) lesung() = Lesung{};
+    if (aussen_) lesungBeenden();
 }
 
 signed char cWerteLesen(int code, int count, int first, std::span<const int> types, std::span<const int> params,

@@ -410,6 +410,44 @@ TEST_P(GroupReads, ACancelledGroupOfAReadingPutsBackTheGroupsReadBeforeIt) {
     EXPECT_THAT(geaendert(vorher, xfer_test::programmSpeicher()), testing::IsEmpty());
 }
 
+// Each reading remembers the values as they are at its own start: a reading
+// cancelled after an earlier one had finished puts back what the program
+// held in between, never what the earlier reading had found.
+TEST_P(GroupReads, ACancelledReadingAfterAFinishedOnePutsBackTheValuesBetweenThem) {
+    const auto setzeAlle = [](int wert) {
+        for (int p : MasterParamList()) {
+            int typ = -1;
+            if (p > 103 && pvGetParamInfo(&typ, p, 0) && iGetParamTypeClass(typ) == 1)
+                cSetParamValue(p, 0, nullptr, wert, 0.0);
+        }
+    };
+    const bool erste = GetParam() == 1;
+    const int code = erste ? 208 : -1;
+    setzeAlle(77);
+    const auto vorDerErsten = xfer_test::programmSpeicher();
+    {
+        WerteLesung lesung;
+        if (erste) iShowKanalTransmitStatus(1, "", "", 0, 10, 0);
+        ASSERT_EQ(cWerteLesen(code, -1, 0, MasterParamTypes(), MasterParamList()), 0);
+        if (erste) iShowKanalTransmitStatus(4, nullptr, nullptr, 0, 0, 1);
+    }
+    setzeAlle(55);
+    const auto dazwischen = xfer_test::programmSpeicher();
+    ASSERT_THAT(geaendert(vorDerErsten, dazwischen), testing::Not(testing::IsEmpty()));
+    Bediener bediener;
+    const std::size_t gesendet = sim_->sent().size();
+    bediener.abbrechenWenn([this, erste, gesendet] { return sim_->sent().size() > gesendet + (erste ? 10u : 0u); });
+    sim_->injectFault(Fault{FaultKind::Delay, 0, -1, erste ? 2 : 15});
+    {
+        WerteLesung lesung;
+        if (erste) iShowKanalTransmitStatus(1, "", "", 0, 10, 0);
+        EXPECT_EQ(cWerteLesen(code, -1, 0, MasterParamTypes(), MasterParamList()), 2);
+        if (erste) iShowKanalTransmitStatus(4, nullptr, nullptr, 0, 0, 1);
+    }
+    EXPECT_GT(sim_->sent().size(), gesendet) << "the second reading had begun";
+    EXPECT_THAT(geaendert(dazwischen, xfer_test::programmSpeicher()), testing::IsEmpty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Generation, GroupReads, testing::Values(1, 2));
 
 TEST(ConfigurationRead, AShortStringKeepsTheLengthItsGenerationGives) {

@@ -10,6 +10,9 @@
 // Before the Qt headers, whose "slots" keyword it would meet.
 #include "comm/transfers_internal.h"
 
+#include <QApplication>
+#include <QEvent>
+#include <QObject>
 #include <QtTest/QTest>
 
 #include <algorithm>
@@ -55,6 +58,24 @@ std::string modulName(const testing::TestParamInfo<Modul>& i) {
            std::to_string(i.param.generation) + "Card" + std::to_string(i.param.cardType);
 }
 
+// Notes that the progress window was shown: its showing is seen as it
+// happens, whether or not a timer gets its turn while a short read runs.
+class FortschrittZeuge : public QObject {
+public:
+    FortschrittZeuge() { qApp->installEventFilter(this); }
+    ~FortschrittZeuge() override { qApp->removeEventFilter(this); }
+    bool gesehen() const { return gesehen_; }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Show && iGetTransmitStatusPanel()) gesehen_ = true;
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    bool gesehen_ = false;
+};
+
 // A timer that plays the user while a reader runs: it confirms the limit
 // report, a window that waits for OK, (so no test can hang on one) and, when asked,
 // presses Cancel on the progress window once the module has answered.
@@ -94,7 +115,7 @@ public:
 
     void abbrechenWenn(std::function<bool()> bedingung) { abbrechenWenn_ = std::move(bedingung); }
     int berichte() const { return berichte_; }
-    bool fortschrittGesehen() const { return fortschrittGesehen_; }
+    bool fortschrittGesehen() const { return fortschrittGesehen_ || zeuge_.gesehen(); }
 
 private:
     int panel_ = 0;
@@ -102,6 +123,7 @@ private:
     int gemeldet_ = 0;
     int berichte_ = 0;
     bool fortschrittGesehen_ = false;
+    FortschrittZeuge zeuge_;
     std::function<bool()> abbrechenWenn_;
 };
 

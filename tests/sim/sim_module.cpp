@@ -23,6 +23,7 @@
 #include <cstring>
 #include <atomic>
 #include <bit>
+#include <cmath>
 #include <deque>
 #include <mutex>
 #include <set>
@@ -299,6 +300,15 @@ struct SimModule::Impl {
     std::array<std::vector<ProfileRecord>, kProfiles> profiles;  // stored sequences per profile
     SimRecorder recorder;
 
+    // The second generation keeps the recorder's range (11543..11545) as it
+    // keeps its factors, an IEEE single.
+    static WireValue recorderRangeValue(int value) {
+        return WireValue::u32(std::bit_cast<std::uint32_t>(static_cast<float>(value)));
+    }
+    static int recorderRangeNumber(const WireValue& v) {
+        return static_cast<int>(std::lround(std::bit_cast<float>(v.number)));
+    }
+
     // What the recorder takes from the recording parameters when it starts.
     RecorderConfig recorderConfig() const {
         RecorderConfig c;
@@ -314,9 +324,9 @@ struct SimModule::Impl {
         // The memory and the channels the module reports (11544, 11545).
         if (profile.generation == 2) {
             auto n = v2store.find({100, 221, 0});
-            if (n != v2store.end()) c.memoryDepth = static_cast<int>(n->second.number);
+            if (n != v2store.end()) c.memoryDepth = recorderRangeNumber(n->second);
             auto k = v2store.find({100, 222, 0});
-            if (k != v2store.end()) c.channels = static_cast<int>(k->second.number);
+            if (k != v2store.end()) c.channels = recorderRangeNumber(k->second);
         } else {
             auto n = v1store.find({177, 55, 0});
             if (n != v1store.end()) c.memoryDepth = std::atoi(n->second.c_str());
@@ -1402,9 +1412,7 @@ void SimModule::setRecorder(const RecorderSettings& settings) {
     std::lock_guard lock(d_->mutex);
     d_->recorder.setSettings(settings);
     auto setze = [&](int pos2, int item1, int value) {
-        auto it = d_->v2store.find({100, pos2, 0});
-        if (it != d_->v2store.end()) it->second.number = static_cast<std::uint32_t>(value);
-        else d_->v2store[{100, pos2, 0}] = WireValue::u16(static_cast<std::uint32_t>(value));
+        d_->v2store[{100, pos2, 0}] = Impl::recorderRangeValue(value);
         d_->v1store[{177, item1, 0}] = std::to_string(value);
     };
     setze(221, 55, settings.memoryDepth);

@@ -284,6 +284,7 @@ struct SimModule::Impl {
     }
     std::deque<Fault> faults;
     std::deque<Fault> requestFaults;  // DamageRequest: on the way to the module
+    Bytes owedNoise;  // NoiseIntoNextExchange: goes out ahead of the next answer
     std::map<FaultKind, int> applied;
     std::size_t answers = 0;
     bool isDead = false;
@@ -569,10 +570,12 @@ struct SimModule::Impl {
     // Applies the next fault to an answer and sends what is left of it.
     void emit(Answer a) {
         std::optional<Fault> f;
+        Bytes noise;  // noise that followed the last answer, when it falls into this exchange
         {
             std::lock_guard lock(mutex);
             if (isDead) return;
             ++answers;
+            noise.swap(owedNoise);
             if (!faults.empty()) {
                 Fault& front = faults.front();
                 bool applies = (front.kind != FaultKind::LostEcho && !front.echoesOnly) || a.echo;
@@ -588,6 +591,7 @@ struct SimModule::Impl {
             }
         }
         if (a.delayMs > 0 && !sleepMs(a.delayMs)) return;
+        if (!noise.empty()) a.bytes.insert(a.bytes.begin(), noise.begin(), noise.end());
         if (!f) {
             writeOut(a.bytes);
             return;
@@ -597,6 +601,13 @@ struct SimModule::Impl {
             return;
         }
         switch (f->kind) {
+        case FaultKind::NoiseIntoNextExchange:
+            if (noise.empty()) {
+                std::lock_guard lock(mutex);
+                owedNoise = idleNoise();
+            }
+            writeOut(a.bytes);
+            return;
         case FaultKind::IdleBytes:
             writeOut(a.bytes);
             if (sleepMs(std::max(1, f->delayMs))) writeOut(idleNoise());
@@ -1538,6 +1549,7 @@ void SimModule::clearFaults() {
     std::lock_guard lock(d_->mutex);
     d_->faults.clear();
     d_->requestFaults.clear();
+    d_->owedNoise.clear();
 }
 
 bool SimModule::idle() const {
@@ -1572,6 +1584,7 @@ void SimModule::revive() {
     d_->isDead = false;
     d_->faults.clear();
     d_->requestFaults.clear();
+    d_->owedNoise.clear();
     // The parsers belong to the thread: it starts them afresh with the next byte.
     d_->resetParsers = true;
 }

@@ -31,7 +31,11 @@
 #include <tuple>
 
 #include <poll.h>
+#include <pthread.h>
+#include <sched.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace orva_sim {
@@ -48,6 +52,35 @@ std::string clearTextOfCatalogue() {
 
 using Clock = std::chrono::steady_clock;
 using Bytes = std::vector<std::uint8_t>;
+
+// A module is hardware beside the computer: it answers in its own time,
+// however busy the computer is. Its thread runs at real-time priority where
+// the system grants it, so that a request wakes it at once even while busy
+// processes hold every core; else it asks for a short time slice, with which
+// the scheduler lets a thread that wakes run before the current one's turn
+// is over. Only the program then feels a busy machine, as it would with a
+// real module. The thread never spins: it waits in poll() and sleeps.
+void answerPromptly() {
+    sched_param rt{};
+    rt.sched_priority = sched_get_priority_min(SCHED_FIFO);
+    if (::pthread_setschedparam(::pthread_self(), SCHED_FIFO, &rt) == 0) return;
+    struct SchedAttr {  // struct sched_attr of the kernel's interface
+        std::uint32_t size;
+        std::uint32_t policy;
+        std::uint64_t flags;
+        std::int32_t nice;
+        std::uint32_t priority;
+        std::uint64_t runtime;  // for SCHED_OTHER: the time slice asked for
+        std::uint64_t deadline;
+        std::uint64_t period;
+    } attr{};
+    attr.size = sizeof attr;
+    attr.policy = SCHED_OTHER;
+    attr.nice = ::getpriority(PRIO_PROCESS, 0);  // this thread's, kept as it is
+    attr.runtime = 100'000;  // ns: the shortest slice the scheduler takes
+    // Kernels before 6.12 ignore the slice; that is all right.
+    ::syscall(SYS_sched_setattr, 0, &attr, 0U);
+}
 
 constexpr std::uint8_t STX = 0x02;
 constexpr std::uint8_t ETX = 0x03;
@@ -285,6 +318,7 @@ struct SimModule::Impl {
     }
     std::deque<Fault> faults;
     std::deque<Fault> requestFaults;  // DamageRequest: on the way to the module
+    Bytes owedNoise;  // NoiseIntoNextExchange: goes out ahead of the next answer
     std::map<FaultKind, int> applied;
     std::size_t answers = 0;
     bool isDead = false;
@@ -579,10 +613,12 @@ struct SimModule::Impl {
     // Applies the next fault to an answer and sends what is left of it.
     void emit(Answer a) {
         std::optional<Fault> f;
+        Bytes noise;  // noise that followed the last answer, when it falls into this exchange
         {
             std::lock_guard lock(mutex);
             if (isDead) return;
             ++answers;
+            noise.swap(owedNoise);
             if (!faults.empty()) {
                 Fault& front = faults.front();
                 bool applies = (front.kind != FaultKind::LostEcho && !front.echoesOnly) || a.echo;
@@ -598,6 +634,7 @@ struct SimModule::Impl {
             }
         }
         if (a.delayMs > 0 && !sleepMs(a.delayMs)) return;
+        if (!noise.empty()) a.bytes.insert(a.bytes.begin(), noise.begin(), noise.end());
         if (!f) {
             writeOut(a.bytes);
             return;
@@ -607,6 +644,13 @@ struct SimModule::Impl {
             return;
         }
         switch (f->kind) {
+        case FaultKind::NoiseIntoNextExchange:
+            if (noise.empty()) {
+                std::lock_guard lock(mutex);
+                owedNoise = idleNoise();
+            }
+            writeOut(a.bytes);
+            return;
         case FaultKind::IdleBytes:
             writeOut(a.bytes);
             if (sleepMs(std::max(1, f->delayMs))) writeOut(idleNoise());
@@ -1273,6 +1317,7 @@ struct SimModule::Impl {
         // which at 57600 baud is a quarter of a character on every turn of
         // the line; the module then seems slower than its line.
         ::prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
+        answerPromptly();
         Clock::time_point lastByte = Clock::now();
         while (!stopping) {
             pollfd p{pty->masterFd(), POLLIN, 0};
@@ -1546,6 +1591,7 @@ void SimModule::clearFaults() {
     std::lock_guard lock(d_->mutex);
     d_->faults.clear();
     d_->requestFaults.clear();
+    d_->owedNoise.clear();
 }
 
 bool SimModule::idle() const {
@@ -1580,6 +1626,7 @@ void SimModule::revive() {
     d_->isDead = false;
     d_->faults.clear();
     d_->requestFaults.clear();
+    d_->owedNoise.clear();
     // The parsers belong to the thread: it starts them afresh with the next byte.
     d_->resetParsers = true;
 }

@@ -362,6 +362,27 @@ signed char gruppenDurchlaufV1(const std::vector<int>& codes, bool alle, F grupp
     return 0;
 }
 
+// Reads one first-generation group with `lesen` (0 or the transfer's error):
+// the first failure goes to the error routine, which may give up; a second
+// failure is reported. Either way the communication is aborted and the
+// result is 1.
+template <typename F>
+int gruppeLesenMitWiederholungV1(F lesen) {
+    for (int versuch = 1;; ++versuch) {
+        const int r = lesen();
+        if (r == 0) return 0;
+        if (versuch >= 2) {
+            vFehlertextNachCode(r);
+            vKomAbbruch();
+            return 1;
+        }
+        if (iFehlerRoutine(0, 1) != 0) {
+            vKomAbbruch();
+            return 1;
+        }
+    }
+}
+
 signed char werteLesenV1(int code, int count, int first, std::span<const int> types, std::span<const int> params) {
     UiWaitCursorOn cursor;
     const std::string ok = vGetOKByte();
@@ -369,19 +390,8 @@ signed char werteLesenV1(int code, int count, int first, std::span<const int> ty
     const bool automatisch = first == 0;
     return gruppenDurchlaufV1(gruppenCodes(code, count, first, 208), automatisch && count < 0, [&](int c) {
         if (c >= kBusListePzd && c <= kBusListeTelegramm) return static_cast<int>(cLeseBusConfigToPc(c));
-        for (int versuch = 1;; ++versuch) {
-            const int r = gruppeLesenV1(c, count, first, automatisch, types, params, ok, block.slots);
-            if (r == 0) return 0;
-            if (versuch >= 2) {
-                vFehlertextNachCode(r);
-                vKomAbbruch();
-                return 1;
-            }
-            if (iFehlerRoutine(0, 1) != 0) {
-                vKomAbbruch();
-                return 1;
-            }
-        }
+        return gruppeLesenMitWiederholungV1(
+            [&] { return gruppeLesenV1(c, count, first, automatisch, types, params, ok, block.slots); });
     });
 }
 
@@ -805,6 +815,31 @@ signed char cWerteLesen(int code, int count, int first, std::span<const int> typ
     }
     if (ergebnis != 0) vorher.zurueck();
     return ergebnis;
+}
+
+signed char cV1GruppenWerteLesen(int code, int count, int first, int index, std::span<const V1WertZiel> ziele) {
+    if (cGetKomFlag() != 1) return -1;
+    if (cGetQVLV2Flag() == 1) return 1;
+    if (!cGetParamGruppeOK(code)) return 0;
+    TransferRuhe ruhe;
+    UiWaitCursorOn cursor;
+    SlotBlock block;
+    const int anzahl = count & 0xFF;
+    return static_cast<signed char>(gruppeLesenMitWiederholungV1([&] {
+        vWertLoeschen(block.slots, 1);
+        const int r = iParaToPCBefehle(code, first, anzahl, block.slots);
+        if (r != 0) return iGetRs232Err() != 0 ? iGetRs232Err() : r;
+        for (const V1WertZiel& z : ziele) {
+            if (z.wertNr < first || z.wertNr >= first + anzahl) continue;
+            const int slot = z.wertNr - kV1ItemOffset;
+            const auto s = block.slots.slot(slot);
+            if (s.empty() || s[0] == 1) continue;  // no answer in this slot
+            int typ = -1;
+            if (!pvGetParamInfo(&typ, z.parameter, index)) continue;
+            speichereText(z.parameter, typ, index, block.slots.text(slot));
+        }
+        return 0;
+    }));
 }
 
 signed char cWerteSenden(int code, int count, int first, std::span<const int> types, std::span<const int> params,

@@ -114,9 +114,6 @@ bool nutzerWartet(BefehlsFenster& f) {
 
 Abfrage statusAbfrage(BefehlsFenster& f) {
     if (!f.statusAbfragen || cGetKomFlag() != 1 || f.kanaele <= 0) return Abfrage::Stumm;
-    // What came in while this pass took its events (while a key that went
-    // down wrote its output) is served before a telegram goes out.
-    nutzerWartet(f);
     if (!zweiteGeneration()) {
         std::vector<std::uint8_t> b(static_cast<std::size_t>(2 * f.kanaele), 0);
         const int r = iStatusHandling(1, kBefStatusLesen, 2 * f.kanaele, b, iBefStatusAdresse(0), 0, 0);

@@ -74,7 +74,6 @@ struct V1WertZiel {
 // Results, repetition and failure as cWerteLesen; 1 in the second generation.
 signed char cV1GruppenWerteLesen(int code, int count, int first, int index, std::span<const V1WertZiel> ziele);
 
-// Writes groups from the storage. listLength limits the scan of params (-1 all).
 // One reading of many groups (a module's whole set), for the time it lives.
 // Readings do not nest: an inner one leaves the outer in charge.
 class WerteLesung {
@@ -88,6 +87,7 @@ private:
     bool aussen_ = false;
 };
 
+// Writes groups from the storage. listLength limits the scan of params (-1 all).
 signed char cWerteSenden(int code, int count, int first, std::span<const int> types, std::span<const int> params,
                          int listLength = -1);
 

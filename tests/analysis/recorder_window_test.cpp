@@ -118,7 +118,9 @@ TEST_F(RecorderWindow, OpeningFollowsTheBuffersState) {
         bool gezeigt = false;
         for (const auto& m : h) gezeigt = gezeigt || m.text.find("Speicher") != std::string::npos;
         EXPECT_EQ(gezeigt, f.meldung) << f.status << "/" << f.demo;
-        if (f.status == AUFZ_STATUS_KEIN_PUFFER) EXPECT_EQ(rSigAufz().iStatus, AUFZ_STATUS_UNGUELTIG);
+        if (f.status == AUFZ_STATUS_KEIN_PUFFER) {
+            EXPECT_EQ(rSigAufz().iStatus, AUFZ_STATUS_UNGUELTIG);
+        }
     }
 }
 
@@ -330,7 +332,9 @@ TEST_F(RecorderWindow, TheTimeFieldsStandRightOfTheirLabelsInEveryLanguage) {
             EXPECT_LE(ateinh.rechts(), pw) << sprache;
             for (int c : {SIGZUORD_SAMPTIME, SIGZUORD_STEINH, SIGZUORD_AUFZTIME, SIGZUORD_ATEINH}) jetzt.push_back(platz(c).left);
             // Labelling again moves nothing.
-            if (runde == 1) EXPECT_EQ(jetzt, vorher) << sprache;
+            if (runde == 1) {
+                EXPECT_EQ(jetzt, vorher) << sprache;
+            }
             vorher = jetzt;
         }
         uiDiscardPanel(p);

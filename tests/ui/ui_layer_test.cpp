@@ -896,17 +896,22 @@ bool gemaltBei(QCustomPlot* plot, const QImage& bild, double x, double y, QColor
             if (bild.valid(i, j) && bild.pixelColor(i, j).rgb() == farbe.rgb()) return true;
     return false;
 }
+// A strip chart of two traces on the shown panel, and the plot that draws it.
+QCustomPlot* zweiSpurSchreiber(int panel, int punkteJeBild, int verlauf, int* s) {
+    *s = uiNewControl(panel, UI_STRIP_CHART, "", 10, 10, 250, 380);
+    uiStripSetTraceCount(panel, *s, 2);
+    uiStripSetPointsPerScreen(panel, *s, punkteJeBild);
+    uiStripSetHistory(panel, *s, verlauf);
+    uiDisplayPanel(panel);
+    return uiControlWidget(panel, *s)->findChild<QCustomPlot*>();
+}
 }  // namespace
 
 TEST_F(UiLayer, StripChartHoldsEachNewPointAtOnceAndAPictureShowsIt) {
     // Points are drawn at most once a frame, but what the chart holds, and a
     // picture taken before the next frame, follow every point at once.
-    const int s = uiNewControl(panel, UI_STRIP_CHART, "", 10, 10, 250, 380);
-    uiStripSetTraceCount(panel, s, 2);
-    uiStripSetPointsPerScreen(panel, s, 100);
-    uiStripSetHistory(panel, s, 150);
-    uiDisplayPanel(panel);
-    auto* plot = uiControlWidget(panel, s)->findChild<QCustomPlot*>();
+    int s = 0;
+    auto* plot = zweiSpurSchreiber(panel, 100, 150, &s);
     ASSERT_NE(plot, nullptr);
     std::vector<double> shown;
     for (int i = 0; i < 300; ++i) {
@@ -934,12 +939,8 @@ TEST_F(UiLayer, StripChartHoldsEachNewPointAtOnceAndAPictureShowsIt) {
 TEST_F(UiLayer, StripChartDrawsASingleSampleSpikeAmongTwentyThousandPoints) {
     // A full screen of 20,000 points is drawn as the lowest and highest point
     // of each pixel column: one sample far above or below the rest stays visible.
-    const int s = uiNewControl(panel, UI_STRIP_CHART, "", 10, 10, 250, 380);
-    uiStripSetTraceCount(panel, s, 2);
-    uiStripSetPointsPerScreen(panel, s, 20001);
-    uiStripSetHistory(panel, s, 20000);
-    uiDisplayPanel(panel);
-    auto* plot = uiControlWidget(panel, s)->findChild<QCustomPlot*>();
+    int s = 0;
+    auto* plot = zweiSpurSchreiber(panel, 20001, 20000, &s);
     ASSERT_NE(plot, nullptr);
     struct Spitze {
         int trace;

@@ -275,7 +275,14 @@ int Port::read(std::span<std::uint8_t> buffer) {
     // one by one.
     bool erstWarten = !answerBegun_;
     bool fliesst = answerBegun_ && start - lastBytes_ <= lineTime(2);
-    int teilweise = 0;
+    // The rest of an answer on its way: sleep until all but its last byte
+    // should be there, then wake on the last one's arrival. A wake-up per byte
+    // costs processor time; a sleep for the whole rest overshoots by a
+    // character or more whenever the line runs a little behind its rate.
+    auto waitForRest = [&] {
+        std::size_t rest = buffer.size() - done;
+        if (rest > 1) waitForLine(rest - 1, deadline);
+    };
     while (done < buffer.size()) {
         ssize_t n = -1;
         errno = EAGAIN;
@@ -291,12 +298,7 @@ int Port::read(std::span<std::uint8_t> buffer) {
             // A line that keeps delivering is not dead: the rest gets the
             // time-out again from its last byte, as if read on its own.
             deadline = std::max(deadline, lastBytes_ + std::chrono::milliseconds(readMs_) + lineTime(buffer.size() - done));
-            // The answer has begun and its rest comes at the line's pace: wait
-            // the time those bytes need on the line rather than waking up for
-            // every byte as it arrives; a line that comes slower than its
-            // rate gets a character more each further time. The deadline
-            // stays as it was.
-            if (done < buffer.size()) waitForLine(buffer.size() - done + (teilweise++ > 0 ? 1 : 0), deadline);
+            if (done < buffer.size()) waitForRest();
             fliesst = false;
             continue;
         }
@@ -305,7 +307,7 @@ int Port::read(std::span<std::uint8_t> buffer) {
         if (fliesst) {
             // Once only: a line that stopped is waited for as below.
             fliesst = false;
-            waitForLine(buffer.size() - done, deadline);
+            waitForRest();
             continue;
         }
         int left = remainingMs(deadline);

@@ -1,3 +1,4 @@
+#include "/tmp/krdbg.h"
 #include "analysis/command_window_frame.h"
 
 #include <algorithm>
@@ -55,7 +56,7 @@ void knoepfePlatzieren(int panel) {
 
 // One status read of a channel into two bytes; the result as the transfer gives it.
 int statusLesen(int kanal, std::array<std::uint8_t, 2>& b) {
-    return iStatusHandling(1, kBefStatusLesen, 2, b, iBefStatusAdresse(kanal), kanal, 0);
+    krdbg("status>", kanal); int r = iStatusHandling(1, kBefStatusLesen, 2, b, iBefStatusAdresse(kanal), kanal, 0); krdbg("status<", kanal); return r;
 }
 
 void statusUebernehmen(BefehlsFenster& f, int kanal, std::uint8_t s1, std::uint8_t s2) {
@@ -105,7 +106,7 @@ bool nutzerWartet(BefehlsFenster& f) {
     const auto& z = rBefehlsZustand();
     for (int blick = 0; blick < kBlickeHoechstens; ++blick) {
         const int drucke = z.tastenDrucke;
-        uiProcessSystemEvents();
+        krdbg("look"); uiProcessSystemEvents();
         if (z.tastenDrucke == drucke) break;
     }
     if (f.tastenPruefung) f.tastenPruefung();
@@ -246,14 +247,23 @@ void schleife(BefehlsFenster& f) {
     for (;;) {
         anaFensterPruefen(f);
         UiEvent ev;
-        const int da = uiPollEvent(&ev, geredet ? 0 : kLeerlaufWartenMs);
+        const int drucke = rBefehlsZustand().tastenDrucke;
+        krdbg("poll"); const int da = uiPollEvent(&ev, geredet ? 0 : kLeerlaufWartenMs); krdbg("polled", da);
         if (ev.kind == UI_EVENT_PROGRAM_CLOSE || uiGetCloseFlag()) {
             verlassen(f, false, false);
             return;
         }
         if (!da || ev.panel != f.panel) {
+            // A key that went down while the events were taken wrote its
+            // output then; what came in during that write (the key let go
+            // again) is served before the poll's first telegram, and other
+            // input before the poll.
+            if (rBefehlsZustand().tastenDrucke != drucke && nutzerWartet(f)) {
+                geredet = true;
+                continue;
+            }
             // A key the pointer left stops before the poll, not a poll later.
-            if (f.tastenPruefung) f.tastenPruefung();
+            krdbg("pruef"); if (f.tastenPruefung) f.tastenPruefung();
             const Abfrage a = statusAbfrage(f);
             if (a == Abfrage::Aufgegeben) return;
             geredet = a == Abfrage::Geredet;

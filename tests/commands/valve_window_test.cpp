@@ -73,10 +73,7 @@ TEST_P(ValveWindow, KeysSendTheSlideValueAndStopOnReleaseOrWhenDraggedOff) {
 // The key is let go while its current is still on its way: the module has
 // taken the current and its answer is not out yet. The zero goes out next,
 // before any status read of the window's poll.
-// Disabled: it holds only when the window also looks at the input before the
-// first telegram of each poll, and that look made every-way-out tests hang
-// now and then on a busy machine. It is the open case of the key release.
-TEST_P(ValveWindow, DISABLED_AKeyLetGoWhileItsCurrentIsWrittenSendsTheZeroBeforeTheNextStatusRead) {
+TEST_P(ValveWindow, AKeyLetGoWhileItsCurrentIsWrittenSendsTheZeroBeforeTheNextStatusRead) {
     if (gen_ == 1) GTEST_SKIP() << "the module's write hook is second generation";
     const auto [gruppe, position] = adresse(kDirektStromCode);
     std::atomic<bool> losgelassen{false};

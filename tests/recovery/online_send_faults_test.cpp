@@ -73,9 +73,15 @@ protected:
         vKomAbbruch();
         texte();
     }
+
+    void anJederStelleSchneiden(orva_sim::FaultKind art);
 };
 
-TEST_P(OnlineSendCut, EverySilentPointFailsTheSendAndTheNextConnectionGivesTheControlBitsBack) {
+// The send cut at points throughout, from the module's first answer to its
+// last: each cut send fails, and the next connection finds the module as the
+// send left it and gives back what the program had set. A module that falls
+// silent still takes what it is sent; a dead one takes nothing more either.
+void OnlineSendCut::anJederStelleSchneiden(orva_sim::FaultKind art) {
     SimModule& sim = modul();
     satzVomModul();
     int antworten = 0, speichern = 0;
@@ -96,9 +102,6 @@ TEST_P(OnlineSendCut, EverySilentPointFailsTheSendAndTheNextConnectionGivesTheCo
         {"the store command", speichern},
         {"the last answer", antworten - 1},
     };
-    // A module that falls silent still takes what it is sent; a dead one
-    // takes nothing more either.
-    for (const auto art : {orva_sim::FaultKind::Silence, orva_sim::FaultKind::DieMidAnswer})
     for (const auto& s : schnitte) {
         SCOPED_TRACE(std::string(art == orva_sim::FaultKind::Silence ? "silent" : "dead") + " from " + s.name +
                      " (answer " + std::to_string(s.antwort) + " of " + std::to_string(antworten) + ")");
@@ -109,7 +112,14 @@ TEST_P(OnlineSendCut, EverySilentPointFailsTheSendAndTheNextConnectionGivesTheCo
         f.count = -1;
         sim.injectFault(f);
         Bediener bediener;
-        const int r = iChangeOnOffLine(ONOFF_SENDEN, 1);
+        int r = 0;
+        {
+            // Until the cut the module answers at once, from it on not at
+            // all, and only the failed send counts: no wait here needs to
+            // outlast a slow answer.
+            orva_test::KurzeLeitungsZeiten stumm(orva_test::KurzeLeitungsZeiten::kStummGrenzeMs);
+            r = iChangeOnOffLine(ONOFF_SENDEN, 1);
+        }
         const std::string t = texte();
         // Cut during the identification nothing is sent; afterwards the send
         // was carried out and failed. Either way the batch run fails.
@@ -131,6 +141,14 @@ TEST_P(OnlineSendCut, EverySilentPointFailsTheSendAndTheNextConnectionGivesTheCo
         vKomAbbruch();
         texte();
     }
+}
+
+TEST_P(OnlineSendCut, EverySilentPointFailsTheSendAndTheNextConnectionGivesTheControlBitsBack) {
+    anJederStelleSchneiden(orva_sim::FaultKind::Silence);
+}
+
+TEST_P(OnlineSendCut, EveryDeadPointFailsTheSendAndTheNextConnectionGivesTheControlBitsBack) {
+    anJederStelleSchneiden(orva_sim::FaultKind::DieMidAnswer);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothGenerations, OnlineSendCut, testing::ValuesIn(kBeideGenerationen), modulName);

@@ -5,6 +5,15 @@
 // groups answers it). The window reads them once a pass of its loop
 // (about 50 ms); "share_of_pass" is the time one read takes divided by 50 ms,
 // "wire_ratio" that time divided by the time its bytes need on the wire.
+// "program_share" is the processor time the program's thread spent on a read
+// divided by its wire time; the rest of the time beyond the wire is the
+// module's and the line's (each turn of an echoed first-generation byte waits
+// for the other side to wake up).
+// "wire_share_of_pass" is the wire time alone divided by 50 ms: where it is
+// above 1 no program meets that share. The first generation at 9600 baud
+// with parity moves about 60 characters of 11 bits for the eight values
+// (every request byte echoed, each value a text): 60 x 11 / 9600 s = 69 ms,
+// 1.38 times the pass.
 #include <QApplication>
 
 #include <benchmark/benchmark.h>
@@ -12,6 +21,8 @@
 #include "bench_main.h"
 
 #include <chrono>
+#include <cstdio>
+#include <ctime>
 #include <string>
 
 #include "catalogue/catalogue.h"
@@ -27,6 +38,13 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr double kDurchlauf = 0.050;
+
+// Processor time of the calling thread, in seconds.
+double threadZeit() {
+    timespec t{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 
 void BM_CorrectionValueRead(benchmark::State& state) {
     const int generation = static_cast<int>(state.range(0));
@@ -62,11 +80,13 @@ void BM_CorrectionValueRead(benchmark::State& state) {
     sim.setPacing(true);
     const bool paritaet = iGetParity(0, 0) == 2;
     const int baud = iGetBaudrate(0, 0);
-    double zeit = 0.0, draht = 0.0;
+    double zeit = 0.0, draht = 0.0, programm = 0.0;
     for (auto _ : state) {
         sim.clearWireLog();
         const auto t = Clock::now();
+        const double p = threadZeit();
         const int r = cKorrekturwerteLesen(0);
+        programm += threadZeit() - p;
         zeit += std::chrono::duration<double>(Clock::now() - t).count();
         if (r != 0) {
             state.SkipWithError("the read failed");
@@ -80,6 +100,16 @@ void BM_CorrectionValueRead(benchmark::State& state) {
     const double n = static_cast<double>(std::max<std::int64_t>(1, state.iterations()));
     vMitSchranke(state, "share_of_pass", zeit / n / kDurchlauf, 1.0);
     vMitSchranke(state, "wire_ratio", draht > 0 ? zeit / draht : 0, 1.10);
+    state.counters["wire_ms"] = draht / n * 1000.0;
+    state.counters["program_ms"] = programm / n * 1000.0;
+    state.counters["program_share"] = draht > 0 ? programm / draht : 0.0;
+    // The line alone against the pass: above 1 the share cannot be met.
+    state.counters["wire_share_of_pass"] = draht / n / kDurchlauf;
+    if (draht / n > kDurchlauf) {
+        char text[96];
+        std::snprintf(text, sizeof text, "the line alone takes %.2f of the pass at %d baud", draht / n / kDurchlauf, baud);
+        state.SetLabel(text);
+    }
     state.counters["baud"] = baud;
 }
 BENCHMARK(BM_CorrectionValueRead)->Arg(2)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();

@@ -37,6 +37,7 @@ constexpr int kWeiss = 0xFFFFFF;
 constexpr int kRingBreiteBedienbar = 96;
 constexpr int kRingBreiteAnzeige = 87;
 constexpr int kLeerlaufWartenMs = 20;   // a pass that talked to nobody waits this long for events
+constexpr int kBlickeHoechstens = 4;    // looks at the input in a row while keys keep going down
 
 BefehlsFenster* g_fenster = nullptr;
 BefehlsAnalyseDienste g_dienste;
@@ -95,8 +96,18 @@ bool wiederholenFragen() {
     return iShowMeldung(2, 1, 0, "", sSprachText(TXT_UEBERTRAGUNGSFEHLER), -1) == 2;
 }
 
+// Takes what the user did meanwhile: the keys' callbacks run at once (a key
+// let go sends its zero) and the pressed key is checked against the pointer.
+// A key that went down talked to the module; what came in during that write
+// (the key let go again) is taken by one more look, not after the next
+// telegram. True when input for the loop is waiting.
 bool nutzerWartet(BefehlsFenster& f) {
-    uiProcessSystemEvents();
+    const auto& z = rBefehlsZustand();
+    for (int blick = 0; blick < kBlickeHoechstens; ++blick) {
+        const int drucke = z.tastenDrucke;
+        uiProcessSystemEvents();
+        if (z.tastenDrucke == drucke) break;
+    }
     if (f.tastenPruefung) f.tastenPruefung();
     return uiPendingUserEvents() > 0;
 }

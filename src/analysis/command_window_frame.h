@@ -60,6 +60,7 @@ struct BefehlsZustand {
     int tastenCtrl = 0;          // the pressed key's control (pointer check)
     int tastenBreite = 0, tastenHoehe = 0;
     std::array<std::uint8_t, kBefKanaele> tasteUnten{};
+    int tastenDrucke = 0;        // keys that went down and drove their output, counted
     // Latched outputs ("Operation" toggles), per channel and output.
     std::array<std::array<std::uint8_t, 2>, kBefKanaele> gehalten{};
     // Buttons placed against the visible width on horizontal scrolling.
@@ -235,6 +236,7 @@ void vBefTasteDruecken(const UiEvent& ev, int channel, int key, Flag& down, cons
                        const std::function<void()>& stop) {
     if (down || uiGetDimmed(ev.panel, ev.control)) return;
     down = static_cast<Flag>(1);
+    ++rBefehlsZustand().tastenDrucke;
     vBefTasteMerken(ev, channel, key);
     vBefTasteAnzeigen(ev.panel, ev.control, true);
     drive();

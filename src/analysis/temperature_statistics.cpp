@@ -118,7 +118,7 @@ void vSchleife(const ZaehlerArt& art, ParArray& array, int n, const sPnlArray& p
         if (ev.kind != UI_EVENT_COMMIT) continue;
         if (ev.control == p.iAbbrechenBtn) return;
         if (ev.control != p.iOkBtn || !uiGetVisible(p.iPanel, p.iOkBtn) || uiGetDimmed(p.iPanel, p.iOkBtn)) continue;
-        const int antwort = iShowMeldung(MELDUNG_JA_NEIN | MELDUNG_FOCUS_2, MELDUNG_FRAGE, 0, "", sResetFrage(art), -1);
+        const int antwort = iShowMeldung(MELDUNG_JA_NEIN | static_cast<int>(MELDUNG_FOCUS_2), MELDUNG_FRAGE, 0, "", sResetFrage(art), -1);
         if (antwort != MELDUNG_ERGEBNIS_JA) continue;
         if (reset >= 0 && bResetSenden(array[static_cast<std::size_t>(reset)])) {
             vGruppeLesen();

@@ -49,7 +49,10 @@ void vProgrammStrassenAnmelden() {
     h.deleteToolBar = iDeleteToolBar;
     h.discardMenuBar = vDeleteMenu;
     // The main panel, once it exists; at start the read runs before it is built.
-    h.initMainPanel = [](int panel, int) { return panel > 0 ? iInitMainPanel(panel, 0) : 0; };
+    // forced asks for the disabled-channel reset (a new set, another card type).
+    h.initMainPanel = [](int panel, int forced) {
+        return panel > 0 ? iInitMainPanel(panel, static_cast<char>(forced != 0 ? 1 : 0)) : 0;
+    };
     h.refreshMainPanel = [](int mode) {
         if (iGetMainPanelHandle() > 0) vRefreshMainPanel(static_cast<char>(mode));
     };

@@ -64,9 +64,9 @@ enum : int {
     GRP_LPH = 216,
     GRP_LVDT = 217,
     GRP_HANDBEDIENUNG = 60,
-    GRP_AUFZEICHNUNG = 129,
 };
 constexpr int kInfoErsterWert = 36;
+constexpr int kAufzSampleZeitParam = 200106;  // one of the recorder's settings
 
 const ProgramHooks& hooks() { return rProgramHooks(); }
 
@@ -102,7 +102,10 @@ int leseAufzeichnung(int frageArt, bool& nichtGleich) {
     if (cGetSigAufzFlag() != 1) return 0;
     int r = iAufzParUebertragen(1);
     if (r != 0) return r;
-    if (cTestPar(0, "p", GRP_AUFZEICHNUNG, 0) == 0) return 0;
+    // The recorder's group as the generation in use numbers it.
+    int gruppe = 0;
+    iGetParamGruppePC(&gruppe, kAufzSampleZeitParam);
+    if (cTestPar(0, "p", gruppe, 0) == 0) return 0;
     const int antwort = iShowMeldung(
         2, frageArt, 0, "",
         sSprachText("Einige Parameter der Signalaufzeichnung waren ausserhalb der Toleranz\nund wurden angepasst. "

@@ -93,6 +93,11 @@ bool geschuetzt(int nr) { return cGetLVDTParameter(nr) != 0; }
 
 bool istPdoPruefParameter(int nr) { return (nr >= 30003 && nr <= 30006) || (nr >= 30008 && nr <= 30011); }
 
+// The recorder's settings name no card type in their tags: they exist on
+// every card type of a module that has a recorder, and are tested there (a
+// sample time below the module's minimum, for one).
+bool aufzeichnungVorhanden(int nr) { return nr >= 200101 && nr <= 200109 && cGetSigAufzFlag() == 1; }
+
 enum class Art { Keine, Signed, Unsigned, Double };
 
 Art artVonTyp(int typ)
@@ -362,7 +367,7 @@ unsigned char cTestPar(int mode, const char* tag, int gruppe, int nr)
             if (nr != 0 && pnr != nr)
                 continue;
             const std::string tags = tagString(pnr);
-            const bool getestet = (enthaelt(tags, tagArg.c_str()) && enthaelt(tags, karte)) ||
+            const bool getestet = (enthaelt(tags, tagArg.c_str()) && (enthaelt(tags, karte) || aufzeichnungVorhanden(pnr))) ||
                                   (istPdoPruefParameter(pnr) && enthaelt(tags, "c0123"));
             bool gruppePasst = true;
             if (gruppe != 0 && iGetParamArray(pnr) != kArrayPdo) {

@@ -5,6 +5,8 @@
 #include <chrono>
 #include <cstring>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "catalogue/catalogue.h"
 #include "catalogue/usb_identity.h"
@@ -342,6 +344,38 @@ void familieVonPid(unsigned short pid) {
     if (f >= 0) vSetDevice(f);
 }
 
+// The family the module's device type names, or -1, read over the serial port
+// just opened with the line settings of the family the program knows. A module
+// of a family that talks at other settings (GN6 and BZF at 9600 baud) does not
+// hear that read: the settings of each other family are tried once. When no
+// module answers, the known family and its settings stay.
+int familieVomGeraetetyp() {
+    const int bekannt = iGetDevice();
+    const auto einstellung = [](int f) { return std::pair{iGetBaudrate(f, 0), f == 3 || f == 4}; };
+    std::vector<std::pair<int, bool>> versucht;
+    for (int kandidat : {bekannt, 0, 1, 2, 3, 4}) {
+        const auto e = einstellung(kandidat);
+        if (std::find(versucht.begin(), versucht.end(), e) != versucht.end()) continue;
+        versucht.push_back(e);
+        if (kandidat != bekannt) {
+            vSetDevice(kandidat);
+            qvlOpen(0, "", 0);
+        }
+        if (cGetQVLV2Flag() == 1) cSetParamValue(10541, 0, kUnbeantwortet, 0, 0.0);
+        std::string typ = kUnbeantwortet;
+        leseText(10541, typ);
+        const int f = iGetDeviceFromText(typ, false);
+        // The port keeps the settings of the family it was opened for, which
+        // stays set: the caller changes both to the family found.
+        if (f >= 0) return f;
+    }
+    if (iGetDevice() != bekannt) {
+        vSetDevice(bekannt);
+        qvlOpen(0, "", 0);
+    }
+    return -1;
+}
+
 const SprachText kUsbFehlt{"Das mit dem Argument 'USB' gewählte Gerät ist nicht vorhanden!",
                          "The device selected with the argument 'USB' is not present!",
                          "L'appareil sélectionné avec l'argument 'USB' n'est pas présent!"};
@@ -400,9 +434,19 @@ int einLauf(int mode, int showErrors, int offlineHint, int variantChecks, bool& 
     } else {
         std::vector<SerialPortInfo> liste;
         int anzahl = 0;
-        if (qvl_SerialGetDeviceInfos(liste, anzahl) != 0 || anzahl <= 0) return kKomTestFehler;
+        if (qvl_SerialGetDeviceInfos(liste, anzahl) != 0) {
+            liste.clear();
+            anzahl = 0;
+        }
         const bool gewuenscht = cGetDesiredRS232PortFlag() == 1;
         const std::string wunsch = gewuenscht ? pcGetDesiredRS232Port() : "";
+        // A port named by its device path counts as present when the device is
+        // there, whether or not the system or the port setting lists it.
+        if (gewuenscht && qvlSerialPortPresent(wunsch) &&
+            std::none_of(liste.begin(), liste.end(), [&wunsch](const SerialPortInfo& p) { return p.portName == wunsch; }))
+            liste.push_back({wunsch, ""});
+        anzahl = static_cast<int>(liste.size());
+        if (anzahl <= 0) return kKomTestFehler;
         int wahl = -1;
         if (gewuenscht) {
             for (int i = 0; i < anzahl; ++i)
@@ -429,10 +473,7 @@ int einLauf(int mode, int showErrors, int offlineHint, int variantChecks, bool& 
         offen = true;
         ErrorDetailScope detailAus(0);
         FehlerHandlingAus handlingAus;
-        if (cGetQVLV2Flag() == 1) cSetParamValue(10541, 0, kUnbeantwortet, 0, 0.0);
-        std::string typ = kUnbeantwortet;
-        leseText(10541, typ);
-        const int f = iGetDeviceFromText(typ, false);
+        const int f = familieVomGeraetetyp();
         if (f >= 0) {
             const bool anders = f != iGetDevice();
             vSetDevice(f);

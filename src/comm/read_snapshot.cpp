@@ -39,10 +39,13 @@ void WerteSchnappschuss::merke(int param) {
     const bool faktor = hatModulFaktor(param);
     const int grenze = elementGrenze(param, typ);
     for (int idx = 0; idx < grenze; ++idx) {
-        if (!pvGetParamInfo(&typ, param, idx)) break;
-        Eintrag e{param, idx, {}, 0, 0.0, faktor ? ucGetFaktorReady(param, idx) : -1};
-        cGetParamValue(param, idx, &e.text, &e.i, &e.d);
-        eintraege_.push_back(std::move(e));
+        Eintrag& e = eintraege_.emplace_back(Eintrag{param, idx, {}, 0, 0.0, -1});
+        // 1: no element at idx (or none the storage can hold): the last was the end.
+        if (cGetParamValue(param, idx, &e.text, &e.i, &e.d) == 1) {
+            eintraege_.pop_back();
+            break;
+        }
+        if (faktor) e.faktorBereit = ucGetFaktorReady(param, idx);
     }
 }
 
@@ -74,6 +77,10 @@ void WerteSchnappschuss::merkeLeseumfang(std::span<const int> params) {
         if (!g) continue;
         for (int i = 0; i < g->ucAnzahl; ++i) merke(g->eintrag[static_cast<std::size_t>(i)].iParamNr);
     }
+    merkeBeiwerte();
+}
+
+void WerteSchnappschuss::merkeBeiwerte() {
     for (int p : {101, 102, 103, 10110, 10541, 10542, 10543, 10544, 200102, 200103, 200104, 200108}) merke(p);
 }
 
@@ -89,4 +96,9 @@ void WerteSchnappschuss::zurueck() const {
         // A factor put back is no longer the module's current one unless it was before.
         if (e.faktorBereit >= 0) ucSetFaktorReady(e.nr, e.idx, static_cast<unsigned char>(e.faktorBereit));
     }
+}
+
+void WerteSchnappschuss::leeren() {
+    gesehen_.clear();
+    eintraege_.clear();
 }

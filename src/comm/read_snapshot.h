@@ -14,11 +14,17 @@ public:
     // What a group read can reach: the caller's list, the master list, the
     // second generation's group tables and the values a read stores beside them.
     void merkeLeseumfang(std::span<const int> params);
+    // The values a read stores beside those of its groups.
+    void merkeBeiwerte();
     // Of params, those a read can store that are not remembered yet.
     void merkeNeue(std::span<const int> params);
     // Puts every remembered value back, with the "read from the module" marks
     // of the factors as they were.
     void zurueck() const;
+    // Forgets everything remembered but keeps the room it took: a whole-set
+    // read remembers thousands of values, and memory given back and asked
+    // for again on every read costs more than taking the values.
+    void leeren();
 
 private:
     struct Eintrag {

@@ -28,9 +28,11 @@ void vWriteORVAControlWord(int mode, int bits, int channel);
 
 // Control bits the program may leave set in a module when the link ends
 // without the program giving them back (a send or a command window cut by a
-// dead module): remote, enable, the transfer bits and the test-travel bits.
-// The fieldbus state bits (6 and 7) and bits 8 to 12 stay as they are.
-inline constexpr int kSteuerbitsZurueckgeben = 0xE03F;
+// dead module): remote, enable, the transfer bits, the movement bits of
+// manual operation (9 and 10, with 13 for fast) and the test-travel bits.
+// The fieldbus state bits (6 and 7) and bits 8, 11 and 12, which the program
+// never sets, stay as they are.
+inline constexpr int kSteuerbitsZurueckgeben = 0xE63F;
 // Notes, for every channel, the control bits of kSteuerbitsZurueckgeben the
 // program last wrote (the abort calls it before it clears them), together
 // with the port of the connection.

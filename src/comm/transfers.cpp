@@ -43,6 +43,7 @@ constexpr int kErsteWertNr = 32;
 constexpr int kBefehlGruppe = 52;  // the second generation's command parameters
 constexpr int kAufzSignalParam = 200103;  // the signal of a recording channel
 constexpr int kAufzOffsetParam = 200104;  // the time offset of a recording channel
+constexpr int kInterneSignaleParam = 10110;  // stored with the internal signals after it
 
 bool istDouble(int typ) { return typ == 3 || typ == 5 || typ == 12 || typ == 13; }
 bool istInt(int typ) { return typ == 2 || typ == 4 || typ == 15 || typ == 16; }
@@ -361,6 +362,27 @@ signed char gruppenDurchlaufV1(const std::vector<int>& codes, bool alle, F grupp
     return 0;
 }
 
+// Reads one first-generation group with `lesen` (0 or the transfer's error):
+// the first failure goes to the error routine, which may give up; a second
+// failure is reported. Either way the communication is aborted and the
+// result is 1.
+template <typename F>
+int gruppeLesenMitWiederholungV1(F lesen) {
+    for (int versuch = 1;; ++versuch) {
+        const int r = lesen();
+        if (r == 0) return 0;
+        if (versuch >= 2) {
+            vFehlertextNachCode(r);
+            vKomAbbruch();
+            return 1;
+        }
+        if (iFehlerRoutine(0, 1) != 0) {
+            vKomAbbruch();
+            return 1;
+        }
+    }
+}
+
 signed char werteLesenV1(int code, int count, int first, std::span<const int> types, std::span<const int> params) {
     UiWaitCursorOn cursor;
     const std::string ok = vGetOKByte();
@@ -368,19 +390,8 @@ signed char werteLesenV1(int code, int count, int first, std::span<const int> ty
     const bool automatisch = first == 0;
     return gruppenDurchlaufV1(gruppenCodes(code, count, first, 208), automatisch && count < 0, [&](int c) {
         if (c >= kBusListePzd && c <= kBusListeTelegramm) return static_cast<int>(cLeseBusConfigToPc(c));
-        for (int versuch = 1;; ++versuch) {
-            const int r = gruppeLesenV1(c, count, first, automatisch, types, params, ok, block.slots);
-            if (r == 0) return 0;
-            if (versuch >= 2) {
-                vFehlertextNachCode(r);
-                vKomAbbruch();
-                return 1;
-            }
-            if (iFehlerRoutine(0, 1) != 0) {
-                vKomAbbruch();
-                return 1;
-            }
-        }
+        return gruppeLesenMitWiederholungV1(
+            [&] { return gruppeLesenV1(c, count, first, automatisch, types, params, ok, block.slots); });
     });
 }
 
@@ -721,16 +732,47 @@ Lesung& lesung() {
     static Lesung l;
     return l;
 }
+
+// What a first-generation read of the named groups can store: the entries of
+// the caller's list in those groups, and the values stored beside them. False
+// (nothing remembered) for a read of every group, of a fieldbus list, or of
+// the internal signals, whose storing changes the values after them too.
+bool v1GruppenMerken(WerteSchnappschuss& s, int code, int count, int first, std::span<const int> params) {
+    if (first == 0 && count < 0) return false;
+    const std::vector<int> codes = gruppenCodes(code, count, first, 208);
+    if (std::any_of(codes.begin(), codes.end(), [](int c) { return c >= kBusListePzd && c <= kBusListeTelegramm; }))
+        return false;
+    std::vector<int> reichweite;
+    const std::size_t n = std::min<std::size_t>(params.size(), kMasterParamCount);
+    for (std::size_t k = 0; k < n; ++k) {
+        int gruppe = 0;
+        if (iGetParamGruppePC(&gruppe, params[k]) < 0) continue;
+        if (std::find(codes.begin(), codes.end(), gruppe) == codes.end()) continue;
+        if (params[k] == kInterneSignaleParam) return false;
+        reichweite.push_back(params[k]);
+    }
+    s.merke(reichweite);
+    s.merkeBeiwerte();
+    return true;
+}
+
+// Ends the reading; what it remembered is forgotten, its room kept for the next.
+void lesungBeenden() {
+    Lesung& l = lesung();
+    l.offen = false;
+    l.gemerkt = false;
+    l.vorher.leeren();
+}
 }  // namespace
 
 WerteLesung::WerteLesung() : aussen_(!lesung().offen) {
     if (!aussen_) return;
-    lesung() = Lesung{};
+    lesungBeenden();
     lesung().offen = true;
 }
 
 WerteLesung::~WerteLesung() {
-    if (aussen_) lesung() = Lesung{};
+    if (aussen_) lesungBeenden();
 }
 
 signed char cWerteLesen(int code, int count, int first, std::span<const int> types, std::span<const int> params,
@@ -742,8 +784,12 @@ signed char cWerteLesen(int code, int count, int first, std::span<const int> typ
     if (!lesung().offen) eigene.emplace();
     WerteSchnappschuss& vorher = lesung().vorher;
     if (!lesung().gemerkt) {
-        vorher.merkeLeseumfang(params);
-        lesung().gemerkt = true;
+        // A first-generation read of some groups remembers only what it can
+        // store; the next read of the same reading remembers what it adds.
+        if (cGetQVLV2Flag() == 1 || !v1GruppenMerken(vorher, code, count, first, params)) {
+            vorher.merkeLeseumfang(params);
+            lesung().gemerkt = true;
+        }
     } else if (params.data() != MasterParamList().data() || params.size() != MasterParamList().size()) {
         // The master list is remembered from the start; another list may hold more.
         vorher.merkeNeue(params);
@@ -769,6 +815,31 @@ signed char cWerteLesen(int code, int count, int first, std::span<const int> typ
     }
     if (ergebnis != 0) vorher.zurueck();
     return ergebnis;
+}
+
+signed char cV1GruppenWerteLesen(int code, int count, int first, int index, std::span<const V1WertZiel> ziele) {
+    if (cGetKomFlag() != 1) return -1;
+    if (cGetQVLV2Flag() == 1) return 1;
+    if (!cGetParamGruppeOK(code)) return 0;
+    TransferRuhe ruhe;
+    UiWaitCursorOn cursor;
+    SlotBlock block;
+    const int anzahl = count & 0xFF;
+    return static_cast<signed char>(gruppeLesenMitWiederholungV1([&] {
+        vWertLoeschen(block.slots, 1);
+        const int r = iParaToPCBefehle(code, first, anzahl, block.slots);
+        if (r != 0) return iGetRs232Err() != 0 ? iGetRs232Err() : r;
+        for (const V1WertZiel& z : ziele) {
+            if (z.wertNr < first || z.wertNr >= first + anzahl) continue;
+            const int slot = z.wertNr - kV1ItemOffset;
+            const auto s = block.slots.slot(slot);
+            if (s.empty() || s[0] == 1) continue;  // no answer in this slot
+            int typ = -1;
+            if (!pvGetParamInfo(&typ, z.parameter, index)) continue;
+            speichereText(z.parameter, typ, index, block.slots.text(slot));
+        }
+        return 0;
+    }));
 }
 
 signed char cWerteSenden(int code, int count, int first, std::span<const int> types, std::span<const int> params,

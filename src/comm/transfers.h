@@ -60,7 +60,20 @@ signed char cBefehlSenden(int command, char infoSent);
 // whole reading had changed.
 signed char cWerteLesen(int code, int count, int first, std::span<const int> types, std::span<const int> params,
                         int reserved = 0);
-// Writes groups from the storage. listLength limits the scan of params (-1 all).
+// One value of a first-generation read that cV1GruppenWerteLesen stores: its
+// value number and the parameter it is stored as.
+struct V1WertZiel {
+    int wertNr = 0;
+    int parameter = 0;
+};
+// First generation: reads count values of the read command code from value
+// number first on, as cWerteLesen does with a first value number, and stores
+// those named in ziele at index (scaled as their parameter is); the other
+// values of the answer are passed over. For values the catalogue's read map
+// does not place, such as the live correction values of the AC controller.
+// Results, repetition and failure as cWerteLesen; 1 in the second generation.
+signed char cV1GruppenWerteLesen(int code, int count, int first, int index, std::span<const V1WertZiel> ziele);
+
 // One reading of many groups (a module's whole set), for the time it lives.
 // Readings do not nest: an inner one leaves the outer in charge.
 class WerteLesung {
@@ -74,6 +87,7 @@ private:
     bool aussen_ = false;
 };
 
+// Writes groups from the storage. listLength limits the scan of params (-1 all).
 signed char cWerteSenden(int code, int count, int first, std::span<const int> types, std::span<const int> params,
                          int listLength = -1);
 

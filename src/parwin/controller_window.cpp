@@ -49,6 +49,7 @@ enum : int {
     kLivePosition = 200,   // the first live position of a second-generation group
     kParEinheitEncoder = 210025,
     kGruppeKorrektur = 203,
+    kErsteKorrekturNrV1 = 41,  // first generation: the value number of the first correction value
     kNichtBenutzt = 255,
     kListeDigEin = 1,
     kHilfe = 70646,
@@ -570,8 +571,13 @@ signed char cKorrekturwerteLesen(int kanal)
             r = gesendet(cReadAutoSingleValue(nr, kanal, nullptr));
         return r;
     }
-    static constexpr int kNull[1] = {0};
-    return gesendet(cWerteLesen(iGetGruppenNr(kGruppeKorrektur), 8, 41, kNull, kNull, 0));
+    // The first generation answers them as the eight values of the group's
+    // read command from value number 41 on, a place the catalogue's read map
+    // does not hold: each is stored by its number.
+    std::array<V1WertZiel, kKorrekturen + 1> ziele{};
+    for (int k = 0; k <= kKorrekturen; ++k)
+        ziele[static_cast<std::size_t>(k)] = {kErsteKorrekturNrV1 + k, kParKorrektur1 + k};
+    return gesendet(cV1GruppenWerteLesen(kGruppeKorrektur, kKorrekturen + 1, kErsteKorrekturNrV1, kanal, ziele));
 }
 
 int iGetReglerAktivTab() { return g_aktivTab; }

@@ -279,6 +279,10 @@ int iCreatePanel(ParArray& array, int n, sPnlArray& pnl, int helpContext) {
         if (placed[static_cast<std::size_t>(i)]) continue;
         const sParArray& d = array[static_cast<std::size_t>(i)];
         s.unplaced.push_back(i);
+        // Order key -1: the catalogue gives the value no control on this
+        // window (a value the window reads but does not show, such as the
+        // status bytes of the analysis data). Any other key is a fault.
+        if (d.iCtrlIndex == -1) continue;
         std::fprintf(stderr, "form \"%s\": descriptor %d (parameter %d) has order key %d outside 0..%d, not placed\n",
                      pnl.acTitel.c_str(), i, d.iParamNr, d.iCtrlIndex, n - 1);
     }

@@ -89,7 +89,9 @@ void vWritePanel(ParArray& array, int n, const std::string& filter, int refill, 
 int iStoreFormCtrlValue(ParArray& array, int n, int panel, int control);
 
 // The descriptors the last build could not place because their order key lay
-// outside 0 .. n-1 (indexes into the array).
+// outside 0 .. n-1 (indexes into the array). Those with key -1 have no control
+// on the window by the catalogue and are left out silently; any other key
+// outside the range is reported on the error output.
 std::vector<int> viGetUnplacedDescriptors();
 int iGetFormHelpContext();
 

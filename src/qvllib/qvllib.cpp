@@ -177,6 +177,12 @@ std::string qvlExtraPortsFile() {
     return base + "/orva/ports.txt";
 }
 
+bool qvlSerialPortPresent(const std::string& path) {
+    if (path.empty() || path.front() != '/') return false;
+    std::error_code ec;
+    return std::filesystem::is_character_file(path, ec);
+}
+
 int qvl_Conn_SerialCreate(int& handle, const std::string& portName) {
     return create(handle, portName, false);
 }

@@ -102,6 +102,10 @@ int qvl_Conn_FlushInput(int handle);
 // All serial ports: those the system lists plus the ports added by the setting
 // (see qvlExtraPortsFile). Returns 0 and fills list and count.
 int qvl_SerialGetDeviceInfos(std::vector<SerialPortInfo>& list, int& count);
+// Whether a device path names a serial device that is there, listed or not
+// (a character device, such as a pseudo-terminal): a port the user names by
+// its path needs no entry in the port setting.
+bool qvlSerialPortPresent(const std::string& path);
 // The USB modules: serial devices with the maker's vendor id and a family
 // product id, from the system list and from the ports added with ids.
 int qvl_SiUsbGetDeviceInfos(std::vector<UsbDeviceInfo>& list, int& count);

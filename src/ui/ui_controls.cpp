@@ -54,14 +54,19 @@ protected:
 };
 
 // A progress bar that takes every value at once but shows it at most every
-// 40 ms. A bare QProgressBar repaints itself on the spot whenever its value
-// moves by a visible step, and a repaint costs as much as a few characters on
-// a fast line: a transfer that moves its bar after every value would spend a
-// good part of its time painting. A value that must wait is shown by a timer,
-// so the picture never lags the value by more than one interval.
+// 100 ms, and never paints on the spot. A bare QProgressBar repaints itself
+// at once whenever its value moves by a visible step, and a repaint (of the
+// bar and what lies under it) costs as much as a few telegrams on a fast
+// line: a transfer that moves its bar after every value would spend a good
+// part of its time painting. Here a new value only marks the bar for
+// painting, so the bars and texts of a window changed between two looks at
+// the event queue are painted together at the next one (the progress
+// windows look every few tens of milliseconds). A value that must wait is
+// shown by a timer, so the picture never lags the value by more than one
+// interval; ten pictures a second are as smooth as the eye asks of a bar.
 class PacedBar : public QProgressBar {
 public:
-    static constexpr std::chrono::milliseconds kInterval{40};
+    static constexpr std::chrono::milliseconds kInterval{100};
 
     explicit PacedBar(QWidget* parent) : QProgressBar(parent) {
         setRange(0, 100);
@@ -99,7 +104,16 @@ private:
         timer_.stop();
         if (wanted_ == value()) return;
         lastShown_ = std::chrono::steady_clock::now();
+        // QProgressBar::setValue repaints at once: with updates held back
+        // for the moment it only takes the value, and the bar is marked for
+        // the next painting instead.
+        if (!updatesEnabled()) {
+            setValue(wanted_);
+            return;
+        }
+        setUpdatesEnabled(false);
         setValue(wanted_);
+        setUpdatesEnabled(true);  // marks the bar for painting
     }
 
     QTimer timer_;

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
+#include <functional>
 
 namespace ui_detail {
 
@@ -61,9 +62,9 @@ public:
 };
 
 // Strip chart: a plot of the newest points and a scroll bar to look back.
-// The graphs hold the points of the visible window at their absolute place
-// (points dropped from the history counted in `base`), so that a new point
-// is added and the oldest taken away without drawing the history again.
+// The chart's points live in `data`; the graphs are filled from them just
+// before a drawing, with at most two points a pixel column, so that points
+// appended between two frames cost one drawing however fast they come.
 // Fixed ticks on the point axis, labelled with the time the point stands for.
 class ZeitTicker : public QCPAxisTickerFixed {
 public:
@@ -80,13 +81,97 @@ protected:
     }
 };
 
+// The points of one trace from index `von` to `bis` (placed at `base` +
+// index) for a plot `spalten` pixel columns wide. With more than two points a
+// column, each column keeps its lowest and its highest point: a line through
+// them covers the column as a line through every point does, so a spike of a
+// single sample stays on the screen. The line takes the end nearer to where
+// it comes from first (at the earlier of the two places), so that it crosses
+// a busy column once, not twice. The first and the last point are always kept.
+void spurPunkte(const std::deque<double>& d, int von, int bis, long long base, int spalten,
+                QVector<QCPGraphData>& aus) {
+    aus.clear();
+    const int n = bis - von;
+    if (n <= 0) return;
+    auto punkt = [&](int i) {
+        aus.append(QCPGraphData(static_cast<double>(base + i), d[static_cast<std::size_t>(i)]));
+    };
+    if (spalten < 1 || n <= 2 * spalten + 2) {
+        aus.reserve(n);
+        for (int i = von; i < bis; ++i) punkt(i);
+        return;
+    }
+    aus.reserve(2 * spalten + 2);
+    const int letzter = bis - 1;
+    punkt(von);
+    int i = von + 1;
+    for (int s = 1; s <= spalten && i < letzter; ++s) {
+        const int ende = std::min(letzter, von + static_cast<int>(static_cast<long long>(n) * s / spalten));
+        if (ende <= i) continue;
+        auto it = d.begin() + i;
+        int lo = i, hi = i;
+        double loV = *it, hiV = *it;
+        ++it;
+        for (int j = i + 1; j < ende; ++j, ++it) {
+            const double v = *it;
+            if (v < loV) {
+                loV = v;
+                lo = j;
+            }
+            if (v > hiV) {
+                hiV = v;
+                hi = j;
+            }
+        }
+        if (lo == hi) {
+            punkt(lo);
+        } else {
+            const double vorher = aus.back().value;
+            const bool tiefZuerst = std::abs(vorher - loV) <= std::abs(vorher - hiV);
+            const double k1 = static_cast<double>(base + std::min(lo, hi));
+            const double k2 = static_cast<double>(base + std::max(lo, hi));
+            aus.append(QCPGraphData(k1, tiefZuerst ? loV : hiV));
+            aus.append(QCPGraphData(k2, tiefZuerst ? hiV : loV));
+        }
+        i = ende;
+    }
+    punkt(letzter);
+}
+
+// The plot of a strip chart. Its graphs are filled (`fuellen`) just before
+// each drawing while `veraltet` says the picture is behind the chart; a
+// picture taken between two frames (a grab, a print) is brought up to date
+// first.
+class StripPlot : public QCustomPlot {
+public:
+    explicit StripPlot(QWidget* parent) : QCustomPlot(parent) {
+        QObject::connect(this, &QCustomPlot::beforeReplot, this, [this] {
+            if (!veraltet || !fuellen) return;
+            veraltet = false;
+            fuellen();
+        });
+    }
+    std::function<void()> fuellen;
+    bool veraltet = true;
+
+protected:
+    void paintEvent(QPaintEvent* e) override {
+        if (veraltet) replot(QCustomPlot::rpQueuedRefresh);
+        QCustomPlot::paintEvent(e);
+    }
+    void resizeEvent(QResizeEvent* e) override {
+        veraltet = true;  // the points are picked for the width
+        QCustomPlot::resizeEvent(e);
+    }
+};
+
 class StripWidget : public QWidget {
 public:
     explicit StripWidget(QWidget* parent) : QWidget(parent) {
         auto* lay = new QVBoxLayout(this);
         lay->setContentsMargins(0, 0, 0, 0);
         lay->setSpacing(0);
-        plot = new QCustomPlot(this);
+        plot = new StripPlot(this);
         bar = new QScrollBar(Qt::Horizontal, this);
         lay->addWidget(plot);
         lay->addWidget(bar);
@@ -95,6 +180,10 @@ public:
         // lines cost about twice as much).
         plot->setNotAntialiasedElements(QCP::aeAll);
         plot->setPlottingHint(QCP::phFastPolylines, true);
+        // Nothing is drawn on the overlay: one picture buffer to clear and
+        // lay onto the screen instead of two.
+        if (QCPLayer* l = plot->layer("overlay")) l->setMode(QCPLayer::lmLogical);
+        plot->fuellen = [this] { fuellen(); };
         cursor = new QCPItemStraightLine(plot);
         cursor->setPen(QPen(Qt::black, 1, Qt::DashLine));
         cursor->setVisible(false);
@@ -103,7 +192,8 @@ public:
         setTraces(1);
     }
     // New points are drawn at most once a frame: the newest point is on the
-    // screen within a frame, however fast they come.
+    // screen within a frame, however fast they come. The chart's state (its
+    // points, the scroll offset, the axis) follows every point at once.
     static constexpr int kFrameMs = 16;
     void replotForNewPoints() {
         if (frame.isActive()) return;
@@ -117,7 +207,7 @@ public:
     }
     QTimer frame;
     QElapsedTimer lastReplot;
-    QCustomPlot* plot;
+    StripPlot* plot;
     QScrollBar* bar;
     QCPItemStraightLine* cursor;
     std::vector<std::deque<double>> data;
@@ -127,21 +217,28 @@ public:
     bool paused = false;
     long long total = 0;   // points appended since the last clear
     long long base = 0;    // points dropped from the front of the history
+    long long shownFirst = 0, shownEnd = 0;  // the points shown, absolute
     double cursorFraction = 0.0;
     int xDivisions = 0;    // 0: the plotting library's own ticks
     double xUnit = 0.0;    // time per point of the axis labels; 0: no labels
+    QVector<QCPGraphData> punkte;  // reused for filling the graphs
 
     void setTraces(int n) {
         plot->clearGraphs();
         data.assign(static_cast<size_t>(n), {});
         visible.assign(static_cast<size_t>(n), true);
         static const QColor colors[] = {Qt::red, Qt::green, Qt::blue, Qt::cyan, Qt::magenta, Qt::darkYellow};
-        for (int i = 0; i < n; ++i) plot->addGraph()->setPen(QPen(colors[i % 6]));
+        for (int i = 0; i < n; ++i) {
+            QCPGraph* g = plot->addGraph();
+            g->setPen(QPen(colors[i % 6]));
+            g->setAdaptiveSampling(false);  // the points come picked per column (spurPunkte)
+        }
         total = 0;
         base = 0;
         redraw();
     }
     int count() const { return data.empty() ? 0 : static_cast<int>(data[0].size()); }
+    int start() const { return bar->value(); }
     int offset() const { return std::max(0, bar->maximum() - bar->value()); }
 
     void updateBar(bool follow) {
@@ -152,40 +249,55 @@ public:
         bar->setPageStep(pointsPerScreen);
         bar->setValue(follow ? max : std::max(0, max - keep));
     }
-    double left() const { return static_cast<double>(base + bar->value()); }
+    double left() const { return static_cast<double>(base + start()); }
+    double span() const { return std::max(1, pointsPerScreen - 1); }
+    void placeTicker() {
+        if (xDivisions <= 0) return;
+        auto ticker = QSharedPointer<ZeitTicker>::create();
+        ticker->setTickStep(span() / xDivisions);
+        ticker->setScaleStrategy(QCPAxisTickerFixed::ssNone);
+        ticker->einheit = xUnit;
+        plot->xAxis->setTicker(ticker);
+        plot->xAxis->setTickLabels(xUnit > 0.0);
+    }
     void placeAxis() {
         const double l = left();
-        const double span = std::max(1, pointsPerScreen - 1);
-        plot->xAxis->setRange(l, l + span);
-        if (xDivisions > 0) {
-            auto ticker = QSharedPointer<ZeitTicker>::create();
-            ticker->setTickStep(span / xDivisions);
-            ticker->setScaleStrategy(QCPAxisTickerFixed::ssNone);
-            ticker->einheit = xUnit;
-            plot->xAxis->setTicker(ticker);
-            plot->xAxis->setTickLabels(xUnit > 0.0);
-        }
-        cursor->point1->setCoords(l + cursorFraction * span, 0);
-        cursor->point2->setCoords(l + cursorFraction * span, 1);
+        plot->xAxis->setRange(l, l + span());
+        cursor->point1->setCoords(l + cursorFraction * span(), 0);
+        cursor->point2->setCoords(l + cursorFraction * span(), 1);
     }
-    void redraw() {
-        const int start = bar->value();
-        const int end = std::min(count(), start + pointsPerScreen);
+    // The window the scroll bar stands at becomes the one shown.
+    void zeigen() {
+        const int s = start();
+        shownFirst = base + s;
+        shownEnd = base + std::min(count(), s + pointsPerScreen);
+        plot->veraltet = true;
+    }
+    // Fills the graphs with the points shown (called just before a drawing).
+    void fuellen() {
+        bar->setUpdatesEnabled(true);
+        const int von = static_cast<int>(std::max<long long>(0, shownFirst - base));
+        const int bis = static_cast<int>(std::min<long long>(count(), shownEnd - base));
         for (size_t t = 0; t < data.size(); ++t) {
-            QVector<double> xs, ys;
-            for (int i = start; i < end; ++i) {
-                xs.push_back(static_cast<double>(base + i));
-                ys.push_back(data[t][static_cast<size_t>(i)]);
-            }
+            spurPunkte(data[t], von, bis, base, plot->width(), punkte);
             QCPGraph* g = plot->graph(static_cast<int>(t));
-            g->setData(xs, ys, true);
+            g->data()->set(punkte, true);
             g->setVisible(visible[t]);
         }
+    }
+    // Something but the points changed: drawn with the next turn of the loop.
+    void auffrischen() {
+        plot->veraltet = true;
+        plot->replot(QCustomPlot::rpQueuedReplot);
+    }
+    void redraw() {
+        zeigen();
+        placeTicker();
         placeAxis();
         plot->replot(QCustomPlot::rpQueuedReplot);
     }
-    // Appends one point per trace; with the view at the newest point only the
-    // new point is added to the graphs and the one leaving the view removed.
+    // Appends one point per trace; with the view at the newest point the view
+    // moves on with it.
     void append(std::span<const double> values, bool follow) {
         bool dropped = false;
         for (size_t t = 0; t < data.size(); ++t) {
@@ -197,15 +309,15 @@ public:
         }
         if (dropped) ++base;
         ++total;
+        // The scroll bar takes every point at once and is painted with the
+        // plot, not once a point.
+        bar->setUpdatesEnabled(false);
         updateBar(follow);
-        if (!follow) return;
-        const double x = static_cast<double>(base + count() - 1);
-        const double l = left();
-        for (size_t t = 0; t < data.size(); ++t) {
-            QCPGraph* g = plot->graph(static_cast<int>(t));
-            g->addData(x, values[t]);
-            g->data()->removeBefore(l);
+        if (!follow) {
+            bar->setUpdatesEnabled(true);
+            return;
         }
+        zeigen();
         placeAxis();
     }
 };
@@ -663,7 +775,10 @@ int uiStripGetVisible(int panel, int ctl, int trace, std::vector<double>* values
     if (!s) return err;
     if (trace < 0 || trace >= static_cast<int>(s->data.size()) || !values) return UI_ERR_ARG;
     values->clear();
-    for (const auto& p : *s->plot->graph(trace)->data()) values->push_back(p.value);
+    const auto& d = s->data[static_cast<size_t>(trace)];
+    const long long von = std::max(s->shownFirst, s->base);
+    const long long bis = std::min(s->shownEnd, s->base + s->count());
+    for (long long i = von; i < bis; ++i) values->push_back(d[static_cast<size_t>(i - s->base)]);
     return UI_OK;
 }
 
@@ -674,7 +789,7 @@ int uiStripSetCursor(int panel, int ctl, bool visible, double fraction) {
     s->cursorFraction = std::clamp(fraction, 0.0, 1.0);
     s->cursor->setVisible(visible);
     s->placeAxis();
-    s->plot->replot(QCustomPlot::rpQueuedReplot);
+    s->auffrischen();
     return UI_OK;
 }
 
@@ -741,8 +856,9 @@ int uiStripSetXUnit(int panel, int ctl, double unitPerPoint) {
     if (!s) return err;
     if (!(unitPerPoint >= 0.0) || !std::isfinite(unitPerPoint)) return UI_ERR_ARG;
     s->xUnit = unitPerPoint;
+    s->placeTicker();
     s->placeAxis();
-    s->plot->replot(QCustomPlot::rpQueuedReplot);
+    s->auffrischen();
     return UI_OK;
 }
 

@@ -24,7 +24,9 @@ inline void aufzeichnungEinrichten(std::vector<int> aktiv, int N, int kanaele = 
     auto& s = rSigAufz();
     s.aiKanalAktiv.fill(0);
     for (int k : aktiv) s.aiKanalAktiv[static_cast<std::size_t>(k)] = 1;
-    if (s.pdPCPuffer.empty()) ASSERT_TRUE(bSigAufzPufferAnlegen());
+    if (s.pdPCPuffer.empty()) {
+        ASSERT_TRUE(bSigAufzPufferAnlegen());
+    }
     s.iStatus = AUFZ_STATUS_DATEN;
     vAufzeichnungsInit();
     s.cScroll = 0;

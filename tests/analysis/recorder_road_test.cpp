@@ -112,7 +112,6 @@ TEST_P(RecorderRoad, TheCursorSlideMovesUnderKeysAndTheMouse) {
 // Start on a module on-line records its memory once; the export's time
 // column counts the module's sample time.
 TEST_P(RecorderRoad, ARecordingOnLineFillsAndExportsItsSampleTimes) {
-    if (GetParam().generation == 1) GTEST_SKIP() << "the first generation's recording on the simulated module ends off-line";
     anmelden();
     ASSERT_EQ(cGetKomFlag(), 1) << texte();
     iSetSprache(1);
@@ -128,14 +127,19 @@ TEST_P(RecorderRoad, ARecordingOnLineFillsAndExportsItsSampleTimes) {
             whenOpen(auswahlPanel, [](int a) { QTest::mouseClick(uiControlWidget(a, AUSWAHL_OK), Qt::LeftButton); });
             QTest::mouseClick(uiControlWidget(r, SIGAUFZ_EXPORT_TASTE), Qt::LeftButton);
             whenOpen(aufzPanel, [](int z) { QTest::mouseClick(uiControlWidget(z, SIGAUFZ_SCHL_TASTE), Qt::LeftButton); },
-                     [] { return ruhig() && auswahlPanel() == 0; });
-        }, [] { return iGetSigAufzLauf() == AUFZ_LAUF_FERTIG && ruhig(); });
+                     [] { return ruhig() && auswahlPanel() == 0 && uiPendingFileSelectionAnswers() == 0; });
+        }, [] {
+            // The recording is over once the module left its data mode, which
+            // the first generation does after a pause: then Export is usable.
+            return iGetSigAufzLauf() == AUFZ_LAUF_FERTIG && ruhig() &&
+                   !uiGetDimmed(iGetSigAufzPanel(), SIGAUFZ_EXPORT_TASTE);
+        });
     }, ruhig);
     vAnaSigAufz_cb(0, 0, nullptr, 0);
     EXPECT_EQ(iGetSigAufzPanel(), 0);
     EXPECT_EQ(rSigAufz().iStatus, AUFZ_STATUS_VOLL) << texte();
     const unsigned proben = rSigAufz().uiPCSamples;
-    EXPECT_GE(proben, static_cast<unsigned>(N));
+    EXPECT_EQ(proben, static_cast<unsigned>(N));
     const std::string text = lies(datei);
     ASSERT_FALSE(text.empty()) << texte();
     // Six header lines and the column titles, then one line per sample whose
@@ -157,7 +161,7 @@ TEST_P(RecorderRoad, ARecordingOnLineFillsAndExportsItsSampleTimes) {
 
 // On-line the assignment dialog offers every recording channel's signal
 // choice, and the window's channel boxes are usable.
-TEST_P(RecorderRoad, DISABLED_TheSignalChoicesAreUsableOnLine) {
+TEST_P(RecorderRoad, TheSignalChoicesAreUsableOnLine) {
     anmelden();
     ASSERT_EQ(cGetKomFlag(), 1) << texte();
     const int kanaele = iAufzAnzKanaele();

@@ -3,6 +3,7 @@
 // assignment dialog's results, and the pictures of both windows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -117,7 +118,9 @@ TEST_F(RecorderWindow, OpeningFollowsTheBuffersState) {
         bool gezeigt = false;
         for (const auto& m : h) gezeigt = gezeigt || m.text.find("Speicher") != std::string::npos;
         EXPECT_EQ(gezeigt, f.meldung) << f.status << "/" << f.demo;
-        if (f.status == AUFZ_STATUS_KEIN_PUFFER) EXPECT_EQ(rSigAufz().iStatus, AUFZ_STATUS_UNGUELTIG);
+        if (f.status == AUFZ_STATUS_KEIN_PUFFER) {
+            EXPECT_EQ(rSigAufz().iStatus, AUFZ_STATUS_UNGUELTIG);
+        }
     }
 }
 
@@ -166,6 +169,37 @@ TEST_F(RecorderWindow, BesideACommandWindowEachCallRunsOnePass) {
     EXPECT_EQ(iInitSignalAufzeichnung(0), 2);
     EXPECT_EQ(iGetSigAufzPanel(), 0);
     EXPECT_FALSE(cCheckMultiPanelOpen());
+    iSetClosePanel(FENSTER_DIREKT);
+}
+
+TEST_F(RecorderWindow, EachPassHasItsSampleOnTheChartWhenItReturns) {
+    // The chart draws at most once a frame, but what it holds is the
+    // recording so far after every pass, without waiting for a drawing.
+    ASSERT_GE(iSetOpenPanel(FENSTER_DIREKT), 0);
+    EXPECT_EQ(iInitSignalAufzeichnung(0), 2);
+    const int p = iGetSigAufzPanel();
+    ASSERT_GT(p, 0);
+    uiSetInt(p, SIGAUFZ_START_TASTE, 1);
+    vSetEvent(p, SIGAUFZ_START_TASTE);
+    std::vector<double> spur0, spur1;
+    for (int i = 0; i < 30; ++i) {
+        EXPECT_EQ(iInitSignalAufzeichnung(0), 2);
+        const int gezeichnet = rSigAufz().iLetzterPlot;
+        ASSERT_EQ(uiStripPointCount(p, SIGAUFZ_STRIPCHART), gezeichnet) << "pass " << i;
+        ASSERT_EQ(uiStripGetVisible(p, SIGAUFZ_STRIPCHART, 0, &spur0), UI_OK);
+        ASSERT_EQ(uiStripGetVisible(p, SIGAUFZ_STRIPCHART, 1, &spur1), UI_OK);
+        ASSERT_EQ(static_cast<int>(spur0.size()), gezeichnet) << "pass " << i;
+        for (int k = 0; k < gezeichnet; ++k) {
+            ASSERT_EQ(spur0[static_cast<std::size_t>(k)], dAufzWert(k, 0)) << "pass " << i << ", sample " << k;
+            ASSERT_EQ(spur1[static_cast<std::size_t>(k)], dAufzWert(k, 1)) << "pass " << i << ", sample " << k;
+        }
+    }
+    EXPECT_GT(spur0.size(), 20u);
+    EXPECT_NE(*std::min_element(spur1.begin(), spur1.end()), *std::max_element(spur1.begin(), spur1.end()))
+        << "the demo recording shows a signal that moves";
+    vSetEvent(p, SIGAUFZ_SCHL_TASTE);
+    EXPECT_EQ(iInitSignalAufzeichnung(0), 2);
+    EXPECT_EQ(iGetSigAufzPanel(), 0);
     iSetClosePanel(FENSTER_DIREKT);
 }
 
@@ -298,7 +332,9 @@ TEST_F(RecorderWindow, TheTimeFieldsStandRightOfTheirLabelsInEveryLanguage) {
             EXPECT_LE(ateinh.rechts(), pw) << sprache;
             for (int c : {SIGZUORD_SAMPTIME, SIGZUORD_STEINH, SIGZUORD_AUFZTIME, SIGZUORD_ATEINH}) jetzt.push_back(platz(c).left);
             // Labelling again moves nothing.
-            if (runde == 1) EXPECT_EQ(jetzt, vorher) << sprache;
+            if (runde == 1) {
+                EXPECT_EQ(jetzt, vorher) << sprache;
+            }
             vorher = jetzt;
         }
         uiDiscardPanel(p);

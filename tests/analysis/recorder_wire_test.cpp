@@ -16,9 +16,15 @@ using rec_test::RecorderOnline;
 
 class RecorderWire : public RecorderOnline {
 protected:
+    // The signal code the module records on channel k (the program has not
+    // read the module's recording set here).
+    int modulCode(int k) const {
+        if (GetParam() == 2) return static_cast<int>(sim_->v2(100, 2, k).value_or(orva_sim::WireValue{}).number);
+        return std::atoi(sim_->v1(128, 34, k).value_or("0").c_str());
+    }
     // The value the program must have stored for sample i, trace j of channel k.
     double erwartet(int i, int j, int k, int N) {
-        const int code = iTransformAufzTyp(iGetIntParamValue(kAufzParSignal, k, 0), 1);
+        const int code = modulCode(k);
         const auto v = SimRecorder::sampleValue(code, (i % N) * 0.01, i % N, N);
         return anzeige_.faktor[static_cast<std::size_t>(j)] * static_cast<double>(v) +
                anzeige_.offset[static_cast<std::size_t>(j)];

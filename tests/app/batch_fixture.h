@@ -30,7 +30,7 @@ namespace fs = std::filesystem;
 using orva_sim::Family;
 
 // Generous: a run that does not end within this is hanging.
-constexpr auto kWatchdog = std::chrono::minutes(3);
+constexpr auto kWatchdog = std::chrono::milliseconds(orva_test::kHangMs);
 
 struct Lauf {
     int code = -1000;  // the exit code as a script sees it (0..255), -1000: killed by the watchdog

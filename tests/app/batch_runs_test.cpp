@@ -184,4 +184,36 @@ TEST_F(BatchRun, CutOrDamagedFileEndsWithLoadErrorAndSendsNothing) {
 
 TEST_F(BatchRun, DemoNeedsNoModule) { EXPECT_EQ(run({"demo", "noshow"}).code, 0); }
 
+// The device path of a module as the last word reaches it whether or not the
+// port setting lists it, whatever line speed its family talks at (GN6 and BZF
+// at 9600 baud, the others at 57600): the program in a fresh data folder does
+// not know the family before it has asked the module. A path that is no port
+// is refused as before.
+TEST_F(BatchRun, DevicePathOnTheCommandLineReachesTheModule) {
+    const struct {
+        Family familie;
+        bool gelistet;  // the path also stands in the port setting (without USB ids)
+    } faelle[] = {
+        {Family::ZT4, false},
+        {Family::GN6, false},
+        {Family::GN6, true},
+        {Family::BZF, false},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE("family " + std::to_string(static_cast<int>(f.familie)) + (f.gelistet ? ", listed" : ", unlisted"));
+        Modul m(f.familie);
+        ASSERT_TRUE(m.start());
+        ports = f.gelistet ? m.sim.portPath() : "";
+        fs::remove_all(data.path() / "orva");  // no settings of an earlier run: a first start
+        const std::string datei = file("gelesen.par");
+        fs::remove(datei);
+        const Lauf l = run({"save", datei, "noshow", m.sim.portPath()});
+        EXPECT_EQ(l.code, 0) << l.fehlerAusgabe;
+        EXPECT_TRUE(fs::exists(datei));
+    }
+    ports.clear();
+    EXPECT_EQ(run({"save", file("keiner.par"), "noshow", "/dev/pts/no-such-port"}).code, 2);
+    EXPECT_FALSE(fs::exists(file("keiner.par")));
+}
+
 }  // namespace

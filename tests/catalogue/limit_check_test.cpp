@@ -181,6 +181,44 @@ TEST_F(LimitCheck, DoublesAreComparedAtTheirPrintedDigits)
     EXPECT_EQ(cTestPar(2, "p", 0, 911), 1) << "below its minimum";
 }
 
+// The start-up read tests the whole set and the recorder's group on their
+// own: on a module with a recorder, a sample time below the module's minimum
+// (11543, in milliseconds) is found by both and set to its default; at or
+// above the minimum it passes.
+TEST_F(LimitCheck, SampleTimeBelowTheModulesMinimumIsFound)
+{
+    int aufzGruppe = 0;  // as the generation in use numbers it
+    iGetParamGruppePC(&aufzGruppe, 200106);
+    ASSERT_NE(aufzGruppe, 0);
+    vSetSigAufzFlag(1);
+    cSetParamValue(11543, 0, nullptr, 20, 0.0);
+    cTestPar(0, "p", 0, 0);  // the other recorder values within their limits
+    const struct {
+        double zeit;
+        unsigned char befund;
+    } faelle[] = {{0.001, 1}, {0.019, 1}, {0.020, 0}, {0.021, 0}, {60.0, 0}, {60.5, 2}};
+    for (const auto& f : faelle) {
+        for (int gruppe : {0, aufzGruppe}) {
+            SCOPED_TRACE(std::to_string(f.zeit) + " s, group " + std::to_string(gruppe));
+            cSetParamValue(200106, 0, nullptr, 0, f.zeit);
+            EXPECT_EQ(cTestPar(0, "p", gruppe, 0), f.befund) << liste();
+            if (f.befund == 0) {
+                EXPECT_EQ(iGetTestParErrorAnzahl(), 0) << liste();
+                EXPECT_DOUBLE_EQ(dWert(200106, 0), f.zeit);
+                continue;
+            }
+            ASSERT_EQ(iGetTestParErrorAnzahl(), 1) << liste();
+            EXPECT_EQ(psGetTestParErrors()[0].nr, 200106);
+            double def = 0.0;
+            cGetParamDefVal(&def, 200106, 0);
+            EXPECT_DOUBLE_EQ(dWert(200106, 0), def);
+        }
+    }
+    vSetSigAufzFlag(0);
+    cSetParamValue(200106, 0, nullptr, 0, 0.001);
+    EXPECT_EQ(cTestPar(0, "p", 0, 0), 0) << "a module without a recorder has no sample time";
+}
+
 TEST_F(LimitCheck, FindingsOfEveryIndexKind)
 {
     cSetParamValue(401, 1, nullptr, 5, 0.0);

@@ -15,6 +15,8 @@
 #include <QTest>
 #include <QWidget>
 
+#include <atomic>
+
 using namespace cmd_test;
 using orva_sim::Family;
 
@@ -66,6 +68,47 @@ TEST_P(ValveWindow, KeysSendTheSlideValueAndStopOnReleaseOrWhenDraggedOff) {
     EXPECT_TRUE(sim_->commandsDone().empty()) << "unchanged set: no store command";
     EXPECT_EQ(rBefehlsZustand().panel, 0);
     EXPECT_FALSE(uiTimerCallbacksSuspended());
+}
+
+// The key is let go while its current is still on its way: the module has
+// taken the current and its answer is not out yet. The zero goes out next,
+// before any status read of the window's poll.
+// Disabled: it holds only when the window also looks at the input before the
+// first telegram of each poll, and that look made every-way-out tests hang
+// now and then on a busy machine. It is the open case of the key release.
+TEST_P(ValveWindow, DISABLED_AKeyLetGoWhileItsCurrentIsWrittenSendsTheZeroBeforeTheNextStatusRead) {
+    if (gen_ == 1) GTEST_SKIP() << "the module's write hook is second generation";
+    const auto [gruppe, position] = adresse(kDirektStromCode);
+    std::atomic<bool> losgelassen{false};
+    std::atomic<long long> nachStrom{-1}, vorNull{-1};
+    sim_->setV2WriteHook([&, g = gruppe, pos = position](int group, int pnu, int instance,
+                                                         const orva_sim::WireValue& v) {
+        if (group != g || pnu != pos || instance != 0) return;
+        if (v.number != 0 && !losgelassen.exchange(true)) {
+            nachStrom = static_cast<long long>(sim_->answersGiven());
+            QMetaObject::invokeMethod(qApp, [this] { tasteHoch(ctrl(0, VK_TASTE1)); }, Qt::QueuedConnection);
+        } else if (v.number == 0 && losgelassen && vorNull < 0) {
+            vorNull = static_cast<long long>(sim_->answersGiven());
+        }
+    });
+    Ablauf a(uebernehmen(0) +
+             std::vector<Schritt>{
+                 {[this] { return !uiGetDimmed(panel(), ctrl(0, VK_TASTE1)); },
+                  [this] {
+                      uiSetInt(panel(), ctrl(0, VK_STROM1), 40);
+                      tasteRunter(ctrl(0, VK_TASTE1));
+                  }},
+                 {[&] { return vorNull >= 0; }, [] { druecke(P_VENTBET_OK_TASTE); }},
+             });
+    vInitVentilDirekt();
+    sim_->setV2WriteHook(nullptr);
+    ASSERT_TRUE(a.fertig()) << a.erledigt();
+    // Between the two writes the module answered the current's write alone.
+    EXPECT_EQ(vorNull - nachStrom, 1);
+    const auto v = strom(0);
+    ASSERT_GE(v.size(), 2u);
+    EXPECT_EQ(v[0], 16777215LL * 40 / 100);
+    EXPECT_EQ(v[1], 0);
 }
 
 TEST_P(ValveWindow, CancelAfterAnEditRestoresAndReloadsAndEveryWayOutZeroesALatchedCurrent) {

@@ -113,6 +113,10 @@ protected:
             }
             for (int c = 0; c < 2; ++c) {
                 EXPECT_TRUE(lokal(c)) << "channel " << c << " status " << modulStatus(c);
+                // The words given back after a dead link command no movement.
+                if (tot) {
+                    EXPECT_EQ(orva_sim::controlWord(*sim_, c) & kBewegung, 0) << "channel " << c;
+                }
                 if (!tot) {
                     EXPECT_TRUE(art.inRuhe(c)) << "channel " << c;
                 }

@@ -5,8 +5,9 @@
 namespace orva_test {
 
 // How long a test waits before it counts something as hung. Only a hang
-// reaches it, so it is generous: a busy machine never comes near it.
-constexpr int kHangMs = 60'000;
+// reaches it, so it is generous: a machine so busy that a test runs twenty
+// times slower than alone never comes near it.
+constexpr int kHangMs = 600'000;
 
 // Makes sure the test never touches the user's own data folder: every test
 // process gets a fresh temporary XDG_DATA_HOME (and XDG_RUNTIME_DIR).

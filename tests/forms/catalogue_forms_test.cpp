@@ -111,6 +111,53 @@ TEST_F(CatalogueForms, ParameterWindowsOfAControllerCard) {
     EXPECT_TRUE(tabs) << "one of the windows has tab pages";
 }
 
+// Every window the program builds from the catalogue's descriptors places
+// each shown descriptor the catalogue gives a row, and leaves out, without a report,
+// only those it gives none (the analysis data's status bytes).
+TEST_F(CatalogueForms, EveryDescriptorWithARowIsPlaced) {
+    const struct {
+        const char* key;
+        const char* category;
+        int device, card;
+        std::vector<int> ohneZeile;  // parameters the window reads but does not show
+    } fenster[] = {
+        {"A", "p", DEVICE_ZT4, 2, {}},
+        {"B", "p", DEVICE_ZT4, 2, {}},
+        {"J", "p", DEVICE_ZT4, 2, {}},
+        {"V", "v", DEVICE_ZT4, 2, {10001, 10002}},
+        {"V", "v", DEVICE_GN6, 3, {10001, 10002}},
+        {"R", "t", DEVICE_RLQ, 0, {}},
+        {"r", "t", DEVICE_RLQ, 0, {}},
+    };
+    for (const auto& f : fenster) {
+        SCOPED_TRACE(std::string("window ") + f.key + " of family " + std::to_string(f.device));
+        zustandtest::applyDevice(f.device, f.card);
+        arr_.clear();
+        pnl_ = sPnlArray{};
+        testing::internal::CaptureStderr();
+        const int n = build(f.key, f.category);
+        const std::string gemeldet = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(gemeldet.find("not placed"), std::string::npos) << gemeldet;
+        ASSERT_GT(n, 0);
+        std::vector<int> ohne;
+        for (int i = 0; i < n; ++i) {
+            const sParArray& d = arr_[static_cast<std::size_t>(i)];
+            if (d.iCtrlIndex >= 0) {
+                // A descriptor the device state hides takes no cell.
+                if (d.iVisible == 1) {
+                    EXPECT_NE(d.iCtrl, 0) << "parameter " << d.iParamNr << " with row " << d.iCtrlIndex;
+                }
+            } else {
+                EXPECT_EQ(d.iCtrl, 0) << d.iParamNr;
+                ohne.push_back(d.iParamNr);
+            }
+        }
+        EXPECT_EQ(ohne, f.ohneZeile);
+        vDestroyPanel(arr_, n, pnl_);
+        iSetPanelValue(-1, -1);
+    }
+}
+
 // The identity window 'R' (seven texts) and the name window 'r'.
 TEST_F(CatalogueForms, UsbIdentityAndNameWindows) {
     zustandtest::applyDevice(DEVICE_RLQ, 0);

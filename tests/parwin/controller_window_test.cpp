@@ -1,10 +1,12 @@
 // The controller window against the simulated module: thresholds, symmetry,
 // mode changes with their follow-ups, the remembered page, Cancel, and the
 // pictures of the two- and three-point modes.
+#include "comm/qvlv1_link.h"
 #include "parwin/controller_window.h"
 #include "parwin/tab_pages.h"
 #include "sigchain_fixture.h"
 
+#include <array>
 #include <cstdlib>
 
 namespace {
@@ -58,7 +60,7 @@ class Controller : public SignalChain {
 protected:
     void SetUp() override
     {
-        verbinden(kZT4Regler);
+        verbinden(*geraet_);
         vSetProgrammPfad(uiGetProgramFolder().c_str());
         setze(901, 0, 0);
         setze(kAusgangB, 0, 1);
@@ -90,6 +92,7 @@ protected:
         return false;
     }
     double schritt(ParamFenster& f, int nr) { return f.array[static_cast<std::size_t>(f.iDeskriptor(nr))].dSchritt; }
+    const Geraet* geraet_ = &kZT4Regler;
     std::size_t befehle_ = 0;
 };
 
@@ -254,7 +257,7 @@ protected:
     {
         Controller::SetUp();
         vSetZT4ACTyp(1);
-        vInitGruppen(std::to_string(kZT4Regler.kartentyp));
+        vInitGruppen(std::to_string(geraet_->kartentyp));
         sim_->setLiveValuesMoving(false);
         vSetReglerAktivTab(3);
     }
@@ -331,6 +334,86 @@ TEST_F(ControllerAc, AModuleThatReadsGroupsGivesTheValuesInOneRequest)
     }
     EXPECT_GT(gruppe, 0);
     EXPECT_EQ(einzeln, 0);
+}
+
+// A first-generation AC controller: the window asks for the eight values
+// as items 41 to 48 of read command 203 on each pass and shows what the
+// module answers.
+const Geraet kZT4Regler1{"ZT4 controller first generation", orva_sim::Family::ZT4, 1, 3, false};
+
+class ControllerAcFirstGeneration : public ControllerAc {
+protected:
+    void SetUp() override
+    {
+        geraet_ = &kZT4Regler1;
+        ControllerAc::SetUp();
+    }
+    // The module's correction values as it answers them (raw numbers), the
+    // number of the active one last.
+    void korrekturen(const std::array<int, 7>& roh, int aktiv)
+    {
+        for (int k = 0; k < 7; ++k) sim_->setV1(203, 41 + k, 0, std::to_string(roh[static_cast<std::size_t>(k)]));
+        sim_->setV1(203, 48, 0, std::to_string(aktiv));
+    }
+    // How often the program has asked the module for the last of the eight
+    // values: a pass of the window's loop read them all up to it.
+    int gelesen() const
+    {
+        std::vector<std::uint8_t> b;
+        for (const auto& e : sim_->wireLog())
+            if (e.fromProgram) b.push_back(e.byte);
+        int n = 0;
+        for (std::size_t i = 0; i + 2 < b.size(); ++i)
+            if (b[i] == kV1Item && b[i + 1] == 48 && b[i + 2] == kV1Wert) ++n;
+        return n;
+    }
+    // The fields of the seven values and the marker show the module's values
+    // (raw number x 0.01, the factor of their unit).
+    void zeigtModul(ParamFenster& f, const std::array<int, 7>& roh, int aktiv)
+    {
+        for (int k = 0; k < 7; ++k)
+            EXPECT_NEAR(gezeigt(f, 101910 + k), roh[static_cast<std::size_t>(k)] * 0.01, 1e-6) << "correction value " << k + 1;
+        EXPECT_EQ(markiert(f), aktiv > 0 && aktiv <= 7 ? std::vector<int>{aktiv} : std::vector<int>{});
+    }
+};
+
+TEST_F(ControllerAcFirstGeneration, TheFieldsAndTheMarkerShowTheModulesLiveValues)
+{
+    const std::array<int, 7> erst{110, 1234, 330, 440, 550, 660, 770};
+    const std::array<int, 7> dann{111, 4321, 333, 444, 555, 666, 777};
+    korrekturen(erst, 3);
+    fahre([] { vShowReglerFunktion(); },
+          {{[this, erst, dann](ParamFenster& f) {
+               ASSERT_EQ(f.panel[0].iAnzTabs, 4);
+               ASSERT_EQ(uiTabGetActivePage(f.panel[0].iPanel, f.panel[0].iTabCtrl), 3);
+               ParamFenster* pf = &f;
+               const int panel = f.panel[0].iPanel;
+               // Two passes after the module was set read them whole and showed them.
+               const int ab = gelesen();
+               orva_test::whenOpen(
+                   [panel] { return panel; },
+                   [this, pf, panel, erst, dann](int) {
+                       zeigtModul(*pf, erst, 3);
+                       korrekturen(dann, 6);
+                       const int geaendert = gelesen();
+                       orva_test::whenOpen(
+                           [panel] { return panel; },
+                           [this, pf, dann](int) {
+                               zeigtModul(*pf, dann, 6);
+                               korrekturen(dann, 9);  // out of range: no marker
+                               const int ohne = gelesen();
+                               orva_test::whenOpen(
+                                   [pf] { return pf->panel[0].iPanel; },
+                                   [this, pf, dann](int) {
+                                       zeigtModul(*pf, dann, 0);
+                                       ok(*pf);
+                                   },
+                                   [this, ohne] { return gelesen() >= ohne + 3; });
+                           },
+                           [this, geaendert] { return gelesen() >= geaendert + 3; });
+                   },
+                   [this, ab] { return gelesen() >= ab + 3; });
+           }}});
 }
 
 }  // namespace

@@ -68,6 +68,7 @@ const char* kindName(FaultKind k) {
     case FaultKind::Duplicate: return "answer twice";
     case FaultKind::ProtocolNoise: return "noise with NUL/STX";
     case FaultKind::IdleBytes: return "bytes while idle";
+    case FaultKind::NoiseIntoNextExchange: return "noise into the next exchange";
     case FaultKind::Reset: return "module reset";
     case FaultKind::DamageRequest: return "request damaged";
     }

@@ -197,7 +197,9 @@ TEST_P(FirstGenerationModuleFoundAgain, AnEchoArrivingTwiceNeverBecomesPartOfThe
             int gelesen = -1;
             const signed char r = cReadAutoSingleValue(401, 0, &gelesen);
             m_.sim->clearFaults();
-            if (r == 0) EXPECT_EQ(gelesen, wert) << "echo " << echo;
+            if (r == 0) {
+                EXPECT_EQ(gelesen, wert) << "echo " << echo;
+            }
             if (cGetKomFlag() != 1) wiedergefunden();
         }
     }

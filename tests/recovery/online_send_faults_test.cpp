@@ -209,7 +209,7 @@ int wiederholteTelegramme(const std::vector<std::uint8_t>& bytes) {
 using NoisyLine = OnlineSendCut;
 
 // Noise that follows every answer of the module spoils the next answer, so
-// each telegram goes through only at its second send, if at all: a whole-set
+// each telegram goes through only at its second send: a whole-set
 // transfer would crawl on for half a minute without a word. The extra sends
 // wait less than ten seconds of read time-outs together; then the user is
 // asked, once.
@@ -244,10 +244,11 @@ TEST_P(NoisyLine, EveryAnswerSpoiledAsksAfterABoundedRunOfSilentRepeats) {
             ++fragen;
             return 0;  // Cancel
         });
+        // The noise lands in the next exchange however quickly the program
+        // asks again, on an idle machine as on a busy one.
         orva_sim::Fault rauschen;
-        rauschen.kind = orva_sim::FaultKind::IdleBytes;
+        rauschen.kind = orva_sim::FaultKind::NoiseIntoNextExchange;
         rauschen.count = -1;
-        rauschen.delayMs = 40;
         sim.clearWireLog();
         sim.injectFault(rauschen);
         const signed char r = transfer.lauf();

@@ -38,7 +38,9 @@ protected:
         m_.sim->injectFault(fehler);
         const signed char r = cSendAutoSingleValue(kFreigabe, 0, &neu);
         m_.sim->clearFaults();
-        if (cGetKomFlag() != 1) EXPECT_EQ(m_.verbinden(), kKomTestVerbunden) << was;
+        if (cGetKomFlag() != 1) {
+            EXPECT_EQ(m_.verbinden(), kKomTestVerbunden) << was;
+        }
         int gelesen = -1;
         EXPECT_EQ(cReadAutoSingleValue(kFreigabe, 0, &gelesen), 0) << was;
         if (r == 0) EXPECT_EQ(gelesen, neu) << "success reported, the module holds another value: " << was;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/defaults.h"
+#include "common/test_env.h"
 #include "app/program_hooks.h"
 #include "app/status_tick.h"
 #include "catalogue/live_values.h"
@@ -123,7 +124,7 @@ TEST_P(FamilyOnline, StaysOnLineWhileTheMainPanelRefreshes) {
     const char* sekunden = std::getenv("ORVA_ONLINE_SECONDS");
     const int dauer = sekunden ? std::clamp(std::atoi(sekunden), 0, 3600) : 0;
     const auto start = std::chrono::steady_clock::now();
-    const auto watchdog = start + std::chrono::minutes(2) + std::chrono::seconds(dauer);
+    const auto watchdog = start + std::chrono::milliseconds(orva_test::kHangMs) + std::chrono::seconds(dauer);
     int ticks = 0;
     bool bewegt = false;
     const auto weiter = [&] {

@@ -4,6 +4,7 @@
 // to do, and a timer that can play the user on the progress windows.
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
 
@@ -25,6 +26,7 @@
 #include "comm/connection_test.h"
 #include "comm/error_routine.h"
 #include "comm/transfers.h"
+#include "common/test_env.h"
 #include "core/device_state.h"
 #include "ui/message_panels.h"
 #include "sim/sim_module.h"
@@ -165,13 +167,14 @@ inline void meldungenAn() {
     cSetParamValue(100106, 0, nullptr, 1, 0.0);
 }
 
-// Runs `act` once the window that `panel` reports is open; gives up after a
-// minute (a hang, not a slow machine), so nothing waits for ever.
+// Runs `act` once the window that `panel` reports is open; gives up after the
+// hang limit (a hang, not a slow machine), so nothing waits for ever.
 inline void wennOffen(std::function<int()> panel, std::function<void(int)> act) {
     auto* t = new QTimer;
-    auto ticks = std::make_shared<int>(0);
-    QObject::connect(t, &QTimer::timeout, [t, ticks, panel, act] {
-        if (++*ticks > 12000) {
+    auto since = std::make_shared<QElapsedTimer>();
+    since->start();
+    QObject::connect(t, &QTimer::timeout, [t, since, panel, act] {
+        if (since->elapsed() > orva_test::kHangMs) {
             t->stop();
             t->deleteLater();
             return;

@@ -5,6 +5,7 @@
 #include "catalogue/transfer_group_tables.h"
 #include "catalogue/transfer_groups.h"
 #include "catalogue/limits.h"
+#include "catalogue/recording_signals.h"
 #include "catalogue/transfer_lists.h"
 #include "catalogue/selection.h"
 #include "catalogue/value_store.h"
@@ -94,8 +95,18 @@ double modulFaktor(const Profile& p, int nr) {
     // set to (the first generation notes variants of its own).
     const int generation = cGetQVLV2Flag();
     vSetQVLV2Flag(1);
+    int t = -1;
+    pvGetParamInfo(&t, nr, 0);
     double d = 1.0;
-    cGetParamDefVal(&d, nr, 0);
+    if (isDoubleType(t)) {
+        cGetParamDefVal(&d, nr, 0);
+    } else {
+        // The recorder's minimum sample time, memory depth and channel count
+        // are whole numbers: the catalogue gives them as such.
+        std::int32_t n = 0;
+        cGetParamDefVal(&n, nr, 0);
+        d = n;
+    }
     double f = 1.0;
     if (cGetParamFaktor(&f, nr) == 1 && f != 0.0) d /= f;
     vSetQVLV2Flag(generation);
@@ -202,11 +213,13 @@ int v1Instances(const Profile& p, int code, int item) {
 }
 
 // A factor as a first-generation module writes it: a decimal number with
-// '.' and no exponent; the integers of the recorder's range as they are.
+// '.' and no exponent; the integers of the recorder's range (its minimum
+// sample time, memory depth and channel count) as the module has them, the
+// catalogue's defaults, which the second generation reports too.
 std::string v1Faktor(const Profile& p, int nr) {
     int t = -1;
     pvGetParamInfo(&t, nr, 0);
-    if (!isDoubleType(t)) return "1";
+    if (!isDoubleType(t)) return std::to_string(std::lround(modulFaktor(p, nr)));
     char text[64];
     std::snprintf(text, sizeof text, "%.12f", modulFaktor(p, nr));
     std::string s = text;
@@ -357,6 +370,25 @@ void seedSolenoids(const Profile& p, std::map<StoreKey, WireValue>& v2, std::map
     }
 }
 
+// A module from the factory records the signals of its factory set on every
+// recording channel: signals every module has. The bare lower limit of the
+// signal (code 0, the device temperature) is one a module without its
+// temperature sensor cannot record, and the program rightly offers it no
+// choice for it.
+void seedRecordingSignals(std::map<StoreKey, WireValue>& v2, std::map<StoreKey, std::string>& v1) {
+    constexpr int kSignal = 200103;
+    constexpr int kRecordingChannels = 6;
+    for (int k = 0; k < kRecordingChannels; ++k) {
+        std::int32_t row = -1;
+        cGetParamDefVal(&row, kSignal, k);
+        const int code = iTransformAufzTyp(row, 1);
+        if (code < 0) continue;
+        // Second generation group 100 position 2, first generation code 128 item 34.
+        if (auto it = v2.find({100, 2, k}); it != v2.end()) it->second.number = static_cast<std::uint32_t>(code);
+        if (auto it = v1.find({128, 34, k}); it != v1.end()) it->second = std::to_string(code);
+    }
+}
+
 }  // namespace
 
 void seedFromCatalogue(const Profile& profile, std::map<StoreKey, WireValue>& v2,
@@ -396,6 +428,7 @@ void seedFromCatalogue(const Profile& profile, std::map<StoreKey, WireValue>& v2
             for (int c = 0; c < profile.channels; ++c) v1.try_emplace({224, e.pos, c}, "0");
     }
     seedSolenoids(profile, v2, v1);
+    seedRecordingSignals(v2, v1);
 }
 
 }  // namespace orva_sim

@@ -23,6 +23,7 @@
 #include <cstring>
 #include <atomic>
 #include <bit>
+#include <cmath>
 #include <deque>
 #include <mutex>
 #include <set>
@@ -30,7 +31,11 @@
 #include <tuple>
 
 #include <poll.h>
+#include <pthread.h>
+#include <sched.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace orva_sim {
@@ -47,6 +52,35 @@ std::string clearTextOfCatalogue() {
 
 using Clock = std::chrono::steady_clock;
 using Bytes = std::vector<std::uint8_t>;
+
+// A module is hardware beside the computer: it answers in its own time,
+// however busy the computer is. Its thread runs at real-time priority where
+// the system grants it, so that a request wakes it at once even while busy
+// processes hold every core; else it asks for a short time slice, with which
+// the scheduler lets a thread that wakes run before the current one's turn
+// is over. Only the program then feels a busy machine, as it would with a
+// real module. The thread never spins: it waits in poll() and sleeps.
+void answerPromptly() {
+    sched_param rt{};
+    rt.sched_priority = sched_get_priority_min(SCHED_FIFO);
+    if (::pthread_setschedparam(::pthread_self(), SCHED_FIFO, &rt) == 0) return;
+    struct SchedAttr {  // struct sched_attr of the kernel's interface
+        std::uint32_t size;
+        std::uint32_t policy;
+        std::uint64_t flags;
+        std::int32_t nice;
+        std::uint32_t priority;
+        std::uint64_t runtime;  // for SCHED_OTHER: the time slice asked for
+        std::uint64_t deadline;
+        std::uint64_t period;
+    } attr{};
+    attr.size = sizeof attr;
+    attr.policy = SCHED_OTHER;
+    attr.nice = ::getpriority(PRIO_PROCESS, 0);  // this thread's, kept as it is
+    attr.runtime = 100'000;  // ns: the shortest slice the scheduler takes
+    // Kernels before 6.12 ignore the slice; that is all right.
+    ::syscall(SYS_sched_setattr, 0, &attr, 0U);
+}
 
 constexpr std::uint8_t STX = 0x02;
 constexpr std::uint8_t ETX = 0x03;
@@ -284,6 +318,7 @@ struct SimModule::Impl {
     }
     std::deque<Fault> faults;
     std::deque<Fault> requestFaults;  // DamageRequest: on the way to the module
+    Bytes owedNoise;  // NoiseIntoNextExchange: goes out ahead of the next answer
     std::map<FaultKind, int> applied;
     std::size_t answers = 0;
     bool isDead = false;
@@ -298,6 +333,15 @@ struct SimModule::Impl {
     std::map<int, std::string> busDataV1;  // first-generation live bus data by request byte
     std::array<std::vector<ProfileRecord>, kProfiles> profiles;  // stored sequences per profile
     SimRecorder recorder;
+
+    // The second generation keeps the recorder's range (11543..11545) as it
+    // keeps its factors, an IEEE single.
+    static WireValue recorderRangeValue(int value) {
+        return WireValue::u32(std::bit_cast<std::uint32_t>(static_cast<float>(value)));
+    }
+    static int recorderRangeNumber(const WireValue& v) {
+        return static_cast<int>(std::lround(std::bit_cast<float>(v.number)));
+    }
 
     // What the recorder takes from the recording parameters when it starts.
     RecorderConfig recorderConfig() const {
@@ -314,9 +358,9 @@ struct SimModule::Impl {
         // The memory and the channels the module reports (11544, 11545).
         if (profile.generation == 2) {
             auto n = v2store.find({100, 221, 0});
-            if (n != v2store.end()) c.memoryDepth = static_cast<int>(n->second.number);
+            if (n != v2store.end()) c.memoryDepth = recorderRangeNumber(n->second);
             auto k = v2store.find({100, 222, 0});
-            if (k != v2store.end()) c.channels = static_cast<int>(k->second.number);
+            if (k != v2store.end()) c.channels = recorderRangeNumber(k->second);
         } else {
             auto n = v1store.find({177, 55, 0});
             if (n != v1store.end()) c.memoryDepth = std::atoi(n->second.c_str());
@@ -569,10 +613,12 @@ struct SimModule::Impl {
     // Applies the next fault to an answer and sends what is left of it.
     void emit(Answer a) {
         std::optional<Fault> f;
+        Bytes noise;  // noise that followed the last answer, when it falls into this exchange
         {
             std::lock_guard lock(mutex);
             if (isDead) return;
             ++answers;
+            noise.swap(owedNoise);
             if (!faults.empty()) {
                 Fault& front = faults.front();
                 bool applies = (front.kind != FaultKind::LostEcho && !front.echoesOnly) || a.echo;
@@ -588,6 +634,7 @@ struct SimModule::Impl {
             }
         }
         if (a.delayMs > 0 && !sleepMs(a.delayMs)) return;
+        if (!noise.empty()) a.bytes.insert(a.bytes.begin(), noise.begin(), noise.end());
         if (!f) {
             writeOut(a.bytes);
             return;
@@ -597,6 +644,13 @@ struct SimModule::Impl {
             return;
         }
         switch (f->kind) {
+        case FaultKind::NoiseIntoNextExchange:
+            if (noise.empty()) {
+                std::lock_guard lock(mutex);
+                owedNoise = idleNoise();
+            }
+            writeOut(a.bytes);
+            return;
         case FaultKind::IdleBytes:
             writeOut(a.bytes);
             if (sleepMs(std::max(1, f->delayMs))) writeOut(idleNoise());
@@ -1263,6 +1317,7 @@ struct SimModule::Impl {
         // which at 57600 baud is a quarter of a character on every turn of
         // the line; the module then seems slower than its line.
         ::prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
+        answerPromptly();
         Clock::time_point lastByte = Clock::now();
         while (!stopping) {
             pollfd p{pty->masterFd(), POLLIN, 0};
@@ -1402,9 +1457,7 @@ void SimModule::setRecorder(const RecorderSettings& settings) {
     std::lock_guard lock(d_->mutex);
     d_->recorder.setSettings(settings);
     auto setze = [&](int pos2, int item1, int value) {
-        auto it = d_->v2store.find({100, pos2, 0});
-        if (it != d_->v2store.end()) it->second.number = static_cast<std::uint32_t>(value);
-        else d_->v2store[{100, pos2, 0}] = WireValue::u16(static_cast<std::uint32_t>(value));
+        d_->v2store[{100, pos2, 0}] = Impl::recorderRangeValue(value);
         d_->v1store[{177, item1, 0}] = std::to_string(value);
     };
     setze(221, 55, settings.memoryDepth);
@@ -1538,6 +1591,7 @@ void SimModule::clearFaults() {
     std::lock_guard lock(d_->mutex);
     d_->faults.clear();
     d_->requestFaults.clear();
+    d_->owedNoise.clear();
 }
 
 bool SimModule::idle() const {
@@ -1572,6 +1626,7 @@ void SimModule::revive() {
     d_->isDead = false;
     d_->faults.clear();
     d_->requestFaults.clear();
+    d_->owedNoise.clear();
     // The parsers belong to the thread: it starts them afresh with the next byte.
     d_->resetParsers = true;
 }

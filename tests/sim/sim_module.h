@@ -114,6 +114,10 @@ enum class FaultKind {
     Duplicate,     // the answer arrives twice
     ProtocolNoise, // noise holding the protocol's own bytes (NUL, STX, ETX, 0xF2) comes before the answer
     IdleBytes,     // the answer, and delayMs later noise bytes while nobody asked for anything
+    NoiseIntoNextExchange,  // noise bytes follow the answer and fall into the program's next exchange,
+                   // however late the program asks again: they go out once its next request has
+                   // come, ahead of the answer. An answer they spoiled is followed by none (on a
+                   // line that noise falls into the program's wait for the spoiled answer)
     Reset,         // the module resets: the answer is lost, any open exchange forgotten; deaf for delayMs
     DamageRequest, // a byte from the program arrives changed (XOR value, by default 0x10); skip counts
                    // the bytes the module receives, not its answers. An odd number of changed bits is

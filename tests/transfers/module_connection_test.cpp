@@ -16,7 +16,6 @@
 #include "comm/error_routine.h"
 #include "comm/connection_test.h"
 #include "comm/connection.h"
-#include "comm/qvlv2_telegram.h"
 #include "comm/transfers.h"
 #include "core/device_state.h"
 #include "ui/message_box.h"
@@ -299,31 +298,18 @@ TEST_F(ModuleConnection, AModuleHeldByAnotherProgramGivesFourWithoutProbing) {
     ::close(fremd);
 }
 
-// The number of request telegrams among the bytes a second-generation module received.
-std::size_t anfragen(const std::vector<std::uint8_t>& rx) {
-    std::size_t n = 0;
-    for (std::size_t i = 0; i + 6 < rx.size();) {
-        if (rx[i] != 0x02) {
-            ++i;
-            continue;
-        }
-        ++n;
-        i += static_cast<std::size_t>(iTelegramLaenge(rx[i + 1], rx[i + 2])) + 2;
-    }
-    return n;
-}
-
 TEST_F(ModuleConnection, AfterACommunicationErrorTheUserMayRepeatTheProbe) {
     vSetInterface(0);
     vSetDevice(5);  // a family without a generation fallback
     SimModule& sim = modul(orva_sim::makeProfile(Family::QRN, 2, 1), false);
-    // How many requests a failed probe and its error routine make.
+    // How many requests of a failed probe and its error routine the module
+    // hears (those sent at another family's line speed it cannot take).
     sim.injectFault(Fault{FaultKind::Silence, 0, -1});
     const auto port = sim.portPath();
     vSetDesiredRS232Port(port.c_str());
     EXPECT_EQ(cKommunikationTest(1, 0, 0, 0, 0), kKomTestFehler);
     EXPECT_TRUE(vTakeMeldungHistory().empty());
-    const int stumm = static_cast<int>(anfragen(sim.received()));
+    const int stumm = sim.faultsApplied()[FaultKind::Silence];
     ASSERT_GE(stumm, 2);
     sim.clearFaults();
     sim.clearWireLog();

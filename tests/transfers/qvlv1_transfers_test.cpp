@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
@@ -285,6 +287,64 @@ TEST_F(TransfersV1, ALinkThatDiesMidReadLeavesTheSetAndGoesOffLine) {
     ASSERT_FALSE(boxen.empty());
     EXPECT_EQ(boxen.back().kind, 5);
     EXPECT_THAT(boxen.back().text, testing::StartsWith("Mit der angeschlossenen Steuerkarte kann nicht kommuniziert werden!"));
+}
+
+// A reading of one group after the other remembers each group's values as it
+// comes to them: when a later group fails, the groups read before it are put
+// back too, and so are the values the failed group had already stored.
+TEST_F(TransfersV1, AReadingWhoseLaterGroupDiesPutsBackItsEarlierGroups) {
+    orva_test::KurzeLeitungsZeiten kurz;  // only that the waits run out matters
+    // The module's numbers of the first two groups differ from the program's.
+    for (int p : MasterParamList()) {
+        int gruppe = 0, g = 0;
+        if (iGetParamGruppePC(&gruppe, p) < 0 || (gruppe != 208 && gruppe != 209)) continue;
+        const int nr = iGetParamGruppeMC(&g, p);
+        const auto v = sim_->v1(g, nr, 0);
+        if (nr >= 0 && v && !v->empty() && std::isdigit(static_cast<unsigned char>(v->front())))
+            sim_->setV1(g, nr, 0, std::to_string(std::atoll(v->c_str()) + 1));
+    }
+    const auto vorher = xfer_test::programmSpeicher();
+    {
+        WerteLesung lesung;
+        ASSERT_EQ(cWerteLesen(208, 1, 0, MasterParamTypes(), MasterParamList()), 0);
+        ASSERT_EQ(cWerteLesen(209, 1, 0, MasterParamTypes(), MasterParamList()), 0);
+        ASSERT_NE(xfer_test::programmSpeicher(), vorher) << "the module's values equal the program's";
+        sim_->injectFault(Fault{FaultKind::DieMidAnswer, 30, 1});
+        EXPECT_EQ(cWerteLesen(212, 1, 0, MasterParamTypes(), MasterParamList()), 1);
+    }
+    EXPECT_EQ(cGetKomFlag(), 0);
+    EXPECT_EQ(xfer_test::programmSpeicher(), vorher);
+    vTakeMeldungHistory();
+}
+
+// Values the catalogue's read map does not place (the live correction values
+// of the AC controller, items 41 to 48 of read command 203) are stored by
+// their value numbers: those named, at the index asked for; the rest of the
+// answer and a name outside the values read are passed over. A link that
+// dies stores nothing and leaves the program off-line.
+TEST_F(TransfersV1, NumberedValuesAreStoredAsTheParametersNamedForThem) {
+    for (int k = 0; k < 8; ++k) sim_->setV1(203, 41 + k, 0, std::to_string(10 + k));
+    const V1WertZiel ziele[] = {{41, 101910}, {48, 101917}, {49, 101911}};
+    auto geaendert = [](const std::vector<std::string>& a, const std::vector<std::string>& b) {
+        std::vector<std::string> d;
+        for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i)
+            if (a[i] != b[i]) d.push_back(b[i].substr(0, b[i].find('=')));
+        return d;
+    };
+    const auto vorher = xfer_test::programmSpeicher();
+    ASSERT_EQ(cV1GruppenWerteLesen(203, 8, 41, 1, ziele), 0);
+    EXPECT_THAT(geaendert(vorher, xfer_test::programmSpeicher()), testing::ElementsAre("101910/1", "101917/1"));
+    EXPECT_EQ(iGetIntParamValue(101917, 1, 0), 17);
+
+    orva_test::KurzeLeitungsZeiten kurz;  // only that the waits run out matters
+    for (int k = 0; k < 8; ++k) sim_->setV1(203, 41 + k, 0, std::to_string(20 + k));
+    const auto davor = xfer_test::programmSpeicher();
+    sim_->injectFault(Fault{FaultKind::DieMidAnswer, 10, 1});
+    EXPECT_EQ(cV1GruppenWerteLesen(203, 8, 41, 1, ziele), 1);
+    EXPECT_EQ(cGetKomFlag(), 0);
+    EXPECT_EQ(xfer_test::programmSpeicher(), davor);
+    EXPECT_EQ(cV1GruppenWerteLesen(203, 8, 41, 1, ziele), -1) << "off-line nothing is read";
+    vTakeMeldungHistory();
 }
 
 TEST_F(TransfersV1, StatusBytesOfEachChannel) {

@@ -10,6 +10,9 @@
 // Before the Qt headers, whose "slots" keyword it would meet.
 #include "comm/transfers_internal.h"
 
+#include <QApplication>
+#include <QEvent>
+#include <QObject>
 #include <QtTest/QTest>
 
 #include <algorithm>
@@ -55,6 +58,24 @@ std::string modulName(const testing::TestParamInfo<Modul>& i) {
            std::to_string(i.param.generation) + "Card" + std::to_string(i.param.cardType);
 }
 
+// Notes that the progress window was shown: its showing is seen as it
+// happens, whether or not a timer gets its turn while a short read runs.
+class FortschrittZeuge : public QObject {
+public:
+    FortschrittZeuge() { qApp->installEventFilter(this); }
+    ~FortschrittZeuge() override { qApp->removeEventFilter(this); }
+    bool gesehen() const { return gesehen_; }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Show && iGetTransmitStatusPanel()) gesehen_ = true;
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    bool gesehen_ = false;
+};
+
 // A timer that plays the user while a reader runs: it confirms the limit
 // report, a window that waits for OK, (so no test can hang on one) and, when asked,
 // presses Cancel on the progress window once the module has answered.
@@ -94,7 +115,7 @@ public:
 
     void abbrechenWenn(std::function<bool()> bedingung) { abbrechenWenn_ = std::move(bedingung); }
     int berichte() const { return berichte_; }
-    bool fortschrittGesehen() const { return fortschrittGesehen_; }
+    bool fortschrittGesehen() const { return fortschrittGesehen_ || zeuge_.gesehen(); }
 
 private:
     int panel_ = 0;
@@ -102,6 +123,7 @@ private:
     int gemeldet_ = 0;
     int berichte_ = 0;
     bool fortschrittGesehen_ = false;
+    FortschrittZeuge zeuge_;
     std::function<bool()> abbrechenWenn_;
 };
 
@@ -408,6 +430,44 @@ TEST_P(GroupReads, ACancelledGroupOfAReadingPutsBackTheGroupsReadBeforeIt) {
     EXPECT_EQ(cWerteLesen(code, -1, 0, MasterParamTypes(), MasterParamList()), 2);
     if (erste) iShowKanalTransmitStatus(4, nullptr, nullptr, 0, 0, 1);
     EXPECT_THAT(geaendert(vorher, xfer_test::programmSpeicher()), testing::IsEmpty());
+}
+
+// Each reading remembers the values as they are at its own start: a reading
+// cancelled after an earlier one had finished puts back what the program
+// held in between, never what the earlier reading had found.
+TEST_P(GroupReads, ACancelledReadingAfterAFinishedOnePutsBackTheValuesBetweenThem) {
+    const auto setzeAlle = [](int wert) {
+        for (int p : MasterParamList()) {
+            int typ = -1;
+            if (p > 103 && pvGetParamInfo(&typ, p, 0) && iGetParamTypeClass(typ) == 1)
+                cSetParamValue(p, 0, nullptr, wert, 0.0);
+        }
+    };
+    const bool erste = GetParam() == 1;
+    const int code = erste ? 208 : -1;
+    setzeAlle(77);
+    const auto vorDerErsten = xfer_test::programmSpeicher();
+    {
+        WerteLesung lesung;
+        if (erste) iShowKanalTransmitStatus(1, "", "", 0, 10, 0);
+        ASSERT_EQ(cWerteLesen(code, -1, 0, MasterParamTypes(), MasterParamList()), 0);
+        if (erste) iShowKanalTransmitStatus(4, nullptr, nullptr, 0, 0, 1);
+    }
+    setzeAlle(55);
+    const auto dazwischen = xfer_test::programmSpeicher();
+    ASSERT_THAT(geaendert(vorDerErsten, dazwischen), testing::Not(testing::IsEmpty()));
+    Bediener bediener;
+    const std::size_t gesendet = sim_->sent().size();
+    bediener.abbrechenWenn([this, erste, gesendet] { return sim_->sent().size() > gesendet + (erste ? 10u : 0u); });
+    sim_->injectFault(Fault{FaultKind::Delay, 0, -1, erste ? 2 : 15});
+    {
+        WerteLesung lesung;
+        if (erste) iShowKanalTransmitStatus(1, "", "", 0, 10, 0);
+        EXPECT_EQ(cWerteLesen(code, -1, 0, MasterParamTypes(), MasterParamList()), 2);
+        if (erste) iShowKanalTransmitStatus(4, nullptr, nullptr, 0, 0, 1);
+    }
+    EXPECT_GT(sim_->sent().size(), gesendet) << "the second reading had begun";
+    EXPECT_THAT(geaendert(dazwischen, xfer_test::programmSpeicher()), testing::IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Generation, GroupReads, testing::Values(1, 2));

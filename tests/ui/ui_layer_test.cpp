@@ -24,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -881,6 +882,95 @@ TEST_F(UiLayer, StripChartDrawsTheNewestPointOfABurstWithoutBeingAskedAgain) {
         uiProcessSystemEvents();
     }
     EXPECT_TRUE(QTest::qWaitFor([&] { return drawnLast == 199.0 / 200; }, orva_test::kHangMs)) << drawnLast;
+}
+
+namespace {
+// Whether the picture has a pixel of `farbe` within `rand` pixels of the
+// plot coordinates (x, y).
+bool gemaltBei(QCustomPlot* plot, const QImage& bild, double x, double y, QColor farbe, int rand = 2) {
+    const double dpr = bild.devicePixelRatio();
+    const int px = static_cast<int>(std::lround(plot->xAxis->coordToPixel(x) * dpr));
+    const int py = static_cast<int>(std::lround(plot->yAxis->coordToPixel(y) * dpr));
+    for (int i = px - rand; i <= px + rand; ++i)
+        for (int j = py - rand; j <= py + rand; ++j)
+            if (bild.valid(i, j) && bild.pixelColor(i, j).rgb() == farbe.rgb()) return true;
+    return false;
+}
+// A strip chart of two traces on the shown panel, and the plot that draws it.
+QCustomPlot* zweiSpurSchreiber(int panel, int punkteJeBild, int verlauf, int* s) {
+    *s = uiNewControl(panel, UI_STRIP_CHART, "", 10, 10, 250, 380);
+    uiStripSetTraceCount(panel, *s, 2);
+    uiStripSetPointsPerScreen(panel, *s, punkteJeBild);
+    uiStripSetHistory(panel, *s, verlauf);
+    uiDisplayPanel(panel);
+    return uiControlWidget(panel, *s)->findChild<QCustomPlot*>();
+}
+}  // namespace
+
+TEST_F(UiLayer, StripChartHoldsEachNewPointAtOnceAndAPictureShowsIt) {
+    // Points are drawn at most once a frame, but what the chart holds, and a
+    // picture taken before the next frame, follow every point at once.
+    int s = 0;
+    auto* plot = zweiSpurSchreiber(panel, 100, 150, &s);
+    ASSERT_NE(plot, nullptr);
+    std::vector<double> shown;
+    for (int i = 0; i < 300; ++i) {
+        const std::vector<double> p = {i % 2 ? 0.5 : -0.5, static_cast<double>(i) / 300};
+        ASSERT_EQ(uiStripPlot(panel, s, p), UI_OK);
+        ASSERT_EQ(uiStripPointCount(panel, s), std::min(i + 1, 150));
+        ASSERT_EQ(uiStripGetVisible(panel, s, 1, &shown), UI_OK);
+        ASSERT_EQ(shown.size(), static_cast<size_t>(std::min(i + 1, 100))) << i;
+        ASSERT_EQ(shown.back(), static_cast<double>(i) / 300) << i;
+        ASSERT_EQ(shown.front(), static_cast<double>(std::max(0, i - 99)) / 300) << i;
+        ASSERT_EQ(uiStripGetScrollOffset(panel, s), 0);
+    }
+    // A high point last, taken no time to be painted: the picture has it.
+    const std::vector<double> hoch = {0.0, 0.9};
+    uiStripPlot(panel, s, hoch);
+    const QImage bild = plot->grab().toImage();
+    EXPECT_TRUE(gemaltBei(plot, bild, 300.0, 0.9, Qt::green)) << "the newest point is missing from the picture";
+    // The scroll bar stands at the newest point once it is drawn.
+    auto* bar = uiControlWidget(panel, s)->findChild<QScrollBar*>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->maximum(), 50);
+    EXPECT_EQ(bar->value(), 50);
+}
+
+TEST_F(UiLayer, StripChartDrawsASingleSampleSpikeAmongTwentyThousandPoints) {
+    // A full screen of 20,000 points is drawn as the lowest and highest point
+    // of each pixel column: one sample far above or below the rest stays visible.
+    int s = 0;
+    auto* plot = zweiSpurSchreiber(panel, 20001, 20000, &s);
+    ASSERT_NE(plot, nullptr);
+    struct Spitze {
+        int trace;
+        int sample;
+        double wert;
+    };
+    const Spitze spitzen[] = {{0, 12345, 0.9}, {1, 7001, -0.8}, {1, 19999, 0.7}, {0, 150, -0.6}};
+    std::vector<double> werte;
+    for (int i = 0; i < 20001; ++i) {
+        double p[2] = {0.1 * std::sin(i * 0.01), -0.1};
+        for (const auto& sp : spitzen)
+            if (sp.sample == i) p[sp.trace] = sp.wert;
+        werte.insert(werte.end(), p, p + 2);
+    }
+    ASSERT_EQ(uiStripPlot(panel, s, werte), UI_OK);
+    // The chart holds every point (the first was dropped from the history).
+    std::vector<double> shown;
+    ASSERT_EQ(uiStripGetVisible(panel, s, 0, &shown), UI_OK);
+    ASSERT_EQ(shown.size(), 20000u);
+    EXPECT_EQ(shown[12345 - 1], 0.9);
+    const QImage bild = plot->grab().toImage();
+    // Fewer points drawn than held, so the spikes have to survive the picking.
+    EXPECT_LT(plot->graph(0)->dataCount(), 2 * plot->width() + 3);
+    const QColor farben[] = {Qt::red, Qt::green};
+    for (const auto& sp : spitzen) {
+        EXPECT_TRUE(gemaltBei(plot, bild, sp.sample, sp.wert, farben[sp.trace]))
+            << "trace " << sp.trace << ", sample " << sp.sample;
+    }
+    // The quiet level between the spikes is drawn too.
+    EXPECT_TRUE(gemaltBei(plot, bild, 10000, -0.1, Qt::green));
 }
 
 TEST_F(UiLayer, CanvasDrawsWhatItIsTold) {

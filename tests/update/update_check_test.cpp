@@ -132,7 +132,9 @@ TEST_F(UpdateCheck, ResultsOfTheServersAnswer) {
         EXPECT_EQ(iGetUpdateStatus(), f.status);
         std::string fehler;
         vGetErrorMessage(&fehler);
-        if (!f.fehler.empty()) EXPECT_EQ(fehler, f.fehler);
+        if (!f.fehler.empty()) {
+            EXPECT_EQ(fehler, f.fehler);
+        }
         if (f.status == UPDATE_STATUS_NEUER) {
             std::string neu, setup;
             vGetUpdateValues(2, &neu);

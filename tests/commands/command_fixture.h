@@ -5,6 +5,7 @@
 // event loop the window's own loop runs), so no test waits for ticks.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <QTest>
 #include <QTimer>
@@ -70,6 +71,13 @@ inline void waehle(int control, int value) {
     uiPostUserEvent(UiEvent{panel(), control, UI_EVENT_COMMIT, 0, 0});
 }
 inline void druecke(int control) { uiPostUserEvent(UiEvent{panel(), control, UI_EVENT_COMMIT, 0, 0}); }
+// Closes the open command window as a user does: by Escape or by its close box.
+inline void schliessen(bool escape) {
+    QWidget* w = uiPanelWidget(panel());
+    QApplication::setActiveWindow(w);
+    if (escape) QTest::keyClick(w, Qt::Key_Escape);
+    else w->close();
+}
 inline void tasteRunter(int control) {
     QTest::mousePress(uiControlWidget(panel(), control), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
 }

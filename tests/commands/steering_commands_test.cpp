@@ -230,20 +230,14 @@ TEST_P(SteeringCommands, ScreenshotOfBothWindows) {
 // the close box), with a current latched in the valve window: the module's
 // own status shows the wheel "Local" and not active, and its currents rest.
 TEST_P(SteeringCommands, EveryWayOutOfBothWindowsLeavesTheWheelLocalAndAtRest) {
-    const auto schliessen = [](bool escape) {
-        QWidget* w = uiPanelWidget(panel());
-        QApplication::setActiveWindow(w);
-        if (escape) QTest::keyClick(w, Qt::Key_Escape);
-        else w->close();
-    };
     const struct {
         const char* name;
         std::function<void(int close)> weg;
     } wege[] = {
         {"Close", [](int close) { druecke(close); }},
         {"the program-wide close flag", [](int) { uiSetCloseFlag(true); }},
-        {"Escape", [schliessen](int) { schliessen(true); }},
-        {"the close box", [schliessen](int) { schliessen(false); }},
+        {"Escape", [](int) { schliessen(true); }},
+        {"the close box", [](int) { schliessen(false); }},
     };
     bool abgelaufen = false;
     QObject::connect(watchdog_.get(), &QTimer::timeout, [&abgelaufen] { abgelaufen = true; });

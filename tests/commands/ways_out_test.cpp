@@ -60,12 +60,6 @@ protected:
         const auto lokal = [this](int c) {
             return (modulStatus(c) & 0x60) == 0x20 && (modulStatus(c) & 0x06) != 0x06;
         };
-        const auto schliessen = [](bool escape) {
-            QWidget* w = uiPanelWidget(panel());
-            QApplication::setActiveWindow(w);
-            if (escape) QTest::keyClick(w, Qt::Key_Escape);
-            else w->close();
-        };
         const struct {
             const char* name;
             std::function<void()> weg;
@@ -73,8 +67,8 @@ protected:
             {"OK", [&art] { druecke(art.ok); }},
             {"Cancel", [&art] { druecke(art.abbr); }},
             {"the program-wide close flag", [] { uiSetCloseFlag(true); }},
-            {"Escape", [schliessen] { schliessen(true); }},
-            {"the close box", [schliessen] { schliessen(false); }},
+            {"Escape", [] { schliessen(true); }},
+            {"the close box", [] { schliessen(false); }},
             {"a link that dies",
              [this] {
                  vMeldungScript({MELDUNG_PRESS_2, MELDUNG_PRESS_2, MELDUNG_PRESS_2, MELDUNG_PRESS_2});

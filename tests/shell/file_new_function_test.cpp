@@ -73,14 +73,7 @@ protected:
     }
     void TearDown() override {
         vMeldungScriptClear();
-        vDeleteMenu();
-        const int haupt = iGetMainPanelHandle();
-        if (haupt > 0 && uiPanelExists(haupt)) {
-            vDeleteStatuszeilen(haupt);
-            uiDiscardPanel(haupt);
-        }
-        vSetMenuPanel(0);
-        iSetSprache(0);
+        menu_driver::hauptfensterAbbauen();
     }
 
     static void frischesProgramm() {

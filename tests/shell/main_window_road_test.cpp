@@ -84,16 +84,9 @@ protected:
     }
     void TearDown() override {
         vMeldungScriptClear();
-        vDeleteMenu();
+        menu_driver::hauptfensterAbbauen();
         vSetBeendenBestaetigt(0);
         vSetExitFlag(0);
-        const int haupt = iGetMainPanelHandle();
-        if (haupt > 0 && uiPanelExists(haupt)) {
-            vDeleteStatuszeilen(haupt);
-            uiDiscardPanel(haupt);
-        }
-        vSetMenuPanel(0);
-        iSetSprache(0);
         uiSetCloseFlag(false);
     }
 

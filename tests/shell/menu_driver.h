@@ -6,6 +6,7 @@
 #include "core/device_state.h"
 #include "parwin/form_builder.h"
 #include "app/shell.h"
+#include "ui/status_bar.h"
 #include "ui/ui.h"
 #include "ui/ui_qt.h"
 
@@ -73,6 +74,19 @@ inline int hauptfensterZeigen() {
     vInitMainWindowShell(haupt);
     uiDisplayPanel(haupt);
     return QTest::qWaitForWindowExposed(uiPanelWidget(haupt)) ? haupt : 0;
+}
+
+// Takes down what hauptfensterZeigen built: the menu bar, the main window
+// with its status lines, and the language.
+inline void hauptfensterAbbauen() {
+    vDeleteMenu();
+    const int haupt = iGetMainPanelHandle();
+    if (haupt > 0 && uiPanelExists(haupt)) {
+        vDeleteStatuszeilen(haupt);
+        uiDiscardPanel(haupt);
+    }
+    vSetMenuPanel(0);
+    iSetSprache(0);
 }
 
 }  // namespace menu_driver

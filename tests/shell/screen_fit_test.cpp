@@ -57,6 +57,11 @@ protected:
         uiSetScreenSizeOverride(b.hoehe, b.breite);
         iSetSprache(sprache);
         panel_test::setzeGeraet(panel_test::Geraet{DEVICE_ZT4, 3, 2, {}, 2});
+        return zeigeHauptfenster();
+    }
+    // Builds and shows the main window for the module set up before, as the
+    // program's start does.
+    int zeigeHauptfenster() {
         vShellAnmelden();
         panel_ = iInitMainPanel(iGetTabHandle(), 0);
         EXPECT_GT(panel_, 0);
@@ -251,14 +256,7 @@ protected:
         }
         if (a.einMagnet)
             for (int k = 0; k < 8; ++k) cSetParamValue(kParVentilMagnete, k, nullptr, 1, 0.0);
-        vShellAnmelden();
-        panel_ = iInitMainPanel(iGetTabHandle(), 0);
-        EXPECT_GT(panel_, 0);
-        vInitMainWindowShell(panel_);
-        vWriteTitelLine("ventil_a.par");
-        uiDisplayPanel(panel_);
-        uiProcessSystemEvents();
-        return panel_;
+        return zeigeHauptfenster();
     }
 };
 

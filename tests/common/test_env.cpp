@@ -21,6 +21,8 @@ void prepareEnvironment() {
     setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
 }
 
+std::string testsDir() { return ORVA_TESTS_DIR; }
+
 TempDir::TempDir() {
     std::random_device rd;
     for (int i = 0; i < 100; ++i) {

@@ -13,6 +13,10 @@ constexpr int kHangMs = 600'000;
 // process gets a fresh temporary XDG_DATA_HOME (and XDG_RUNTIME_DIR).
 void prepareEnvironment();
 
+// The tests' own source folder (tests/ of this checkout), below which the
+// fixture files lie.
+std::string testsDir();
+
 // A fresh, empty folder below the system's temporary folder, removed when the
 // object goes out of scope.
 class TempDir {

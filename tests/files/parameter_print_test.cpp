@@ -7,6 +7,7 @@
 #include "catalogue/selection.h"
 #include "catalogue/names.h"
 #include "catalogue/value_texts.h"
+#include "common/test_env.h"
 #include "common/window_helpers.h"
 #include "resources/print_panel.h"
 #include "ui/text_printer.h"
@@ -279,7 +280,7 @@ TEST_F(PrintOut, LargeDeviceFile) {
 // hexadecimal and a binary operation value, the Profibus telegrams and the
 // profiles.
 std::string erwartetesDruckbild(const std::string& name) {
-    return lies(std::string(ORVA_TESTS_DIR) + "/files/print_fixtures/" + name);
+    return lies(orva_test::testsDir() + "/files/print_fixtures/" + name);
 }
 
 void vergleicheZeilen(const std::string& ist, const std::string& soll) {

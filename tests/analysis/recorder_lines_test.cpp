@@ -44,7 +44,9 @@ TEST(RecorderLines, DecodeTable) {
     for (const auto& f : faelle) {
         const AufzZeile z = aufzZeileDekodieren(f.zeile);
         EXPECT_EQ(z.art, f.art) << f.zeile;
-        if (f.art == AufzZeile::ZAHL || f.art == AufzZeile::KEINE_DATEN) EXPECT_EQ(z.wert, f.wert) << f.zeile;
+        if (f.art == AufzZeile::ZAHL || f.art == AufzZeile::KEINE_DATEN) {
+            EXPECT_EQ(z.wert, f.wert) << f.zeile;
+        }
     }
     EXPECT_EQ(SIGAUF_iZahlDekomprimieren("-11"), -129);
     EXPECT_EQ(SIGAUF_iZahlDekomprimieren("x"), 0);

@@ -382,8 +382,11 @@ TEST_P(V2Link, InjectedFaultsEndWithTheirCodeAndLinkRecovers) {
             EXPECT_EQ(r, 0);
             EXPECT_EQ(w.iWert, 777);
         } else {
-            if (f.result != 0) EXPECT_EQ(r, f.result);
-            else EXPECT_NE(r, 0);
+            if (f.result != 0) {
+                EXPECT_EQ(r, f.result);
+            } else {
+                EXPECT_NE(r, 0);
+            }
             EXPECT_EQ(w.iWert, -5);
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(f.fault.delayMs + 50));

@@ -423,8 +423,11 @@ TEST_F(PrintCommand, ToThePrinterThroughThePrintDialog) {
         EXPECT_LE(zeichen(g), 7u + 78u);
         const std::string ohneRand = g.substr(7);
         // short lines are the same on both; long ones start alike and end at 77 or 78
-        if (zeichen(soll[i]) <= 77) EXPECT_EQ(ohneRand, soll[i]);
-        else EXPECT_EQ(soll[i].substr(0, 20), ohneRand.substr(0, 20));
+        if (zeichen(soll[i]) <= 77) {
+            EXPECT_EQ(ohneRand, soll[i]);
+        } else {
+            EXPECT_EQ(soll[i].substr(0, 20), ohneRand.substr(0, 20));
+        }
     }
 
     waehle(0);
@@ -445,8 +448,11 @@ TEST_F(PrintCommand, ThePrintedLinesAreTheExpectedFileBehindTheMargin) {
     ASSERT_EQ(gedruckt.size(), soll.size());
     for (std::size_t i = 0; i < soll.size(); ++i) {
         SCOPED_TRACE(i + 1);
-        if (zeichen(soll[i]) <= 77) EXPECT_EQ(gedruckt[i], "       " + soll[i]);
-        else EXPECT_EQ(gedruckt[i].substr(0, 27), "       " + soll[i].substr(0, 20));
+        if (zeichen(soll[i]) <= 77) {
+            EXPECT_EQ(gedruckt[i], "       " + soll[i]);
+        } else {
+            EXPECT_EQ(gedruckt[i].substr(0, 27), "       " + soll[i].substr(0, 20));
+        }
     }
 }
 

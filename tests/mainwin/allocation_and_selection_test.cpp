@@ -314,8 +314,11 @@ TEST_F(Allocation, AnInputTheFunctionDoesNotTakeIsNotShownAsUsed) {
         vSetBelegungOpenHook(nullptr);
         EXPECT_EQ(inListe.find("DigInp1") != std::string::npos, f.benutzt) << inListe;
         EXPECT_EQ(uiGetDimmed(seite(0), kp::EIN1_KF), !f.benutzt);
-        if (f.benutzt) EXPECT_LT(dunkelster(), 80);
-        else EXPECT_GT(dunkelster(), 100);
+        if (f.benutzt) {
+            EXPECT_LT(dunkelster(), 80);
+        } else {
+            EXPECT_GT(dunkelster(), 100);
+        }
     }
     iSetSprache(0);
 }

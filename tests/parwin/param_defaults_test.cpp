@@ -52,8 +52,11 @@ TEST_F(ParamDefaults, EachScalingSetResetsItsGroupsOnly)
         EXPECT_EQ(iSetSkalDefVal(0, fall.set, 0), 0);
         const std::set<int> gesetzt(fall.erwartet.begin(), fall.erwartet.end());
         for (int nr : alle) {
-            if (gesetzt.count(nr)) EXPECT_NEAR(speicher(nr, 0), standard(nr, 0), kGenau) << nr;
-            else EXPECT_NEAR(speicher(nr, 0), anders(nr, 0), kGenau) << nr;
+            if (gesetzt.count(nr)) {
+                EXPECT_NEAR(speicher(nr, 0), standard(nr, 0), kGenau) << nr;
+            } else {
+                EXPECT_NEAR(speicher(nr, 0), anders(nr, 0), kGenau) << nr;
+            }
         }
     }
     // Without the send flag nothing reaches the module and nothing is shown.

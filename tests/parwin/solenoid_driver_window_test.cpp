@@ -178,8 +178,11 @@ TEST_F(SolenoidDriver, EditsAreCheckedStoredAndSentAtOnce)
         EXPECT_NEAR(modul(fall.nr, 0), erwartet, 1e-4);
         EXPECT_EQ(geschrieben({fall.nr}).size(), 1u) << "one transfer of the edited value";
         const auto t = texte();
-        if (*fall.meldung) EXPECT_TRUE(enthaelt(t, fall.meldung));
-        else EXPECT_TRUE(t.empty());
+        if (*fall.meldung) {
+            EXPECT_TRUE(enthaelt(t, fall.meldung));
+        } else {
+            EXPECT_TRUE(t.empty());
+        }
         vMeldungScriptClear();
     }
 }

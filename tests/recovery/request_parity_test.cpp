@@ -43,8 +43,11 @@ protected:
         }
         int gelesen = -1;
         EXPECT_EQ(cReadAutoSingleValue(kFreigabe, 0, &gelesen), 0) << was;
-        if (r == 0) EXPECT_EQ(gelesen, neu) << "success reported, the module holds another value: " << was;
-        else EXPECT_EQ(gelesen, alt) << was;
+        if (r == 0) {
+            EXPECT_EQ(gelesen, neu) << "success reported, the module holds another value: " << was;
+        } else {
+            EXPECT_EQ(gelesen, alt) << was;
+        }
         // The enable itself aside, the module holds what it held.
         auto nachher = xfer_test::modulSpeicher(*m_.sim);
         for (auto it = nachher.begin(); it != nachher.end();) {

@@ -92,7 +92,9 @@ TEST(PopupFocus, EscapeInADialogIsItsCloseBoxUnlessAButtonHasTheKey) {
         ASSERT_EQ(uiPollEvent(&ev, 0), 1) << f.name << ": Escape did nothing";
         EXPECT_EQ(ev.panel, dialog) << f.name;
         EXPECT_EQ(ev.kind, f.art) << f.name;
-        if (f.eigeneTaste) EXPECT_EQ(ev.control, abbruch) << f.name;
+        if (f.eigeneTaste) {
+            EXPECT_EQ(ev.control, abbruch) << f.name;
+        }
         EXPECT_EQ(uiPendingUserEvents(), 0) << f.name << ": one key, one event";
         uiRemovePopup(dialog);
         uiDiscardPanel(dialog);

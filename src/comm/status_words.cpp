@@ -104,7 +104,9 @@ void vWriteORVAControlWord(int mode, int bits, int channel) {
     }
     // The first generation's control word is a value of its own in the
     // module, beside the control bytes.
-    const int bisher = kanal >= 0 && kanal < 8 ? moeglichImWortV1()[static_cast<std::size_t>(kanal)] : 0;
+    const auto& moeglich = moeglichImWortV1();
+    const bool gezaehlt = kanal >= 0 && kanal < static_cast<int>(moeglich.size());
+    const int bisher = gezaehlt ? moeglich[static_cast<std::size_t>(kanal)] : 0;
     const int r = cSendSingleValue(0, kanal, 2, &wert, kV1ControlGruppe, kV1ControlWertNr + kanal, 0, 0.0);
     merken(moeglichImWortV1(), kanal, bisher, wert, r == 0);
 }

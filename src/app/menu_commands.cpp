@@ -215,11 +215,17 @@ void vDatDeviceWizard_cb(int, int, void*, int) {
 }
 
 // Opens a parameter file the user chooses; the main panel shows the set.
+// An interactive load gets its main panel built for the set first (forced, so
+// that the new set's free channels are worked out); every set taken from a
+// file then has the inputs and outputs of its disabled channels reset before
+// the panel is refreshed. A refused file left the set as it was: nothing to do.
 void vDatOeffnen_cb(int, int, void*, int) {
-    if (cWerteLaden(nullptr, kProgrammName, pcGetProgramVersion(), 0) == LADEN_NICHT) return;
+    const unsigned char r = cWerteLaden(nullptr, kProgrammName, pcGetProgramVersion(), 0);
+    if (r == LADEN_NICHT) return;
     if (!bLetzteLadungErfolgreich()) return;
     auto& h = rProgramHooks();
-    if (h.initMainPanel) h.initMainPanel(iGetMainPanelHandle(), 0);
+    if (r == LADEN_INTERAKTIV && h.initMainPanel) h.initMainPanel(iGetMainPanelHandle(), 1);
+    if (h.setFreieKanaeleInit) h.setFreieKanaeleInit(1);
     if (h.refreshMainPanel) h.refreshMainPanel(2);
     vInitHelpFile();
     vRefreshMenu(MENU_REBUILD);

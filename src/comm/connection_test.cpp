@@ -344,11 +344,30 @@ void familieVonPid(unsigned short pid) {
     if (f >= 0) vSetDevice(f);
 }
 
+// The family named by the device type of a module that speaks only the first
+// generation, or -1; asked at that generation's line settings, after which the
+// second generation's are set again.
+int familieInErsterGeneration() {
+    vSetQVLV2Flag(0);
+    qvlOpen(0, "", 0);
+    ersteGenerationResync();
+    std::string typ = kUnbeantwortet;
+    const int r = leseText(10541, typ);
+    vSetQVLV2Flag(1);
+    qvlReConnect(0);
+    qvlOpen(0, "", 0);
+    return r == 0 && hatGeantwortet(typ) ? iGetDeviceFromText(typ, false) : -1;
+}
+
 // The family the module's device type names, or -1, read over the serial port
 // just opened with the line settings of the family the program knows. A module
 // of a family that talks at other settings (GN6 and BZF at 9600 baud) does not
-// hear that read: the settings of each other family are tried once. When no
-// module answers, the known family and its settings stay.
+// hear that read: the settings of each other family are tried once. A module
+// that speaks only the first generation (an RLQ or HX5 of that generation)
+// hears none of these: it is asked in its own generation, so that it is taken
+// for what it names and not for the family the program knew (which, for a ZT4,
+// would refuse it as an older module). When no module answers, the known
+// family and its settings stay.
 int familieVomGeraetetyp() {
     const int bekannt = iGetDevice();
     const auto einstellung = [](int f) { return std::pair{iGetBaudrate(f, 0), f == 3 || f == 4}; };
@@ -369,6 +388,11 @@ int familieVomGeraetetyp() {
         // stays set: the caller changes both to the family found.
         if (f >= 0) return f;
     }
+    // The first generation's settings are the same for every family but GN6
+    // and BZF, which speak only the second.
+    if (iGetDevice() == 3 || iGetDevice() == 4) vSetDevice(moeglichErsteGeneration(bekannt) ? bekannt : 1);
+    const int erste = familieInErsterGeneration();
+    if (erste >= 0) return erste;
     if (iGetDevice() != bekannt) {
         vSetDevice(bekannt);
         qvlOpen(0, "", 0);

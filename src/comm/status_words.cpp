@@ -11,6 +11,7 @@
 #include "comm/qvlv2_link.h"
 #include "comm/qvlv1_link.h"
 #include "comm/transfers.h"
+#include "comm/transfers_internal.h"
 #include "core/device_state.h"
 
 namespace {
@@ -19,18 +20,22 @@ constexpr int kStatusGruppe = 4;
 constexpr int kStatusWertNr = 200;
 constexpr int kControlWertNr = 201;
 constexpr int kTeachInWertNr = 243;
-constexpr int kV1ControlGruppe = 186;
+constexpr int kV1ControlGruppe = 186;   // first generation: the control word, value number 32 + channel
+constexpr int kV1ControlWertNr = 32;
 constexpr int kV1SteuerBefehl = 170;   // first generation: write control bytes
 constexpr int kV1SteuerAdresse = 32;   // control byte 1 of channel 0
 constexpr std::size_t kDiagV1Codes = 9;  // first generation: the codes of slots 1 to 9
 
 int aktuellerKanal(int channel) { return channel < 0 ? iGetKanalNr() : channel; }
 
-// What the abort found set in the program's control words.
+// What the abort found set in the program's control words. The first
+// generation holds two of them per channel: the control bytes (command 170)
+// and the control word (group 186), which a module keeps apart.
 struct OffeneSteuerbits {
     std::string port;
     int generation = 0;
-    std::array<int, 8> wort{};  // the word as last written, per channel
+    std::array<int, 8> wort{};    // the word as last written, per channel (first generation: the control bytes)
+    std::array<int, 8> wortV1{};  // first generation: the control word of group 186
 };
 OffeneSteuerbits& offen() {
     static OffeneSteuerbits o;
@@ -44,15 +49,31 @@ int gemerktesSteuerwort(int kanal) {
 
 // Per channel the bits the module may hold of the program's control words on
 // this link: the word written, or after a failed write both the word before
-// and the word meant (the module may have taken either, or a part).
+// and the word meant (the module may have taken either, or a part). In the
+// first generation for the control bytes; the group-186 word has its own.
 std::array<int, 8>& moeglichImModul() {
     static std::array<int, 8> w{};
     return w;
 }
-void steuerwortGeschrieben(int kanal, int vorher, int neu, bool ok) {
-    if (kanal < 0 || kanal >= static_cast<int>(moeglichImModul().size())) return;
-    int& m = moeglichImModul()[static_cast<std::size_t>(kanal)];
+std::array<int, 8>& moeglichImWortV1() {
+    static std::array<int, 8> w{};
+    return w;
+}
+void merken(std::array<int, 8>& moeglich, int kanal, int vorher, int neu, bool ok) {
+    if (kanal < 0 || kanal >= static_cast<int>(moeglich.size())) return;
+    int& m = moeglich[static_cast<std::size_t>(kanal)];
     m = ok ? neu & 0xFFFF : (m | vorher | neu) & 0xFFFF;
+}
+void steuerwortGeschrieben(int kanal, int vorher, int neu, bool ok) { merken(moeglichImModul(), kanal, vorher, neu, ok); }
+
+// First generation: the control word of a channel written as its value of
+// group 186, without retries or messages. 0 done.
+int iWortV1Schreiben(int kanal, int wert) {
+    SlotBlock block;
+    vWertLoeschen(block.slots, 2);
+    block.slots.setText(kV1ControlWertNr - 31 + kanal, std::to_string(wert));
+    const int r = iParaToMCBefehle(kV1ControlGruppe, kV1ControlWertNr + kanal, 1, block.slots);
+    return r == 0 || r == 2 ? 0 : r;
 }
 
 }  // namespace
@@ -73,16 +94,21 @@ int iControlWortWert(int mode, int bits) {
 void vWriteORVAControlWord(int mode, int bits, int channel) {
     const int kanal = aktuellerKanal(channel);
     int wert = iControlWortWert(mode, bits);
-    const int vorher = gemerktesSteuerwort(kanal);
     if (cGetQVLV2Flag() == 1) {
+        const int vorher = gemerktesSteuerwort(kanal);
         cSetParamValue(kControlWortParam, kanal, nullptr, wert, wert);
         const int r =
             iQVLV2Kommunikation(1, kQvlV2Adresse, kControlWortParam, kanal, kControlWertNr, kStatusGruppe, nullptr);
         steuerwortGeschrieben(kanal, vorher, wert, r == 0);
         return;
     }
-    const int r = cSendSingleValue(0, kanal, 2, &wert, kV1ControlGruppe, 32 + kanal, 0, 0.0);
-    steuerwortGeschrieben(kanal, vorher, wert, r == 0);
+    // The first generation's control word is a value of its own in the
+    // module, beside the control bytes.
+    const auto& moeglich = moeglichImWortV1();
+    const bool gezaehlt = kanal >= 0 && kanal < static_cast<int>(moeglich.size());
+    const int bisher = gezaehlt ? moeglich[static_cast<std::size_t>(kanal)] : 0;
+    const int r = cSendSingleValue(0, kanal, 2, &wert, kV1ControlGruppe, kV1ControlWertNr + kanal, 0, 0.0);
+    merken(moeglichImWortV1(), kanal, bisher, wert, r == 0);
 }
 
 int iStatusHandling(int read, int command, int count, std::span<std::uint8_t> buffer, int firstValueNr,
@@ -156,14 +182,31 @@ void vSteuerbitsOffenMerken() {
     for (int k = 0; k < static_cast<int>(neu.wort.size()); ++k) {
         const auto ku = static_cast<std::size_t>(k);
         const int w = moeglichImModul()[ku] | (k < kanaele ? gemerktesSteuerwort(k) : 0);
+        const int wv1 = neu.generation == 1 ? moeglichImWortV1()[ku] : 0;
         moeglichImModul()[ku] = 0;
-        if ((w & kSteuerbitsZurueckgeben) == 0) continue;
-        neu.wort[ku] = w;
-        etwas = true;
+        moeglichImWortV1()[ku] = 0;
+        if ((w & kSteuerbitsZurueckgeben) != 0) {
+            neu.wort[ku] = w;
+            etwas = true;
+        }
+        if ((wv1 & kSteuerbitsZurueckgeben) != 0) {
+            neu.wortV1[ku] = wv1;
+            etwas = true;
+        }
     }
     // An abort after the one that found the bits finds them cleared already:
-    // the note stays until a connection has given them back.
-    if (etwas) offen() = neu;
+    // the note stays until a connection has given them back. What a later
+    // abort on the same link finds (a write that failed meanwhile) joins it.
+    if (!etwas) return;
+    auto& o = offen();
+    if (o.port != neu.port || o.generation != neu.generation) {
+        o = neu;
+        return;
+    }
+    for (std::size_t k = 0; k < o.wort.size(); ++k) {
+        o.wort[k] |= neu.wort[k];
+        o.wortV1[k] |= neu.wortV1[k];
+    }
 }
 
 int iSteuerbitsOffenZurueckgeben() {
@@ -175,6 +218,17 @@ int iSteuerbitsOffenZurueckgeben() {
     int geschrieben = 0;
     bool alle = true;
     for (std::size_t k = 0; k < o.wort.size(); ++k) {
+        // First generation: the control word's movement and test-travel bits
+        // go first, where they were written; then the control bytes.
+        if (generation == 1 && (o.wortV1[k] & kSteuerbitsZurueckgeben) != 0) {
+            const int neu = o.wortV1[k] & ~kSteuerbitsZurueckgeben & 0xFFFF;
+            if (iWortV1Schreiben(static_cast<int>(k), neu) == 0) {
+                o.wortV1[k] = neu;
+                ++geschrieben;
+            } else {
+                alle = false;
+            }
+        }
         const int w = o.wort[k];
         if ((w & kSteuerbitsZurueckgeben) == 0) continue;
         const int neu = w & ~kSteuerbitsZurueckgeben & 0xFFFF;
@@ -205,6 +259,7 @@ int iSteuerbitsOffenZurueckgeben() {
 void vSteuerbitsOffenVergessen() {
     offen() = OffeneSteuerbits{};
     moeglichImModul().fill(0);
+    moeglichImWortV1().fill(0);
 }
 
 int iDiagHandling(std::span<int> codes) {

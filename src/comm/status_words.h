@@ -38,7 +38,9 @@ inline constexpr int kSteuerbitsZurueckgeben = 0xE63F;
 // with the port of the connection.
 void vSteuerbitsOffenMerken();
 // After a connection to the same port in the same protocol generation: writes
-// each noted channel's control word without those bits (error windows off).
+// each noted channel's control word without those bits (error windows off);
+// in the first generation both where the program set them: the control word
+// of group 186 and the control bytes of command 170.
 // The note is dropped once every word was written; a failed write keeps it
 // for the next connection. Returns the number of words written.
 int iSteuerbitsOffenZurueckgeben();

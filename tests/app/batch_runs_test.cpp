@@ -216,4 +216,28 @@ TEST_F(BatchRun, DevicePathOnTheCommandLineReachesTheModule) {
     EXPECT_FALSE(fs::exists(file("keiner.par")));
 }
 
+// A module that speaks only the first generation, given by its device path:
+// the program in a fresh data folder takes it for the family it names, so an
+// RLQ or HX5 of that generation is read whole, and only a ZT4 is refused as
+// the older module that another program serves.
+TEST_F(BatchRun, AFirstGenerationModuleOnTheCommandLineIsTakenForTheFamilyItNames) {
+    const struct {
+        Family familie;
+        int code;
+    } faelle[] = {{Family::RLQ, 0}, {Family::HX5, 0}, {Family::ZT4, 2}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE("family " + std::to_string(static_cast<int>(f.familie)));
+        Modul m(f.familie, 1);
+        ASSERT_TRUE(m.start());
+        ports.clear();
+        fs::remove_all(data.path() / "orva");  // no settings of an earlier run: a first start
+        const std::string datei = file("erste.par");
+        fs::remove(datei);
+        const Lauf l = run({"save", datei, "noshow", m.sim.portPath()});
+        EXPECT_EQ(l.code, f.code) << l.fehlerAusgabe;
+        EXPECT_EQ(fs::exists(datei), f.code == 0);
+        EXPECT_EQ(l.fehlerAusgabe.find("NX3") != std::string::npos, f.familie == Family::ZT4) << l.fehlerAusgabe;
+    }
+}
+
 }  // namespace

@@ -110,6 +110,7 @@ protected:
                 // The words given back after a dead link command no movement.
                 if (tot) {
                     EXPECT_EQ(orva_sim::controlWord(*sim_, c) & kBewegung, 0) << "channel " << c;
+                    EXPECT_EQ(orva_sim::controlBytes(*sim_, c) & kBewegung, 0) << "channel " << c;
                 }
                 if (!tot) {
                     EXPECT_TRUE(art.inRuhe(c)) << "channel " << c;
@@ -119,11 +120,7 @@ protected:
     }
 
     // The control word of a channel as the module holds it.
-    int modulSteuerwort(int c) const {
-        if (gen_ == 2) return orva_sim::controlWord(*sim_, c);
-        const auto t = sim_->v1(186, 32 + c, 0);
-        return t ? std::atoi(t->c_str()) : 0;
-    }
+    int modulSteuerwort(int c) const { return orva_sim::controlWord(*sim_, c); }
     std::vector<long long> strom(int solenoid) const { return direkt(kDirektStromCode, solenoid); }
     std::vector<long long> anaAus(int output) const { return direkt(kDirektAnaAusCode, output); }
 };

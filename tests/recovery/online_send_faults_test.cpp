@@ -137,7 +137,7 @@ void OnlineSendCut::anJederStelleSchneiden(orva_sim::FaultKind art) {
         // back what the program had set.
         vSetKomFlag(1);
         ASSERT_EQ(cKommunikationTest(1, 0, 0, 0, 1), kKomTestVerbunden);
-        EXPECT_EQ(orva_sim::controlWord(sim, 0) & (kSenden | kUebertrag), 0);
+        EXPECT_EQ(orva_sim::controlBytes(sim, 0) & (kSenden | kUebertrag), 0);
         vKomAbbruch();
         texte();
     }

@@ -104,7 +104,7 @@ TEST_P(ExitOnline, EndsTheConnectionInOrderWithTheControlBitsGivenBack) {
         ASSERT_EQ(cGetKomFlag(), 1) << texte();
         // The program holds the module under remote control and enable.
         ASSERT_EQ(iSchreibeSteuerwort(STEUER_REMOTE | STEUER_FREIGABE, 0), 0);
-        ASSERT_EQ(orva_sim::controlWord(sim, 0) & 0x03, 0x03);
+        ASSERT_EQ(orva_sim::controlBytes(sim, 0) & 0x03, 0x03);
         vSetSpeichernFlag(ungespeichert ? 1 : 0);
         int ende = 0, speichern = 0;
         rProgramHooks().quitEventLoop = [&] { ++ende; };
@@ -116,7 +116,7 @@ TEST_P(ExitOnline, EndsTheConnectionInOrderWithTheControlBitsGivenBack) {
         EXPECT_EQ(speichern, ungespeichert ? 1 : 0);
         EXPECT_EQ(qvlGetConnection(), 0);
         EXPECT_EQ(cGetKomFlag(), 0);
-        for (int k = 0; k < sim.profile().channels; ++k) EXPECT_EQ(orva_sim::controlWord(sim, k), 0) << k;
+        for (int k = 0; k < sim.profile().channels; ++k) EXPECT_EQ(orva_sim::controlBytes(sim, k), 0) << k;
         vSetExitFlag(0);
         uiResumeTimerCallbacks();
         listed_.reset();

@@ -63,7 +63,7 @@ TEST_P(StartupRead, ReadsTheWholeSetWithProgressAndFramesItInTheControlWord) {
     EXPECT_TRUE(w.front() & kUebertrag);
     EXPECT_THAT(w, Contains(kUebertrag | kFertig));
     EXPECT_EQ(w.back() & (kUebertrag | kFertig), 0);
-    EXPECT_EQ(orva_sim::controlWord(sim, 0) & (kUebertrag | kFertig), 0);
+    EXPECT_EQ(orva_sim::controlBytes(sim, 0) & (kUebertrag | kFertig), 0);
     EXPECT_EQ(sim.commandsDone().size(), befehle);
 }
 
@@ -108,7 +108,7 @@ TEST_P(StartupRead, CancelLeavesTheSetItHadGivesBit14BackAndGoesOffLine) {
     ASSERT_FALSE(w.empty());
     EXPECT_TRUE(w.front() & kUebertrag);
     EXPECT_EQ(w.back() & (kUebertrag | kFertig), 0);
-    EXPECT_EQ(orva_sim::controlWord(sim, 0) & (kUebertrag | kFertig), 0);
+    EXPECT_EQ(orva_sim::controlBytes(sim, 0) & (kUebertrag | kFertig), 0);
     EXPECT_EQ(cGetTabChangeFreigabe(), 1);
 }
 

@@ -3,7 +3,7 @@
 // to every family and layout keeps menu bar, toolbar and title on the new
 // main panel in every language; File > Exit leaves without touching a freed
 // menu; Save as takes a name typed without its extension, and the title
-// carries the saved file's name.
+// carries the saved file's name; Open works out the loaded set's free channels.
 #include <QAction>
 #include <QApplication>
 #include <QAbstractButton>
@@ -33,6 +33,7 @@
 #include "common/test_env.h"
 #include "common/window_helpers.h"
 #include "core/device_state.h"
+#include "files/parameter_save.h"
 #include "mainwin/file_menu_dialogs.h"
 #include "mainwin/function_selection.h"
 #include "mainwin/main_panel.h"
@@ -43,6 +44,7 @@
 #include "resources/main_panels.h"
 #include "ui/language.h"
 #include "ui/message_box.h"
+#include "ui/message_panels.h"
 #include "ui/status_bar.h"
 #include "ui/ui.h"
 #include "ui/ui_qt.h"
@@ -54,8 +56,8 @@ using menu_driver::menuText;
 using menu_driver::sichtbareMenuBar;
 using menu_driver::warteBis;
 
-constexpr int kMenuDatei = 2, kPunktNeu = 3, kPunktSpeichernUnter = 7, kPunktEinstellungen = 11, kPunktSprache = 13,
-              kPunktBeenden = 16;
+constexpr int kMenuDatei = 2, kPunktNeu = 3, kPunktOeffnen = 5, kPunktSpeichernUnter = 7, kPunktEinstellungen = 11,
+              kPunktSprache = 13, kPunktBeenden = 16;
 constexpr int kParSprache = 100003;
 constexpr int kParDateiName = 10643;
 
@@ -222,6 +224,53 @@ TEST_F(MainWindowRoad, SaveAsTakesAPlainNameAndTheTitleShowsIt) {
     const std::string titel = uiGetPanelTitle(iGetMainPanelHandle());
     EXPECT_NE(titel.find("set1.par"), std::string::npos) << titel;
     EXPECT_EQ(titel.find("noname"), std::string::npos) << titel;
+}
+
+// File > Open: the set taken from the file has its free channels worked out
+// before the main panel shows it. Channel 1 of the file drives a valve with two
+// solenoids, so the last channel has no driver left: its tab goes, and the
+// channels a user may pick end below it.
+TEST_F(MainWindowRoad, FileOpenWorksOutTheFreeChannelsOfTheLoadedSet) {
+    constexpr int kBetriebsart = 801;   // 0: one solenoid; otherwise two
+    const int kanaele = cGetAnzAktKanaele();
+    ASSERT_GE(kanaele, 2);
+    // A module whose channels are not all freely configurable.
+    constexpr std::size_t kKonfigKanaeleFrei = 38;   // bit 0
+    std::string konfig = pucGetKonfigByte();
+    ASSERT_GT(konfig.size(), kKonfigKanaeleFrei);
+    konfig[kKonfigKanaeleFrei] = static_cast<char>('0' + ((konfig[kKonfigKanaeleFrei] - '0') & ~1));
+    orva_test::setzeKonfiguration(konfig);
+    vSetAlleKanaeleFreiFlag(0);
+    cSetParamValue(kBetriebsart, 0, nullptr, 3, 0.0);
+    ASSERT_EQ(cGetAnzMagnetTreiber(0), 2);
+    const orva_test::TempDir dir;
+    const std::string datei = (dir.path() / "two_solenoids.par").string();
+    ASSERT_EQ(cWerteSpeichern(SPEICHERN_PFAD, datei.c_str(), "ORVA", "4.0.2.2"), SPEICHERN_OK);
+    // The main window as it stood before: every channel free.
+    vSetAnzFreiKanaele(kanaele - 1);
+    vSetSpeichernFlag(0);
+
+    uiScriptFileSelection({datei});
+    // The fixture's values do not all fit this card type: the load reports
+    // them, and the user confirms the report.
+    orva_test::whenOpen(
+        [] {
+            const int t = uiTopPopup();
+            return t > 0 && uiGetPanelTitle(t) == " Limiting error" ? t : 0;
+        },
+        [](int p) { uiPostUserEvent(UiEvent{p, P_ERROR_OK, UI_EVENT_COMMIT, 0, 0}); });
+    klicke(kMenuDatei, kPunktOeffnen);
+    ASSERT_TRUE(warteBis([] { return cGetDateiFlag() == 1 && uiPendingFileSelectionAnswers() == 0; }));
+    ASSERT_TRUE(warteBis([] { return sichtbareMenuBar() != nullptr; }));
+    ASSERT_EQ(cGetAnzMagnetTreiber(0), 2) << "the file's channel 1 drives two solenoids";
+    ASSERT_EQ(cGetAlleKanaeleFreiFlag(), 0);
+    EXPECT_LT(static_cast<int>(cGetAnzFreiKanaele()), kanaele - 1);
+    auto* tabs = uiPanelWidget(iGetMainPanelHandle())->findChild<QTabWidget*>();
+    ASSERT_NE(tabs, nullptr);
+    EXPECT_TRUE(tabs->isTabVisible(0));
+    if (cGetMagEinzelFreigabeFlag() == 0) {
+        EXPECT_FALSE(tabs->isTabVisible(kanaele - 1)) << "the last channel has no driver";
+    }
 }
 
 std::string textVon(int panel, int control) {

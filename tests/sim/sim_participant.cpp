@@ -1,5 +1,7 @@
 #include "sim/sim_participant.h"
 
+#include <cstdlib>
+
 namespace orva_sim {
 namespace {
 
@@ -32,6 +34,13 @@ std::uint16_t controlWord(const SimModule& sim, int channel) {
         auto v = sim.v2(4, 201, channel);
         return v ? static_cast<std::uint16_t>(v->number) : 0;
     }
+    // First generation: the control word is a value of write code 186, item 32 + c.
+    const auto t = sim.v1(186, 32 + channel, 0);
+    return t ? static_cast<std::uint16_t>(std::atoi(t->c_str())) : 0;
+}
+
+std::uint16_t controlBytes(const SimModule& sim, int channel) {
+    if (sim.profile().generation == 2) return controlWord(sim, channel);
     const auto bytes = sim.controlBytes();
     const auto byte = [&](int a) {
         auto it = bytes.find(a);

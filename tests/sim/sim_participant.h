@@ -18,7 +18,12 @@ bool foreignChangeShown(const SimModule& sim);
 // The status word of a channel as the module reports it.
 std::uint16_t statusWord(const SimModule& sim, int channel);
 void setStatusWord(SimModule& sim, int channel, std::uint16_t word);
-// The control word the program last wrote for a channel.
+// The control word the program last wrote for a channel (first generation:
+// its value of write code 186, item 32 + channel).
 std::uint16_t controlWord(const SimModule& sim, int channel);
+// The control bytes the program last wrote for a channel, low first (first
+// generation: command 170 at 32 + 2 * channel and the address after it); the
+// second generation has them in its control word.
+std::uint16_t controlBytes(const SimModule& sim, int channel);
 
 }  // namespace orva_sim

@@ -1,4 +1,3 @@
-#include "/tmp/krdbg.h"
 #include "analysis/command_window_frame.h"
 
 #include <algorithm>
@@ -56,7 +55,7 @@ void knoepfePlatzieren(int panel) {
 
 // One status read of a channel into two bytes; the result as the transfer gives it.
 int statusLesen(int kanal, std::array<std::uint8_t, 2>& b) {
-    krdbg("status>", kanal); int r = iStatusHandling(1, kBefStatusLesen, 2, b, iBefStatusAdresse(kanal), kanal, 0); krdbg("status<", kanal); return r;
+    return iStatusHandling(1, kBefStatusLesen, 2, b, iBefStatusAdresse(kanal), kanal, 0);
 }
 
 void statusUebernehmen(BefehlsFenster& f, int kanal, std::uint8_t s1, std::uint8_t s2) {
@@ -106,7 +105,7 @@ bool nutzerWartet(BefehlsFenster& f) {
     const auto& z = rBefehlsZustand();
     for (int blick = 0; blick < kBlickeHoechstens; ++blick) {
         const int drucke = z.tastenDrucke;
-        krdbg("look"); uiProcessSystemEvents();
+        uiProcessSystemEvents();
         if (z.tastenDrucke == drucke) break;
     }
     if (f.tastenPruefung) f.tastenPruefung();
@@ -248,7 +247,7 @@ void schleife(BefehlsFenster& f) {
         anaFensterPruefen(f);
         UiEvent ev;
         const int drucke = rBefehlsZustand().tastenDrucke;
-        krdbg("poll"); const int da = uiPollEvent(&ev, geredet ? 0 : kLeerlaufWartenMs); krdbg("polled", da);
+        const int da = uiPollEvent(&ev, geredet ? 0 : kLeerlaufWartenMs);
         if (ev.kind == UI_EVENT_PROGRAM_CLOSE || uiGetCloseFlag()) {
             verlassen(f, false, false);
             return;
@@ -257,13 +256,16 @@ void schleife(BefehlsFenster& f) {
             // A key that went down while the events were taken wrote its
             // output then; what came in during that write (the key let go
             // again) is served before the poll's first telegram, and other
-            // input before the poll.
-            if (rBefehlsZustand().tastenDrucke != drucke && nutzerWartet(f)) {
-                geredet = true;
-                continue;
+            // input before the poll. A key the pointer left stops before the
+            // poll, not a poll later (the look checks that as well).
+            if (rBefehlsZustand().tastenDrucke != drucke) {
+                if (nutzerWartet(f)) {
+                    geredet = true;
+                    continue;
+                }
+            } else if (f.tastenPruefung) {
+                f.tastenPruefung();
             }
-            // A key the pointer left stops before the poll, not a poll later.
-            krdbg("pruef"); if (f.tastenPruefung) f.tastenPruefung();
             const Abfrage a = statusAbfrage(f);
             if (a == Abfrage::Aufgegeben) return;
             geredet = a == Abfrage::Geredet;

@@ -34,17 +34,24 @@ protected:
     int ctrl(int c, int i) const { return rVentilKanaele()[static_cast<std::size_t>(c)].ctrl[static_cast<std::size_t>(i)]; }
     std::vector<long long> strom(int solenoid) const { return direkt(kDirektStromCode, solenoid); }
     static bool letzter(const std::vector<long long>& v, long long x) { return !v.empty() && v.back() == x; }
+    // Channel 0 is under control: its first key can be pressed.
+    std::function<bool()> tasteFrei() {
+        return [this] { return !uiGetDimmed(panel(), ctrl(0, VK_TASTE1)); };
+    }
+    // Channel 0's key of side A (0) or B (1) goes down with its slide at `stellung`.
+    std::function<void()> druck(int seite, int stellung) {
+        return [this, seite, stellung] {
+            uiSetInt(panel(), ctrl(0, seite == 0 ? VK_STROM1 : VK_STROM2), stellung);
+            tasteRunter(ctrl(0, seite == 0 ? VK_TASTE1 : VK_TASTE2));
+        };
+    }
 };
 
 TEST_P(ValveWindow, KeysSendTheSlideValueAndStopOnReleaseOrWhenDraggedOff) {
     const long long m = 16777215;
     Ablauf a(uebernehmen(0) +
              std::vector<Schritt>{
-                 {[this] { return !uiGetDimmed(panel(), ctrl(0, VK_TASTE1)); },
-                  [this] {
-                      uiSetInt(panel(), ctrl(0, VK_STROM1), 0);
-                      tasteRunter(ctrl(0, VK_TASTE1));
-                  }},
+                 {tasteFrei(), druck(0, 0)},
                  {[this] { return letzter(strom(0), 1); }, [this] { tasteHoch(ctrl(0, VK_TASTE1)); }},
                  {[this] { return letzter(strom(0), 0); },
                   [this] {
@@ -90,11 +97,7 @@ TEST_P(ValveWindow, AKeyLetGoWhileItsCurrentIsWrittenSendsTheZeroBeforeTheNextSt
     });
     Ablauf a(uebernehmen(0) +
              std::vector<Schritt>{
-                 {[this] { return !uiGetDimmed(panel(), ctrl(0, VK_TASTE1)); },
-                  [this] {
-                      uiSetInt(panel(), ctrl(0, VK_STROM1), 40);
-                      tasteRunter(ctrl(0, VK_TASTE1));
-                  }},
+                 {tasteFrei(), druck(0, 40)},
                  {[&] { return vorNull >= 0; }, [] { druecke(P_VENTBET_OK_TASTE); }},
              });
     vInitVentilDirekt();
@@ -353,17 +356,11 @@ TEST_P(ValveWindow, TwoChannelsOfOneSolenoidEachShowAndDriveTheirOwnSolenoid) {
 TEST_P(ValveWindow, AFourThreeWayValveDrivesBothSidesOnSolenoidA) {
     vSet43Wege1MagFlag(1);
     cSetParamValue(804, 0, nullptr, 1, 0.0);
-    auto druck = [this](int seite, int stellung) {
-        return [this, seite, stellung] {
-            uiSetInt(panel(), ctrl(0, seite == 0 ? VK_STROM1 : VK_STROM2), stellung);
-            tasteRunter(ctrl(0, seite == 0 ? VK_TASTE1 : VK_TASTE2));
-        };
-    };
     auto los = [this](int seite) { return [this, seite] { tasteHoch(ctrl(0, seite == 0 ? VK_TASTE1 : VK_TASTE2)); }; };
     auto gesendet = [this](long long x) { return [this, x] { return letzter(strom(0), x); }; };
     Ablauf a(uebernehmen(0) +
              std::vector<Schritt>{
-                 {[this] { return !uiGetDimmed(panel(), ctrl(0, VK_TASTE1)); }, druck(0, 0)},
+                 {tasteFrei(), druck(0, 0)},
                  {gesendet(8388608), los(0)},
                  {gesendet(0), druck(0, 100)},
                  {gesendet(16777214), los(0)},

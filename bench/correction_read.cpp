@@ -3,8 +3,10 @@
 // generations (the first asks for the eight items of their group, the second
 // for the live positions of theirs in one request, as a module that reads
 // groups answers it). The window reads them once a pass of its loop
-// (about 50 ms); "share_of_pass" is the time one read takes divided by 50 ms,
-// "wire_ratio" that time divided by the time its bytes need on the wire.
+// (about 50 ms); "share_of_pass" is the time one read takes divided by 50 ms
+// (reported: how much of the pass the read takes is the line's to say),
+// "wire_ratio" that time divided by the time its bytes need on the wire (the
+// program's part, held to 1.10).
 // "program_share" is the processor time the program's thread spent on a read
 // divided by its wire time; the rest of the time beyond the wire is the
 // module's and the line's (each turn of an echoed first-generation byte waits
@@ -77,7 +79,7 @@ void BM_CorrectionValueRead(benchmark::State& state) {
     qvlSetTimeout(generation == 2 ? 100 : 300, generation == 2 ? 100 : 300);
     vSetKomFlag(1);
     sim.setLiveValuesMoving(false);
-    sim.setPacing(true);
+    sim.setExactPacing(true);
     const bool paritaet = iGetParity(0, 0) == 2;
     const int baud = iGetBaudrate(0, 0);
     double zeit = 0.0, draht = 0.0, programm = 0.0;
@@ -98,7 +100,7 @@ void BM_CorrectionValueRead(benchmark::State& state) {
     vSetKomFlag(0);
     sim.stop();
     const double n = static_cast<double>(std::max<std::int64_t>(1, state.iterations()));
-    vMitSchranke(state, "share_of_pass", zeit / n / kDurchlauf, 1.0);
+    state.counters["share_of_pass"] = zeit / n / kDurchlauf;
     vMitSchranke(state, "wire_ratio", draht > 0 ? zeit / draht : 0, 1.10);
     state.counters["wire_ms"] = draht / n * 1000.0;
     state.counters["program_ms"] = programm / n * 1000.0;

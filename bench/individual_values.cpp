@@ -1,6 +1,16 @@
 // One refresh of 20 individual values against a paced second-generation
-// module (GN6, 8 channels) (the refresh the status tick runs after each status poll): its wall
-// time on the line and its share of the tick period of 0.5 s.
+// module (the refresh the status tick runs after each status poll): its wall
+// time on the line and its share of the tick period of 0.5 s. Two modules:
+//   /0  a ZT4 controller card (4 channels) at the second generation's 57600
+//       baud: "share_of_period_pct" is held to 50 %;
+//   /1  a GN6 with 8 channels, which talks at 9600 baud in either
+//       generation. It offers four live signals, three of them per channel,
+//       so 20 values lie on 7 or 8 channels, each (group, channel) its own
+//       request (a group read of a channel's live values brings 111 bytes,
+//       more than the single reads of its two or three). The wire alone then
+//       takes about 83 % of the period: the share is reported, and the
+//       program's part is held instead ("wire_ratio", the refresh's time
+//       over its bytes' time on the line, to 1.10).
 //
 // Where the time goes, from the module's wire log (per refresh, in ms):
 //   wire_ms     the bytes of both directions at the line's pace (11 bits per
@@ -39,9 +49,13 @@ namespace {
 constexpr double kPeriodeSekunden = 0.5;
 
 void BM_IndividualValuesRefresh(benchmark::State& state) {
-    auto profile = orva_sim::makeProfile(orva_sim::Family::GN6, 2, 3);
-    profile.channels = 8;
-    profile.solenoids = 16;
+    const bool gn6 = state.range(0) == 1;
+    const auto familie = gn6 ? orva_sim::Family::GN6 : orva_sim::Family::ZT4;
+    auto profile = orva_sim::makeProfile(familie, 2, 3);
+    if (gn6) {
+        profile.channels = 8;
+        profile.solenoids = 16;
+    }
     orva_sim::SimModule sim(profile);
     if (!sim.start()) {
         state.SkipWithError("no pseudo-terminal");
@@ -51,7 +65,7 @@ void BM_IndividualValuesRefresh(benchmark::State& state) {
     vResetOrvadefState();
     vSetDemoFlag(0);
     vSetInterface(1);
-    vSetDevice(static_cast<int>(orva_sim::Family::GN6));
+    vSetDevice(static_cast<int>(familie));
     vSetTransmitStatusPause(0);
     vWerteKommVerbinden();
     vMeldungScript({});
@@ -60,14 +74,16 @@ void BM_IndividualValuesRefresh(benchmark::State& state) {
         state.SkipWithError("the module could not be read");
         return;
     }
-    // The simulated module's type names fewer channels than it has: give the
-    // program eight, and the factor table its entries for all eight, as the
-    // version check does for a module that names eight. (Without them every
-    // scaled value of channels 1 to 7 would fetch its factor again on every
-    // refresh: one more turn of the line each.)
-    vSetAnzAktKanaele(8);
-    vSetAnzFreiKanaele(7);  // all eight channels free
-    vInitFaktStruct(vGetOKByte().c_str());
+    if (gn6) {
+        // The simulated GN6's type names fewer channels than it has: give
+        // the program eight, and the factor table its entries for all eight,
+        // as the version check does for a module that names eight. (Without
+        // them every scaled value of channels 1 to 7 would fetch its factor
+        // again on every refresh: one more turn of the line each.)
+        vSetAnzAktKanaele(8);
+        vSetAnzFreiKanaele(7);  // all eight channels free
+        vInitFaktStruct(vGetOKByte().c_str());
+    }
     vLeereIndividuelleDaten();
     const std::vector<int> signale = vSignalListeIndividuelleDaten();
     // Every offered signal, channel-indexed ones on every channel, up to 20.
@@ -78,7 +94,7 @@ void BM_IndividualValuesRefresh(benchmark::State& state) {
         if (indivDatenListe().size() >= static_cast<std::size_t>(kMaxIndivDaten)) break;
     }
     vInitIndividuelleDaten(1);
-    sim.setPacing(true);
+    sim.setExactPacing(true);
     double sekunden = 0.0;
     double draht = 0.0, modul = 0.0, programm = 0.0, raender = 0.0, lesungen = 0.0;
     const double zeichen = 11.0 / static_cast<double>(profile.baud);
@@ -115,15 +131,22 @@ void BM_IndividualValuesRefresh(benchmark::State& state) {
     const double proTick = sekunden / static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
     state.counters["entries"] = static_cast<double>(indivDatenListe().size());
     state.counters["ms_per_refresh"] = proTick * 1e3;
-    state.counters["share_of_period_pct"] = 100.0 * proTick / kPeriodeSekunden;
     const double n = static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+    if (gn6) {
+        state.counters["share_of_period_pct"] = 100.0 * proTick / kPeriodeSekunden;
+        state.counters["wire_share_of_period_pct"] = 100.0 * draht / n / kPeriodeSekunden;
+        vMitSchranke(state, "wire_ratio", draht > 0 ? sekunden / draht : 0.0, 1.10);
+    } else {
+        vMitSchranke(state, "share_of_period_pct", 100.0 * proTick / kPeriodeSekunden, 50.0);
+    }
+    state.counters["channels"] = cGetAnzAktKanaele();
     state.counters["wire_ms"] = draht / n * 1e3;
     state.counters["module_ms"] = modul / n * 1e3;
     state.counters["program_ms"] = programm / n * 1e3;
     state.counters["edges_ms"] = raender / n * 1e3;
     state.counters["reads"] = lesungen / n;
 }
-BENCHMARK(BM_IndividualValuesRefresh)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_IndividualValuesRefresh)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
 

@@ -28,7 +28,7 @@ void BM_SecondGenerationTextRead(benchmark::State& state) {
     profile.baud = baud;
     orva_sim::SimModule sim(profile);
     sim.setV2(13, 4, 0, orva_sim::WireValue::txt(std::string(200, 'b')));
-    sim.setPacing(true);
+    sim.setExactPacing(true);
     if (!sim.start()) {
         state.SkipWithError("no pseudo-terminal");
         return;
@@ -81,7 +81,7 @@ void BM_FirmwareDownload(benchmark::State& state) {
     double spent = 0;
     for (auto _ : state) {
         orva_sim::SimModule sim(orva_sim::makeProfile(orva_sim::Family::HX5, 2));
-        sim.setPacing(true);
+        sim.setExactPacing(true);
         sim.start();
         int h = 0, dl = 0, st = 0;
         qvl_Conn_SerialCreate(h, sim.portPath());

@@ -182,7 +182,7 @@ bool verbinden(benchmark::State& state, orva_sim::SimModule& sim, const orva_sim
     }
     qvlSetTimeout(generation == 2 ? 100 : 300, generation == 2 ? 100 : 300);
     vSetKomFlag(1);
-    sim.setPacing(true);
+    sim.setExactPacing(true);
     return true;
 }
 
@@ -311,7 +311,7 @@ void BM_FirmwareDownload(benchmark::State& state) {
     }
     vResetOrvadefState();
     vSetDevice(2);
-    sim.setPacing(true);
+    sim.setExactPacing(true);
     double zeit = 0.0, draht = 0.0;
     int baud = 0;
     for (auto _ : state) {

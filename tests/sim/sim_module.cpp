@@ -236,6 +236,7 @@ struct SimModule::Impl {
     std::thread thread;
     std::atomic<bool> stopping{false};
     std::atomic<bool> pacing{false};
+    std::atomic<bool> exactPacing{false};
     std::atomic<bool> bareWriteAcks{false};
     std::atomic<bool> identityWritable{false};
     std::atomic<bool> resetParsers{false};
@@ -593,6 +594,18 @@ struct SimModule::Impl {
         return !stopping;
     }
 
+    // Waits until the given time; with exact pacing the last stretch is spun.
+    void waitUntil(Clock::time_point until) const {
+        if (!exactPacing) {
+            std::this_thread::sleep_until(until);
+            return;
+        }
+        constexpr auto kGesponnen = std::chrono::microseconds(100);
+        if (until - Clock::now() > kGesponnen) std::this_thread::sleep_until(until - kGesponnen);
+        while (Clock::now() < until) {
+        }
+    }
+
     void writeOut(const Bytes& bytes) {
         if (bytes.empty()) return;
         if (pacing) {
@@ -600,7 +613,7 @@ struct SimModule::Impl {
             auto next = Clock::now();
             for (auto b : bytes) {
                 next += step;
-                std::this_thread::sleep_until(next);
+                waitUntil(next);
                 logByte(false, b);
                 pty->send(Bytes{b});
             }
@@ -1346,7 +1359,7 @@ struct SimModule::Impl {
                     // characters of one chunk follow each other back to back
                     // from the moment the chunk arrived.
                     lineFreeIn = std::max(lineFreeIn, lastByte) + step;
-                    std::this_thread::sleep_until(lineFreeIn);
+                    waitUntil(lineFreeIn);
                 }
                 logByte(true, buf[i]);
                 if (const auto b = onTheWayIn(buf[i])) feed(*b);
@@ -1632,6 +1645,10 @@ void SimModule::revive() {
 }
 
 void SimModule::setPacing(bool on) { d_->pacing = on; }
+void SimModule::setExactPacing(bool on) {
+    d_->exactPacing = on;
+    d_->pacing = on;
+}
 void SimModule::setV2BareWriteAcks(bool on) { d_->bareWriteAcks = on; }
 void SimModule::setIdentityWritable(bool on) { d_->identityWritable = on; }
 

@@ -287,6 +287,12 @@ public:
     // Bytes leave and are taken at the speed of the line the program set
     // (10 bits per character, 11 with parity).
     void setPacing(bool on);
+    // Pacing to the microsecond: the last stretch of each character time is
+    // spun rather than slept (a sleep ends some tens of microseconds late,
+    // and each late character would count against the program at the other
+    // end). Keeps a processor busy for part of every character: for the
+    // benchmarks, which measure the program against the line.
+    void setExactPacing(bool on);
     // Second generation: a write is acknowledged by its reply kind with the
     // value's bytes (the default) or with no data bytes at all.
     void setV2BareWriteAcks(bool on);

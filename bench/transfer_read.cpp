@@ -69,7 +69,9 @@ constexpr double kDrahtSchranke = 1.10;
 
 // One bare exchange through a pseudo-terminal, in seconds: the program's side
 // writes a byte through the library and reads its echo, which a thread on the
-// other side sends back at once. Measured once.
+// other side sends back at once. Each exchange follows a pause of about a
+// character at 9600 baud, as on the line, so that both sides are woken from
+// idle as they are there. Measured once.
 double ptyRunde() {
     static const double runde = [] {
         orva_sim::Pty pty;
@@ -89,12 +91,15 @@ double ptyRunde() {
             qvlSetTimeout(100, 100);
             constexpr int kRunden = 400;
             for (int i = 0; i < 20; ++i) iSendByte(0x55), iReadByte();  // warm up
-            const auto t = Clock::now();
+            double summe = 0.0;
             for (int i = 0; i < kRunden; ++i) {
+                std::this_thread::sleep_for(std::chrono::microseconds(1000));
+                const auto t = Clock::now();
                 iSendByte(0x55);
                 iReadByte();
+                summe += std::chrono::duration<double>(Clock::now() - t).count();
             }
-            mittel = std::chrono::duration<double>(Clock::now() - t).count() / kRunden;
+            mittel = summe / kRunden;
             qvlClose();
         }
         halt = true;

@@ -4,7 +4,8 @@
 // answering. Every run ends by itself (nobody is there to answer a window),
 // fails with its road's code, says why on the error output, and leaves no
 // parameter file half-written: a failed read keeps the file it was to
-// replace as it was. A firmware download in a batch run waits for the
+// replace as it was. A single spoiled answer may be repaired instead (the
+// first generation repeats it): then the run ends with 0 and the whole set. A firmware download in a batch run waits for the
 // module's restart only so long, and says what it waits for.
 #include <gtest/gtest.h>
 
@@ -28,7 +29,7 @@ using namespace batch_test;
 using orva_sim::FaultKind;
 
 enum class Befehl { Lesen, Senden, NeuSenden, Download };
-enum class Stoerung { FehlerTelegramm, FalschePruefbyte, VerlorenesEcho, StirbtMitten, Verstummt };
+enum class Stoerung { FehlerTelegramm, FalschePruefbyte, VerlorenesEcho, StirbtMitten, Verstummt, EinmalFalsch };
 
 struct Fall {
     Befehl befehl;
@@ -39,7 +40,7 @@ struct Fall {
 std::string name(const testing::TestParamInfo<Fall>& i) {
     static const char* const kBefehle[] = {"ReadAndSave", "LoadAndSend", "NewSetAndSend", "Download"};
     static const char* const kStoerungen[] = {"ErrorTelegram", "WrongCheckByte", "LostEcho", "DiesMidAnswer",
-                                              "StopsAnswering"};
+                                              "StopsAnswering", "OneWrongCheckByte"};
     return std::string(kBefehle[static_cast<int>(i.param.befehl)]) + "Gen" + std::to_string(i.param.generation) +
            kStoerungen[static_cast<int>(i.param.stoerung)];
 }
@@ -56,6 +57,9 @@ std::vector<Fall> alle() {
                 if (s == Stoerung::VerlorenesEcho && (g != 1 || b == Befehl::Download)) continue;
                 f.push_back({b, g, s});
             }
+    // A single answer spoiled: the run may repair it or fail, never end half done.
+    for (Befehl b : {Befehl::Lesen, Befehl::Senden})
+        for (int g : {1, 2}) f.push_back({b, g, Stoerung::EinmalFalsch});
     return f;
 }
 
@@ -67,6 +71,7 @@ orva_sim::Fault fehler(Stoerung s) {
     case Stoerung::VerlorenesEcho: f = {FaultKind::LostEcho, 0, -1}; break;
     case Stoerung::StirbtMitten: f = {FaultKind::DieMidAnswer, 0, 1}; break;
     case Stoerung::Verstummt: f = {FaultKind::Silence, 0, -1}; break;
+    case Stoerung::EinmalFalsch: f = {FaultKind::WrongCheck, 0, 1}; break;
     }
     return f;
 }
@@ -146,7 +151,7 @@ protected:
     }
 };
 
-TEST_P(BatchLineFault, TheRunEndsFailsAndSaysWhyWithNoFileHalfWritten) {
+TEST_P(BatchLineFault, EndsByItselfWithItsCodeAndNoFileHalfWritten) {
     const Fall f = GetParam();
     const Bezug& b = bezug(f.generation);
     ASSERT_FALSE(b.datei.empty());
@@ -170,6 +175,17 @@ TEST_P(BatchLineFault, TheRunEndsFailsAndSaysWhyWithNoFileHalfWritten) {
     });
     ASSERT_NE(l.code, -1000) << "the run hung:\n" << l.fehlerAusgabe;
     EXPECT_FALSE(m.sim.faultsApplied().empty()) << "the fault never came";
+    if (f.stoerung == Stoerung::EinmalFalsch && l.code == 0) {
+        // Repaired: a read wrote the whole set in place of the old file.
+        const std::string neu = inhalt(datei);
+        if (f.befehl == Befehl::Lesen) {
+            EXPECT_NE(neu.find(" / END "), std::string::npos);
+            EXPECT_NE(neu.find("\r\nEND;"), std::string::npos);
+        } else {
+            EXPECT_EQ(neu, vorher);
+        }
+        return;
+    }
     const int erwartet = f.befehl == Befehl::Lesen ? 2 : f.befehl == Befehl::Download ? 255 : 3;
     EXPECT_EQ(l.code, erwartet) << l.fehlerAusgabe;
     if (f.befehl == Befehl::Download) {

@@ -71,7 +71,11 @@ int qvlOpen(int useUsb, std::string_view portOrDevice, int selector) {
     int r = qvl_Conn_Configure(v.handle, iGetBaudrate(device, selector), iGetParity(device, selector), 8, 1);
     if (r != 0) return r;
     timeoutsAnPort(v);
+    // The modem lines are held raised for GN6 and BZF only. A connection
+    // configured again for another family (after the device-type search
+    // tried GN6 settings on it) drops the flag.
     if (device == 3 || device == 4) return qvl_Conn_SetFlags(v.handle, 1);
+    qvl_Conn_SetFlags(v.handle, 0);
     return 0;
 }
 

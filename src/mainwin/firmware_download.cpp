@@ -1,7 +1,9 @@
 #include "mainwin/firmware_download.h"
 
+#include <chrono>
 #include <cstdio>
 #include <iostream>
+#include <optional>
 
 #include "comm/connection.h"
 #include "comm/connection_test.h"
@@ -20,6 +22,11 @@ namespace {
 constexpr int kDownloadTimeoutLesen = 100;
 constexpr int kDownloadTimeoutSchreiben = 200;
 constexpr int kDateiNameMax = 260;
+// Nobody is there to press Cancel in a batch run ("noshow"): the waiting
+// window's text goes to the error output, and the wait for the module's
+// restart ends as Cancel would once it has lasted this long (time enough to
+// switch a module off and on, for a hand or a test bench's relay).
+constexpr auto kUnbeaufsichtigtWarten = std::chrono::seconds(60);
 
 struct Zustand {
     int freigabe = 0;
@@ -112,15 +119,22 @@ void zeigeErgebnis(int zeigen, const std::string& meldung) {
 class WarteFenster {
 public:
     explicit WarteFenster(int sprache) {
+        const std::string titel =
+            text(sprache, " Download Mitteilung", " Download Message", " Download Information");
+        const std::string hinweis = text(sprache, "Bitte Gerät Aus- und Wiedereinschalten",
+                                         "Please switch off and on again the card",
+                                         "Veuillez s.v.p. mettre hors et en service la carte");
+        if (uiGetUnattended()) {
+            uiReportUnattended(titel, hinweis);
+            bis_ = std::chrono::steady_clock::now() + kUnbeaufsichtigtWarten;
+        }
         panel_ = iLoadDownloadPanel(iGetMainPanelHandle(), DWL_MSG);
         if (panel_ <= 0) {
             panel_ = 0;
             return;
         }
-        uiSetPanelTitle(panel_, text(sprache, " Download Mitteilung", " Download Message", " Download Information"));
-        uiSetText(panel_, DWL_MSG_TEXTMSG,
-                  text(sprache, "Bitte Gerät Aus- und Wiedereinschalten", "Please switch off and on again the card",
-                       "Veuillez s.v.p. mettre hors et en service la carte"));
+        uiSetPanelTitle(panel_, titel);
+        uiSetText(panel_, DWL_MSG_TEXTMSG, hinweis);
         uiSetCaption(panel_, DWL_MSG_ABBR, text(sprache, "__Abbrechen", "__Cancel", "__Annuler"));
         uiInstallPopup(panel_);
         zustand().wartePanel = panel_;
@@ -138,8 +152,10 @@ public:
         zustand().wartePanel = 0;
     }
     bool offen() const { return panel_ > 0; }
-    // True when Cancel or the close box was pressed, or the program closes.
+    // True when Cancel or the close box was pressed, or the program closes;
+    // in a batch run also when nobody restarted the module in time.
     bool abgebrochen() const {
+        if (bis_ && std::chrono::steady_clock::now() >= *bis_) return true;
         UiEvent ev;
         while (uiPollEvent(&ev, 0)) {
             if (ev.panel != panel_) continue;
@@ -152,6 +168,7 @@ public:
 
 private:
     int panel_ = 0;
+    std::optional<std::chrono::steady_clock::time_point> bis_;
 };
 
 enum class Ende { Fertig, Fehler, Abbruch };

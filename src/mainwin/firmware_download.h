@@ -26,6 +26,9 @@ enum : int {
 
 // hexFile empty: the menu entry (password, file choice, result box); a file:
 // the command line (no password, no box; the outcome goes to the error output).
+// In a batch run ("noshow") nobody can press Cancel: the request to switch the
+// module off and on goes to the error output too, and the wait for its
+// restart ends as Cancel would after a minute.
 int iInitFirmwareDownload(const std::string& hexFile);
 // showResult: show the result in a box (else write it to the error output).
 // language 0..2 chooses the result texts.

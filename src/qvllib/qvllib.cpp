@@ -210,6 +210,13 @@ int qvl_Conn_SetFlags(int handle, int flags) {
     return c->port.setFlags(flags);
 }
 
+int qvl_Conn_GetFlags(int handle, int& flags) {
+    auto c = find(handle);
+    if (!c) return QVL_ERR_CONNECT;
+    flags = c->port.flags();
+    return QVL_OK;
+}
+
 int qvl_Conn_SetTimeouts(int handle, int readTimeoutMs, int writeTimeoutMs) {
     auto c = find(handle);
     if (!c) return QVL_ERR_CONNECT;

@@ -76,8 +76,12 @@ int qvl_Conn_SiUsbCreate(int& handle, const std::string& deviceId);
 // (5 to 8), stop bits (1 or 2). Pending input is discarded.
 int qvl_Conn_Configure(int handle, int baudRate, int parity, int dataBits, int stopBits);
 // Connection flags; bit 0 keeps the modem lines DTR and RTS raised (the
-// GN6/BZF modules are opened with it). Lines a port does not have are left alone.
+// GN6/BZF modules are opened with it; the program clears it again when it
+// configures the connection for another family). Lines a port does not have
+// are left alone.
 int qvl_Conn_SetFlags(int handle, int flags);
+// The flags last set (0 for a new connection).
+int qvl_Conn_GetFlags(int handle, int& flags);
 // Time-outs in milliseconds: the first bounds one read call, the second one
 // write call, each plus the time its bytes need on the line at the configured
 // speed (a reply of 2000 bytes at 57600 baud takes 380 ms of its own). Values

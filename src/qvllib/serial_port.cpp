@@ -192,8 +192,10 @@ int Port::configure(int baudRate, int parity, int dataBits, int stopBits) {
 }
 
 int Port::setFlags(int flags) {
+    if (fd_ < 0) return QVL_ERR_CONNECT;
+    if (flags == flags_) return QVL_OK;  // the line is already set so
     flags_ = flags;
-    return fd_ < 0 ? QVL_ERR_CONNECT : applySettings();
+    return applySettings();
 }
 
 std::chrono::microseconds Port::lineTime(std::size_t chars) const {

@@ -41,6 +41,7 @@ public:
 
     int configure(int baudRate, int parity, int dataBits, int stopBits);
     int setFlags(int flags);
+    int flags() const { return flags_; }
     void setTimeouts(int readMs, int writeMs);
     int write(std::span<const std::uint8_t> bytes);
     int read(std::span<std::uint8_t> buffer);

@@ -91,7 +91,9 @@ protected:
         }
         Lauf l;
         if (pid < 0) return l;
+        kind_ = pid;
         if (waehrend) waehrend();
+        kind_ = 0;
         const auto bis = std::chrono::steady_clock::now() + kWatchdog;
         int status = 0;
         for (;;) {
@@ -113,7 +115,17 @@ protected:
 
     std::string file(const std::string& name) const { return work.file(name); }
 
+    // While `waehrend` runs: whether the program has not ended yet (a wait
+    // for what it does then ends with it).
+    bool programmLaeuft() const {
+        if (kind_ <= 0) return false;
+        siginfo_t info{};
+        return ::waitid(P_PID, static_cast<id_t>(kind_), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == 0;
+    }
+
 private:
+    pid_t kind_ = 0;
+
     static std::string lies(const std::string& pfad) {
         std::ifstream in(pfad);
         std::stringstream s;

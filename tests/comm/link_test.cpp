@@ -17,6 +17,7 @@
 #include "comm/qvlv2_link.h"
 #include "comm/qvlv1_link.h"
 #include "core/device_state.h"
+#include "qvllib/qvllib.h"
 #include "sim/pty.h"
 #include "sim/sim_module.h"
 
@@ -460,6 +461,34 @@ TEST(Connection, GN6IsOpenedAt9600InBothGenerations) {
         ASSERT_EQ(qvlOpen(0, sim.portPath(), 0), 0);
         qvlClose();
         sim.stop();
+    }
+}
+
+// The GN6/BZF flag follows the family a connection is configured for,
+// whether the port is opened anew or only configured again.
+TEST(Connection, TheGn6FlagFollowsTheFamilyConfigured) {
+    struct Fall {
+        int erst, dann;
+        bool gleicherPort;
+        int flags;
+    };
+    const Fall faelle[] = {
+        {3, 0, true, 0}, {4, 1, true, 0}, {3, 0, false, 0}, {0, 3, true, 1}, {3, 4, true, 1}, {0, 2, true, 0},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::to_string(f.erst) + " then " + std::to_string(f.dann) + (f.gleicherPort ? " same port" : " other port"));
+        vResetOrvadefState();
+        vSetInterface(0);
+        orva_sim::Pty a, b;
+        ASSERT_TRUE(a.ok() && b.ok());
+        vSetDevice(f.erst);
+        ASSERT_EQ(qvlOpen(0, a.path(), 0), 0);
+        vSetDevice(f.dann);
+        ASSERT_EQ(qvlOpen(0, f.gleicherPort ? "" : b.path(), 0), 0);
+        int flags = -1;
+        ASSERT_EQ(qvl_Conn_GetFlags(qvlGetConnection(), flags), QVL_OK);
+        EXPECT_EQ(flags, f.flags);
+        qvlClose();
     }
 }
 

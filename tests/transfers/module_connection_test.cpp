@@ -18,6 +18,7 @@
 #include "comm/connection.h"
 #include "comm/transfers.h"
 #include "core/device_state.h"
+#include "qvllib/qvllib.h"
 #include "ui/message_box.h"
 #include "sim/sim_module.h"
 #include "sim/sim_ports.h"
@@ -296,6 +297,28 @@ TEST_F(ModuleConnection, AModuleHeldByAnotherProgramGivesFourWithoutProbing) {
     EXPECT_THAT(boxen[1].text, testing::StartsWith("ORVA is started in OFF-Line mode."));
     EXPECT_TRUE(sim.received().empty());
     ::close(fremd);
+}
+
+// The program knew a GN6 (its line holds the modem lines raised) and finds a
+// ZT4 on the serial port: the connection it keeps is set for the ZT4 alone,
+// the GN6 flag gone with the GN6 settings.
+TEST_F(ModuleConnection, ASearchThatTriedGn6SettingsLeavesNoGn6FlagOnTheLink) {
+    for (Family gefunden : {Family::ZT4, Family::GN6}) {
+        SCOPED_TRACE(gefunden == Family::ZT4 ? "ZT4 found" : "GN6 found");
+        SetUp();
+        vSetInterface(0);
+        vSetDevice(3);
+        SimModule& sim = modul(orva_sim::makeProfile(gefunden, 2, 1), false);
+        vSetDesiredRS232Port(sim.portPath().c_str());
+        EXPECT_EQ(cKommunikationTest(1, 0, 0, 0, 0), kKomTestVerbunden);
+        EXPECT_EQ(iGetDevice(), static_cast<int>(gefunden));
+        int flags = -1;
+        ASSERT_EQ(qvl_Conn_GetFlags(qvlGetConnection(), flags), QVL_OK);
+        EXPECT_EQ(flags, gefunden == Family::GN6 ? 1 : 0);
+        TearDown();
+        listed_.clear();
+        sims_.clear();
+    }
 }
 
 TEST_F(ModuleConnection, AfterACommunicationErrorTheUserMayRepeatTheProbe) {

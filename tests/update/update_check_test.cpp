@@ -1,9 +1,9 @@
 // The update check against a small HTTP server on 127.0.0.1: the file's
 // results, the failures, Cancel, and the update window per result.
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTest>
 
 #include <cstdlib>
 #include <memory>
@@ -73,12 +73,10 @@ std::string datei(const std::string& newest, const std::string& minimal, bool mi
     return t;
 }
 
-// Runs the event loop until the check has ended (a watchdog ends a hang).
+// Runs the event loop (the test server answers in it) until the check has
+// ended; only a hang reaches the watchdog.
 void warteBisFertig() {
-    QElapsedTimer uhr;
-    uhr.start();
-    while (bUpdateLaeuft() && uhr.elapsed() < 60000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    ASSERT_FALSE(bUpdateLaeuft()) << "the check never ended";
+    ASSERT_TRUE(QTest::qWaitFor([] { return !bUpdateLaeuft(); }, orva_test::kHangMs)) << "the check never ended";
     vThreadComplete();
 }
 
@@ -149,9 +147,7 @@ TEST_F(UpdateCheck, ResultsOfTheServersAnswer) {
 TEST_F(UpdateCheck, NoAnswerThenStopEndsPromptlyAndAStartDuringACheckDoesNothing) {
     server_.schweige();
     vCheckForUpdates();
-    QElapsedTimer uhr;
-    uhr.start();
-    while (server_.anfragen() == 0 && uhr.elapsed() < 60000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return server_.anfragen() > 0; }, orva_test::kHangMs));
     ASSERT_EQ(server_.anfragen(), 1);
     EXPECT_TRUE(bUpdateLaeuft());
     vCheckForUpdates();  // nothing: one is running

@@ -24,7 +24,8 @@
 //                  (progress windows, setting up, clearing up);
 //   program_cpu    the processor time the program's thread used, over the wire
 //                  time: what of its share is computing rather than waiting to
-//                  be woken (on a loaded machine the waiting dominates).
+//                  be woken (on a loaded machine the waiting dominates). Its
+//                  bound is 0.05 ("program_cpu_bound", "program_cpu_ratio").
 // wire_ratio = 1 + module_share + pty_share + program_share + edges_share.
 //
 // Also here: a fieldbus parameter set (CANopen, read) against the same paced
@@ -66,6 +67,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr double kDrahtSchranke = 1.10;
+constexpr double kCpuSchranke = 0.05;
 
 // One bare exchange through a pseudo-terminal, in seconds: the program's side
 // writes a byte through the library and reads its echo, which a thread on the
@@ -152,13 +154,29 @@ struct Anteile {
         state.counters["pty_share"] = draht > 0 ? pty / draht : 0;
         state.counters["program_share"] = draht > 0 ? (programm - pty) / draht : 0;
         state.counters["edges_share"] = draht > 0 ? raender / draht : 0;
-        state.counters["program_cpu"] = draht > 0 ? cpu / draht : 0;
+        vMitSchranke(state, "program_cpu", draht > 0 ? cpu / draht : 0, kCpuSchranke);
         state.counters["us_per_turn"] = wenden > 0 ? (zeit - draht) * 1e6 / static_cast<double>(wenden) : 0;
         const auto it = static_cast<double>(std::max<std::int64_t>(1, state.iterations()));
         state.counters["bytes"] = static_cast<double>(bytes) / it;
         state.counters["baud"] = baud;
     }
 };
+
+// The program has shown its windows before its first read, and makes each
+// progress window once and keeps it: every read after the first finds them
+// made. So does every read here, whichever case runs first, so that a case's
+// figures are those of a read and not of the process's first window (the
+// window system's fonts, the panel's widgets).
+void fensterGemacht() {
+    static const bool gemacht = [] {
+        iShowKanalTransmitStatus(1, "", "", 0, 1, 1);
+        iShowKanalTransmitStatus(4, nullptr, nullptr, 0, 0, 1);
+        iShowTransmitStatus(1, "", 0, 1);
+        iShowTransmitStatus(3, nullptr, 0, 1);
+        return true;
+    }();
+    (void)gemacht;
+}
 
 // The program on-line to a paced simulated module, as after the identification.
 bool verbinden(benchmark::State& state, orva_sim::SimModule& sim, const orva_sim::Profile& profile, int generation,
@@ -178,6 +196,7 @@ bool verbinden(benchmark::State& state, orva_sim::SimModule& sim, const orva_sim
     vSetFeldbus(profile.configuration.c_str());
     vSetAnzAktKanaele(kanaele);
     vSetTransmitStatusPause(0);
+    fensterGemacht();
     vWerteKommVerbinden();
     vFillMasterParamTypes();
     vInitGruppen(std::to_string(cardType));

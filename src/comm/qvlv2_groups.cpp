@@ -1,6 +1,7 @@
 #include "comm/qvlv2_link.h"
 
 #include <algorithm>
+#include <cstring>
 #include <optional>
 
 #include "catalogue/transfer_groups.h"
@@ -163,20 +164,32 @@ std::optional<AntwortSchluessel>& ausstehend() {
     return s;
 }
 
+// The start byte and the two bytes after it, which give the length. They are
+// read together: on a clean line the reply begins with its start byte, and
+// each read of the port costs its wake-ups. What comes before a start byte is
+// noise and dropped; a line that only brings noise is a failure, not an
+// endless wait.
+int leseKopf(std::uint8_t* kopf) {
+    constexpr std::size_t kKopf = 3;
+    std::size_t da = 0;
+    std::size_t verworfen = 0;
+    for (;;) {
+        const int r = leseGenau(kopf + da, static_cast<int>(kKopf - da));
+        if (r != 0) return r;
+        const std::size_t start = static_cast<std::size_t>(std::find(kopf, kopf + kKopf, kQvlV2Stx) - kopf);
+        if (start == 0) return 0;
+        verworfen += start;
+        if (verworfen > kQvlV2TelegramSize) return QVL_ERR_READ;
+        std::memmove(kopf, kopf + start, kKopf - start);
+        da = kKopf - start;
+    }
+}
+
 // One telegram from its start byte on.
 int leseTelegramm(QvlV2Telegram& reply, int& replyLength) {
     replyLength = 0;
     vClearTelegram(reply);
-    // Hunt the start of the reply; a line that only brings noise is a failure,
-    // not an endless wait.
-    for (std::size_t verworfen = 0;; ++verworfen) {
-        const int b = iReadByte();
-        if (b < 0) return b;
-        if (b == kQvlV2Stx) break;
-        if (verworfen >= kQvlV2TelegramSize) return QVL_ERR_READ;
-    }
-    reply.aucByte[0] = kQvlV2Stx;
-    int r = leseGenau(reply.aucByte.data() + 1, 2);
+    int r = leseKopf(reply.aucByte.data());
     if (r != 0) return r;
     const int l = iTelegramLaenge(reply.aucByte[1], reply.aucByte[2]);
     if (l < 5) return QVL_ERR_READ;

@@ -38,7 +38,17 @@ void WerteSchnappschuss::merke(int param) {
     if (!pvGetParamInfo(&typ, param, 0)) return;
     const bool faktor = hatModulFaktor(param);
     const int grenze = elementGrenze(param, typ);
+    const void* vorige = nullptr;
     for (int idx = 0; idx < grenze; ++idx) {
+        const void* ort = pvGetParamInfo(nullptr, param, idx);
+        if (!ort) break;
+        // An element kept where the one before it is (a value stored once for
+        // every index, or in the slot of the selected PDO or telegram) has no
+        // value of its own: the first element puts it back. A factor's "read
+        // from the module" mark is kept per element, so a factor remembers
+        // every element.
+        if (ort == vorige && !faktor) break;
+        vorige = ort;
         Eintrag& e = eintraege_.emplace_back(Eintrag{param, idx, {}, 0, 0.0, -1});
         // 1: no element at idx (or none the storage can hold): the last was the end.
         if (cGetParamValue(param, idx, &e.text, &e.i, &e.d) == 1) {

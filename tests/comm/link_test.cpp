@@ -562,6 +562,35 @@ TEST_F(BytePath, StrayBytesBeforeAReplyAreFlushed) {
     EXPECT_EQ(gesendet, Bytes(req.aucByte.begin(), req.aucByte.begin() + req.iLaenge));
 }
 
+// Noise before a reply is dropped however many bytes it has, also when the
+// start byte comes within the first bytes read; a byte of the start byte's
+// value after it (here the address) belongs to the reply.
+TEST_F(BytePath, NoiseBeforeTheStartByteIsDroppedWhateverItsLength) {
+    QvlV2Telegram req;
+    ASSERT_EQ(iBuildRequest(req, 2, 7, 0x10, 4, {}), 0);
+    QvlV2Telegram antwort;
+    const std::uint8_t wert[] = {0x09, 0x03};
+    ASSERT_EQ(iBuildRequest(antwort, 2, 7, 0x10, 4, wert), 0);
+    const Bytes reply(antwort.aucByte.begin(), antwort.aucByte.begin() + antwort.iLaenge);
+    ASSERT_EQ(reply[2], kQvlV2Stx);
+    qvlSetTimeout(orva_test::kHangMs, 50);
+    for (std::size_t rauschen = 0; rauschen <= 5; ++rauschen) {
+        SCOPED_TRACE(rauschen);
+        std::thread modul([&] {
+            pty_.receiveExactly(static_cast<std::size_t>(req.iLaenge), orva_test::kHangMs);
+            Bytes b(rauschen, 0x55);
+            b.insert(b.end(), reply.begin(), reply.end());
+            pty_.send(b);
+        });
+        QvlV2Telegram rep;
+        int len = 0;
+        EXPECT_EQ(iTransmitTelegram(req, rep, len), 0);
+        modul.join();
+        EXPECT_EQ(Bytes(rep.aucByte.begin(), rep.aucByte.begin() + rep.iLaenge), reply);
+        EXPECT_EQ(len, antwort.iLaenge - 3);
+    }
+}
+
 TEST_F(BytePath, NoiseWithoutStartByteEndsTheWait) {
     QvlV2Telegram req;
     ASSERT_EQ(iBuildRequest(req, 1, 7, 0x10, 4, {}), 0);

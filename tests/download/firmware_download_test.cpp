@@ -3,11 +3,17 @@
 // checks refuse with nothing sent, and a download cut midway and started again.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QEvent>
+#include <QObject>
+#include <QWidget>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "catalogue/value_store.h"
 #include "comm/connection.h"
@@ -35,6 +41,32 @@ using orva_test::whenOpen;
 
 constexpr int kBytes = 700;  // eleven blocks
 constexpr std::uint32_t kBase = 0x00020000;
+
+// The progress bar's value each time the progress window comes up, seen as
+// the window is shown: a short download looks at the event queue too seldom
+// to count on a timer's turn while its window is open.
+class FortschrittFenster : public QObject {
+public:
+    FortschrittFenster() { qApp->installEventFilter(this); }
+    ~FortschrittFenster() override { qApp->removeEventFilter(this); }
+    FortschrittFenster(const FortschrittFenster&) = delete;
+    FortschrittFenster& operator=(const FortschrittFenster&) = delete;
+    const std::vector<int>& balken() const { return balken_; }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        const int p = iGetTransmitStatusPanel();
+        if (e->type() == QEvent::Show && p && o->isWidgetType() && static_cast<QWidget*>(o)->isWindow()) {
+            int v = -1;
+            uiGetInt(p, P_STATUS_PROZENT, &v);
+            balken_.push_back(v);
+        }
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    std::vector<int> balken_;
+};
 
 class FirmwareDownload : public testing::Test {
 protected:
@@ -97,16 +129,11 @@ TEST_F(FirmwareDownload, FromTheMenuWithPasswordWaitingWindowAndProgress) {
     vSetFirmwarePasswortAbfrage([&] { return ++gefragt, 1; });
     uiScriptFileSelection({datei("fw.mhx", hexFile(kBase, kBytes, "HX5"))});
     einschaltenWennGefragt();
-    std::vector<int> balken;
-    whenOpen(iGetTransmitStatusPanel, [&](int p) {
-        int v = -1;
-        uiGetInt(p, P_STATUS_PROZENT, &v);
-        balken.push_back(v);
-    });
+    FortschrittFenster fortschritt;
     EXPECT_EQ(iInitFirmwareDownload(""), FW_INIT_OK);
     EXPECT_EQ(gefragt, 1);
     EXPECT_EQ(cGetFirmwareDownloadFreigabe(), 1);
-    EXPECT_EQ(balken.size(), 1u);  // the progress window was shown
+    EXPECT_EQ(fortschritt.balken(), std::vector<int>{0});  // the progress window was shown, from 0
     EXPECT_EQ(letzteMeldung(), "Program download OK");
     EXPECT_TRUE(sim.firmwareAccepted());
     EXPECT_FALSE(sim.inBootloader());

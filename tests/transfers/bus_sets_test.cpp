@@ -12,6 +12,7 @@
 #include "catalogue/transfer_groups.h"
 #include "comm/bus_parameter_transfers.h"
 #include "comm/transfers.h"
+#include "common/line_timeouts.h"
 #include "transfers/transfer_fixture.h"
 
 namespace {
@@ -112,6 +113,38 @@ TEST_P(BusSets, EachBusSetRoundTrips) {
         sim_->stop();
         sim_.reset();
     }
+}
+
+// A read of the CANopen set whose module dies within the group of a PDO
+// leaves that PDO's values as they were before the read; in the second
+// generation, which stores each value as it comes, those the group had
+// already brought are put back. The value store keeps them in the slot of the
+// PDO selected, one value for every index the read could ask for.
+TEST_P(BusSets, AReadThatDiesWithinAPdosGroupLeavesThatPdosValues) {
+    const int generation = GetParam();
+    const Bus& b = kBusse[0];
+    ASSERT_NO_FATAL_FAILURE(verbinde(b, generation));
+    werte(b, true, 1);
+    ASSERT_EQ(b.uebertragen(BUS_SET_SENDEN), 0);
+    const Werte vorher = werte(b, true, 100);  // the module holds others
+    const int pdo = indizes(b).front();
+    sim_->clearWireLog();
+    // Past the selector and into the group: a few values have come.
+    {
+        orva_test::KurzeLeitungsZeiten kurz;  // only that the waits run out matters
+        sim_->injectFault(orva_sim::Fault{orva_sim::FaultKind::DieMidAnswer, generation == 2 ? 4 : 40, 1});
+        EXPECT_NE(b.uebertragen(BUS_SET_LESEN), 0);
+    }
+    EXPECT_EQ(cGetKomFlag(), 0);
+    const Werte nachher = werte(b, false, 0);
+    int verglichen = 0;
+    for (const auto& [k, v] : vorher) {
+        if (std::get<1>(k) != pdo) continue;
+        ++verglichen;
+        EXPECT_EQ(nachher.at(k), v) << std::get<0>(k) << "/" << std::get<1>(k);
+    }
+    EXPECT_GT(verglichen, 2);
+    vTakeMeldungHistory();
 }
 
 INSTANTIATE_TEST_SUITE_P(Generations, BusSets, testing::Values(1, 2));

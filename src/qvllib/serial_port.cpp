@@ -300,7 +300,10 @@ int Port::read(std::span<std::uint8_t> buffer) {
             // A line that keeps delivering is not dead: the rest gets the
             // time-out again from its last byte, as if read on its own.
             deadline = std::max(deadline, lastBytes_ + std::chrono::milliseconds(readMs_) + lineTime(buffer.size() - done));
-            if (done < buffer.size()) waitForRest();
+            // The last byte is waited for by its arrival: a read right away
+            // would find it on its way, not there.
+            if (buffer.size() - done == 1) erstWarten = true;
+            else if (done < buffer.size()) waitForRest();
             fliesst = false;
             continue;
         }

@@ -245,6 +245,10 @@ void schleife(BefehlsFenster& f) {
     bool geredet = true;
     for (;;) {
         anaFensterPruefen(f);
+        // A key the pointer has left stops before the window takes its
+        // events: painting what the last poll changed may take a few
+        // milliseconds, and where the pointer is does not wait for it.
+        if (f.tastenPruefung) f.tastenPruefung();
         UiEvent ev;
         const int drucke = rBefehlsZustand().tastenDrucke;
         const int da = uiPollEvent(&ev, geredet ? 0 : kLeerlaufWartenMs);

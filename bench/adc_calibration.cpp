@@ -69,7 +69,7 @@ void BM_AdcIdlePasses(benchmark::State& state) {
     qvlSetTimeout(generation == 2 ? 100 : 300, generation == 2 ? 100 : 300);
     vSetKomFlag(1);
     cSetParamValue(901, 0, nullptr, 0, 0.0);
-    sim.setExactPacing(true);
+    sim.setPacing(true);
     const double transferMs = 1000.0 * kTelegrammBytes * kBitsProByte / profile.baud;
 
     for (auto _ : state) {

@@ -161,7 +161,7 @@ void BM_ValveKeyRelease(benchmark::State& state) {
     sim.setV2WriteHook([&b](int g, int pnu, int inst, const orva_sim::WireValue& v) {
         if (g == kDirektGruppe && pnu == kDirektPosition && inst == kMagnet) b.genommen(v.number);
     });
-    sim.setExactPacing(true);
+    sim.setPacing(true);
     uiScriptPointer(true, 5, 5, true);
     const double zeichenMs = (profile.parity ? 11.0 : 10.0) * 1000.0 / profile.baud;
 

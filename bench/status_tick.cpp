@@ -86,7 +86,7 @@ void BM_StatusTickOnline(benchmark::State& state) {
     }
     uiDisplayPanel(panel);
     vShowOnLineDaten(1, 0);
-    sim.setExactPacing(true);
+    sim.setPacing(true);
     const UiEvent tick{0, 0, UI_EVENT_TIMER_TICK, 0, 0};
     double cpu = 0.0;
     int kanal = 0;

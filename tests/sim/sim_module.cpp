@@ -60,14 +60,6 @@ using Bytes = std::vector<std::uint8_t>;
 // the scheduler lets a thread that wakes run before the current one's turn
 // is over. Only the program then feels a busy machine, as it would with a
 // real module. The thread never spins: it waits in poll() and sleeps.
-// The thread at the scheduler's ordinary priority again. A thread that spins
-// must not keep a real-time one: on its processor no ordinary thread would
-// run until it slept, the program's own thread included when it landed there.
-void ordinaryPriority() {
-    sched_param normal{};
-    ::pthread_setschedparam(::pthread_self(), SCHED_OTHER, &normal);
-}
-
 void answerPromptly() {
     sched_param rt{};
     rt.sched_priority = sched_get_priority_min(SCHED_FIFO);
@@ -1340,13 +1332,7 @@ struct SimModule::Impl {
         ::prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
         answerPromptly();
         Clock::time_point lastByte = Clock::now();
-        bool exact = false;
         while (!stopping) {
-            if (exact != exactPacing) {
-                exact = exactPacing;
-                if (exact) ordinaryPriority();
-                else answerPromptly();
-            }
             pollfd p{pty->masterFd(), POLLIN, 0};
             int r = ::poll(&p, 1, 20);
             // A telegram whose rest does not follow within a pause no sender

@@ -71,9 +71,10 @@ constexpr double kCpuSchranke = 0.05;
 
 // One bare exchange through a pseudo-terminal, in seconds: the program's side
 // writes a byte through the library and reads its echo, which a thread on the
-// other side sends back at once. Each exchange follows a pause of about a
-// character at 9600 baud, as on the line, so that both sides are woken from
-// idle as they are there. Measured once.
+// other side sends back at once. That thread watches its side without
+// waiting, as the exactly paced module does; the program's side is woken from
+// idle as on the line, each exchange following a pause of about a character
+// at 9600 baud. Measured once.
 double ptyRunde() {
     static const double runde = [] {
         orva_sim::Pty pty;
@@ -82,7 +83,7 @@ double ptyRunde() {
         std::thread echo([&] {
             while (!halt) {
                 pollfd p{pty.masterFd(), POLLIN, 0};
-                if (::poll(&p, 1, 20) <= 0) continue;
+                if (::poll(&p, 1, 0) <= 0) continue;
                 std::uint8_t b[64];
                 const ssize_t n = ::read(pty.masterFd(), b, sizeof b);
                 if (n > 0) pty.send(std::vector<std::uint8_t>(b, b + n));

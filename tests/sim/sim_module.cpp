@@ -59,7 +59,7 @@ using Bytes = std::vector<std::uint8_t>;
 // processes hold every core; else it asks for a short time slice, with which
 // the scheduler lets a thread that wakes run before the current one's turn
 // is over. Only the program then feels a busy machine, as it would with a
-// real module. The thread never spins: it waits in poll() and sleeps.
+// real module. The thread does not spin, except with exact pacing (below).
 void answerPromptly() {
     sched_param rt{};
     rt.sched_priority = sched_get_priority_min(SCHED_FIFO);
@@ -1332,9 +1332,19 @@ struct SimModule::Impl {
         ::prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
         answerPromptly();
         Clock::time_point lastByte = Clock::now();
+        // With exact pacing the module also takes a request's byte without a
+        // wake-up: a UART has the byte the moment it has crossed, while a
+        // thread woken from poll() starts that byte's character time some
+        // tens of microseconds late (on a virtual machine up to a hundred),
+        // and every such delay would count against the program. The port is
+        // looked at without waiting for a while after each exchange, so that
+        // a transfer's next request finds the module awake.
+        constexpr auto kWach = std::chrono::milliseconds(10);
+        Clock::time_point wachBis = Clock::now();
         while (!stopping) {
             pollfd p{pty->masterFd(), POLLIN, 0};
-            int r = ::poll(&p, 1, 20);
+            const bool wach = exactPacing && Clock::now() < wachBis;
+            int r = ::poll(&p, 1, wach ? 0 : 20);
             // A telegram whose rest does not follow within a pause no sender
             // makes is dropped, so that a damaged length cannot swallow the
             // requests after it.
@@ -1365,6 +1375,7 @@ struct SimModule::Impl {
                 if (const auto b = onTheWayIn(buf[i])) feed(*b);
                 else parityError();
             }
+            wachBis = Clock::now() + kWach;
             busy = false;
         }
     }

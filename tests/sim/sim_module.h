@@ -290,8 +290,11 @@ public:
     // Pacing to the microsecond: the last stretch of each character time is
     // spun rather than slept (a sleep ends some tens of microseconds late,
     // and each late character would count against the program at the other
-    // end). Keeps a processor busy for part of every character: for the
-    // benchmarks, which measure the program against the line.
+    // end), and for a while after each exchange the port is watched without
+    // waiting, so that a request's byte is taken as it arrives, as a UART
+    // takes it, not a thread's wake-up later. Keeps a processor busy through
+    // a transfer: for the benchmarks, which measure the program against the
+    // line.
     void setExactPacing(bool on);
     // Second generation: a write is acknowledged by its reply kind with the
     // value's bytes (the default) or with no data bytes at all.

@@ -5,7 +5,6 @@
 #include <array>
 #include <charconv>
 #include <fstream>
-#include <iostream>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -75,7 +74,7 @@ void vMeldeNichtGeschrieben(const std::vector<std::string>& pfade) {
     text += "\n" + sSprachText("Die bisherige Datei bleibt erhalten.", "The previous file stays as it was.",
                                "Le fichier précédent reste tel qu'il était.");
     if (cGetBatchFlag()) {
-        std::cerr << text << "\n";
+        uiReportUnattended("", text);
         return;
     }
     iShowMeldung(0, 4, 1, "", text, -1);

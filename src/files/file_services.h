@@ -20,8 +20,6 @@ struct ParamDateiDienste {
     std::function<int(int mode, const std::string& text)> dateiInfo;
     // Switches the main window to its first channel page. Unset: nothing.
     std::function<void()> ersteKanalSeite;
-    // Rebuilds the main window after an interactive load. Unset: nothing.
-    std::function<void()> hauptfensterNeu;
     // vSetKVRVorgabeParam (first defaults, card type, second channel, import mode):
     // the maker's presets. Unset: none are applied.
     std::function<void(int ersteDefaults, int kartentyp, int zweiterKanal, int importModus)> kvrVorgabe;

@@ -22,7 +22,6 @@
 #include <cstdint>
 #include <span>
 #include <fstream>
-#include <iostream>
 #include <iterator>
 #include <optional>
 #include <string_view>
@@ -326,7 +325,7 @@ bool trotzdemLaden(const std::string& text)
         sSprachText("Wollen Sie trotzdem weiterfahren?", "Would you like to continue nevertheless?",
                     "Voulez-vous continuer quand même?");
     if (cGetBatchFlag()) {
-        std::cerr << text << "\n";
+        uiReportUnattended("", text);
         return false;
     }
     return iShowMeldung(kMeldungJaNein, kArtFrage, 1, "", text + "\n" + frage, kHilfeDateiFehler) == kAntwortJa;
@@ -384,7 +383,7 @@ void meldeAusserhalb(const std::vector<Befund>& befunde)
         "\n" + befundListe(befunde) +
         sSprachText("Sie wurden auf ihre Vorgabewerte gesetzt.", "They were set to their default values.",
                     "Elles ont été mises à leurs valeurs par défaut.");
-    if (cGetBatchFlag()) std::cerr << text << "\n";
+    if (cGetBatchFlag()) uiReportUnattended("", text);
     else iShowMeldung(kMeldungOk, kArtWarnung, 1, "", text, -1);
 }
 
@@ -494,16 +493,13 @@ unsigned char cWerteLaden(const char* path, const char* programName, const char*
     const unsigned char ergebnis = laden(path, prog, programName, programVersion, silent, l);
     if (g_erfolg) {
         vSetDateiFlag(1);
-        if (!silent) {
-            if (l.umbenannt)
-                iShowMeldung(0, 4, 1, "",
-                             sSprachText("Die Datei wurde vermutlich umbenannt,\nursprünglicher Name:",
-                                         "This File was presumably renamed,\noriginal name:",
-                                         "Ce Fichier a été probablement renommé,\nnom d'origine:") +
-                                 " " + l.alterName,
-                             -1);
-            if (const auto& neu = sParamDateiDienste().hauptfensterNeu) neu();
-        }
+        if (!silent && l.umbenannt)
+            iShowMeldung(0, 4, 1, "",
+                         sSprachText("Die Datei wurde vermutlich umbenannt,\nursprünglicher Name:",
+                                     "This File was presumably renamed,\noriginal name:",
+                                     "Ce Fichier a été probablement renommé,\nnom d'origine:") +
+                             " " + l.alterName,
+                         -1);
     }
     if (ergebnis == LADEN_NICHT) vSetOrvaError(ORVA_ERR_LADEN);
     return ergebnis;

@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <cstdio>
-#include <iostream>
 #include <optional>
 
 #include "comm/connection.h"
@@ -112,7 +111,7 @@ void zeigeErgebnis(int zeigen, const std::string& meldung) {
     if (zeigen)
         iShowMeldung(0, 3, 0, "", meldung, -1);
     else
-        std::cerr << meldung << '\n';
+        uiReportUnattended("", meldung);
 }
 
 // The waiting window while the module is to be restarted; removed with the guard.

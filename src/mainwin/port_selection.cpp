@@ -165,6 +165,18 @@ int iShowUSBDeviceSelection(std::vector<UsbDeviceInfo>& list, int count, int mod
     }
     uiSetCallback(w.panel, P_USB_SELECTION, iEventUSBDeviceSelection_cb);
 
+    // A batch run has nobody to choose: it names the modules it found before
+    // the window closes unanswered, so that the one wanted can be given.
+    if (select && uiGetUnattended()) {
+        std::string gefunden;
+        uiGetText(w.panel, P_USB_T_TITEL, &gefunden);
+        for (const int rec : w.lineRecord) {
+            const UsbDeviceInfo& r = list[static_cast<std::size_t>(rec)];
+            gefunden += "\n" + r.deviceName + " (" + r.serialNumber + ", " + statusText(r.inUse) + ")";
+        }
+        uiReportUnattended(uiGetPanelTitle(w.panel), gefunden);
+    }
+
     // The first free module is chosen; a single module in use is ticked alone.
     for (int i = 0; i < lines; ++i)
         if (!list[static_cast<std::size_t>(w.lineRecord[static_cast<std::size_t>(i)])].inUse) {

@@ -1038,7 +1038,11 @@ void uiReportUnattended(const std::string& title, const std::string& text) {
     std::size_t a = 0;
     while (a < title.size() && title[a] == ' ') ++a;  // titles start with a blank
     if (a < title.size()) zeile += title.substr(a) + ": ";
-    for (char c : text) zeile += c == '\n' ? ' ' : c;
+    // One line: a run of line breaks (a paragraph's blank line) is one blank.
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\n') zeile += text[i];
+        else if (i + 1 < text.size() && text[i + 1] != '\n') zeile += ' ';
+    }
     std::fprintf(stderr, "%s\n", zeile.c_str());
     std::fflush(stderr);
 }

@@ -245,8 +245,8 @@ TEST_F(BatchRun, AFirstGenerationModuleOnTheCommandLineIsTakenForTheFamilyItName
 namespace {
 
 // Two modules on the bus: the program would ask which one. In a batch run
-// nobody chooses; the window says so on the error output and the run ends as
-// if the choice were cancelled, with nothing read and no file written.
+// nobody chooses; the window names both on the error output and the run ends
+// as if the choice were cancelled, with nothing read and no file written.
 TEST_F(BatchRun, WhenTwoModulesOfferThemselvesNobodyChoosesAndTheRunEnds) {
     Modul a(Family::ZT4);
     Modul b(Family::RLQ);
@@ -256,6 +256,7 @@ TEST_F(BatchRun, WhenTwoModulesOfferThemselvesNobodyChoosesAndTheRunEnds) {
     const Lauf l = run({"save", file("out.par"), "noshow"});
     EXPECT_EQ(l.code, 2) << l.fehlerAusgabe;
     EXPECT_NE(l.fehlerAusgabe.find("ORVA: Device overview: closed"), std::string::npos) << l.fehlerAusgabe;
+    for (const Modul* m : {&a, &b}) EXPECT_NE(l.fehlerAusgabe.find(m->sim.profile().serialNumber), std::string::npos) << l.fehlerAusgabe;
     EXPECT_FALSE(fs::exists(file("out.par")));
     EXPECT_TRUE(a.sim.received().empty());
     EXPECT_TRUE(b.sim.received().empty());

@@ -9,9 +9,10 @@ bash "$here/scripts/setup.sh"
 
 build="${ORVA_TEST_BUILD_DIR:-$here/build/test}"
 jobs="${ORVA_JOBS:-$(nproc)}"
-# Many tests spend their time waiting on simulated line speeds, not computing:
-# ctest runs twice as many at once as the build compiles.
-test_jobs="${ORVA_TEST_JOBS:-$((jobs * 2))}"
+# Many tests spend their time waiting on simulated line speeds, not computing
+# (two entries per core leave the processors half idle): ctest runs three
+# times as many at once as the build compiles.
+test_jobs="${ORVA_TEST_JOBS:-$((jobs * 3))}"
 # The benchmarks are not tests: scripts/bench.sh builds them optimised.
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORVA_SANITIZE=ON \
       -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DORVA_BENCH=OFF >/dev/null

@@ -110,7 +110,8 @@ function(orva_suite_tests)
       orva_quote(qname "${name}")
       orva_quote(qenv "${env}")
       # ctest starts the entries it knows as long first: those of the SHARDS
-      # file before its measured run times exist, the rest by those times.
+      # file before its measured run times exist (a fresh clone has none), the
+      # rest by those times.
       set(cost "")
       if(DEFINED shards_${key})
         set(cost "COST 100")

@@ -7,10 +7,7 @@
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${ORVA_TEST_BUILD_DIR:-$here/build/test}"
-jobs="${ORVA_JOBS:-$(nproc)}"
-cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORVA_SANITIZE=ON \
-      -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DORVA_BENCH=OFF >/dev/null
-cmake --build "$build" -j "$jobs" --target test_app test_roads orva orva-sim
+bash "$here/scripts/test_build.sh" test_app test_roads orva orva-sim
 export QT_QPA_PLATFORM=offscreen
 export ORVA_ONLINE_SECONDS="${ORVA_ONLINE_SECONDS:-60}"
 data="$(mktemp -d)"

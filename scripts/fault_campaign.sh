@@ -12,10 +12,7 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 bash "$here/scripts/setup.sh"
 
 build="${ORVA_TEST_BUILD_DIR:-$here/build/test}"
-jobs="${ORVA_JOBS:-$(nproc)}"
-cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORVA_SANITIZE=ON \
-      -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" >/dev/null
-cmake --build "$build" -j "$jobs" --target test_recovery
+bash "$here/scripts/test_build.sh" test_recovery
 
 export QT_QPA_PLATFORM=offscreen
 export ORVA_CAMPAIGN_ROUNDS="${1:-400}"

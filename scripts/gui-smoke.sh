@@ -42,9 +42,7 @@ build="${ORVA_TEST_BUILD_DIR:-$here/build/test}"
 bin="${ORVA_SMOKE_BIN:-}"
 if [ -z "$bin" ]; then
   bash "$here/scripts/setup.sh"
-  cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORVA_SANITIZE=ON \
-        -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DORVA_BENCH=OFF >/dev/null
-  cmake --build "$build" -j "${ORVA_JOBS:-$(nproc)}" --target orva orva-sim
+  bash "$here/scripts/test_build.sh" orva orva-sim
   bin="$build/bin"
 fi
 

@@ -14,9 +14,7 @@ jobs="${ORVA_JOBS:-$(nproc)}"
 # times as many at once as the build compiles.
 test_jobs="${ORVA_TEST_JOBS:-$((jobs * 3))}"
 # The benchmarks are not tests: scripts/bench.sh builds them optimised.
-cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORVA_SANITIZE=ON \
-      -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DORVA_BENCH=OFF >/dev/null
-cmake --build "$build" -j "$jobs"
+bash "$here/scripts/test_build.sh"
 
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0:strict_string_checks=1}"

@@ -170,9 +170,11 @@ int iShowUSBDeviceSelection(std::vector<UsbDeviceInfo>& list, int count, int mod
     if (select && uiGetUnattended()) {
         std::string gefunden;
         uiGetText(w.panel, P_USB_T_TITEL, &gefunden);
+        const char* trenner = "\n";
         for (const int rec : w.lineRecord) {
             const UsbDeviceInfo& r = list[static_cast<std::size_t>(rec)];
-            gefunden += "\n" + r.deviceName + " (" + r.serialNumber + ", " + statusText(r.inUse) + ")";
+            gefunden += trenner + r.deviceName + " (" + r.serialNumber + ", " + statusText(r.inUse) + ")";
+            trenner = "; ";
         }
         uiReportUnattended(uiGetPanelTitle(w.panel), gefunden);
     }

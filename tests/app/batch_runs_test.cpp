@@ -256,7 +256,9 @@ TEST_F(BatchRun, WhenTwoModulesOfferThemselvesNobodyChoosesAndTheRunEnds) {
     const Lauf l = run({"save", file("out.par"), "noshow"});
     EXPECT_EQ(l.code, 2) << l.fehlerAusgabe;
     EXPECT_NE(l.fehlerAusgabe.find("ORVA: Device overview: closed"), std::string::npos) << l.fehlerAusgabe;
-    for (const Modul* m : {&a, &b}) EXPECT_NE(l.fehlerAusgabe.find(m->sim.profile().serialNumber), std::string::npos) << l.fehlerAusgabe;
+    const std::string beide = " (" + a.sim.profile().serialNumber + ", available); Test bench (" +
+                              b.sim.profile().serialNumber + ", available)";
+    EXPECT_NE(l.fehlerAusgabe.find(beide), std::string::npos) << l.fehlerAusgabe;
     EXPECT_FALSE(fs::exists(file("out.par")));
     EXPECT_TRUE(a.sim.received().empty());
     EXPECT_TRUE(b.sim.received().empty());

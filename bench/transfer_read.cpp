@@ -28,6 +28,13 @@
 //                  bound is 0.05 ("program_cpu_bound", "program_cpu_ratio").
 // wire_ratio = 1 + module_share + pty_share + program_share + edges_share.
 //
+// Each case reads the set three times and gives the figures of its median
+// read; "wire_ratio_worst_read" is the slowest of them. On a shared virtual
+// machine a read now and then loses a few milliseconds at a time where the
+// host holds a processor (the program's thread or the kernel worker that
+// hands a byte on stops in mid-step, with nothing of the program running);
+// the median is the read the program gives, the worst one shows the machine.
+//
 // Also here: a fieldbus parameter set (CANopen, read) against the same paced
 // module, and the firmware download (payload bytes per second against the
 // line's limit).
@@ -38,8 +45,10 @@
 #include "bench_main.h"
 
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <ctime>
@@ -48,6 +57,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "catalogue/catalogue.h"
 #include "catalogue/selection.h"
@@ -72,7 +82,8 @@ constexpr double kCpuSchranke = 0.05;
 // One bare exchange through a pseudo-terminal, in seconds: the program's side
 // writes a byte through the library and reads its echo, which a thread on the
 // other side sends back at once. That thread watches its side without
-// waiting, as the exactly paced module does; the program's side is woken from
+// waiting, by the count of bytes waiting, as the exactly paced module does;
+// the program's side is woken from
 // idle as on the line, each exchange following a pause of about a character
 // at 9600 baud. Measured once.
 double ptyRunde() {
@@ -82,8 +93,8 @@ double ptyRunde() {
         std::atomic<bool> halt{false};
         std::thread echo([&] {
             while (!halt) {
-                pollfd p{pty.masterFd(), POLLIN, 0};
-                if (::poll(&p, 1, 0) <= 0) continue;
+                int wartend = 0;
+                if (::ioctl(pty.masterFd(), FIONREAD, &wartend) != 0 || wartend <= 0) continue;
                 std::uint8_t b[64];
                 const ssize_t n = ::read(pty.masterFd(), b, sizeof b);
                 if (n > 0) pty.send(std::vector<std::uint8_t>(b, b + n));
@@ -120,11 +131,14 @@ double threadCpu() {
 }
 
 struct Anteile {
-    double draht = 0, modul = 0, programm = 0, pty = 0, raender = 0, cpu = 0;
+    double zeit = 0, draht = 0, modul = 0, programm = 0, pty = 0, raender = 0, cpu = 0;
     std::size_t bytes = 0, wenden = 0;
+
+    double verhaeltnis() const { return draht > 0 ? zeit / draht : 0; }
 
     void nimm(const std::vector<orva_sim::WireEvent>& log, Clock::time_point start, Clock::time_point ende,
               double zeichen) {
+        zeit += std::chrono::duration<double>(ende - start).count();
         const std::size_t n = log.size();
         bytes += n;
         draht += static_cast<double>(n) * zeichen;
@@ -149,19 +163,28 @@ struct Anteile {
             }
         }
     }
-    void melden(benchmark::State& state, double zeit, int baud) const {
-        vMitSchranke(state, "wire_ratio", draht > 0 ? zeit / draht : 0, kDrahtSchranke);
+    void melden(benchmark::State& state, int baud) const {
+        vMitSchranke(state, "wire_ratio", verhaeltnis(), kDrahtSchranke);
         state.counters["module_share"] = draht > 0 ? modul / draht : 0;
         state.counters["pty_share"] = draht > 0 ? pty / draht : 0;
         state.counters["program_share"] = draht > 0 ? (programm - pty) / draht : 0;
         state.counters["edges_share"] = draht > 0 ? raender / draht : 0;
         vMitSchranke(state, "program_cpu", draht > 0 ? cpu / draht : 0, kCpuSchranke);
         state.counters["us_per_turn"] = wenden > 0 ? (zeit - draht) * 1e6 / static_cast<double>(wenden) : 0;
-        const auto it = static_cast<double>(std::max<std::int64_t>(1, state.iterations()));
-        state.counters["bytes"] = static_cast<double>(bytes) / it;
+        state.counters["bytes"] = static_cast<double>(bytes);
         state.counters["baud"] = baud;
     }
 };
+
+// The reads of one case: the median read's figures (of an even number the
+// slower middle one), and the slowest read's ratio beside them.
+void meldeLesungen(benchmark::State& state, std::vector<Anteile> lesungen, int baud) {
+    if (lesungen.empty()) return;
+    std::sort(lesungen.begin(), lesungen.end(),
+              [](const Anteile& a, const Anteile& b) { return a.verhaeltnis() < b.verhaeltnis(); });
+    lesungen[lesungen.size() / 2].melden(state, baud);
+    state.counters["wire_ratio_worst_read"] = lesungen.back().verhaeltnis();
+}
 
 // The program has shown its windows before its first read, and makes each
 // progress window once and keeps it: every read after the first finds them
@@ -242,26 +265,26 @@ void BM_ReadCompleteSet(benchmark::State& state) {
     const bool paritaet = profile.parity;
     const int baud = profile.baud;
     const double zeichen = (paritaet ? 11.0 : 10.0) / baud;
-    double zeit = 0.0;
-    Anteile a;
+    std::vector<Anteile> lesungen;
     for (auto _ : state) {
         sim.clearWireLog();
         const double cpu = threadCpu();
         const auto t = Clock::now();
         const int r = vollstaendigLesen(generation, kanaele);
         const auto ende = Clock::now();
-        a.cpu += threadCpu() - cpu;
-        zeit += std::chrono::duration<double>(ende - t).count();
+        Anteile a;
+        a.cpu = threadCpu() - cpu;
         if (r != 0) {
             state.SkipWithError("the read failed");
             break;
         }
         a.nimm(sim.wireLog(), t, ende, zeichen);
+        lesungen.push_back(a);
     }
     qvlClose();
     vSetKomFlag(0);
     sim.stop();
-    a.melden(state, zeit, baud);
+    meldeLesungen(state, std::move(lesungen), baud);
 }
 // generation, card type (0 basic amplifier, 3 enhanced controller), channels
 // (0: the family's own), family (0 ZT4, 1 RLQ, 2 HX5, 3 GN6, 4 BZF, 5 QRN)
@@ -271,12 +294,12 @@ BENCHMARK(BM_ReadCompleteSet)
     ->Args({1, 0, 2, 0})
     ->Args({1, 3, 4, 0})
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(2)
+    ->Iterations(3)
     ->UseRealTime();
 BENCHMARK(BM_ReadCompleteSet)
     ->ArgsProduct({{2, 1}, {3}, {0}, {1, 2, 3, 4, 5}})
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
+    ->Iterations(3)
     ->UseRealTime();
 
 // A CANopen parameter set read index by index (the group of the fieldbus
@@ -291,29 +314,29 @@ void BM_ReadBusParameterSet(benchmark::State& state) {
     const bool paritaet = iGetParity(0, 0) == 2;
     const int baud = iGetBaudrate(0, 0);
     const double zeichen = (paritaet ? 11.0 : 10.0) / baud;
-    double zeit = 0.0;
-    Anteile a;
+    std::vector<Anteile> lesungen;
     for (auto _ : state) {
         sim.clearWireLog();
         const double cpu = threadCpu();
         const auto t = Clock::now();
         const int r = cCanBusParameterUebertragen(1);
         const auto ende = Clock::now();
-        a.cpu += threadCpu() - cpu;
-        zeit += std::chrono::duration<double>(ende - t).count();
+        Anteile a;
+        a.cpu = threadCpu() - cpu;
         if (r != 0) {
             state.SkipWithError("the read failed");
             break;
         }
         a.nimm(sim.wireLog(), t, ende, zeichen);
+        lesungen.push_back(a);
     }
     qvlClose();
     vSetKomFlag(0);
     sim.stop();
-    a.melden(state, zeit, baud);
+    meldeLesungen(state, std::move(lesungen), baud);
     state.counters["pdos"] = iGetMaxAnzPDO(-1);
 }
-BENCHMARK(BM_ReadBusParameterSet)->Arg(2)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
+BENCHMARK(BM_ReadBusParameterSet)->Arg(2)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 // The firmware download of an image of range(0) bytes into the simulated
 // module's bootloader at the download line's speed (38400 baud, no parity):

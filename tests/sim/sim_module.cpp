@@ -33,6 +33,7 @@
 #include <poll.h>
 #include <pthread.h>
 #include <sched.h>
+#include <sys/ioctl.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
@@ -595,13 +596,18 @@ struct SimModule::Impl {
     }
 
     // Waits until the given time; with exact pacing the last stretch is spun.
-    void waitUntil(Clock::time_point until) const {
+    // A sleep on a virtual machine now and then ends one or two hundred
+    // microseconds late; a byte taken that late would count against the
+    // program's turn. The spun stretch stays under half a character, so that
+    // on a fast line the module still sleeps between its bytes and leaves the
+    // processor to the others.
+    void waitUntil(Clock::time_point until, std::chrono::microseconds zeichen) const {
         if (!exactPacing) {
             std::this_thread::sleep_until(until);
             return;
         }
-        constexpr auto kGesponnen = std::chrono::microseconds(100);
-        if (until - Clock::now() > kGesponnen) std::this_thread::sleep_until(until - kGesponnen);
+        const auto gesponnen = std::min<std::chrono::microseconds>(std::chrono::microseconds(300), zeichen / 2);
+        if (until - Clock::now() > gesponnen) std::this_thread::sleep_until(until - gesponnen);
         while (Clock::now() < until) {
         }
     }
@@ -613,7 +619,7 @@ struct SimModule::Impl {
             auto next = Clock::now();
             for (auto b : bytes) {
                 next += step;
-                waitUntil(next);
+                waitUntil(next, step);
                 logByte(false, b);
                 pty->send(Bytes{b});
             }
@@ -1338,13 +1344,23 @@ struct SimModule::Impl {
         // tens of microseconds late (on a virtual machine up to a hundred),
         // and every such delay would count against the program. The port is
         // looked at without waiting for a while after each exchange, so that
-        // a transfer's next request finds the module awake.
+        // a transfer's next request finds the module awake. It is looked at
+        // by the count of bytes waiting: poll() and read() on a terminal
+        // first wait for the kernel worker that is handing bytes on, and
+        // that wait puts the thread to sleep again.
         constexpr auto kWach = std::chrono::milliseconds(10);
         Clock::time_point wachBis = Clock::now();
         while (!stopping) {
             pollfd p{pty->masterFd(), POLLIN, 0};
             const bool wach = exactPacing && Clock::now() < wachBis;
-            int r = ::poll(&p, 1, wach ? 0 : 20);
+            int r = 0;
+            if (wach) {
+                int wartend = 0;
+                r = ::ioctl(pty->masterFd(), FIONREAD, &wartend) == 0 && wartend > 0 ? 1 : 0;
+                p.revents = r > 0 ? POLLIN : 0;
+            } else {
+                r = ::poll(&p, 1, 20);
+            }
             // A telegram whose rest does not follow within a pause no sender
             // makes is dropped, so that a damaged length cannot swallow the
             // requests after it.
@@ -1369,7 +1385,7 @@ struct SimModule::Impl {
                     // characters of one chunk follow each other back to back
                     // from the moment the chunk arrived.
                     lineFreeIn = std::max(lineFreeIn, lastByte) + step;
-                    waitUntil(lineFreeIn);
+                    waitUntil(lineFreeIn, step);
                 }
                 logByte(true, buf[i]);
                 if (const auto b = onTheWayIn(buf[i])) feed(*b);

@@ -94,10 +94,29 @@ void vBatchOhneAnzeige(int argc, char** argv) {
     if (!kParseKommandozeile(std::vector<std::string>(argv + 1, argv + argc)).noshow) return;
     ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
 }
+
+// A batch run's error output carries the program's own "ORVA:" lines for the
+// script that reads it. The offscreen platform notes every window request it
+// cannot follow (raise, size hints) and Qt a session without a runtime folder:
+// notes for a desktop, left out there. Everything else Qt says passes.
+QtMessageHandler g_qtAusgabe = nullptr;
+
+void vBatchQtMeldung(QtMsgType typ, const QMessageLogContext& ort, const QString& text) {
+    if (typ == QtWarningMsg && (text.startsWith(QLatin1String("This plugin does not support")) ||
+                                text.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set"))))
+        return;
+    if (g_qtAusgabe) g_qtAusgabe(typ, ort, text);
+}
+
+void vBatchQtMeldungenFiltern(int argc, char** argv) {
+    if (!kParseKommandozeile(std::vector<std::string>(argv + 1, argv + argc)).noshow) return;
+    g_qtAusgabe = qInstallMessageHandler(vBatchQtMeldung);
+}
 }  // namespace
 
 int main(int argc, char** argv) {
     vBatchOhneAnzeige(argc, argv);
+    vBatchQtMeldungenFiltern(argc, argv);
     QApplication app(argc, argv);
 
     uiSuspendTimerCallbacks();

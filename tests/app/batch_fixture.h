@@ -39,6 +39,16 @@ struct Lauf {
 
 inline fs::path programm() { return fs::read_symlink("/proc/self/exe").parent_path() / "orva"; }
 
+// The lines of a batch run's error output that are not the program's own
+// ("ORVA: ..."): what a script reading it would have to skip.
+inline std::vector<std::string> fremdeZeilen(const std::string& ausgabe) {
+    std::vector<std::string> fremd;
+    std::istringstream zeilen(ausgabe);
+    for (std::string zeile; std::getline(zeilen, zeile);)
+        if (!zeile.empty() && zeile.rfind("ORVA: ", 0) != 0) fremd.push_back(zeile);
+    return fremd;
+}
+
 // Runs orva with the arguments in a data folder of its own; `waehrend` runs
 // in the test while the program runs (it may drive the module).
 class BatchRun : public testing::Test {

@@ -45,11 +45,11 @@ TEST_P(FamilyWalk, ABatchRunReadsTheWholeSetAndSendsItBack) {
     const Lauf l = run({"save", file("out.par"), "noshow"});
     EXPECT_EQ(l.code, 0) << l.fehlerAusgabe;
     EXPECT_TRUE(fs::exists(file("out.par")));
-    EXPECT_EQ(l.fehlerAusgabe.find("ORVA:"), std::string::npos) << l.fehlerAusgabe;
+    EXPECT_EQ(l.fehlerAusgabe, "");
     // The set read goes back to the module whole.
     const Lauf senden = run({file("out.par"), "send", "noshow"});
     EXPECT_EQ(senden.code, 0) << senden.fehlerAusgabe;
-    EXPECT_EQ(senden.fehlerAusgabe.find("ORVA:"), std::string::npos) << senden.fehlerAusgabe;
+    EXPECT_EQ(senden.fehlerAusgabe, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Modules, FamilyWalk,
@@ -77,6 +77,7 @@ TEST_P(RefusedModule, ABatchRunEndsAndSaysWhy) {
     EXPECT_EQ(l.code, 2) << l.fehlerAusgabe;
     EXPECT_FALSE(fs::exists(file("out.par")));
     EXPECT_NE(l.fehlerAusgabe.find("ORVA:"), std::string::npos) << "the reason on the error output";
+    EXPECT_EQ(fremdeZeilen(l.fehlerAusgabe), std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Modules, RefusedModule,

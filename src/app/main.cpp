@@ -85,13 +85,12 @@ int iInteraktiv() {
 // A batch run is a tool for scripts, production lines and remote shells: it
 // needs no display. Without one, and unless the caller chose a platform, it
 // draws its windows offscreen. The interactive program is left as it is.
-void vBatchOhneAnzeige(int argc, char** argv) {
+void vBatchOhneAnzeige() {
     const auto gesetzt = [](const char* name) {
         const char* v = std::getenv(name);
         return v && *v;
     };
     if (gesetzt("QT_QPA_PLATFORM") || gesetzt("DISPLAY") || gesetzt("WAYLAND_DISPLAY")) return;
-    if (!kParseKommandozeile(std::vector<std::string>(argv + 1, argv + argc)).noshow) return;
     ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
 }
 
@@ -108,15 +107,14 @@ void vBatchQtMeldung(QtMsgType typ, const QMessageLogContext& ort, const QString
     if (g_qtAusgabe) g_qtAusgabe(typ, ort, text);
 }
 
-void vBatchQtMeldungenFiltern(int argc, char** argv) {
-    if (!kParseKommandozeile(std::vector<std::string>(argv + 1, argv + argc)).noshow) return;
-    g_qtAusgabe = qInstallMessageHandler(vBatchQtMeldung);
-}
+void vBatchQtMeldungenFiltern() { g_qtAusgabe = qInstallMessageHandler(vBatchQtMeldung); }
 }  // namespace
 
 int main(int argc, char** argv) {
-    vBatchOhneAnzeige(argc, argv);
-    vBatchQtMeldungenFiltern(argc, argv);
+    if (kParseKommandozeile(std::vector<std::string>(argv + 1, argv + argc)).noshow) {
+        vBatchOhneAnzeige();
+        vBatchQtMeldungenFiltern();
+    }
     QApplication app(argc, argv);
 
     uiSuspendTimerCallbacks();

@@ -44,8 +44,6 @@
 
 #include "bench_main.h"
 
-#include <poll.h>
-#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -83,9 +81,8 @@ constexpr double kCpuSchranke = 0.05;
 // writes a byte through the library and reads its echo, which a thread on the
 // other side sends back at once. That thread watches its side without
 // waiting, by the count of bytes waiting, as the exactly paced module does;
-// the program's side is woken from
-// idle as on the line, each exchange following a pause of about a character
-// at 9600 baud. Measured once.
+// the program's side is woken from idle as on the line, each exchange
+// following a pause of about a character at 9600 baud. Measured once.
 double ptyRunde() {
     static const double runde = [] {
         orva_sim::Pty pty;
@@ -93,8 +90,7 @@ double ptyRunde() {
         std::atomic<bool> halt{false};
         std::thread echo([&] {
             while (!halt) {
-                int wartend = 0;
-                if (::ioctl(pty.masterFd(), FIONREAD, &wartend) != 0 || wartend <= 0) continue;
+                if (pty.waiting() <= 0) continue;
                 std::uint8_t b[64];
                 const ssize_t n = ::read(pty.masterFd(), b, sizeof b);
                 if (n > 0) pty.send(std::vector<std::uint8_t>(b, b + n));

@@ -6,6 +6,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -75,6 +76,11 @@ std::vector<std::uint8_t> Pty::receive(int timeoutMs, int quietMs) {
         wait = quietMs;
     }
     return out;
+}
+
+int Pty::waiting() const {
+    int n = 0;
+    return ::ioctl(master_, FIONREAD, &n) == 0 ? n : 0;
 }
 
 int Pty::lineBaud() const {

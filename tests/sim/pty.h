@@ -34,6 +34,10 @@ public:
     bool lineMarksBadBytes() const;
     // Reads exactly n bytes or fewer when timeoutMs passes.
     std::vector<std::uint8_t> receiveExactly(std::size_t n, int timeoutMs);
+    // How many bytes of the program wait to be read, without waiting: poll()
+    // and read() on a terminal first wait for the kernel worker that is
+    // handing bytes on, which puts a watching thread to sleep.
+    int waiting() const;
 
 private:
     int master_ = -1;

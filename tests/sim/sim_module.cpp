@@ -33,7 +33,6 @@
 #include <poll.h>
 #include <pthread.h>
 #include <sched.h>
-#include <sys/ioctl.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
@@ -1344,10 +1343,8 @@ struct SimModule::Impl {
         // tens of microseconds late (on a virtual machine up to a hundred),
         // and every such delay would count against the program. The port is
         // looked at without waiting for a while after each exchange, so that
-        // a transfer's next request finds the module awake. It is looked at
-        // by the count of bytes waiting: poll() and read() on a terminal
-        // first wait for the kernel worker that is handing bytes on, and
-        // that wait puts the thread to sleep again.
+        // a transfer's next request finds the module awake; it is looked at
+        // by the count of bytes waiting, which keeps the module awake.
         constexpr auto kWach = std::chrono::milliseconds(10);
         Clock::time_point wachBis = Clock::now();
         while (!stopping) {
@@ -1355,8 +1352,7 @@ struct SimModule::Impl {
             const bool wach = exactPacing && Clock::now() < wachBis;
             int r = 0;
             if (wach) {
-                int wartend = 0;
-                r = ::ioctl(pty->masterFd(), FIONREAD, &wartend) == 0 && wartend > 0 ? 1 : 0;
+                r = pty->waiting() > 0 ? 1 : 0;
                 p.revents = r > 0 ? POLLIN : 0;
             } else {
                 r = ::poll(&p, 1, 20);

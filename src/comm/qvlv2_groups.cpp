@@ -169,10 +169,10 @@ std::optional<AntwortSchluessel>& ausstehend() {
 // each read of the port costs its wake-ups. What comes before a start byte is
 // noise and dropped; a line that only brings noise is a failure, not an
 // endless wait.
-int leseKopf(std::uint8_t* kopf) {
+int leseKopf(std::uint8_t* kopf, std::size_t& verworfen) {
     constexpr std::size_t kKopf = 3;
     std::size_t da = 0;
-    std::size_t verworfen = 0;
+    verworfen = 0;
     for (;;) {
         const int r = leseGenau(kopf + da, static_cast<int>(kKopf - da));
         if (r != 0) return r;
@@ -186,10 +186,10 @@ int leseKopf(std::uint8_t* kopf) {
 }
 
 // One telegram from its start byte on.
-int leseTelegramm(QvlV2Telegram& reply, int& replyLength) {
+int leseTelegramm(QvlV2Telegram& reply, int& replyLength, std::size_t& verworfen) {
     replyLength = 0;
     vClearTelegram(reply);
-    int r = leseKopf(reply.aucByte.data());
+    int r = leseKopf(reply.aucByte.data(), verworfen);
     if (r != 0) return r;
     const int l = iTelegramLaenge(reply.aucByte[1], reply.aucByte[2]);
     if (l < 5) return QVL_ERR_READ;
@@ -200,13 +200,17 @@ int leseTelegramm(QvlV2Telegram& reply, int& replyLength) {
     return 0;
 }
 
+// A whole telegram whose check byte fits.
+bool bBccStimmt(const QvlV2Telegram& reply) {
+    if (reply.iLaenge < 7) return false;
+    const auto n = static_cast<std::size_t>(reply.iLaenge);
+    return ucTelegramBcc(std::span<const std::uint8_t>(reply.aucByte.data() + 1, n - 2)) == reply.aucByte[n - 1];
+}
+
 // A whole, undamaged telegram that answers the late request, not this one.
 bool istVerspaetet(const QvlV2Telegram& reply, const AntwortSchluessel& jetzt) {
     const auto& alt = ausstehend();
-    if (!alt || reply.iLaenge < 7) return false;
-    const auto n = static_cast<std::size_t>(reply.iLaenge);
-    if (ucTelegramBcc(std::span<const std::uint8_t>(reply.aucByte.data() + 1, n - 2)) != reply.aucByte[n - 1])
-        return false;
+    if (!alt || !bBccStimmt(reply)) return false;
     const AntwortSchluessel k = schluesselVon(reply);
     return k == *alt && !(k == jetzt);
 }
@@ -222,18 +226,22 @@ int iTransmitTelegram(const QvlV2Telegram& request, QvlV2Telegram& reply, int& r
                                                              static_cast<std::size_t>(request.iLaenge)));
     if (w != request.iLaenge) return w < 0 ? w : QVL_ERR_WRITE_TIMEOUT;
     const AntwortSchluessel jetzt = schluesselVon(request);
-    int r = leseTelegramm(reply, replyLength);
+    std::size_t verworfen = 0;
+    int r = leseTelegramm(reply, replyLength, verworfen);
     // The reply of an earlier request that came too late is not this one's:
     // dropped once, this request's own reply follows it.
     if (r == 0 && istVerspaetet(reply, jetzt)) {
         ausstehend().reset();
-        r = leseTelegramm(reply, replyLength);
+        r = leseTelegramm(reply, replyLength, verworfen);
     }
     if (r != 0) {
         ausstehend() = jetzt;
         return r;
     }
     if (ausstehend() && !(*ausstehend() == jetzt)) ausstehend().reset();
+    // A clean reply read by its length, no noise before it and no late
+    // answer still on its way: nothing is left on the line.
+    if (!ausstehend() && verworfen == 0 && bBccStimmt(reply)) vQvlAntwortGanz();
     return 0;
 }
 

@@ -242,6 +242,13 @@ int qvl_Conn_FlushInput(int handle) {
     return c->port.flushInput();
 }
 
+int qvl_Conn_AnswerWhole(int handle) {
+    auto c = find(handle);
+    if (!c) return QVL_ERR_CONNECT;
+    c->port.answerWhole();
+    return QVL_OK;
+}
+
 int qvl_Conn_Reconnect(int handle, int /*mode*/) {
     auto c = find(handle);
     if (!c) return QVL_ERR_CONNECT;

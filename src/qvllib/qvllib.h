@@ -101,6 +101,10 @@ int qvl_Conn_Reconnect(int handle, int mode);
 int qvl_Conn_Free(int handle);
 // Discards pending input of the connection (used before each request).
 int qvl_Conn_FlushInput(int handle);
+// Tells the connection that the answer just read was complete, so that the
+// flush before the next request has nothing to discard and is left out, and
+// the request is not waited for in the driver (see serial_port.h).
+int qvl_Conn_AnswerWhole(int handle);
 
 // ---- lists ---------------------------------------------------------------------
 // All serial ports: those the system lists plus the ports added by the setting

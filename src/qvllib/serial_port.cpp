@@ -148,6 +148,8 @@ int Port::applySettings() {
     ::tcflush(fd_, TCIFLUSH);
     marks_.reset();
     answerBegun_ = false;
+    lineGood_ = false;
+    answerWhole_ = false;
     return QVL_OK;
 }
 
@@ -212,7 +214,9 @@ void Port::setTimeouts(int readMs, int writeMs) {
 int Port::write(std::span<const std::uint8_t> bytes) {
     if (fd_ < 0) return QVL_ERR_WRITE;
     answerBegun_ = false;
-    auto deadline = Clock::now() + std::chrono::milliseconds(writeMs_) + lineTime(bytes.size());
+    answerWhole_ = false;
+    const auto start = Clock::now();
+    auto deadline = start + std::chrono::milliseconds(writeMs_) + lineTime(bytes.size());
     std::size_t done = 0;
     while (done < bytes.size()) {
         ssize_t n = ::write(fd_, bytes.data() + done, bytes.size() - done);
@@ -230,15 +234,20 @@ int Port::write(std::span<const std::uint8_t> bytes) {
         if (r > 0 && (p.revents & (POLLERR | POLLHUP | POLLNVAL)) && !(p.revents & POLLOUT))
             return QVL_ERR_WRITE;
     }
-    // The write is done when the bytes have left: a read time-out that follows
-    // then starts when the request is on the line, not while it still waits in
-    // the driver. A driver that cannot tell is taken at its word.
+    // A read time-out that follows starts when the request is on the line,
+    // not while it still waits in the driver. On a line that has just
+    // answered in full that moment is reckoned from the request's line time;
+    // otherwise the write is done when the driver says the bytes have left (a
+    // driver that cannot tell is taken at its word).
+    lineFreeAt_ = start + lineTime(bytes.size());
+    if (lineGood_) return static_cast<int>(done);
     for (;;) {
         int queued = 0;
         if (::ioctl(fd_, TIOCOUTQ, &queued) != 0 || queued <= 0) break;
         if (Clock::now() >= deadline) return QVL_ERR_WRITE_TIMEOUT;
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
+    lineFreeAt_ = Clock::now();
     return static_cast<int>(done);
 }
 
@@ -263,8 +272,15 @@ void Port::waitForLine(std::size_t chars, Clock::time_point deadline) const {
 
 int Port::read(std::span<std::uint8_t> buffer) {
     if (fd_ < 0) return QVL_ERR_READ;
+    answerWhole_ = false;
+    const int r = readLine(buffer);
+    lineGood_ = r >= 0 && static_cast<std::size_t>(r) == buffer.size();
+    return r;
+}
+
+int Port::readLine(std::span<std::uint8_t> buffer) {
     const auto start = Clock::now();
-    auto deadline = start + std::chrono::milliseconds(readMs_) + lineTime(buffer.size());
+    auto deadline = std::max(start, lineFreeAt_) + std::chrono::milliseconds(readMs_) + lineTime(buffer.size());
     std::size_t done = 0;
     std::array<std::uint8_t, 256> raw{};
     // A marked stream has at least one line byte per byte delivered, so a
@@ -288,7 +304,8 @@ int Port::read(std::span<std::uint8_t> buffer) {
     while (done < buffer.size()) {
         ssize_t n = -1;
         errno = EAGAIN;
-        if (!erstWarten) n = ::read(fd_, raw.data(), want());
+        const std::size_t gefragt = want();
+        if (!erstWarten) n = ::read(fd_, raw.data(), gefragt);
         erstWarten = false;
         if (n > 0) {
             for (ssize_t i = 0; i < n; ++i)
@@ -301,9 +318,12 @@ int Port::read(std::span<std::uint8_t> buffer) {
             // time-out again from its last byte, as if read on its own.
             deadline = std::max(deadline, lastBytes_ + std::chrono::milliseconds(readMs_) + lineTime(buffer.size() - done));
             // The last byte is waited for by its arrival: a read right away
-            // would find it on its way, not there.
+            // would find it on its way, not there. A read cut short by the
+            // raw buffer leaves the rest waiting: it is taken at once. Only a
+            // read that found less than it asked for has caught up with the
+            // line and waits for the rest by its line time.
             if (buffer.size() - done == 1) erstWarten = true;
-            else if (done < buffer.size()) waitForRest();
+            else if (done < buffer.size() && static_cast<std::size_t>(n) < gefragt) waitForRest();
             fliesst = false;
             continue;
         }
@@ -335,11 +355,15 @@ int Port::read(std::span<std::uint8_t> buffer) {
 
 int Port::flushInput() {
     if (fd_ < 0) return QVL_ERR_READ;
-    ::tcflush(fd_, TCIFLUSH);
+    // After an answer read whole nothing is waiting but what came since,
+    // which a flush would take just as well a moment before.
+    if (!answerWhole_) ::tcflush(fd_, TCIFLUSH);
     marks_.reset();
     answerBegun_ = false;
     return QVL_OK;
 }
+
+void Port::answerWhole() { answerWhole_ = lineGood_; }
 
 bool portInUse(const std::string& path) {
     int fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);

@@ -45,10 +45,17 @@ public:
     void setTimeouts(int readMs, int writeMs);
     int write(std::span<const std::uint8_t> bytes);
     int read(std::span<std::uint8_t> buffer);
+    // Discards what waits on the line; left out right after an answer the
+    // caller read whole (see answerWhole).
     int flushInput();
+    // The caller's protocol says the answer just read is complete: nothing
+    // of it is left on the line. Holds until the next read or write, and
+    // only when the last read delivered everything it was asked for.
+    void answerWhole();
 
 private:
     int applySettings();
+    int readLine(std::span<std::uint8_t> buffer);
     // How long chars characters take on the line at the current settings.
     std::chrono::microseconds lineTime(std::size_t chars) const;
     // Sleeps while chars characters cross the line, but not past deadline.
@@ -72,6 +79,13 @@ private:
     // at `lastBytes_` (an answer on its way).
     bool answerBegun_ = false;
     std::chrono::steady_clock::time_point lastBytes_{};
+    // The last read delivered all it was asked for: the line and the module
+    // on it work, so a write need not wait in the driver for its bytes to
+    // leave; a read time-out then counts from `lineFreeAt_`, when they have
+    // crossed the line.
+    bool lineGood_ = false;
+    bool answerWhole_ = false;  // see answerWhole()
+    std::chrono::steady_clock::time_point lineFreeAt_{};
 };
 
 // Whether a port is held by a connection of this process or by another program.

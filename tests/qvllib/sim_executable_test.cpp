@@ -8,6 +8,8 @@
 
 #include <csignal>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -109,6 +111,55 @@ TEST(SimExecutable, PrintsItsPortAndServesAModule) {
     EXPECT_EQ(WEXITSTATUS(sim.status), 0);
 }
 
+// With --wire-log it writes every byte on the line to the file, in order,
+// with the time and who sent it; the file is whole once it has stopped.
+TEST(SimExecutable, WritesTheWireLog) {
+    orva_test::TempDir dir;
+    const std::string logFile = dir.file("wire.txt");
+    SimProcess sim({"hx5", "1", "--wire-log", logFile}, 1);
+    ASSERT_GT(sim.pid, 0);
+    const std::string line = sim.read(true);
+    const std::string path = line.substr(0, line.find('\n'));
+    int h = 0;
+    ASSERT_EQ(qvl_Conn_SerialCreate(h, path), QVL_OK);
+    qvl_Conn_Configure(h, 9600, 2, 8, 1);
+    qvl_Conn_SetTimeouts(h, 1000, 500);
+    Bytes cmd{178};
+    ASSERT_EQ(qvl_Conn_Write(h, cmd), 1);
+    Bytes echo(1);
+    ASSERT_EQ(qvl_Conn_Read(h, echo), 1);
+    qvl_Conn_Free(h);
+    sim.stop();
+    ASSERT_TRUE(WIFEXITED(sim.status));
+    EXPECT_EQ(WEXITSTATUS(sim.status), 0);
+
+    std::ifstream in(logFile);
+    ASSERT_TRUE(in) << logFile;
+    std::vector<std::string> zeilen;
+    std::vector<double> zeiten;
+    for (std::string z; std::getline(in, z);) {
+        if (z.empty() || z[0] == '#') continue;
+        std::istringstream felder(z);
+        double t = 0;
+        std::string wer, byte;
+        ASSERT_TRUE(felder >> t >> wer >> byte) << z;
+        zeilen.push_back(wer + " " + byte);
+        zeiten.push_back(t);
+    }
+    EXPECT_EQ(zeilen, (std::vector<std::string>{"program B2", "module B2"}));
+    ASSERT_EQ(zeiten.size(), 2u);
+    EXPECT_LE(zeiten[0], zeiten[1]) << "the request comes before its echo";
+
+    // A log it cannot write is said at once, before any port is offered.
+    SimProcess ohne({"--wire-log", dir.file("no/such/folder/wire.txt")}, 2);
+    ASSERT_GT(ohne.pid, 0);
+    const std::string err = ohne.read(false);
+    ohne.wait();
+    EXPECT_NE(err.find("cannot write"), std::string::npos) << err;
+    ASSERT_TRUE(WIFEXITED(ohne.status));
+    EXPECT_EQ(WEXITSTATUS(ohne.status), 1);
+}
+
 // An argument it cannot read never starts another module than the one asked
 // for: the usage line and exit code 2.
 TEST(SimExecutable, RefusesWhatItCannotRead) {
@@ -116,7 +167,8 @@ TEST(SimExecutable, RefusesWhatItCannotRead) {
         {"--card", "99"}, {"--card", "4"},   {"--card", "-1"}, {"--card", "abc"},
         {"--card", "2x"}, {"--card", ""},    {"--card"},       {"ZT5"},
         {"3"},            {"zt4", "2", "x"}, {"--speed"},    {"--bus"},
-        {"--bus", "A"},   {"--bus", "CC"},   {"--bus", "x"},
+        {"--bus", "A"},   {"--bus", "CC"},   {"--bus", "x"},    {"--wire-log"},
+        {"--wire-log", ""},
     };
     for (const auto& args : cases) {
         std::string shown;

@@ -1,13 +1,17 @@
 // orva-sim: a simulated module on a pseudo-terminal, for trying the program
 // without hardware. Prints the port path and serves until it is stopped.
 //
-//   orva-sim [FAMILY] [1|2] [--card 0..3] [--bus B|C|D|E] [--pace]
+//   orva-sim [FAMILY] [1|2] [--card 0..3] [--bus B|C|D|E] [--pace] [--wire-log FILE]
 //
 // FAMILY is ZT4 (default), RLQ, HX5, GN6, BZF or QRN; 1 or 2 the protocol
 // generation (default 2); --card the card type (default 1); --bus gives the
 // module a fieldbus (Profibus, CANopen, J1939, HART) with example lists,
 // states and process values for the fieldbus diagnosis; --pace sends and
-// takes bytes at the line's speed.
+// takes bytes at the line's speed; --wire-log writes every byte on the line
+// to FILE as it goes, one a line: the time in seconds on the monotonic clock
+// (the one of CLOCK_MONOTONIC, as strace -ttt's relative stamps and the
+// programs' steady clocks count), who sent it ("program" or "module") and
+// the byte in hex.
 // Give the path to the program as its port ("orva /dev/pts/N"), or add it to
 // the ports file with the family's USB ids to reach it as a USB module; the
 // line to add is printed too. An argument it cannot read ends it with the
@@ -15,6 +19,7 @@
 #include "sim/sim_module.h"
 
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <cstdio>
@@ -29,7 +34,7 @@ volatile std::sig_atomic_t g_stop = 0;
 void onSignal(int) { g_stop = 1; }
 
 const char* const kUsage =
-    "usage: orva-sim [ZT4|RLQ|HX5|GN6|BZF|QRN] [1|2] [--card 0..3] [--bus B|C|D|E] [--pace]\n";
+    "usage: orva-sim [ZT4|RLQ|HX5|GN6|BZF|QRN] [1|2] [--card 0..3] [--bus B|C|D|E] [--pace] [--wire-log FILE]\n";
 constexpr std::size_t kBusStelle = 21;  // the fieldbus letter in the configuration string
 constexpr int kHighestCard = 3;  // card types of the simulated module: 0 to 3
 
@@ -39,6 +44,7 @@ struct Options {
     int card = 1;
     char bus = 0;  // 0: as the family's module has it
     bool pace = false;
+    std::string wireLog;  // empty: none
 };
 
 // A whole number in [lo, hi] and nothing else, or false.
@@ -67,6 +73,10 @@ bool readOptions(int argc, char** argv, Options& o) {
         if (known) continue;
         if (a == "1" || a == "2") o.generation = a[0] - '0';
         else if (a == "--pace") o.pace = true;
+        else if (a == "--wire-log") {
+            if (i + 1 >= argc || !*argv[i + 1]) return false;
+            o.wireLog = argv[++i];
+        }
         else if (a == "--card") {
             if (i + 1 >= argc || !readNumber(argv[++i], 0, kHighestCard, o.card)) return false;
         } else if (a == "--bus") {
@@ -98,6 +108,16 @@ void busBeispiel(orva_sim::SimModule& sim, char bus) {
                              {"3", "Actual value", "%", "2", "0.01"}});
     sim.setBusLiveValues({0x0403, 0x0027, 5000, 4987});
 }
+// Appends the bytes logged since the last call to the wire-log file.
+void schreibeDrahtLog(orva_sim::SimModule& sim, std::FILE* f) {
+    if (!f) return;
+    for (const auto& e : sim.takeWireLog()) {
+        const auto us = std::chrono::duration_cast<std::chrono::microseconds>(e.at.time_since_epoch()).count();
+        std::fprintf(f, "%lld.%06lld %s %02X\n", static_cast<long long>(us / 1000000),
+                     static_cast<long long>(us % 1000000), e.fromProgram ? "program" : "module", e.byte);
+    }
+    std::fflush(f);
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -111,6 +131,15 @@ int main(int argc, char** argv) {
     std::signal(SIGTERM, onSignal);
     auto profile = orva_sim::makeProfile(o.family, o.generation, o.card);
     if (o.bus && profile.configuration.size() > kBusStelle) profile.configuration[kBusStelle] = o.bus;
+    std::FILE* drahtLog = nullptr;
+    if (!o.wireLog.empty()) {
+        drahtLog = std::fopen(o.wireLog.c_str(), "w");
+        if (!drahtLog) {
+            std::fprintf(stderr, "orva-sim: cannot write %s\n", o.wireLog.c_str());
+            return 1;
+        }
+        std::fputs("# seconds (monotonic clock), sender, byte\n", drahtLog);
+    }
     orva_sim::SimModule sim(profile);
     sim.setPacing(o.pace);
     if (o.bus) busBeispiel(sim, o.bus);
@@ -123,7 +152,12 @@ int main(int argc, char** argv) {
     std::printf("# %s, generation %d; ports.txt line: %s %04X:%04X %s\n", p.deviceType.c_str(), p.generation,
                 sim.portPath().c_str(), p.vendorId, p.productId, p.serialNumber.c_str());
     std::fflush(stdout);
-    while (!g_stop) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    while (!g_stop) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        schreibeDrahtLog(sim, drahtLog);
+    }
     sim.stop();
+    schreibeDrahtLog(sim, drahtLog);
+    if (drahtLog) std::fclose(drahtLog);
     return 0;
 }

@@ -1701,6 +1701,13 @@ void SimModule::clearWireLog() {
     d_->log.clear();
 }
 
+std::vector<WireEvent> SimModule::takeWireLog() {
+    std::lock_guard lock(d_->mutex);
+    std::vector<WireEvent> out;
+    out.swap(d_->log);
+    return out;
+}
+
 bool SimModule::waitForSent(std::size_t n, int timeoutMs) const {
     auto until = Clock::now() + std::chrono::milliseconds(timeoutMs);
     while (Clock::now() < until) {

@@ -308,6 +308,9 @@ public:
     std::vector<std::uint8_t> sent() const;      // what the module sent
     std::vector<WireEvent> wireLog() const;
     void clearWireLog();
+    // Hands out the log so far and starts an empty one, without losing a byte
+    // between the two.
+    std::vector<WireEvent> takeWireLog();
     // Waits until the module has answered at least n bytes in all (or timeoutMs passed).
     bool waitForSent(std::size_t n, int timeoutMs) const;
 

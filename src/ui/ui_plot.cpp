@@ -138,6 +138,13 @@ void spurPunkte(const std::deque<double>& d, int von, int bis, long long base, i
     punkt(letzter);
 }
 
+// The pen of a strip chart's trace: one pixel wide whatever the scale.
+QPen spurStift(const QColor& farbe) {
+    QPen p(farbe, 0);
+    p.setCosmetic(true);
+    return p;
+}
+
 // The plot of a strip chart. Its graphs are filled (`fuellen`) just before
 // each drawing while `veraltet` says the picture is behind the chart; a
 // picture taken between two frames (a grab, a print) is brought up to date
@@ -177,9 +184,11 @@ public:
         lay->addWidget(bar);
         plot->yAxis->setRange(-1, 1);
         // Plain lines: a recording screen is redrawn within a frame (smoothed
-        // lines cost about twice as much).
+        // lines cost about twice as much). Each trace is one polyline drawn in
+        // one pass with a hair-line pen; the library's "fast polylines" draw
+        // every segment on its own, some thousands of calls a screen.
         plot->setNotAntialiasedElements(QCP::aeAll);
-        plot->setPlottingHint(QCP::phFastPolylines, true);
+        plot->setPlottingHint(QCP::phFastPolylines, false);
         // Nothing is drawn on the overlay: one picture buffer to clear and
         // lay onto the screen instead of two.
         if (QCPLayer* l = plot->layer("overlay")) l->setMode(QCPLayer::lmLogical);
@@ -230,7 +239,7 @@ public:
         static const QColor colors[] = {Qt::red, Qt::green, Qt::blue, Qt::cyan, Qt::magenta, Qt::darkYellow};
         for (int i = 0; i < n; ++i) {
             QCPGraph* g = plot->addGraph();
-            g->setPen(QPen(colors[i % 6]));
+            g->setPen(spurStift(colors[i % 6]));
             g->setAdaptiveSampling(false);  // the points come picked per column (spurPunkte)
         }
         total = 0;
@@ -835,7 +844,7 @@ int uiStripSetTraceColor(int panel, int ctl, int trace, int rgb) {
     auto* s = widgetOf<StripWidget>(panel, ctl, UI_STRIP_CHART, &err);
     if (!s) return err;
     if (trace < 0 || trace >= static_cast<int>(s->data.size())) return UI_ERR_ARG;
-    s->plot->graph(trace)->setPen(QPen(rgbColor(rgb)));
+    s->plot->graph(trace)->setPen(spurStift(rgbColor(rgb)));
     s->redraw();
     return UI_OK;
 }

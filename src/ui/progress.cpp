@@ -97,12 +97,12 @@ int iPollCancel(int panel, int cancel) {
     return ev.panel == panel && ev.kind == UI_EVENT_COMMIT && ev.control == cancel ? 1 : 0;
 }
 
+// The label above a bar, centred on it. It keeps its place: a read relabels
+// its bar for every group, and only the text changes.
 void vCentreLabel(int panel, int bar, const std::string& text) {
+    if (uiGetCaption(panel, bar) == text) return;
     uiSetCaption(panel, bar, text);
-    int top = 0, left = 0, width = 0;
-    uiGetGeometry(panel, bar, &top, &left, nullptr, &width);
-    const int tw = uiGetTextWidth(panel, bar, text);
-    uiSetLabelPosition(panel, bar, top - uiGetTextHeight(panel, bar) - 2, left + (width - tw) / 2);
+    uiSetLabelCentredAbove(panel, bar, 2);
 }
 
 void vSetBar(int panel, int bar, int value) {

@@ -234,6 +234,9 @@ int uiSetCaption(int panel, int control, const std::string& caption); // label /
 std::string uiGetCaption(int panel, int control);
 int uiSetLabelVisible(int panel, int control, bool visible);
 int uiSetLabelPosition(int panel, int control, int top, int left);
+// The label stands centred above its control, `gap` pixels clear, as wide as
+// the control: a new caption then changes its text only, never its place.
+int uiSetLabelCentredAbove(int panel, int control, int gap);
 int uiGetLabelPosition(int panel, int control, int* top, int* left);
 int uiSetMode(int panel, int control, int mode);
 int uiSetTextColor(int panel, int control, int rgb);

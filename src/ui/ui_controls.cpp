@@ -1,5 +1,6 @@
 // Controls: building, values, attributes, and the events the widgets raise.
 #include "ui/ui_internal.h"
+#include "ui/ui_qt.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -22,6 +23,8 @@
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <QStyle>
+#include <QStyleOptionSpinBox>
 #include <QTabWidget>
 #include <QTabBar>
 #include <QTimer>
@@ -34,10 +37,116 @@ namespace ui_detail {
 
 namespace {
 
+// The text a number field shows for a value, as a spin box writes it: in the
+// field's language, without group separators.
+QString numberText(const QLocale& locale, double v, int decimals) {
+    QString t = locale.toString(v, 'f', decimals);
+    t.remove(locale.groupSeparator());
+    return t;
+}
+
+}  // namespace
+
+}  // namespace ui_detail
+
+UiNumberView::UiNumberView(QWidget* parent) : QWidget(parent) {
+    setFocusPolicy(Qt::NoFocus);
+    // Paints every pixel of its rectangle: a new value repaints the field
+    // alone, not the page behind it.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void UiNumberView::setText(const QString& text) {
+    if (text == text_) return;
+    text_ = text;
+    textWidth_ = -1;
+    update();
+}
+
+void UiNumberView::setAlignment(Qt::Alignment a) {
+    if (a == alignment_) return;
+    alignment_ = a;
+    update();
+}
+
+QSize UiNumberView::sizeHint() const {
+    QStyleOptionSpinBox opt;
+    options(opt);
+    const QFontMetrics fm(font());
+    const QSize inhalt(fm.horizontalAdvance(QStringLiteral("-2147483648")) + 4, fm.height());
+    return style()->sizeFromContents(QStyle::CT_SpinBox, &opt, inhalt, this);
+}
+
+QRect UiNumberView::textRect() const {
+    QStyleOptionSpinBox opt;
+    options(opt);
+    const QRect feld = style()->subControlRect(QStyle::CC_SpinBox, &opt, QStyle::SC_SpinBoxEditField, this);
+    // Where a spin box's line edit puts its line: two pixels in from each
+    // side, the font's height centred.
+    const int h = fontMetrics().height();
+    return QRect(feld.x() + 2, feld.y() + (feld.height() - h + 1) / 2, feld.width() - 4, h);
+}
+
+void UiNumberView::options(QStyleOptionSpinBox& opt) const {
+    opt.initFrom(this);
+    opt.frame = true;
+    opt.buttonSymbols = QAbstractSpinBox::NoButtons;
+    opt.subControls = QStyle::SC_SpinBoxFrame | QStyle::SC_SpinBoxEditField;
+    opt.stepEnabled = QAbstractSpinBox::StepNone;
+}
+
+void UiNumberView::changeEvent(QEvent* e) {
+    // The face shows the state, the colours and the style of the field.
+    flaeche_ = QPixmap();
+    textWidth_ = -1;
+    QWidget::changeEvent(e);
+}
+
+void UiNumberView::resizeEvent(QResizeEvent* e) {
+    flaeche_ = QPixmap();
+    QWidget::resizeEvent(e);
+}
+
+void UiNumberView::paintEvent(QPaintEvent*) {
+    // The field without its text is the same picture from one value to the
+    // next: drawn once, then laid down as it is.
+    const qreal dpr = devicePixelRatioF();
+    if (flaeche_.isNull() || flaeche_.devicePixelRatio() != dpr) {
+        flaeche_ = QPixmap(size() * dpr);
+        flaeche_.setDevicePixelRatio(dpr);
+        QPainter f(&flaeche_);
+        // The rounded corners of the frame show the page behind.
+        const QWidget* hinten = parentWidget() ? parentWidget() : this;
+        f.fillRect(rect(), hinten->palette().brush(hinten->backgroundRole()));
+        QStyleOptionSpinBox opt;
+        options(opt);
+        style()->drawComplexControl(QStyle::CC_SpinBox, &opt, &f, this);
+        feld_ = textRect();
+    }
+    QPainter p(this);
+    p.drawPixmap(0, 0, flaeche_);
+    if (text_.isEmpty()) return;
+    const QFontMetrics fm = fontMetrics();
+    if (textWidth_ < 0) textWidth_ = fm.horizontalAdvance(text_);
+    int x = feld_.left();
+    const Qt::Alignment h = QStyle::visualAlignment(layoutDirection(), alignment_) & Qt::AlignHorizontal_Mask;
+    if (h & Qt::AlignRight) x = feld_.right() + 1 - textWidth_;
+    else if (h & Qt::AlignHCenter) x = feld_.left() + (feld_.width() - textWidth_) / 2;
+    p.setClipRect(feld_);
+    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text));
+    p.drawText(x, feld_.top() + fm.ascent(), text_);
+}
+
+namespace ui_detail {
+
+namespace {
+
 // A round lamp.
 class LedWidget : public QWidget {
 public:
-    explicit LedWidget(QWidget* parent) : QWidget(parent) {}
+    // Paints its whole square, the panel's colour around the lamp: a lamp
+    // that goes on or off repaints itself alone, not the page behind it.
+    explicit LedWidget(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
     bool on = false;
     QColor onColor{255, 0, 0};
     QColor offColor{128, 0, 0};
@@ -45,6 +154,8 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
+        const QWidget* hinten = parentWidget() ? parentWidget() : this;
+        p.fillRect(rect(), hinten->palette().brush(hinten->backgroundRole()));
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(QPen(Qt::black, 1));
         p.setBrush(on ? onColor : offColor);
@@ -79,7 +190,8 @@ public:
 
     void want(int v) {
         wanted_ = v;
-        if (v == value()) {
+        // A bar is painted again only when the percentage it shows moves.
+        if (prozent(v) == prozent(value())) {
             timer_.stop();
             return;
         }
@@ -94,15 +206,24 @@ public:
     // A new range applies to the value last given, with QProgressBar's own
     // rule for a value outside it.
     void changeRange(int lo, int hi) {
-        showWanted();
+        showWanted(true);
         setRange(lo, hi);
         wanted_ = value();
     }
 
 private:
-    void showWanted() {
+    // The percentage the bar shows for a value, as QProgressBar reckons it.
+    int prozent(int v) const {
+        const long long schritte = static_cast<long long>(maximum()) - minimum();
+        if (schritte <= 0) return v >= maximum() ? 100 : 0;
+        return static_cast<int>((static_cast<long long>(std::clamp(v, minimum(), maximum())) - minimum()) * 100 / schritte);
+    }
+
+    // `immer`: the value is taken even where the picture would not change.
+    void showWanted(bool immer = false) {
         timer_.stop();
         if (wanted_ == value()) return;
+        if (!immer && prozent(wanted_) == prozent(value())) return;
         lastShown_ = std::chrono::steady_clock::now();
         // QProgressBar::setValue repaints at once: with updates held back
         // for the moment it only takes the value, and the bar is marked for
@@ -280,11 +401,16 @@ void showSlide(ControlRec& c) {
 }
 
 void showNumeric(ControlRec& c) {
+    const int decimals = c.isDouble ? c.precision : 0;
+    if (auto* v = qobject_cast<UiNumberView*>(c.w.data())) {
+        // The field repaints only when its text changes.
+        v->setText(numberText(v->locale(), std::clamp(c.value, c.min, std::max(c.min, c.max)), decimals));
+        return;
+    }
     auto* sb = static_cast<QDoubleSpinBox*>(c.w.data());
     QSignalBlocker b(sb);
     // Each setter re-formats and re-lays out the field: a live value that only
     // changes its number costs one of them.
-    const int decimals = c.isDouble ? c.precision : 0;
     if (sb->decimals() != decimals) sb->setDecimals(decimals);
     if (sb->minimum() != c.min || sb->maximum() != c.max) sb->setRange(c.min, c.max);
     if (sb->singleStep() != c.inc) sb->setSingleStep(c.inc);
@@ -334,7 +460,8 @@ void wireControl(int panel, ControlRec& c) {
     QWidget* w = c.w;
     switch (c.kind) {
     case UI_NUMERIC: {
-        auto* sb = static_cast<QDoubleSpinBox*>(w);
+        auto* sb = qobject_cast<QDoubleSpinBox*>(w);
+        if (!sb) break;  // a shown number takes no input
         QObject::connect(sb, &QDoubleSpinBox::valueChanged, sb, [panel, id](double v) {
             if (ControlRec* r = control(panel, id)) r->value = v;
             send(panel, id, UI_EVENT_VALUE_CHANGED);
@@ -438,9 +565,12 @@ void wireControl(int panel, ControlRec& c) {
 
 namespace {
 
-QWidget* buildWidget(UiKind kind, QWidget* parent, const std::string& caption) {
+QWidget* buildWidget(UiKind kind, QWidget* parent, const std::string& caption, int mode = UI_MODE_NORMAL) {
     switch (kind) {
     case UI_NUMERIC: {
+        // A number that is only shown (a live value, refreshed every few
+        // tenths of a second) takes a light field that paints its own text.
+        if (mode == UI_MODE_INDICATOR) return new UiNumberView(parent);
         auto* sb = new QDoubleSpinBox(parent);
         sb->setKeyboardTracking(false);
         sb->setDecimals(0);
@@ -507,13 +637,54 @@ void autoSizeNow(ControlRec& c, double z) {
 
 void placeLabel(ControlRec& c) {
     if (!c.label || !c.w) return;
+    if (c.labelAbove >= 0) {
+        placeLabelAbove(c);
+        return;
+    }
     c.label->adjustSize();
     QRect g = c.w->geometry();
     c.label->move(g.left(), std::max(0, g.top() - c.label->height()));
 }
 
+}  // namespace
+
+void placeLabelAbove(ControlRec& c) {
+    if (!c.label || !c.w) return;
+    const QRect g = c.w->geometry();
+    const QSize hint = c.label->sizeHint();
+    // As wide as the control, or wider for a longer text, centred on it.
+    const int w = std::max(g.width(), hint.width());
+    c.label->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    c.label->setGeometry(g.left() + (g.width() - w) / 2, std::max(0, g.top() - hint.height() - c.labelAbove), w,
+                         hint.height());
+}
+
+namespace {
+
+// A shown number that becomes editable takes a spin box in its place, with
+// everything the field had.
+void intoSpinBox(int panelId, ControlRec& c) {
+    QWidget* alt = c.w.data();
+    if (!alt) return;
+    QWidget* sb = buildWidget(UI_NUMERIC, alt->parentWidget(), c.caption);
+    sb->setGeometry(alt->geometry());
+    sb->setFont(alt->font());
+    sb->setToolTip(alt->toolTip());
+    sb->setEnabled(alt->isEnabled());
+    sb->stackUnder(alt);
+    c.w = sb;
+    if (c.label) c.label->setBuddy(sb);
+    applyStyle(c);
+    static_cast<QDoubleSpinBox*>(sb)->setAlignment(alignmentOf(c.justify));
+    showNumeric(c);
+    wireControl(panelId, c);
+    sb->setVisible(alt->isVisibleTo(alt->parentWidget()));
+    alt->hide();
+    alt->deleteLater();
+}
+
 int createControl(int panelId, int id, UiKind kind, const std::string& caption, int top, int left,
-                  int height, int width) {
+                  int height, int width, int mode = UI_MODE_NORMAL) {
     PanelRec* p = panel(panelId);
     if (!p) return UI_ERR_PANEL;
     if (kind < UI_NUMERIC || kind > UI_TIMER) return UI_ERR_KIND;
@@ -537,9 +708,10 @@ int createControl(int panelId, int id, UiKind kind, const std::string& caption, 
         });
         c.timer->start();
     } else {
-        c.w = buildWidget(kind, content, caption);
+        c.w = buildWidget(kind, content, caption, mode);
         if (kind == UI_NUMERIC) {
             c.isDouble = false;
+            showNumeric(c);  // a shown number reads 0 from the start, as a spin box does
         } else if (kind == UI_SLIDE) {
             c.min = 0;
             c.max = 10;
@@ -608,7 +780,7 @@ int uiLoadPanel(int parent, const UiPanelDef& def) {
     if (id <= 0) return id;
     for (const UiControlDef& cd : def.controls) {
         int r = createControl(id, cd.id, cd.kind, cd.caption ? cd.caption : "", cd.top, cd.left, cd.height,
-                              cd.width);
+                              cd.width, cd.mode);
         if (r < 0) continue;
         ControlRec* c = control(id, cd.id);
         c->mode = cd.mode;
@@ -892,11 +1064,9 @@ int uiGetText(int panel, int ctl, std::string* text) {
     case UI_TEXT_MSG: *text = ss(static_cast<QLabel*>(w)->text()); return UI_OK;
     case UI_TEXT_BOX: *text = ss(static_cast<QPlainTextEdit*>(w)->toPlainText()); return UI_OK;
     case UI_RING: *text = ss(static_cast<QComboBox*>(w)->currentText()); return UI_OK;
-    case UI_NUMERIC: {
-        auto* sb = static_cast<QDoubleSpinBox*>(w);
-        *text = ss(QString::number(c->value, 'f', c->isDouble ? sb->decimals() : 0));
+    case UI_NUMERIC:
+        *text = ss(QString::number(c->value, 'f', c->isDouble ? c->precision : 0));
         return UI_OK;
-    }
     case UI_COMMAND_BUTTON:
     case UI_PICTURE_BUTTON:
     case UI_TOGGLE:
@@ -999,9 +1169,21 @@ int uiSetCaption(int panel, int ctl, const std::string& caption) {
             return UI_OK;
         }
         c->label->setText(qs(uiAcceleratorCaption(caption)));
-        c->label->adjustSize();
+        // A label centred above its control keeps its box while the text
+        // fits in it: only the text changes.
+        if (c->labelAbove < 0) c->label->adjustSize();
+        else if (c->label->sizeHint().width() > c->label->width()) placeLabelAbove(*c);
         return UI_OK;
     }
+}
+
+int uiSetLabelCentredAbove(int panel, int ctl, int gap) {
+    ControlRec* c = nullptr;
+    if (int e = lookup(panel, ctl, nullptr, &c); e) return e;
+    if (!c->label) return UI_ERR_KIND;
+    c->labelAbove = std::max(0, gap);
+    placeLabelAbove(*c);
+    return UI_OK;
 }
 
 std::string uiGetCaption(int panel, int ctl) {
@@ -1046,6 +1228,10 @@ int uiSetMode(int panel, int ctl, int mode) {
     const bool ind = mode == UI_MODE_INDICATOR;
     switch (c->kind) {
     case UI_NUMERIC: {
+        if (qobject_cast<UiNumberView*>(c->w.data())) {
+            if (ind) break;
+            intoSpinBox(panel, *c);
+        }
         auto* sb = static_cast<QDoubleSpinBox*>(c->w.data());
         sb->setReadOnly(ind);
         sb->setButtonSymbols(ind ? QAbstractSpinBox::NoButtons : QAbstractSpinBox::UpDownArrows);
@@ -1153,7 +1339,10 @@ int uiSetJustify(int panel, int ctl, int justify) {
     c->justify = justify;
     Qt::Alignment a = alignmentOf(justify);
     switch (c->kind) {
-    case UI_NUMERIC: static_cast<QDoubleSpinBox*>(c->w.data())->setAlignment(a); break;
+    case UI_NUMERIC:
+        if (auto* v = qobject_cast<UiNumberView*>(c->w.data())) v->setAlignment(a);
+        else static_cast<QDoubleSpinBox*>(c->w.data())->setAlignment(a);
+        break;
     case UI_STRING: static_cast<QLineEdit*>(c->w.data())->setAlignment(a); break;
     case UI_TEXT_MSG: static_cast<QLabel*>(c->w.data())->setAlignment(a); break;
     case UI_PROGRESS_BAR: static_cast<QProgressBar*>(c->w.data())->setAlignment(a); break;
@@ -1270,6 +1459,10 @@ int uiSetShowArrows(int panel, int ctl, bool show) {
     ControlRec* c = nullptr;
     if (int e = lookup(panel, ctl, nullptr, &c); e) return e;
     if (c->kind != UI_NUMERIC) return UI_ERR_KIND;
+    if (qobject_cast<UiNumberView*>(c->w.data())) {
+        if (!show) return UI_OK;
+        intoSpinBox(panel, *c);
+    }
     static_cast<QDoubleSpinBox*>(c->w.data())->setButtonSymbols(show ? QAbstractSpinBox::UpDownArrows
                                                                       : QAbstractSpinBox::NoButtons);
     return UI_OK;

@@ -790,7 +790,9 @@ void zoomTree(int id, double zoom) {
             if (auto* t = qobject_cast<QTableWidget*>(c.w.data()))
                 for (int k = 0; k < t->columnCount(); ++k)
                     t->setColumnWidth(k, std::max(1, zIn(zoom, zOut(alt, t->columnWidth(k)))));
-        if (c.label) {
+        if (c.label && c.labelAbove >= 0) {
+            placeLabelAbove(c);
+        } else if (c.label) {
             c.label->adjustSize();
             c.label->move(zIn(zoom, label.x()), zIn(zoom, label.y()));
         }
@@ -1057,6 +1059,8 @@ void uiDelay(int ms) {
     QEventLoop loop;
     QTimer t;
     t.setSingleShot(true);
+    // A coarse timer may end a delay of half a second 25 ms late.
+    t.setTimerType(Qt::PreciseTimer);
     QObject::connect(&t, &QTimer::timeout, &loop, &QEventLoop::quit);
     t.start(ms);
     // Not pushed on the wait stack: user events must not end a plain delay.

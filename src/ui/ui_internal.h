@@ -100,9 +100,14 @@ struct ControlRec {
     long long lastTick = 0;
     std::string lastCommittedText;
     int shortcut = 0;
+    int labelAbove = -1;           // >= 0: the label stands centred above, this many pixels clear
     QRect design;                  // geometry in the panel's own pixels (zoom 1)
     double designPoints = 0.0;     // a font size set for this control, 0 none
 };
+
+// A label set centred above its control (uiSetLabelCentredAbove) takes its
+// place again from the control's.
+void placeLabelAbove(ControlRec& c);
 
 struct PanelRec {
     int id = 0;

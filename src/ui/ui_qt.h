@@ -3,7 +3,41 @@
 // directly and for window tests that drive them with Qt Test. Logic modules
 // never include this.
 
-class QWidget;
+#include <QPixmap>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+
+class QStyleOptionSpinBox;
+
+// A number that is only shown, as the live values of the main panel: looks
+// like a read-only number field without arrows but paints its own text, and
+// repaints only itself and only when that text changes. Controls of the
+// numeric kind that a panel definition makes indicators are built so.
+class UiNumberView : public QWidget {
+    Q_OBJECT
+public:
+    explicit UiNumberView(QWidget* parent);
+    void setText(const QString& text);
+    const QString& text() const { return text_; }
+    void setAlignment(Qt::Alignment a);
+    QSize sizeHint() const override;
+    // Where the text goes, in the field's own coordinates.
+    QRect textRect() const;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    void options(QStyleOptionSpinBox& opt) const;
+    QString text_;
+    int textWidth_ = -1;   // of text_, in pixels; -1 not measured yet
+    Qt::Alignment alignment_ = Qt::AlignLeft;
+    QPixmap flaeche_;      // the field without its text
+    QRect feld_;           // where the text goes
+};
 
 // The window of a panel (nullptr for an unknown panel).
 QWidget* uiPanelWidget(int panel);

@@ -202,9 +202,26 @@ std::vector<Text> texteDerSeite(QWidget* seite) {
             const int breit = QFontMetrics(e->font()).horizontalAdvance(e->text());
             t.push_back({QRect(e->mapTo(seite, QPoint(0, 0)), e->size()), breit <= innen.width() - 2,
                          e->text().toStdString()});
+        } else if (auto* z = qobject_cast<UiNumberView*>(w)) {
+            const int breit = QFontMetrics(z->font()).horizontalAdvance(z->text());
+            t.push_back({z->textRect().translated(z->pos()), breit <= z->textRect().width(), z->text().toStdString()});
         }
     }
     return t;
+}
+
+// The text a number field shows and whether it fits in the field, be it an
+// editable one or one that only shows.
+bool zahlPasst(QWidget* w, std::string& text) {
+    if (auto* z = qobject_cast<UiNumberView*>(w)) {
+        text = z->text().toStdString();
+        return QFontMetrics(z->font()).horizontalAdvance(z->text()) <= z->textRect().width();
+    }
+    auto* s = qobject_cast<QAbstractSpinBox*>(w);
+    if (!s) return false;
+    QLineEdit* e = s->findChild<QLineEdit*>();
+    text = e->text().toStdString();
+    return QFontMetrics(e->font()).horizontalAdvance(e->text()) <= e->contentsRect().width() - 2;
 }
 
 std::string wo(const QRect& r) {
@@ -299,11 +316,8 @@ TEST_P(ScreenFitLayouts, NoTextIsCutOrLiesOnAnotherOrOnAPicture) {
                 }
                 for (double v : {groesste, kleinste}) {
                     uiSetDouble(seite, num, v);
-                    auto* s = qobject_cast<QAbstractSpinBox*>(uiControlWidget(seite, num));
-                    ASSERT_NE(s, nullptr);
-                    QLineEdit* e = s->findChild<QLineEdit*>();
-                    EXPECT_LE(QFontMetrics(e->font()).horizontalAdvance(e->text()), e->contentsRect().width() - 2)
-                        << "parameter " << nr << " value " << e->text().toStdString();
+                    std::string text;
+                    EXPECT_TRUE(zahlPasst(uiControlWidget(seite, num), text)) << "parameter " << nr << " value " << text;
                 }
             }
             QWidget* w = uiPanelContentWidget(seite);

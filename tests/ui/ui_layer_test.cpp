@@ -360,6 +360,95 @@ TEST_F(UiLayer, AProgressBarTakesEveryValueAtOnceAndPaintsAtAPace) {
     w->removeEventFilter(&counter);
 }
 
+// A bar of many steps moved within one percent shows the same picture: it is
+// not painted again until the percentage it shows moves.
+TEST_F(UiLayer, AProgressBarIsPaintedOnlyWhenItsPercentageMoves) {
+    const int bar = uiNewControl(panel, UI_PROGRESS_BAR, "Bar", 10, 10, 20, 200);
+    ASSERT_EQ(uiSetRange(panel, bar, 0, 1000), UI_OK);
+    uiDisplayPanel(panel);
+    auto* w = qobject_cast<QProgressBar*>(uiControlWidget(panel, bar));
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w->window(), orva_test::kHangMs));
+    uiProcessSystemEvents();
+    PaintCounter counter;
+    w->installEventFilter(&counter);
+    for (int v = 1; v <= 9; ++v) {
+        ASSERT_EQ(uiSetInt(panel, bar, v), UI_OK);
+        uiProcessSystemEvents();
+        int back = -1;
+        uiGetInt(panel, bar, &back);
+        EXPECT_EQ(back, v) << "the value is taken at once";
+    }
+    // Everything marked for painting is painted now.
+    QApplication::sendPostedEvents();
+    QApplication::processEvents();
+    EXPECT_EQ(counter.paints, 0) << "values within the shown percentage are not painted";
+    // One percent: the bar moves, and only this once.
+    uiSetInt(panel, bar, 10);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w->value() == 10 && counter.paints > 0; }, orva_test::kHangMs));
+    EXPECT_EQ(counter.paints, 1);
+    w->removeEventFilter(&counter);
+}
+
+// A number that a panel definition makes an indicator (a live value) shows
+// its value as a number field does, and a new value repaints that field
+// alone, never the panel behind it or the controls beside it.
+TEST_F(UiLayer, AShownNumberRepaintsItselfAlone) {
+    static const UiControlDef controls[] = {
+        {5, UI_NUMERIC, 20, 20, 24, 80, "", UI_MODE_INDICATOR},
+        {6, UI_NUMERIC, 20, 110, 24, 80, "", UI_MODE_INDICATOR},
+        {9, UI_TEXT_MSG, 60, 20, 0, 0, "Beside"},
+    };
+    const UiPanelDef def{"Shown", -1, -1, 200, 300, controls};
+    const int p = uiLoadPanel(0, def);
+    ASSERT_GT(p, 0);
+    uiSetNumericDouble(p, 5, true);
+    uiSetPrecision(p, 5, 2);
+    uiDisplayPanel(p);
+    QWidget* feld = uiControlWidget(p, 5);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(feld->window(), orva_test::kHangMs));
+    uiProcessSystemEvents();
+    PaintCounter amFeld, dahinter, daneben;
+    feld->installEventFilter(&amFeld);
+    uiPanelContentWidget(p)->installEventFilter(&dahinter);
+    uiControlWidget(p, 6)->installEventFilter(&daneben);
+    ASSERT_EQ(uiSetDouble(p, 5, 12.345), UI_OK);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return amFeld.paints > 0; }, orva_test::kHangMs));
+    EXPECT_EQ(dahinter.paints, 0) << "the panel behind the field is not painted";
+    EXPECT_EQ(daneben.paints, 0);
+    std::string text;
+    ASSERT_EQ(uiGetText(p, 5, &text), UI_OK);
+    EXPECT_EQ(text, "12.35");
+    double v = 0;
+    uiGetDouble(p, 5, &v);
+    EXPECT_DOUBLE_EQ(v, 12.345);
+    // The same value again changes nothing on the screen.
+    amFeld.paints = 0;
+    uiSetDouble(p, 5, 12.345);
+    uiSetDouble(p, 6, 0);
+    uiProcessSystemEvents();
+    EXPECT_EQ(amFeld.paints, 0);
+    EXPECT_EQ(daneben.paints, 0);
+    // Made editable, it takes input as any number field does.
+    ASSERT_EQ(uiSetMode(p, 5, UI_MODE_NORMAL), UI_OK);
+    auto* sb = qobject_cast<QAbstractSpinBox*>(uiControlWidget(p, 5));
+    ASSERT_NE(sb, nullptr);
+    EXPECT_TRUE(sb->isVisible());
+    EXPECT_EQ(sb->text().toStdString(), "12.35");
+    Recorder rec;
+    uiSetCallback(p, 5, rec.cb());
+    sb->setFocus();
+    QLineEdit* edit = sb->findChild<QLineEdit*>();
+    ASSERT_NE(edit, nullptr);
+    edit->selectAll();
+    QTest::keyClicks(edit, "7.5");
+    QTest::keyClick(edit, Qt::Key_Return);
+    ASSERT_NE(rec.last(UI_EVENT_COMMIT), nullptr);
+    uiGetDouble(p, 5, &v);
+    EXPECT_DOUBLE_EQ(v, 7.5);
+    uiDiscardPanel(p);
+}
+
 TEST_F(UiLayer, ClickedButtonsCommitTheirNewValue) {
     Recorder rec;
     uiDisplayPanel(panel);

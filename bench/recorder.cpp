@@ -164,7 +164,9 @@ void BM_ReadSamplesPaced(benchmark::State& state) {
     iAufzLesen(&lauf, &dm, anzeige, typen);
     lauf = AUFZ_LAUF_RUHE;
     iSigAufzKommando(&lauf, &dm, nullptr, AUFZ_ANF_KONFIG);
-    sim.setExactPacing(true);
+    // Paced as a line is: the exactly paced module's spinning would take the
+    // processor the program needs on a machine of two.
+    sim.setPacing(true);
     const bool paritaet = iGetParity(0, 0) == 2;
     const int baud = iGetBaudrate(0, 0);
     double zeit = 0.0, draht = 0.0;

@@ -1,17 +1,32 @@
-// One status tick on-line with an 8-channel module (GN6 enhanced controller,
-// second generation) and the main panel showing its live values,
-// as the user has it: the program's CPU time per tick (the calling thread
-// only, so the simulated module's thread and the wait on the line are left
-// out) against its bound of 2 ms, and its share of the tick period of 0.5 s.
-// The line is paced at the module's baud rate, as a real one would be.
+// One status tick on-line with the main panel showing its live values, as
+// the user has it, on the layouts users have: a ZT4 enhanced controller
+// (card type 3) and an 8-channel GN6, both second generation. The figure is
+// the program's CPU time per tick (the calling thread only, so the simulated
+// module's thread and the wait on the line are left out) with the repaint
+// that follows it (the events the tick leaves are processed inside the
+// clock), against its bound of 2 ms, and its share of the tick period of
+// 0.5 s. The line is paced at the module's baud rate, as a real one would be.
+//
+// Also here: how long a click on the main panel waits for the window while
+// the program is on-line at 9600 baud (BM_ClickWhileOnline, below).
 #include <QApplication>
 
 #include <benchmark/benchmark.h>
 
 #include "bench_main.h"
 
+#include <QEventLoop>
+#include <QMouseEvent>
+#include <QWidget>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <ctime>
 #include <memory>
+#include <random>
+#include <thread>
+#include <vector>
 
 #include "app/program_hooks.h"
 #include "app/startup_read.h"
@@ -30,11 +45,14 @@
 #include "sim/sim_ports.h"
 #include "ui/message_box.h"
 #include "ui/ui.h"
+#include "ui/ui_qt.h"
 
 namespace {
 
 constexpr double kPeriodeSekunden = 0.5;
 constexpr double kSchrankeUs = 2000.0;
+constexpr double kKlickSchrankeMs = 100.0;
+using Clock = std::chrono::steady_clock;
 
 double threadCpuSekunden() {
     timespec t{};
@@ -42,76 +60,184 @@ double threadCpuSekunden() {
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
+// The program on-line to a paced simulated module with its main panel shown,
+// as after the start-up read; taken down at the end.
+class OnLine {
+public:
+    OnLine(benchmark::State& state, orva_sim::Family family, int generation, int kanaele) {
+        auto profile = orva_sim::makeProfile(family, generation, 3);
+        if (kanaele > 0) {
+            profile.channels = kanaele;
+            profile.solenoids = 2 * kanaele;
+        }
+        kanaele = profile.channels;
+        sim_ = std::make_unique<orva_sim::SimModule>(profile);
+        if (!sim_->start()) {
+            state.SkipWithError("no pseudo-terminal");
+            return;
+        }
+        listed_ = std::make_unique<orva_sim::ListedPort>(*sim_, true);
+        vResetOrvadefState();
+        vSetDemoFlag(0);
+        vSetInterface(1);
+        vSetDevice(static_cast<int>(family));
+        vSetTransmitStatusPause(0);
+        vWerteKommVerbinden();
+        vMeldungScript({});
+        vORVAInit(INIT_START_LESEN, 1, 0);
+        if (cGetKomFlag() != 1) {
+            state.SkipWithError("the module could not be read");
+            return;
+        }
+        // The simulated module's type may name fewer channels than it has:
+        // give the program all of them, free, and the factor table its
+        // entries for all, as the version check does for a module that names them.
+        if (kanaele != cGetAnzAktKanaele()) {
+            vSetAnzAktKanaele(kanaele);
+            vSetAnzFreiKanaele(kanaele - 1);
+            vInitFaktStruct(vGetOKByte().c_str());
+        }
+        // On a busy machine the simulated module's thread may answer late: a
+        // wider time-out keeps one late answer from ending the run. It costs
+        // no processor time while the answers come in time.
+        qvlSetTimeout(1000, 1000);
+        // The tick refreshes the live values of the main panel through the
+        // hooks the program registers at its start.
+        vProgrammStrassenAnmelden();
+        panel_ = iInitMainPanel(0, 0);
+        if (panel_ <= 0) {
+            state.SkipWithError("no main panel");
+            return;
+        }
+        uiDisplayPanel(panel_);
+        vShowOnLineDaten(1, 0);
+        // The page as the user sees it, painted once; the panel's own timer
+        // stays still until a benchmark lets it run.
+        uiSuspendTimerCallbacks();
+        QApplication::processEvents();
+        sim_->setPacing(true);
+        ok_ = true;
+    }
+    ~OnLine() {
+        uiResumeTimerCallbacks();
+        vKomAbbruch();
+        vDeleteOnLineDaten();
+        if (panel_ > 0) uiDiscardPanel(panel_);
+        listed_.reset();
+        if (sim_) sim_->stop();
+    }
+    OnLine(const OnLine&) = delete;
+    OnLine& operator=(const OnLine&) = delete;
+
+    bool ok() const { return ok_; }
+    int panel() const { return panel_; }
+
+private:
+    std::unique_ptr<orva_sim::SimModule> sim_;
+    std::unique_ptr<orva_sim::ListedPort> listed_;
+    int panel_ = 0;
+    bool ok_ = false;
+};
+
 void BM_StatusTickOnline(benchmark::State& state) {
-    const auto family = static_cast<orva_sim::Family>(state.range(0));
-    const int generation = static_cast<int>(state.range(1));
-    auto profile = orva_sim::makeProfile(family, generation, 3);
-    profile.channels = 8;
-    profile.solenoids = 16;
-    orva_sim::SimModule sim(profile);
-    if (!sim.start()) {
-        state.SkipWithError("no pseudo-terminal");
-        return;
-    }
-    orva_sim::ListedPort listed(sim, true);
-    vResetOrvadefState();
-    vSetDemoFlag(0);
-    vSetInterface(1);
-    vSetDevice(static_cast<int>(family));
-    vSetTransmitStatusPause(0);
-    vWerteKommVerbinden();
-    vMeldungScript({});
-    vORVAInit(INIT_START_LESEN, 1, 0);
-    if (cGetKomFlag() != 1) {
-        state.SkipWithError("the module could not be read");
-        return;
-    }
-    // The simulated module's type names fewer channels than it has: give the
-    // program eight, all free, and the factor table its entries for all
-    // eight, as the version check does for a module that names eight.
-    vSetAnzAktKanaele(8);
-    vSetAnzFreiKanaele(7);
-    vInitFaktStruct(vGetOKByte().c_str());
-    // On a busy machine the simulated module's thread may answer late: a
-    // wider time-out keeps one late answer from ending the run. It costs no
-    // processor time while the answers come in time.
-    qvlSetTimeout(1000, 1000);
-    // The tick refreshes the live values of the main panel through the hooks
-    // the program registers at its start.
-    vProgrammStrassenAnmelden();
-    const int panel = iInitMainPanel(0, 0);
-    if (panel <= 0) {
-        state.SkipWithError("no main panel");
-        return;
-    }
-    uiDisplayPanel(panel);
-    vShowOnLineDaten(1, 0);
-    sim.setPacing(true);
+    OnLine online(state, static_cast<orva_sim::Family>(state.range(0)), static_cast<int>(state.range(1)),
+                  static_cast<int>(state.range(2)));
+    if (!online.ok()) return;
     const UiEvent tick{0, 0, UI_EVENT_TIMER_TICK, 0, 0};
     double cpu = 0.0;
-    int kanal = 0;
     for (auto _ : state) {
-        // Every channel in turn, as the user walks the channel tabs.
-        cSetKanalNr(kanal);
-        kanal = (kanal + 1) % 8;
+        // The channel the user looks at: the one whose page is shown.
         const double t = threadCpuSekunden();
         iGetKartenStatus_cb(tick);
+        // What the tick changed is painted when the event loop next runs.
+        QApplication::processEvents();
         cpu += threadCpuSekunden() - t;
         if (cGetKomFlag() != 1) {
             state.SkipWithError("the link was lost");
             break;
         }
     }
-    vKomAbbruch();
-    vDeleteOnLineDaten();
-    uiDiscardPanel(panel);
-    sim.stop();
     const double proTick = cpu / static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
     vMitSchranke(state, "cpu_us_per_tick", proTick * 1e6, kSchrankeUs);
     state.counters["share_of_period_pct"] = 100.0 * proTick / kPeriodeSekunden;
 }
-// family (3 GN6), generation
-BENCHMARK(BM_StatusTickOnline)->Args({3, 2})->Unit(benchmark::kMicrosecond)->Iterations(200);
+// family (0 ZT4, 3 GN6), generation, channels (0: the family's own)
+BENCHMARK(BM_StatusTickOnline)->Args({0, 2, 0})->Args({3, 2, 8})->Unit(benchmark::kMicrosecond)->Iterations(200);
+
+// Takes the clicks the benchmark posts to the main panel and notes when each
+// arrives; the click does nothing else.
+class KlickFalle : public QObject {
+public:
+    std::atomic<bool> erwartet{false};
+    Clock::time_point angekommen{};
+    QEventLoop* schleife = nullptr;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::MouseButtonPress && erwartet) {
+            angekommen = Clock::now();
+            erwartet = false;
+            if (schleife) schleife->quit();
+            return true;
+        }
+        return e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonRelease;
+    }
+};
+
+// A click on the main panel while the program is on-line to an 8-channel GN6
+// at its 9600 baud, with the panel's timer running the status tick every
+// 0.5 s as the user has it: how long the click waits before the window takes
+// it. The clicks come at moments spread over the tick period. The figure is
+// the slowest click's wait ("click_wait_ms", bound 100 ms: a window that
+// answers within a tenth of a second answers at once to the eye), with the
+// median beside it.
+void BM_ClickWhileOnline(benchmark::State& state) {
+    OnLine online(state, orva_sim::Family::GN6, 2, 8);
+    if (!online.ok()) return;
+    QWidget* ziel = uiPanelContentWidget(iGetKanalPage(iGetKanalNr()));
+    if (!ziel) {
+        state.SkipWithError("no channel page");
+        return;
+    }
+    KlickFalle falle;
+    ziel->installEventFilter(&falle);
+    uiResumeTimerCallbacks();
+    std::vector<double> wartezeiten;
+    std::mt19937 zufall(55);
+    std::uniform_int_distribution<int> pause(40, 540);
+    for (auto _ : state) {
+        QEventLoop schleife;
+        falle.schleife = &schleife;
+        const auto warte = std::chrono::milliseconds(pause(zufall));
+        Clock::time_point gesendet{};
+        std::thread nutzer([&] {
+            std::this_thread::sleep_for(warte);
+            const QPointF punkt(5, 5);
+            gesendet = Clock::now();
+            falle.erwartet = true;
+            QCoreApplication::postEvent(ziel, new QMouseEvent(QEvent::MouseButtonPress, punkt, ziel->mapToGlobal(punkt),
+                                                              Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+            QCoreApplication::postEvent(ziel, new QMouseEvent(QEvent::MouseButtonRelease, punkt,
+                                                              ziel->mapToGlobal(punkt), Qt::LeftButton, Qt::NoButton,
+                                                              Qt::NoModifier));
+        });
+        schleife.exec();
+        nutzer.join();
+        falle.schleife = nullptr;
+        wartezeiten.push_back(std::chrono::duration<double, std::milli>(falle.angekommen - gesendet).count());
+        if (cGetKomFlag() != 1) {
+            state.SkipWithError("the link was lost");
+            break;
+        }
+    }
+    uiSuspendTimerCallbacks();
+    ziel->removeEventFilter(&falle);
+    if (wartezeiten.empty()) return;
+    std::sort(wartezeiten.begin(), wartezeiten.end());
+    vMitSchranke(state, "click_wait_ms", wartezeiten.back(), kKlickSchrankeMs);
+    state.counters["click_wait_median_ms"] = wartezeiten[wartezeiten.size() / 2];
+}
+BENCHMARK(BM_ClickWhileOnline)->Unit(benchmark::kMillisecond)->Iterations(30)->UseRealTime();
 
 }  // namespace
 

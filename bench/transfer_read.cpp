@@ -226,7 +226,10 @@ bool verbinden(benchmark::State& state, orva_sim::SimModule& sim, const orva_sim
     }
     qvlSetTimeout(generation == 2 ? 100 : 300, generation == 2 ? 100 : 300);
     vSetKomFlag(1);
-    sim.setExactPacing(true);
+    // Paced as a line is, without spinning: on a machine of two processors
+    // the exactly paced module's spinning takes the one the program needs,
+    // and the figures then show the machine more than the program.
+    sim.setPacing(true);
     return true;
 }
 

@@ -1,0 +1,274 @@
+// The real program reading a module's whole parameter set, measured from
+// outside: the orva executable in a batch run ("orva save x.par noshow PORT")
+// against the simulated module, which paces its bytes at the line's baud rate
+// as a line does (it sleeps out each character; it does not spin) and logs
+// every byte with its time.
+//
+// "read_ratio" is the time from the first byte on the line to the last, less
+// the pauses the program makes on purpose, over the time the same bytes need
+// on the wire (10 bits per character, 11 with parity); its bound is 1.10
+// ("read_ratio_bound", "read_ratio_ratio"). The pauses left out:
+//   - each progress window's closing pause of 0.5 s, which shows the full bar
+//     (a silence on the line of 0.5 s or more after the module's answer counts
+//     as one such pause, and only 0.5 s of it is left out);
+//   - the connection test's probes that no module answers (a request followed
+//     by the program's next request without an answer between: the time from
+//     the request to the next one is the probe's time-out).
+// "program_cpu" is the processor time of the program's main thread over the
+// same span (from the kernel's count of its run time, sampled every
+// millisecond by a thread of this benchmark), over the wire time; bound 0.05.
+// "startup_s" is the time from the start of the process to the first byte
+// and "run_s" the whole run, for information. "module_share" is the part of
+// read_ratio that the simulated module's turns take (from a request's last
+// byte to the first byte of its answer, less one character): a module that
+// sleeps out its characters wakes a little late on a busy machine, and a
+// protocol of many short turns (the first generation echoes every byte)
+// shows the machine's wake-ups there more than the program. With
+// ORVA_BENCH_GAPS set, every silence of 10 ms or more on the line is listed.
+//
+// The program is started once per case and its figures are those of that
+// run: its own process start, settings files, connection test and progress
+// windows included, as a user meets them. On a machine where other work
+// holds the processors now and then, a run takes a few milliseconds longer;
+// those figures depend on the machine more than on the program.
+#include <benchmark/benchmark.h>
+
+#include "bench_main.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "sim/sim_module.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+constexpr double kDrahtSchranke = 1.10;
+constexpr double kCpuSchranke = 0.05;
+constexpr double kSchliessPause = 0.5;    // a progress window's closing pause
+constexpr auto kWatchdog = std::chrono::seconds(120);
+
+double sekunden(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+// The run time of one thread as the kernel counts it, in seconds; -1 when it
+// cannot be read (the thread has ended).
+double laufzeit(const std::string& schedstat) {
+    std::ifstream in(schedstat);
+    unsigned long long ns = 0;
+    if (!(in >> ns)) return -1.0;
+    return static_cast<double>(ns) * 1e-9;
+}
+
+struct Probe {
+    Clock::time_point at;
+    double cpu = 0;
+};
+
+// The main thread's run time at a moment, between the two samples around it.
+double cpuBei(const std::vector<Probe>& proben, Clock::time_point t) {
+    if (proben.empty()) return 0;
+    if (t <= proben.front().at) return proben.front().cpu;
+    for (std::size_t i = 1; i < proben.size(); ++i) {
+        if (proben[i].at < t) continue;
+        const auto& a = proben[i - 1];
+        const auto& b = proben[i];
+        const double span = sekunden(b.at - a.at);
+        const double f = span > 0 ? sekunden(t - a.at) / span : 1.0;
+        return a.cpu + f * (b.cpu - a.cpu);
+    }
+    return proben.back().cpu;
+}
+
+struct Lauf {
+    int code = -1;
+    Clock::time_point start, ende;
+    std::vector<Probe> proben;
+    std::string fehler;
+};
+
+// Starts orva with the arguments and samples its main thread until it ends.
+Lauf starte(const std::vector<std::string>& args, const fs::path& arbeit) {
+    Lauf l;
+    const fs::path exe = fs::read_symlink("/proc/self/exe").parent_path() / "orva";
+    const std::string fehlerDatei = (arbeit / "stderr.txt").string();
+    // A batch run gets no display, as from a script on a machine without a desktop.
+    std::vector<std::string> umgebung;
+    for (char** e = environ; *e; ++e) {
+        const std::string v = *e;
+        const std::string name = v.substr(0, v.find('='));
+        if (name == "ORVA_PORTS" || name == "QT_QPA_PLATFORM" || name == "DISPLAY" || name == "WAYLAND_DISPLAY")
+            continue;
+        umgebung.push_back(v);
+    }
+    std::vector<char*> envp;
+    for (auto& v : umgebung) envp.push_back(v.data());
+    envp.push_back(nullptr);
+    std::vector<std::string> worte{exe.string()};
+    worte.insert(worte.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (auto& w : worte) argv.push_back(w.data());
+    argv.push_back(nullptr);
+    const std::string ordner = arbeit.string();
+
+    l.start = Clock::now();
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        if (::chdir(ordner.c_str()) != 0) ::_exit(126);
+        const int fd = ::open(fehlerDatei.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (fd >= 0) {
+            ::dup2(fd, 2);
+            ::close(fd);
+        }
+        ::execve(worte[0].c_str(), argv.data(), envp.data());
+        ::_exit(127);
+    }
+    if (pid < 0) return l;
+    const std::string schedstat = "/proc/" + std::to_string(pid) + "/task/" + std::to_string(pid) + "/schedstat";
+    const auto bis = l.start + kWatchdog;
+    int status = 0;
+    for (;;) {
+        const double cpu = laufzeit(schedstat);
+        const auto jetzt = Clock::now();
+        if (cpu >= 0) l.proben.push_back({jetzt, cpu});
+        const pid_t r = ::waitpid(pid, &status, WNOHANG);
+        if (r == pid) break;
+        if (jetzt > bis) {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, &status, 0);
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    l.ende = Clock::now();
+    if (WIFEXITED(status)) l.code = WEXITSTATUS(status);
+    std::ifstream in(fehlerDatei);
+    std::stringstream s;
+    s << in.rdbuf();
+    l.fehler = s.str();
+    return l;
+}
+
+// The span of the read on the wire log, less the program's pauses on purpose.
+struct Spanne {
+    double brutto = 0;   // first byte to last
+    double pausen = 0;   // closing pauses and unanswered probes
+    double modul = 0;    // the module's turns: a request's last byte to its answer's first, less a character
+    int schliessPausen = 0;
+    int proben = 0;
+};
+
+Spanne spanne(const std::vector<orva_sim::WireEvent>& log, double zeichen) {
+    Spanne s;
+    if (log.size() < 2) return s;
+    s.brutto = sekunden(log.back().at - log.front().at);
+    for (std::size_t i = 1; i < log.size(); ++i) {
+        const double luecke = sekunden(log[i].at - log[i - 1].at);
+        if (log[i - 1].fromProgram && !log[i].fromProgram) s.modul += std::max(0.0, luecke - zeichen);
+        if (log[i - 1].fromProgram && log[i].fromProgram && luecke >= 0.02) {
+            // A request nobody answered: the program waited out its time-out.
+            s.pausen += luecke;
+            ++s.proben;
+        } else if (!log[i - 1].fromProgram && luecke >= kSchliessPause) {
+            s.pausen += kSchliessPause;
+            ++s.schliessPausen;
+        }
+    }
+    return s;
+}
+
+void BM_ProgramRead(benchmark::State& state) {
+    const auto family = static_cast<orva_sim::Family>(state.range(0));
+    const int generation = static_cast<int>(state.range(1));
+    const int card = static_cast<int>(state.range(2));
+    const auto profile = orva_sim::makeProfile(family, generation, card);
+    const double zeichen = (profile.parity ? 11.0 : 10.0) / profile.baud;
+    for (auto _ : state) {
+        orva_sim::SimModule sim(profile);
+        sim.setPacing(true);
+        if (!sim.start()) {
+            state.SkipWithError("no pseudo-terminal");
+            return;
+        }
+        char vorlage[] = "/tmp/orva-bench-read-XXXXXX";
+        if (!::mkdtemp(vorlage)) {
+            state.SkipWithError("no temporary folder");
+            return;
+        }
+        const fs::path arbeit = vorlage;
+        const Lauf l = starte({"save", (arbeit / "x.par").string(), "noshow", sim.portPath()}, arbeit);
+        const auto log = sim.wireLog();
+        sim.stop();
+        std::error_code ec;
+        const bool geschrieben = fs::exists(arbeit / "x.par", ec);
+        fs::remove_all(arbeit, ec);
+        if (l.code != 0 || !geschrieben || log.size() < 2) {
+            std::fprintf(stderr, "%s", l.fehler.c_str());
+            state.SkipWithError(("the program's read failed, exit code " + std::to_string(l.code)).c_str());
+            return;
+        }
+        const Spanne s = spanne(log, zeichen);
+        if (std::getenv("ORVA_BENCH_GAPS")) {
+            for (std::size_t i = 1; i < log.size(); ++i) {
+                const double g = sekunden(log[i].at - log[i - 1].at);
+                if (g >= 0.01)
+                    std::fprintf(stderr, "gap %.3f s at %.3f after %s byte %02X, next %s %02X\n", g,
+                                 sekunden(log[i - 1].at - log.front().at), log[i - 1].fromProgram ? "program" : "module",
+                                 log[i - 1].byte, log[i].fromProgram ? "program" : "module", log[i].byte);
+            }
+        }
+        const double draht = static_cast<double>(log.size()) * zeichen;
+        const double netto = s.brutto - s.pausen;
+        const double cpu = cpuBei(l.proben, log.back().at) - cpuBei(l.proben, log.front().at);
+        vMitSchranke(state, "read_ratio", draht > 0 ? netto / draht : 0, kDrahtSchranke);
+        vMitSchranke(state, "program_cpu", draht > 0 ? cpu / draht : 0, kCpuSchranke);
+        state.counters["wire_s"] = draht;
+        state.counters["module_share"] = draht > 0 ? s.modul / draht : 0;
+        state.counters["closing_pauses"] = s.schliessPausen;
+        state.counters["unanswered_probes"] = s.proben;
+        state.counters["probe_s"] = s.pausen - kSchliessPause * s.schliessPausen;
+        state.counters["startup_s"] = sekunden(log.front().at - l.start);
+        state.counters["run_s"] = sekunden(l.ende - l.start);
+        state.counters["bytes"] = static_cast<double>(log.size());
+        state.counters["baud"] = profile.baud;
+    }
+}
+// family (0 ZT4, 1 RLQ, 2 HX5, 3 GN6), generation, card type
+BENCHMARK(BM_ProgramRead)
+    ->Args({0, 2, 0})
+    ->Args({0, 2, 3})
+    ->Args({1, 1, 3})
+    ->Args({1, 2, 3})
+    ->Args({2, 1, 3})
+    ->Args({2, 2, 3})
+    ->Args({3, 2, 3})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseRealTime();
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    BenchDatenOrdner datenOrdner;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

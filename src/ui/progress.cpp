@@ -30,10 +30,10 @@ int g_statusKept = 0;
 int g_kanalKept = 0;
 
 // Cancel is looked for at most this often: each look processes the window
-// system's events and paints the bars that moved since the last, which costs
-// more than a telegram on a fast line. 25 looks a second still move the bars
-// smoothly and answer a press at once.
-constexpr auto kCancelPollInterval = std::chrono::milliseconds(40);
+// system's events and paints the bars and labels that changed since the
+// last, which costs more than a telegram on a fast line. Ten looks a second
+// move the bars as often as they are painted and answer a press at once.
+constexpr auto kCancelPollInterval = std::chrono::milliseconds(100);
 std::chrono::steady_clock::time_point g_lastPoll{};
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The program in German, English and French, the language chosen as a user
 // chooses it: File > Settings > Language with the mouse on the main window
-// the program builds at start. Afterwards the title, the status line and the
-// Profibus window read in the chosen language.
+// the program builds at start. Afterwards the title, the status line, the
+// language list and the Profibus window read in the chosen language, and no
+// text of a window opened from the main panel is cut.
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAction>
@@ -281,6 +282,62 @@ TEST_P(LanguagesEach, TheProfibusWindowReadsInTheChosenLanguage) {
     EXPECT_EQ(abschnitt, s.telegramm);
     EXPECT_EQ(kanal, s.kanalWort);
     EXPECT_TRUE(schnitte.empty()) << liste(schnitte);
+}
+
+// The language window's open list shows the language in force, as every
+// other entry, in its own colours: the chosen row is not one blank colour.
+TEST_P(LanguagesEach, TheLanguageListShowsTheLanguageInForce) {
+    const Sprache& s = GetParam();
+    wechsleZu(s.sprache);
+    QString gewaehlt;
+    int farben = 0;
+    std::vector<std::string> schnitte;
+    waehleSprache(s.sprache, [&](int p, QComboBox* box) {
+        QAbstractItemView* v = box->view();
+        gewaehlt = v->currentIndex().data().toString();
+        const QImage bild = v->viewport()->grab().toImage();
+        const QRect zeile = v->visualRect(v->currentIndex()).adjusted(3, 3, -3, -3).intersected(bild.rect());
+        QSet<QRgb> gesehen;
+        for (int y = zeile.top(); y <= zeile.bottom(); ++y)
+            for (int x = zeile.left(); x <= zeile.right(); ++x) gesehen.insert(bild.pixel(x, y));
+        farben = static_cast<int>(gesehen.size());
+        schnitte = abgeschnitten(uiPanelWidget(p));
+    });
+    EXPECT_EQ(gewaehlt.toStdString(), std::string(s.sprache == 0 ? "Deutsch" : s.sprache == 1 ? "English" : "Français"));
+    EXPECT_GT(farben, 2) << "the chosen language is drawn blank";
+    EXPECT_TRUE(schnitte.empty()) << liste(schnitte);
+}
+
+// Every window a block of the main panel opens shows each of its choices,
+// buttons and texts whole in the chosen language.
+TEST_P(LanguagesEach, NoTextOfABlockWindowIsCut) {
+    const Sprache& s = GetParam();
+    vSetHandbetriebFlag(1);
+    wechsleZu(s.sprache);
+    int fenster = 0;
+    for (int block = kp::KF; block <= kp::MR; ++block) {
+        auto* knopf = qobject_cast<QAbstractButton*>(uiControlWidget(iGetKanalPage(0), block));
+        if (!knopf || !knopf->isVisibleTo(knopf->window()) || !knopf->isEnabled()) continue;
+        SCOPED_TRACE("block " + std::to_string(block));
+        bool offen = false;
+        vSetParamFensterOffenHook([&](ParamFenster& f) {
+            const int p = f.panel[0].iPanel;
+            const int abbrechen = f.panel[0].iAbbrechenBtn;
+            orva_test::whenOpen([p] { return p; }, [&, p, abbrechen](int) {
+                offen = true;
+                const auto schnitte = abgeschnitten(uiPanelWidget(p));
+                EXPECT_TRUE(schnitte.empty()) << uiGetPanelTitle(p) << ": " << liste(schnitte);
+                auto* k = qobject_cast<QAbstractButton*>(uiControlWidget(p, abbrechen));
+                ASSERT_NE(k, nullptr);
+                QTest::mouseClick(k, Qt::LeftButton, Qt::NoModifier, k->rect().center());
+            });
+        });
+        QTest::mouseClick(knopf, Qt::LeftButton, Qt::NoModifier, knopf->rect().center());
+        ASSERT_TRUE(warteBis([&offen] { return offen && uiTopPopup() == 0; }));
+        vSetParamFensterOffenHook(nullptr);
+        ++fenster;
+    }
+    EXPECT_GE(fenster, 8) << "the blocks of a controller open their windows";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, LanguagesEach, ::testing::ValuesIn(kSprachen), name);

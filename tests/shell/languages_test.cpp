@@ -352,19 +352,24 @@ TEST_F(Languages, ScreenshotsOfTheMainWindowInEveryLanguage) {
     const std::filesystem::path d(ordner);
     kanalImFehler();
     for (int sprache : {0, 2, 1}) {
+        // The window opens in the language in force: French on the way to English.
         waehleSprache(sprache, [&](int p, QComboBox*) {
-            if (sprache == 2) {
+            if (sprache == 1) {
                 EXPECT_EQ(uiSavePanelPicture(p, (d / "language_choice_fr.png").string()), UI_OK);
             }
         });
         uiProcessSystemEvents();
         const std::string datei = (d / (std::string("main_window_") + kKuerzel[sprache] + ".png")).string();
         EXPECT_EQ(uiSavePanelPicture(iGetMainPanelHandle(), datei), UI_OK);
-        if (sprache != 1)
-            profibusFenster([&](int p, const ParamFenster&) {
-                const auto bild = d / (std::string("profibus_parameters_") + kKuerzel[sprache] + ".png");
-                EXPECT_EQ(uiSavePanelPicture(p, bild.string()), UI_OK);
-            });
+    }
+    // The Profibus window off-line: without a module nothing is read or sent.
+    vSetKomFlag(0);
+    for (int sprache : {0, 2}) {
+        waehleSprache(sprache);
+        profibusFenster([&](int p, const ParamFenster&) {
+            const auto bild = d / (std::string("profibus_parameters_") + kKuerzel[sprache] + ".png");
+            EXPECT_EQ(uiSavePanelPicture(p, bild.string()), UI_OK);
+        });
     }
 }
 

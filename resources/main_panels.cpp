@@ -306,7 +306,9 @@ void topRow(Builder& b, const Columns& c, int layout, int kfLeft, int textLocal,
         b.picture(inputs[k][4], y + 3, x, 8, 8, "junction.svg");
         b.lamp(inputs[k][1], y, x + 24);
         b.text(inputs[k][2], y, x + 42, captions[k]);
-        b.text(inputs[k][0], y, x + 120, "");
+        // The names of the inputs stand clear of the longest caption
+        // ("Vitesse rapide").
+        b.text(inputs[k][0], y, x + 165, "");
         if (inputs[k][5]) b.vline(inputs[k][5], y + 7, x + 2, 2);
     }
 }

@@ -3,7 +3,11 @@
 # builds the tests and runs every test named Screenshot* with
 # ORVA_SCREENSHOT_DIR pointing there. An argument narrows it to the tests whose
 # name holds it: `scripts/screenshots.sh ScreenSizes` makes only the main
-# window of a controller at 1920x1080, 1366x768, 1280x800 and 1024x768.
+# window of a controller at 1920x1080, 1366x768, 1280x800 and 1024x768;
+# `scripts/screenshots.sh Languages` the main window in German, English and
+# French (main_window_de/en/fr.png), the language choice in French and the
+# Profibus window in German and French, each with the language chosen through
+# the menu as a user chooses it.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${ORVA_TEST_BUILD_DIR:-$here/build/test}"

@@ -10,6 +10,7 @@
 #include "core/device_state.h"
 #include "core/version.h"
 #include "core/window_registry.h"
+#include "ui/language.h"
 #include "ui/status_bar.h"
 #include "ui/ui.h"
 
@@ -353,8 +354,10 @@ void vRefreshMenu(unsigned char mode) {
         baueToolbar();
         for (int nr : kRefreshListe)
             if (!cSelectVisibleMenu(nr)) entferne(nr);
-        iWriteStatuszeile(kStatusProgramm, "ORVA State:", 0, STATUS_FARBE_SCHWARZ, STATUS_FARBE_LINIE);
-        iWriteStatuszeile(kStatusProgramm, "Device State:", 5, STATUS_FARBE_SCHWARZ, STATUS_FARBE_LINIE);
+        iWriteStatuszeile(kStatusProgramm, sSprachText("ORVA Zustand:", "ORVA State:", "État ORVA :"), 0,
+                          STATUS_FARBE_SCHWARZ, STATUS_FARBE_LINIE);
+        iWriteStatuszeile(kStatusProgramm, sSprachText("Gerätezustand:", "Device State:", "État appareil :"), 5,
+                          STATUS_FARBE_SCHWARZ, STATUS_FARBE_LINIE);
     }
     if (mode == MENU_REFRESH || mode == MENU_REBUILD) {
         setzeDimmung();

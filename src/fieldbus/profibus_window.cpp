@@ -103,7 +103,7 @@ ParamFensterArt profiArt() {
         p.aiAnzGruppen[0] = 1;
         p.aiGruppeAnzCtrl[0][0] = 2;
         p.aiGruppeSpalten[0][0] = 1;
-        p.acGruppeName[0][0] = "Telegramm";
+        p.acGruppeName[0][0] = sSprachText("Telegramm", "Telegram", "Télégramme");
         p.acOkText = "__OK";
         p.acAbbrechenText = sSprachText("__Abbrechen", "__Cancel", "__Annuler");
         p.acHilfeText = sSprachText("__Hilfe", "__Help", "A__ide");
@@ -121,19 +121,23 @@ ParamFensterArt profiArt() {
                         "Si le DP-Master transmet aucun valeurs configuration, le DP-Slave démarre avec cette type "
                         "de télégram.\nSi le DP-Master transmet valeurs configuration,\nla type de télégram du "
                         "DP-Master est adopté.");
-        // The hint's lines beyond the first make room under the form: the
-        // window grows and its buttons move down.
+        // The hint's lines beyond the first make room under the form, and
+        // its longest line makes the window as wide as it needs: the window
+        // grows and its buttons move down, centred as before.
         const sPnlArray& p = f.panel[0];
         const int zeilen = static_cast<int>(std::count(hinweis.begin(), hinweis.end(), '\n'));
         const int mehr = zeilen * 16;
         int top = 0, left = 0, h = 0, w = 0;
         if (uiGetPanelGeometry(p.iPanel, &top, &left, &h, &w) == UI_OK) {
             f.hinweis = iCreateNoEditTextCtrl(p, hinweis);
-            uiSetPanelGeometry(p.iPanel, -1, -1, h + mehr, -1);
+            int ht = 0, hl = 0, hh = 0, hw = 0;
+            const int breite =
+                uiGetGeometry(p.iPanel, f.hinweis, &ht, &hl, &hh, &hw) == UI_OK ? std::max(w, hl + hw + hl) : w;
+            uiSetPanelGeometry(p.iPanel, -1, -1, h + mehr, breite);
             for (int knopf : {p.iOkBtn, p.iAbbrechenBtn, p.iHilfeBtn}) {
                 int kt = 0, kl = 0, kh = 0, kw = 0;
                 if (knopf && uiGetGeometry(p.iPanel, knopf, &kt, &kl, &kh, &kw) == UI_OK)
-                    uiSetGeometry(p.iPanel, knopf, kt + mehr, -1, -1, -1);
+                    uiSetGeometry(p.iPanel, knopf, kt + mehr, kl + (breite - w) / 2, -1, -1);
             }
         }
         const sParArray& d = f.array[0];

@@ -345,11 +345,13 @@ void aufbauen(ParamFenster& f)
     const sPnlArray& p = f.panel[0];
     const int modusI = f.iDeskriptor(kParReglermodus);
     if (modusI >= 0 && desk(f, modusI).iCtrl)
-        uiSetGeometry(desk(f, modusI).iPanel, desk(f, modusI).iCtrl, -1, -1, -1, kBreiteModus);
+        uiSetGeometry(desk(f, modusI).iPanel, desk(f, modusI).iCtrl, -1, -1, -1,
+                      iRingBreite(desk(f, modusI), kBreiteModus));
     const int ia = f.iDeskriptor(kParIAnteil);
     const int is = f.iDeskriptor(kParIAnteilStell);
     for (int i : {ia, is})
-        if (i >= 0 && desk(f, i).iCtrl) uiSetGeometry(desk(f, i).iPanel, desk(f, i).iCtrl, -1, -1, -1, kBreiteIAnteil);
+        if (i >= 0 && desk(f, i).iCtrl)
+            uiSetGeometry(desk(f, i).iPanel, desk(f, i).iCtrl, -1, -1, -1, iRingBreite(desk(f, i), kBreiteIAnteil));
     if (ia >= 0 && is >= 0 && desk(f, ia).iCtrl && desk(f, is).iCtrl) {
         int t = 0, l = 0, h = 0, w = 0;
         uiGetGeometry(desk(f, ia).iPanel, desk(f, ia).iCtrl, &t, &l, &h, &w);

@@ -74,8 +74,19 @@ void addItems(int panel, int ctl, const sParArray& d) {
     }
 }
 
+// The width the rings of the descriptor need to show each of their choices
+// whole; 0 for any other control.
+int ringWidth(const sParArray& d) {
+    if (d.iCtrlStyle != CTRL_STYLE_RING) return 0;
+    int w = 0;
+    for (int k = 0; k < d.iAnzAuswahl && k < kParChoices; ++k)
+        w = std::max(w, uiGetRingWidthFor(d.acAuswahlText[static_cast<std::size_t>(k)]));
+    return w;
+}
+
 // Builds one descriptor's control in its cell; returns the control id (0: none).
-int buildControl(sParArray& d, int panel, int top, int x, int L) {
+// A ring is at least ringW wide.
+int buildControl(sParArray& d, int panel, int top, int x, int L, int ringW) {
     const int W = metric(PANEL_VALUE_CTRL_WIDTH);
     const int G = metric(PANEL_VALUE_UNIT_GAP);
     int ctl = 0;
@@ -145,15 +156,17 @@ int buildControl(sParArray& d, int panel, int top, int x, int L) {
         if (d.iColor2 != -1) uiSetOnColor(panel, ctl, d.iColor2);
         unitLeft = L + x + G;
         break;
-    case CTRL_STYLE_RING:
-        ctl = uiNewControl(panel, UI_RING, d.acName, top, L + x, 0, W);
+    case CTRL_STYLE_RING: {
+        const int RW = std::max(W, ringW);
+        ctl = uiNewControl(panel, UI_RING, d.acName, top, L + x, 0, RW);
         uiSetMode(panel, ctl, uiModeOf(d.iCtrlMode));
         uiSetBackColor(panel, ctl, kWhite);
         uiSetJustify(panel, ctl, uiJustifyOf(d.iTextJustify));
         addItems(panel, ctl, d);
         centreLabel(panel, ctl, x);
-        unitLeft = L + x + W + G;
+        unitLeft = L + x + RW + G;
         break;
+    }
     case CTRL_STYLE_RING_SLIDE: {
         const int items = std::clamp(d.iAnzAuswahl, 0, kParChoices);
         ctl = uiNewControl(panel, UI_RING_SLIDE, d.acName, top + 30, x + 20, 22 * items - 17, 10);
@@ -254,6 +267,8 @@ int iGetCtrlNameLen(const std::string& text, int /*font*/, int minimum) {
     return std::max(width, minimum);
 }
 
+int iRingBreite(const sParArray& d, int minimum) { return std::max(minimum, ringWidth(d)); }
+
 int iCreatePanel(ParArray& array, int n, sPnlArray& pnl, int helpContext) {
     FormState& s = st();
     n = std::max(n, 0);
@@ -312,8 +327,10 @@ int iCreatePanel(ParArray& array, int n, sPnlArray& pnl, int helpContext) {
         }
     }
 
-    // 3. Label width per sheet.
+    // 3. Label width per sheet, and the width its rings need for their
+    // longest choice in the user's language.
     std::array<int, kPnlSheets> labelWidth{};
+    std::array<int, kPnlSheets> ringW{};
     for (int sh = 0; sh < kPnlSheets; ++sh) {
         const auto& list = lists[static_cast<std::size_t>(sh)];
         for (const GroupGeom& gg : groups[static_cast<std::size_t>(sh)])
@@ -326,6 +343,7 @@ int iCreatePanel(ParArray& array, int n, sPnlArray& pnl, int helpContext) {
                         w = std::max(w, iGetCtrlNameLen(d.acAuswahlLabel[static_cast<std::size_t>(k)], 0, 0));
                 } else if (d.iVisible == 1) {
                     w = iGetCtrlNameLen(d.acName, 0, 0);
+                    ringW[static_cast<std::size_t>(sh)] = std::max(ringW[static_cast<std::size_t>(sh)], ringWidth(d));
                 }
                 labelWidth[static_cast<std::size_t>(sh)] = std::max(labelWidth[static_cast<std::size_t>(sh)], w);
             }
@@ -359,7 +377,8 @@ int iCreatePanel(ParArray& array, int n, sPnlArray& pnl, int helpContext) {
                 metric(PANEL_VALUE_CTRL_WIDTH) = 10;
                 gg.cellWidth = L + 10 + metric(PANEL_VALUE_SPACING);
             } else {
-                gg.cellWidth = metric(PANEL_VALUE_CTRL_WIDTH) + L + metric(PANEL_VALUE_UNIT_GAP) +
+                gg.cellWidth = std::max(metric(PANEL_VALUE_CTRL_WIDTH), ringW[static_cast<std::size_t>(sh)]) + L +
+                               metric(PANEL_VALUE_UNIT_GAP) +
                                metric(PANEL_VALUE_UNIT_WIDTH) + metric(PANEL_VALUE_SPACING);
             }
             gg.columns = std::max(pnl.aiGruppeSpalten[static_cast<std::size_t>(sh)][g], 1);
@@ -451,7 +470,7 @@ int iCreatePanel(ParArray& array, int n, sPnlArray& pnl, int helpContext) {
                 sParArray& d = array[static_cast<std::size_t>(list[static_cast<std::size_t>(e)])];
                 if (d.iVisible != 1) continue;
                 d.iPanel = panel;
-                d.iCtrl = buildControl(d, panel, top, x, L);
+                d.iCtrl = buildControl(d, panel, top, x, L, ringW[su]);
                 ++pnl.aiAnzCtrl[su];
                 if (++col < gg.columns) {
                     x += gg.cellWidth;

@@ -68,6 +68,9 @@ int iGetMainPanelHandle();
 // Pixel width of the label text in the dialog font (the wider line when it
 // holds a line break) plus the label margin; at least `minimum`.
 int iGetCtrlNameLen(const std::string& text, int font, int minimum);
+// The width of a ring that shows each of the descriptor's choices whole, at
+// least `minimum` (any other control: `minimum`).
+int iRingBreite(const sParArray& d, int minimum);
 
 // A text line under the form, 20 from the left and 65 above the bottom (55
 // with tab pages). Returns its id.

@@ -404,7 +404,8 @@ ParamFensterArt ventilArt()
     a.vorAufbau = [](ParamFenster&) { iSetPanelValue(PANEL_VALUE_CTRL_WIDTH, kBreite); };
     a.nachAufbau = [](ParamFenster& f) {
         const int m = f.iDeskriptor(kParMagnet2);
-        if (m >= 0 && desk(f, m).iCtrl) uiSetGeometry(desk(f, m).iPanel, desk(f, m).iCtrl, -1, -1, -1, kBreiteMagnet2);
+        if (m >= 0 && desk(f, m).iCtrl)
+            uiSetGeometry(desk(f, m).iPanel, desk(f, m).iCtrl, -1, -1, -1, iRingBreite(desk(f, m), kBreiteMagnet2));
     };
     a.nachOeffnen = [](ParamFenster& f) {
         kopieNehmen();

@@ -572,6 +572,8 @@ int uiGetTextWidth(int panel, int control, const std::string& text);
 int uiGetTextHeight(int panel, int control);
 // Pixel width in the standard dialog font.
 int uiGetDialogTextWidth(const std::string& text);
+// The width a ring needs to show the text whole, in the standard dialog font.
+int uiGetRingWidthFor(const std::string& text);
 int uiGetScreenSize(int* height, int* width);
 // Converts a caption with "__" accelerator marks into the window system's form
 // (exposed for tests).

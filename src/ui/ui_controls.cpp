@@ -439,6 +439,22 @@ void installFilter(QWidget* w, int panel, int control) {
 
 void applyStyle(ControlRec& c) {
     if (!c.w) return;
+    if (c.kind == UI_RING) {
+        // A ring takes its colours through its palette: a style sheet would
+        // turn its open list into a menu that draws the chosen entry blank.
+        QPalette pal = QApplication::palette(c.w);
+        if (c.backColor >= 0) {
+            pal.setColor(QPalette::Button, rgbColor(c.backColor));
+            pal.setColor(QPalette::Base, rgbColor(c.backColor));
+        }
+        if (c.textColor >= 0)
+            for (auto gruppe : {QPalette::Active, QPalette::Inactive}) {
+                pal.setColor(gruppe, QPalette::ButtonText, rgbColor(c.textColor));
+                pal.setColor(gruppe, QPalette::Text, rgbColor(c.textColor));
+            }
+        c.w->setPalette(pal);
+        return;
+    }
     QString css;
     int back = c.backColor;
     if (c.kind == UI_TOGGLE) {

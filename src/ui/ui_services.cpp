@@ -9,6 +9,8 @@
 #include <QFileDialog>
 #include <QFontMetrics>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QUrl>
 
 #include <cstdlib>
@@ -71,6 +73,16 @@ int uiGetTextHeight(int panel, int ctl) {
 int uiGetDialogTextWidth(const std::string& text) {
     if (!qApp) return UI_ERR_NO_APP;
     return widthIn(QApplication::font(), text);
+}
+
+int uiGetRingWidthFor(const std::string& text) {
+    if (!qApp) return UI_ERR_NO_APP;
+    // The ring's frame and arrow take what its text field leaves of it.
+    QStyleOptionComboBox o;
+    o.rect = QRect(0, 0, 1000, 22);
+    o.editable = false;
+    const QRect feld = QApplication::style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField);
+    return widthIn(QApplication::font(), text) + (o.rect.width() - feld.width()) + 2;
 }
 
 namespace {

@@ -252,6 +252,7 @@ struct Aufbau {
     int kanaele;  // 0: one per solenoid output
     bool alles;   // second command and actual value, control value 2, monitoring, speed
     bool einMagnet = false;  // a valve with one solenoid: the second driver dimmed
+    bool hand = false;       // manual operation, with its four inputs
 };
 
 void PrintTo(const Aufbau& a, std::ostream* os) { *os << a.name; }
@@ -273,6 +274,7 @@ protected:
         }
         if (a.einMagnet)
             for (int k = 0; k < 8; ++k) cSetParamValue(kParVentilMagnete, k, nullptr, 1, 0.0);
+        vSetHandbetriebFlag(a.hand ? 1 : 0);
         return zeigeHauptfenster();
     }
 };
@@ -348,6 +350,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Aufbau{"ZT4_one_channel_amplifier", DEVICE_ZT4, 1, false, 1, false},
                       Aufbau{"ZT4_one_solenoid_valve", DEVICE_ZT4, 1, false, 0, false, true},
                       Aufbau{"ZT4_controller_one_solenoid_valve", DEVICE_ZT4, 3, false, 2, true, true},
+                      Aufbau{"ZT4_controller_manual_operation", DEVICE_ZT4, 3, false, 2, false, false, true},
                       Aufbau{"ZT4_LPH", DEVICE_ZT4, 3, true, 2, false},
                       Aufbau{"ZT4_LPH_all_blocks", DEVICE_ZT4, 3, true, 2, true},
                       Aufbau{"RLQ_amplifier", DEVICE_RLQ, 0, false, 0, false},

@@ -35,6 +35,15 @@ namespace program_test {
 
 using roads_test::Modul;
 
+// Menus and items of the menu bar the tests choose.
+inline constexpr int kMenuDatei = 2, kPunktNeu = 3, kPunktSpeichern = 6, kPunktSpeichernUnter = 7,
+                     kPunktEinstellungen = 11, kPunktSprache = 13;
+inline constexpr int kMenuKommunikation = 17, kPunktOnOffLine = 20;
+inline constexpr int kMenuBefehle = 34, kPunktVentil = 35;
+inline constexpr int kMenuAnalyse = 42, kPunktIndividuelleDaten = 46;
+
+inline constexpr const char* kUpdateAdresseTest = "http://127.0.0.1:9/orvaupdate.ini";
+
 class ProgrammStart : public roads_test::Strassen {
 protected:
     // Starts the program as main does with this command line; the start's
@@ -45,6 +54,9 @@ protected:
         const Kommandozeile k = kParseKommandozeile(args);
         vUebernehmeKommandozeile(k);
         iLoadKonfigFile();
+        // The update check the status tick starts asks a port of this machine
+        // that nothing serves: it fails at once, network or not.
+        vSetUpdateAdresse(kUpdateAdresseTest);
         vMeldungScript(antworten);
         {
             roads_test::Bediener bediener;
@@ -61,6 +73,7 @@ protected:
         // The update check the status tick started ends with the test.
         vSetThreadStop();
         vThreadComplete();
+        vSetUpdateAdresse("");
         vMeldungScriptClear();
         orva_test::dropPendingWhenOpen();
         menu_driver::hauptfensterAbbauen();

@@ -46,9 +46,6 @@ using menu_driver::warteBis;
 using orva_sim::Family;
 using roads_test::texte;
 
-constexpr int kMenuDatei = 2, kPunktNeu = 3, kPunktSpeichern = 6, kPunktSpeichernUnter = 7;
-constexpr int kMenuKommunikation = 17, kPunktOnOffLine = 20;
-constexpr int kMenuBefehle = 34, kPunktVentil = 35;
 constexpr int kStatusKanal1 = 1;                  // the status line of channel 1
 constexpr int kFeldBetrieb = 8, kFeldSteuerung = 6;  // "Active" ..., "Remote ORVA" ...
 

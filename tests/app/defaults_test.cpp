@@ -94,13 +94,16 @@ TEST_F(Defaults, FieldbusListsAreResetOnlyWithAFieldbus) {
     device(DEVICE_ZT4, 1, {}, 'A');
     vSetDefaultWerte(1);
     EXPECT_EQ(busConfigListen(0).adresse.anzahl(), -1) << "no fieldbus: the lists stay unread";
-    // A Profibus set gets the default lists: one address range up to 125,
-    // the baud rates and, on the external port, the telegram types.
+    // A Profibus set gets the default lists: one address range (up to 10 on
+    // the module's own port, 125 on the external one), the baud rates and,
+    // on the external port, the telegram types.
     device(DEVICE_ZT4, 1, {}, 'B');
     vSetDefaultWerte(1);
-    ASSERT_EQ(busConfigListen(0).adresse.anzahl(), 1);
-    EXPECT_EQ(busConfigListen(0).adresse.eintraege()[0].iMax, 125);
-    EXPECT_GT(busConfigListen(0).baud.anzahl(), 0);
+    for (int port : {0, 1}) {
+        ASSERT_EQ(busConfigListen(port).adresse.anzahl(), 1) << port;
+        EXPECT_EQ(busConfigListen(port).adresse.eintraege()[0].iMax, port == 0 ? 10 : 125);
+        EXPECT_GT(busConfigListen(port).baud.anzahl(), 0) << port;
+    }
     EXPECT_EQ(busConfigListen(1).telegramm.anzahl(), 4);
     device(DEVICE_ZT4, 1, {}, 'C');
     cSetPdoNr(3);

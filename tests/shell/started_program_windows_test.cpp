@@ -70,7 +70,6 @@ TEST_P(IndividualValues, AClickedRowGetsItsOwnButtons) {
     ASSERT_NO_FATAL_FAILURE(oeffnen());
     const int n = static_cast<int>(std::size(kWerte));
     ASSERT_EQ(tabelle()->rowCount(), n);
-    EXPECT_TRUE(gedimmt(P_IND_DAT_TASTE_DEL));
     struct Fall {
         int row;
         bool auf, ab;

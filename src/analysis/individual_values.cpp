@@ -551,9 +551,11 @@ int iKeyPressIndividuelleDaten_cb(const UiEvent& ev) {
         vInitIndividuelleDaten(3);
         return 1;
     }
-    if (ev.control == P_IND_DAT_LISTE && ev.kind == UI_EVENT_LEFT_CLICK) {
+    // The row is the one under the pointer where the button is let go (the
+    // table's current cell may still be the one before the click).
+    if (ev.control == P_IND_DAT_LISTE && ev.kind == UI_EVENT_LEFT_RELEASE) {
         int r = 0, c = 0;
-        uiTableGetActiveCell(g_panel, P_IND_DAT_LISTE, &r, &c);
+        uiTableGetCellFromPoint(g_panel, P_IND_DAT_LISTE, ev.data1, ev.data2, &r, &c);
         vZeileWaehlen(r);
         return 1;
     }

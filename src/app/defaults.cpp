@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "catalogue/bus_config.h"
 #include "catalogue/limits.h"
 #include "catalogue/selection.h"
 #include "catalogue/tags.h"
@@ -29,8 +30,6 @@ constexpr char kFaktorKategorie = 'f';
 // An input or output left unassigned ("not used").
 constexpr int kNichtBelegt = 255;
 constexpr int kKanaeleMax = MAX_KANAELE;
-
-std::function<void()> g_busDefaults;
 
 // The value type rows of the default walk.
 enum class Zeile { Keine, Text, Status, Ganz, Gleit };
@@ -240,8 +239,6 @@ void vHX5(int kt) {
 
 }  // namespace
 
-void vSetBusConfigDefaultsHandler(std::function<void()> handler) { g_busDefaults = std::move(handler); }
-
 void vSetDefaultWerte(int alles) {
     const int kanal = iGetKanalNr();
     for (int nr : MasterParamList()) {
@@ -257,7 +254,7 @@ void vSetDefaultWerte(int alles) {
         vDefaultAn(kParamGeraeteName, 0);
     }
     if (cGetFeldbus() != 'A') {
-        if (g_busDefaults) g_busDefaults();
+        SetDefaultBusConfigValues();
         if (cGetFeldbus() == 'C') cSetPdoNr(1);
     }
     cSetKanalNr(kanal);

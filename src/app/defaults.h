@@ -4,8 +4,6 @@
 // the maker's preset input and output assignments for ZT4 and HX5 modules.
 // None of them talks to the module or shows anything.
 
-#include <functional>
-
 // All catalogue defaults of the master list for the current device. With
 // `alles` 0 the identity texts (software and firmware version, device name)
 // are reset too.
@@ -18,7 +16,3 @@ void vSetDefaultFaktoren();
 // none). ersteDefaults non-zero sets all defaults first; importModus selects
 // the presets for a file of the previous generation (ZT4 only).
 void vSetKVRVorgabeParam(unsigned char ersteDefaults, int kartentyp, int zweiterKanal, int importModus);
-
-// The fieldbus windows reset their configuration lists here when a data set
-// with a fieldbus gets its defaults; until they register, nothing is reset.
-void vSetBusConfigDefaultsHandler(std::function<void()> handler);

@@ -1,6 +1,7 @@
 #include "app/file_services_wiring.h"
 
 #include "app/defaults.h"
+#include "analysis/individual_values.h"
 #include "app/menus.h"
 #include "app/settings_files.h"
 #include "app/startup_read.h"
@@ -50,4 +51,6 @@ void vParamDateiDiensteAnmelden()
     k.refreshStatusLine = [] { vRefreshStatusLine(); };
     f.profilGenerator = [] { vProfGenerator_cb(0, 33, nullptr, 0); };
     f.diagnose = [] { vAnaDiagnose_cb(0, 0, nullptr, 0); };
+    // The channel-name window has the individual-data window relabel its channels.
+    f.individuelleDaten = [](int mode) { vInitIndividuelleDaten(mode); };
 }

@@ -249,9 +249,17 @@ void vDatBeenden_cb(int, int, void*, int) { vORVABeenden(); }
 
 // Off-line after a question, or on-line with a read or a send.
 void vKomOffLine_cb(int, int, void*, int) {
-    const int vorher = cGetKomFlag();
-    iChangeOnOffLine(ONOFF_MENU, 0);
-    vRefreshMenu(aenderung(vorher));
+    uiSuspendTimerCallbacks();
+    const int r = iChangeOnOffLine(ONOFF_MENU, 0);
+    auto& h = rProgramHooks();
+    if (cGetKomFlag() == 1 && r != ONOFF_NICHTS && h.setFreieKanaeleInit) h.setFreieKanaeleInit(1);
+    if (h.refreshMainPanel) h.refreshMainPanel(2);
+    // Whatever the switch ended with (on-line, off-line, a refused send that
+    // put the set back), the menus and the title show the set now held.
+    vRefreshMenu(MENU_REBUILD);
+    if (h.showOnLineDaten) h.showOnLineDaten(cGetKomFlag(), 0);
+    vInitHelpFile();
+    uiResumeTimerCallbacks();
 }
 
 // The USB device overview; its "Activate On Line" goes on-line as item 20.

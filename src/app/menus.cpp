@@ -3,6 +3,7 @@
 #include <array>
 
 #include "app/menu_commands.h"
+#include "app/status_tick.h"
 #include "app/toolbar.h"
 #include "catalogue/selection.h"
 #include "catalogue/value_store.h"
@@ -363,6 +364,7 @@ void vRefreshMenu(unsigned char mode) {
         setzeDimmung();
         zeigeToolbar(mode, warOnline);
         vRefreshStatusLine();
+        vStatusMenuGezeigt();
     }
     if (mode == MENU_SERVICE_ADD) serviceHinzu();
     else g_serviceFreigabe = 0;

@@ -17,7 +17,10 @@
 #include "app/toolbar.h"
 #include "mainwin/allocation_list.h"
 #include "mainwin/function_selection.h"
+#include "catalogue/bus_config.h"
 #include "catalogue/profile_store.h"
+#include "mainwin/io_check_lists.h"
+#include "ui/status_bar.h"
 #include "comm/bus_parameter_transfers.h"
 #include "comm/error_routine.h"
 #include "core/individual_list.h"
@@ -81,6 +84,11 @@ void vProgrammStrassenAnmelden() {
     h.aufzeichnungsInit = vAufzeichnungsInit;
     h.initSignalAufzeichnung = iInitSignalAufzeichnung;
     h.initLPHDaten = vInitLPHDaten;
+    // The input/output check lists after a start-up read or a new data set,
+    // the status line fitted to a resized window, the fieldbus lists freed at the exit.
+    h.initCheckListe = iInitCheckListe;
+    h.setSizeStatuszeile = vSetSizeStatuszeile;
+    h.deleteBusConfigValues = DeleteBusConfigValues;
     sAnalyseDienste().menuAuffrischen = vShellRefresh;
     sAnalyseDienste().kartenStatus = iGetKartenStatus_cb;
     sAnalyseDienste().indivSpeichern = [](const std::string& pfad) { vSaveIndivDatenFile(pfad); };

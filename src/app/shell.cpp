@@ -5,6 +5,7 @@
 
 #include "app/menus.h"
 #include "app/settings_files.h"
+#include "core/device_state.h"
 #include "mainwin/file_menu_dialogs.h"
 #include "mainwin/main_panel.h"
 #include "parwin/form_builder.h"
@@ -40,6 +41,11 @@ void vShellAnmelden() {
     vSetFehlerRahmenHandler([](int channel, int show) { vSetErrorFrame(static_cast<char>(show), channel); });
     vTempStoreAnmelden();
     vSetDateiMenuHooks([] { iSaveKonfigFile(); });
+    // The internal signals show on the main panel or not: a change builds it anew.
+    vSetMainPanelRebuildHandler([] {
+        const int haupt = iGetMainPanelHandle();
+        if (haupt > 0 && uiPanelExists(haupt)) iInitMainPanel(haupt, 0);
+    });
 }
 
 int iHauptfensterOeffnen() {

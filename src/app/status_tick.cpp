@@ -104,10 +104,15 @@ void kontrollbitsPruefen(int kanal) {
     }
 }
 
+// What menus and status line show of a channel.
+std::array<int, 6> menuStandVon(int kanal) {
+    return {kanal, cGetKomFlag(), cGetStatusByte(1, kanal), cGetStatusByte(2, kanal), cGetControlByte(1, kanal),
+            cGetParamInkonFlag()};
+}
+
 // The menu follows the tick only when what it shows has changed.
 void menuNachfuehren(int kanal) {
-    const std::array<int, 6> stand{kanal, cGetKomFlag(), cGetStatusByte(1, kanal), cGetStatusByte(2, kanal),
-                                   cGetControlByte(1, kanal), cGetParamInkonFlag()};
+    const std::array<int, 6> stand = menuStandVon(kanal);
     if (stand == z().menuStand) return;
     z().menuStand = stand;
     refreshMenu(0);
@@ -241,5 +246,6 @@ void vSetStatusTimerEnabled(bool enabled) {
 }
 
 void vSetStatusMenuVeraltet() { z().menuStand.fill(-1); }
+void vStatusMenuGezeigt() { z().menuStand = menuStandVon(iGetKanalNr()); }
 
 void vSetMainPanelBuilding(bool building) { z().panelImAufbau = building; }

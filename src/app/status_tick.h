@@ -24,5 +24,10 @@ void vSetStatusTimer(int panel, int control);
 void vSetStatusTimerEnabled(bool enabled);
 // After a read or send the next tick refreshes the menu whatever it showed.
 void vSetStatusMenuVeraltet();
+// The menu refresh tells that menus and status line now show the current
+// channel's state: the tick refreshes them again only when that changes, so
+// that they follow the status it reads whoever refreshed them last (a
+// command window that set and gave back the channel's control bits).
+void vStatusMenuGezeigt();
 // Main sets it while it builds the main panel: the panel is not laid out then.
 void vSetMainPanelBuilding(bool building);

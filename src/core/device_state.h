@@ -77,8 +77,9 @@ inline constexpr const char* NO_DESIRED_USB_DEVICE = "no desired usb device";
 inline constexpr const char* NO_DESIRED_RS232_PORT = "no desired RS232 port";
 
 // A changed internal-signal flag rebuilds the main panel. The main window
-// registers its rebuild here when it is built; before that there is no panel
-// to rebuild and nothing is called.
+// registers its rebuild here when it is built (the shell's registrations);
+// before that, and in a batch run, there is no panel to rebuild and nothing
+// is called.
 void vSetMainPanelRebuildHandler(std::function<void()> handler);
 
 // ------------------------------------------------------- identity and protocol

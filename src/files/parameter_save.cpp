@@ -278,7 +278,10 @@ unsigned char cWerteSpeichern(int mode, const char* path, const char* programNam
 {
     std::string ziel;
     if (!zielWaehlen(mode, path, &ziel)) {
-        // Cancelled: the loaded file and its path stay as they were.
+        // Cancelled: the data set counts as unsaved and as held in no file,
+        // so that the next plain save asks for a name again.
+        vSetDateiFlag(0);
+        vSetSpeichernFlag(1);
         vSetOrvaError(ORVA_ERR_SPEICHERN);
         return SPEICHERN_NICHT;
     }

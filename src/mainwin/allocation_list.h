@@ -39,5 +39,6 @@ std::string sGetLastDoppelText();
 // The sort state of the allocation list: last column and direction (1 ascending).
 int iGetBelegungSortColumn();
 int iGetBelegungSortAscending();
-// Called while the allocation list is open (tests look at it then).
+// Tests only: called while the allocation list is open, so that a test can
+// look at it and close it; the program registers none.
 void vSetBelegungOpenHook(std::function<void(int panel)> hook);

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "catalogue/print_mode.h"
+#include "catalogue/profile_store.h"
 #include "catalogue/selection.h"
 #include "catalogue/value_texts.h"
 #include "catalogue/visibility.h"
@@ -26,7 +27,6 @@ constexpr int kVisible[8][ANZ_LAYOUTS] = {
 struct Lists {
     std::array<std::array<std::vector<CheckListEntry>, MAX_KANAELE>, 8> kinds;
     bool built = false;
-    ProfilSequenzen seq;
 };
 Lists& lists() {
     static Lists l;
@@ -190,14 +190,10 @@ bool isSequenceEntry(int kind, int index) {
     return index < static_cast<int>(list0.size()) && list0[static_cast<std::size_t>(index)].param == kSequenzParam;
 }
 
-int anzSequenzen(int profile) {
-    const auto& s = lists().seq;
-    return s.anzahl ? std::clamp(s.anzahl(profile), 0, 50) : 0;
-}
+int anzSequenzen(int profile) { return std::clamp(iAnzSequenzen(profile, 1), 0, kMaxSequenzen); }
 
 bool editedSequence(int p, int s) {
-    const auto& q = lists().seq;
-    return q.quelle && q.quelle() == 1 && p == iGetProfilNr() && s == iGetSequenzNr();
+    return ucGetSequenzQuelle() == 1 && p == iGetProfilNr() && s == iGetSequenzNr();
 }
 
 // The outputs of every sequence of every profile that equal x.
@@ -277,7 +273,6 @@ int iGetCheckListVisible(int kind, int layout) {
     return kVisible[kind][layout];
 }
 
-void vSetProfilSequenzen(ProfilSequenzen hooks) { lists().seq = hooks; }
 int iAnzProfilSequenzen(int profile) { return anzSequenzen(profile); }
 
 int iInitCheckListe(int kind, int mode) {

@@ -53,16 +53,8 @@ int iTestOneCheckListe(int kind, unsigned char mode, int param, int value);
 int iTestAllCheckListe(int kind, unsigned char mode, int value);
 void vClearListe(int kind, int channel);
 
-// The profile generator's sequences (profiles 0..6), which the profile-sequence
-// entry stands for: the number of sequences of a profile and the sequence
-// source (1: the current sequence is being edited). Without a profile
-// generator there are none.
-struct ProfilSequenzen {
-    int (*anzahl)(int profile) = nullptr;
-    int (*quelle)() = nullptr;
-};
-void vSetProfilSequenzen(ProfilSequenzen hooks);
-// The number of sequences of a profile (0..6), at most 50.
+// The number of sequences of the profile generator's profile (0..6), which
+// the profile-sequence entry stands for; at most 50.
 int iAnzProfilSequenzen(int profile);
 
 // The entries of a kind on a channel (tests and the main panel's marking).

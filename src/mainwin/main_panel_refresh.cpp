@@ -15,6 +15,7 @@
 #include "mainwin/io_check_lists.h"
 #include "mainwin/main_panel.h"
 #include "mainwin/steering_panel.h"
+#include "parwin/parameter_window.h"
 #include "resources/main_panels.h"
 #include "ui/message_box.h"
 #include "ui/text1252.h"
@@ -27,6 +28,7 @@ constexpr int kBackground = 0xF5F5F5;
 constexpr int kRot = 0xFF0000;
 constexpr int kSchwarz = 0x000000;
 constexpr int kFehlerWort = 10018;
+constexpr int kIndividuelleDatenNeu = 2;  // the individual-data window's rebuild
 
 // What was last applied to a control, so that an unchanged state costs nothing.
 struct Applied {
@@ -322,6 +324,9 @@ void vRefreshMainPanel(char mode) {
     } else {
         refreshChannel(iGetKanalNr(), mode, layout);
     }
+    // The individual-data window names the channels as the pages now do, in
+    // the language they are written in (one rebuild serves every channel).
+    if (const auto& indiv = sParamFensterDienste().individuelleDaten) indiv(kIndividuelleDatenNeu);
     if (cGetQRNFlag()) vRefreshMainQRNPanel();
 }
 

@@ -181,6 +181,10 @@ int uiSetPanelCallback(int panel, UiCallback cb);
 int uiSetPanelKey(int panel, int key, int modifiers);
 int uiSetPanelTitle(int panel, const std::string& title);
 std::string uiGetPanelTitle(int panel);
+// The text a window's task-bar button shows where the desktop shows one apart
+// from the title (the window's icon text); the title is left as it is.
+int uiSetPanelIconText(int panel, const std::string& text);
+std::string uiGetPanelIconText(int panel);
 int uiSetPanelGeometry(int panel, int top, int left, int height, int width); // -1 keeps
 int uiGetPanelGeometry(int panel, int* top, int* left, int* height, int* width);
 int uiCentrePanel(int panel);                  // over its parent, or the screen
@@ -341,6 +345,9 @@ int uiTableSetScrollBars(int panel, int table, int bars);   // 0 none, 1 h, 2 v,
 int uiTableSetSelection(int panel, int table, int top, int left, int height, int width);
 int uiTableGetSelection(int panel, int table, int* top, int* left, int* height, int* width);
 int uiTableGetActiveCell(int panel, int table, int* row, int* column);
+// The cell under a point of the panel (y, x as a click event gives them):
+// row and column from 1, both 0 when the point lies on no cell.
+int uiTableGetCellFromPoint(int panel, int table, int y, int x, int* row, int* column);
 // Exchanges the cells of two rows (the row labels stay where they are).
 int uiTableSwapRows(int panel, int table, int rowA, int rowB);
 // Adds an item to the table's context menu; the callback gets UI_EVENT_MENU_ITEM

@@ -631,6 +631,18 @@ std::string uiGetPanelTitle(int id) {
     return p ? ss(p->w->windowTitle()) : std::string();
 }
 
+int uiSetPanelIconText(int id, const std::string& text) {
+    PanelRec* p = panel(id);
+    if (!p) return UI_ERR_PANEL;
+    p->w->setWindowIconText(qs(text));
+    return UI_OK;
+}
+
+std::string uiGetPanelIconText(int id) {
+    PanelRec* p = panel(id);
+    return p ? ss(p->w->windowIconText()) : std::string();
+}
+
 int uiSetPanelGeometry(int id, int top, int left, int height, int width) {
     PanelRec* p = panel(id);
     if (!p) return UI_ERR_PANEL;

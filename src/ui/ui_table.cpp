@@ -407,6 +407,29 @@ int uiTableGetActiveCell(int panel, int ctl, int* row, int* col) {
     return UI_OK;
 }
 
+int uiTableGetCellFromPoint(int panel, int ctl, int y, int x, int* row, int* col) {
+    int err = 0;
+    QTableWidget* t = tableOf(panel, ctl, &err);
+    if (!t) return err;
+    int r = 0, c = 0;
+    PanelRec* pr = ui_detail::panel(panel);
+    QWidget* content = pr && pr->w ? pr->w->content() : nullptr;
+    if (content && content->isAncestorOf(t->viewport())) {
+        const double z = zoomOf(panel);
+        const QPoint at = t->viewport()->mapFrom(content, QPoint(zIn(z, x), zIn(z, y)));
+        if (t->viewport()->rect().contains(at)) {
+            const QModelIndex i = t->indexAt(at);
+            if (i.isValid()) {
+                r = i.row() + 1;
+                c = i.column() + 1;
+            }
+        }
+    }
+    if (row) *row = r;
+    if (col) *col = c;
+    return UI_OK;
+}
+
 int uiTableSwapRows(int panel, int ctl, int a, int b) {
     int err = 0;
     QTableWidget* t = tableOf(panel, ctl, &err);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/defaults.h"
+#include "catalogue/bus_config.h"
 #include "catalogue/limits.h"
 #include "catalogue/selection.h"
 #include "catalogue/value_store.h"
@@ -55,7 +56,6 @@ int defaultOf(int nr, int idx) {
 class Defaults : public testing::Test {
 protected:
     void TearDown() override {
-        vSetBusConfigDefaultsHandler(nullptr);
         vResetOrvadefState();
     }
 };
@@ -90,15 +90,24 @@ TEST_F(Defaults, DefaultsFillTheSetAndKeepUserSettings) {
 }
 
 TEST_F(Defaults, FieldbusListsAreResetOnlyWithAFieldbus) {
-    int calls = 0;
-    vSetBusConfigDefaultsHandler([&] { ++calls; });
+    for (int port : {0, 1}) busConfigListen(port) = BusPortListen{};
     device(DEVICE_ZT4, 1, {}, 'A');
     vSetDefaultWerte(1);
-    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(busConfigListen(0).adresse.anzahl(), -1) << "no fieldbus: the lists stay unread";
+    // A Profibus set gets the default lists: one address range (up to 10 on
+    // the module's own port, 125 on the external one), the baud rates and,
+    // on the external port, the telegram types.
+    device(DEVICE_ZT4, 1, {}, 'B');
+    vSetDefaultWerte(1);
+    for (int port : {0, 1}) {
+        ASSERT_EQ(busConfigListen(port).adresse.anzahl(), 1) << port;
+        EXPECT_EQ(busConfigListen(port).adresse.eintraege()[0].iMax, port == 0 ? 10 : 125);
+        EXPECT_GT(busConfigListen(port).baud.anzahl(), 0) << port;
+    }
+    EXPECT_EQ(busConfigListen(1).telegramm.anzahl(), 4);
     device(DEVICE_ZT4, 1, {}, 'C');
     cSetPdoNr(3);
     vSetDefaultWerte(1);
-    EXPECT_EQ(calls, 1);
     EXPECT_EQ(iGetPdoNr(), 1);
 }
 

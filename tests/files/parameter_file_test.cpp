@@ -647,13 +647,17 @@ TEST_F(FileSaving, AWriteProtectedFileStaysAsItWas)
     vSetOrvaError(0);
 }
 
-TEST_F(FileSaving, CancellingSaveAsKeepsTheLoadedFileAndItsPath)
+// Cancelled in its file dialog, a save leaves the set unsaved and held in no
+// file (the path stays), so that the next plain save asks for a name.
+TEST_F(FileSaving, CancellingSaveAsLeavesTheSetUnsavedAndInNoFile)
 {
     vSetDateiFlag(1);
+    vSetSpeichernFlag(0);
     vSetParaPfad("/daten/alt.par");
     uiScriptFileSelection({""});
     EXPECT_EQ(cWerteSpeichern(SPEICHERN_FRAGEN, nullptr, "ORVA", "4.0.2.2"), SPEICHERN_NICHT);
-    EXPECT_EQ(cGetDateiFlag(), 1);
+    EXPECT_EQ(cGetDateiFlag(), 0);
+    EXPECT_EQ(cGetSpeichernFlag(), 1);
     EXPECT_STREQ(pcGetParaPfad(), "/daten/alt.par");
     vSetOrvaError(0);
 }

@@ -1,0 +1,119 @@
+#pragma once
+// The program as main starts it: the device state of a fresh run, every hook
+// main registers, an empty command line (the module read at start, or an
+// off-line set when none answers), the settings file, and the main window
+// shown with its status tick running every half second. Nothing else is
+// registered: what a window or a road needs must come from the program.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QMenu>
+#include <QTest>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/command_line.h"
+#include "app/program_start.h"
+#include "app/settings_files.h"
+#include "app/start_roads.h"
+#include "catalogue/value_store.h"
+#include "common/window_helpers.h"
+#include "core/device_state.h"
+#include "core/version.h"
+#include "mainwin/update_check.h"
+#include "menu_driver.h"
+#include "parwin/form_builder.h"
+#include "roads/roads_fixture.h"
+#include "ui/message_box.h"
+#include "ui/status_bar.h"
+#include "ui/ui.h"
+#include "ui/ui_qt.h"
+
+namespace program_test {
+
+using roads_test::Modul;
+
+// Menus and items of the menu bar the tests choose.
+inline constexpr int kMenuDatei = 2, kPunktNeu = 3, kPunktSpeichern = 6, kPunktSpeichernUnter = 7,
+                     kPunktEinstellungen = 11, kPunktSprache = 13;
+inline constexpr int kMenuKommunikation = 17, kPunktOnOffLine = 20;
+inline constexpr int kMenuBefehle = 34, kPunktVentil = 35;
+inline constexpr int kMenuAnalyse = 42, kPunktIndividuelleDaten = 46;
+
+inline constexpr const char* kUpdateAdresseTest = "http://127.0.0.1:9/orvaupdate.ini";
+
+class ProgrammStart : public roads_test::Strassen {
+protected:
+    // Starts the program as main does with this command line; the start's
+    // message boxes take the answers of `antworten`.
+    void starte(const std::vector<std::string>& args = {}, const std::vector<int>& antworten = {}) {
+        vSetProgrammPfad(uiGetProgramFolder().c_str());
+        vProgrammVorbereiten();
+        const Kommandozeile k = kParseKommandozeile(args);
+        vUebernehmeKommandozeile(k);
+        iLoadKonfigFile();
+        // The update check the status tick starts asks a port of this machine
+        // that nothing serves: it fails at once, network or not.
+        vSetUpdateAdresse(kUpdateAdresseTest);
+        vMeldungScript(antworten);
+        {
+            roads_test::Bediener bediener;
+            const StartErgebnis e = eStartWege(k, sStartDienste());
+            ASSERT_FALSE(e.beenden) << e.code;
+        }
+        vMeldungScriptClear();
+        ASSERT_GT(iHauptfensterStarten(), 0);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(uiPanelWidget(iGetMainPanelHandle())));
+    }
+
+    void TearDown() override {
+        uiSuspendTimerCallbacks();
+        // The update check the status tick started ends with the test.
+        vSetThreadStop();
+        vThreadComplete();
+        vSetUpdateAdresse("");
+        vMeldungScriptClear();
+        orva_test::dropPendingWhenOpen();
+        menu_driver::hauptfensterAbbauen();
+        // What the started program registered on the floors below stays
+        // with this test.
+        vSetMainPanelRebuildHandler(nullptr);
+        vSetTaskBarTextHandler(nullptr);
+        vSetMainPanelHandle(0);
+        roads_test::Strassen::TearDown();
+    }
+
+    // Chooses an item of the menu bar with the mouse, as a user does.
+    static void waehle(int menu, int punkt) {
+        QMenu* m = menu_driver::menuOeffnen(menu);
+        ASSERT_NE(m, nullptr) << "menu " << menu << " did not open";
+        QAction* a = menu_driver::aktion(m->actions(), punkt);
+        ASSERT_NE(a, nullptr) << "no item " << punkt;
+        ASSERT_TRUE(a->isEnabled()) << "item " << punkt << " is dimmed";
+        QTest::mouseClick(m, Qt::LeftButton, Qt::NoModifier, m->actionGeometry(a).center());
+    }
+
+    static std::string titel() { return uiGetPanelTitle(iGetMainPanelHandle()); }
+    // The title of the set the program holds now: program, file, family,
+    // card type and the module's name.
+    static std::string sollTitel() {
+        std::string datei, name;
+        cGetParamValue(10643, 0, &datei, nullptr, nullptr);
+        cGetParamValue(10087, 0, &name, nullptr, nullptr);
+        return std::string(" Kelvarin AG - ORVA - V") + pcGetProgramVersion() + "  -  " + datei + "  -  " +
+               pcGetDeviceName(iGetDevice()) + " - " + pcGetKartentypName(iGetKartentyp()) + " - " + name;
+    }
+
+    // A field of a status line as it shows now.
+    static std::string feld(int zeile, int feld) {
+        std::string t;
+        iReadStatuszeile(zeile, &t, feld);
+        return t;
+    }
+
+    orva_test::WindowWatchdog wache_;
+};
+
+}  // namespace program_test

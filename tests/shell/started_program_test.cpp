@@ -1,0 +1,255 @@
+// The program as main starts it, on the simulated module, driven through its
+// menu bar and windows: what the program registers at start is what makes
+// these work, nothing a test registers for it. An off-line set with a
+// fieldbus gets the default fieldbus lists; a changed internal-signal flag
+// rebuilds the main panel; the title names the set the program holds after a
+// refused send and after a lost link; the channel status row follows what the
+// status tick reads after a command window; Save as cancelled makes the next
+// plain save ask for a name.
+#include <QAction>
+#include <QMenu>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "analysis/solenoid_drive.h"
+#include "analysis/command_window_frame.h"
+#include "catalogue/bus_config.h"
+#include "catalogue/state_params.h"
+#include "comm/connection.h"
+#include "comm/qvlv2_error_window.h"
+#include "common/line_timeouts.h"
+#include "sim/sim_participant.h"
+#include "files/parameter_save.h"
+#include "app/menus.h"
+#include "mainwin/file_menu_dialogs.h"
+#include "mainwin/function_selection.h"
+#include "mainwin/main_panel.h"
+#include "mainwin/transfer_choice.h"
+#include "program_fixture.h"
+#include "resources/command_panels.h"
+#include "resources/qvlv2_error_panels.h"
+#include "resources/file_info_panel.h"
+#include "resources/main_panels.h"
+#include "resources/selection_panels.h"
+
+namespace program_test {
+namespace {
+
+using menu_driver::warteBis;
+using orva_sim::Family;
+using roads_test::texte;
+
+constexpr int kStatusKanal1 = 1;                  // the status line of channel 1
+constexpr int kFeldBetrieb = 8, kFeldSteuerung = 6;  // "Active" ..., "Remote ORVA" ...
+
+class StartedProgram : public ProgrammStart {
+protected:
+    // Off-line through the menu, the question confirmed.
+    void offLine() {
+        vMeldungScript({MELDUNG_PRESS_1});
+        ASSERT_NO_FATAL_FAILURE(waehle(kMenuKommunikation, kPunktOnOffLine));
+        ASSERT_TRUE(warteBis([] { return cGetKomFlag() == 0 && iMeldungScriptPending() == 0; }));
+    }
+    // File > New: the current configuration not retained, then the family's
+    // and the function's dialogs with these captions.
+    static void neu(std::vector<std::string> wahl, int familie, int karte) {
+        vMeldungScript({MELDUNG_PRESS_2});
+        vFunktionWahlScript(std::move(wahl));
+        ASSERT_NO_FATAL_FAILURE(waehle(kMenuDatei, kPunktNeu));
+        ASSERT_TRUE(warteBis([=] {
+            return iGetDevice() == familie && iGetKartentyp() == karte && uiTopPopup() <= 0 &&
+                   iMeldungScriptPending() == 0;
+        })) << "File > New did not make the chosen set";
+        vMeldungScriptClear();
+    }
+    void valveOperation();
+};
+
+// File > New to a ZT4 with Profibus, off-line: the fieldbus windows find the
+// default lists (node addresses up to 125, the baud rates, the telegrams).
+TEST_P(StartedProgram, AnOffLineSetWithAFieldbusGetsTheDefaultFieldbusLists) {
+    modul();
+    ASSERT_NO_FATAL_FAILURE(starte());
+    ASSERT_EQ(cGetKomFlag(), 1);
+    ASSERT_NO_FATAL_FAILURE(offLine());
+    for (int port : {0, 1}) busConfigListen(port) = BusPortListen{};
+    ASSERT_NO_FATAL_FAILURE(neu({"ZT4", "OK", "Enhanced Amplifier", "with Profibus DP", "OK"}, DEVICE_ZT4, 1));
+    ASSERT_EQ(cGetFeldbus(), 'B');
+    // The module's own port takes addresses up to 10, the external one up to 125.
+    for (int port : {0, 1}) {
+        SCOPED_TRACE("port " + std::to_string(port));
+        const BusPortListen& l = busConfigListen(port);
+        ASSERT_EQ(l.adresse.anzahl(), 1) << "the address list is not read";
+        EXPECT_EQ(l.adresse.eintraege()[0].iMax, port == 0 ? 10 : 125);
+        EXPECT_GT(l.baud.anzahl(), 0);
+    }
+    EXPECT_EQ(busConfigListen(1).telegramm.anzahl(), 4);
+}
+
+// A changed internal-signal flag (the version check of a module or a file
+// sets it) builds the main panel anew: the pages show the signals or not.
+TEST_P(StartedProgram, AChangedInternalSignalFlagRebuildsTheMainPanel) {
+    modul();
+    ASSERT_NO_FATAL_FAILURE(starte());
+    for (int flag : {cGetIntSigFlag() == 0 ? 1 : 0, cGetIntSigFlag()}) {
+        vSetIntSigFlag(flag);
+        EXPECT_EQ(uiGetVisible(iGetKanalPage(0), kp::TXT_INTSIG), flag == 1) << "flag " << flag;
+    }
+}
+
+// Off-line with a ZT4 module attached, File > New to an RLQ amplifier, then
+// Communication > Activate On Line and Send: refused (another family), the
+// program stays off-line with its RLQ set, and the title names it.
+TEST_P(StartedProgram, AfterARefusedSendTheTitleNamesTheSetHeld) {
+    modul();
+    ASSERT_NO_FATAL_FAILURE(starte());
+    ASSERT_NO_FATAL_FAILURE(offLine());
+    ASSERT_NO_FATAL_FAILURE(neu({"RLQ", "OK", "Amplifier", "OK"}, DEVICE_RLQ, 0));
+    EXPECT_EQ(titel(), sollTitel());
+    // Send; the refusal is confirmed.
+    orva_test::whenOpen(iGetSendOrReadPanel, [](int p) { orva_test::press(p, P_ON_OFF_UP); });
+    vMeldungScript({MELDUNG_PRESS_1});
+    ASSERT_NO_FATAL_FAILURE(waehle(kMenuKommunikation, kPunktOnOffLine));
+    ASSERT_TRUE(warteBis([] { return iMeldungScriptPending() == 0 && iGetSendOrReadPanel() <= 0; }));
+    EXPECT_NE(texte().find("Reprogramming is not possible"), std::string::npos) << "the refusal was not told";
+    EXPECT_EQ(cGetKomFlag(), 0);
+    ASSERT_EQ(iGetDevice(), DEVICE_RLQ);
+    EXPECT_EQ(titel(), sollTitel());
+}
+
+// The link dies while the program is on-line: once the program has given up
+// (Cancel in the communication error window, no repeat), the title still
+// names the file and the family of the set.
+TEST_P(StartedProgram, AfterALostLinkTheTitleKeepsFileAndFamily) {
+    modul();
+    ASSERT_NO_FATAL_FAILURE(starte());
+    ASSERT_EQ(titel(), sollTitel());
+    const orva_test::KurzeLeitungsZeiten kurz;
+    // The error window is cancelled each time it shows; no repeat; OK on the warning.
+    QTimer abbrechen;
+    QObject::connect(&abbrechen, &QTimer::timeout, [] {
+        if (const int p = iGetQVLV2ErrorPanel(); p > 0 && orva_test::takesEvents(p))
+            orva_test::press(p, QVLV2_ERR_ABBR_TASTE);
+    });
+    abbrechen.start(5);
+    vMeldungScript({MELDUNG_PRESS_2, MELDUNG_PRESS_1, MELDUNG_PRESS_1, MELDUNG_PRESS_1});
+    sim_->dropLink();
+    ASSERT_TRUE(warteBis([] { return cGetKomFlag() == 0 && iGetQVLV2ErrorPanel() <= 0; })) << texte();
+    abbrechen.stop();
+    vMeldungScriptClear();
+    // The communication's end gave the module's name its default: the
+    // task-bar text names it, the title keeps the whole set.
+    EXPECT_EQ(titel(), sollTitel());
+    std::string name;
+    cGetParamValue(10087, 0, &name, nullptr, nullptr);
+    EXPECT_EQ(uiGetPanelIconText(iGetMainPanelHandle()), "ORVA - " + name);
+}
+
+// Commands > Valve operation, channel 1 taken under control, OK: the channel
+// goes back to the module, and its status row shows what the status tick then
+// reads, also when the module's status is the one it had before the window
+// (the second time round).
+void StartedProgram::valveOperation() {
+    modul();
+    ASSERT_NO_FATAL_FAILURE(starte());
+    ASSERT_EQ(cGetKomFlag(), 1);
+    const auto waehleRing = [](int control, int value) {
+        const int p = rBefehlsZustand().panel;
+        uiSetInt(p, control, value);
+        orva_test::press(p, control);
+    };
+    const auto fenster = [] { return rBefehlsZustand().panel; };
+    for (int runde = 1; runde <= 2; ++runde) {
+        SCOPED_TRACE("valve operation " + std::to_string(runde));
+        // Remote, then Active; once the module reports "Remote ORVA" and "Active", OK.
+        bool offen = false;
+        orva_test::whenOpen(fenster, [&](int) {
+            offen = true;
+            waehleRing(pBefehlsFenster()->opRing[0], BEF_REMOTE);
+            orva_test::whenOpen(fenster, [&](int) {
+                waehleRing(pBefehlsFenster()->bzRing[0], BEF_AKTIV);
+                orva_test::whenOpen(fenster, [](int p) { orva_test::press(p, P_VENTBET_OK_TASTE); },
+                                    [this] { return (orva_sim::statusWord(*sim_, 0) & 0x66) == 0x46; });
+            }, [] { return pBefehlsFenster() && pBefehlsFenster()->betriebsart[0] == BEF_REMOTE; });
+        });
+        ASSERT_NO_FATAL_FAILURE(waehle(kMenuBefehle, kPunktVentil));
+        ASSERT_TRUE(warteBis([&offen] { return offen && rBefehlsZustand().panel <= 0; })) << texte();
+        // Given back: the module no longer reports "Remote ORVA".
+        EXPECT_NE(orva_sim::statusWord(*sim_, 0) & 0x60, 0x40);
+        // The status tick has read the channel given back.
+        ASSERT_TRUE(warteBis([] { return (cGetStatusByte(1, 0) & 0x60) != 0x40; }));
+        const int status = cGetStatusByte(1, 0);
+        EXPECT_NE(feld(kStatusKanal1, kFeldSteuerung), "Remote ORVA") << "status byte " << status;
+        EXPECT_EQ(feld(kStatusKanal1, kFeldBetrieb) == "Active", (status & 0x06) == 0x06) << "status byte " << status;
+    }
+}
+
+// A window that read the channel's status itself ("Remote ORVA", "Active")
+// and refreshed the menus with it: the next status tick reads the module's own
+// status, the same as at its last read, and the row shows it again.
+TEST_P(StartedProgram, TheStatusRowShowsWhatTheStatusTickLastRead) {
+    modul();
+    ASSERT_NO_FATAL_FAILURE(starte());
+    ASSERT_EQ(cGetKomFlag(), 1);
+    constexpr int kFernOrvaAktiv = 0x46;
+    const int modul = orva_sim::statusWord(*sim_, 0) & 0xFF;
+    ASSERT_NE(modul, kFernOrvaAktiv);
+    // The tick has read the module.
+    ASSERT_TRUE(warteBis([modul] { return cGetStatusByte(1, 0) == modul; }));
+    vSetStatusByte(1, 0, kFernOrvaAktiv);
+    vRefreshMenu(MENU_REFRESH);
+    ASSERT_EQ(feld(kStatusKanal1, kFeldSteuerung), "Remote ORVA");
+    ASSERT_TRUE(warteBis([modul] { return cGetStatusByte(1, 0) == modul; }));
+    EXPECT_NE(feld(kStatusKanal1, kFeldSteuerung), "Remote ORVA");
+    EXPECT_EQ(feld(kStatusKanal1, kFeldBetrieb) == "Active", (modul & 0x06) == 0x06) << "status byte " << modul;
+}
+
+// Save as a file, Save as again cancelled in the file dialog: the set is
+// unsaved and in no file, so the next plain Save asks for a name.
+TEST_P(StartedProgram, SaveAsCancelledMakesTheNextSaveAskForAName) {
+    modul();
+    ASSERT_NO_FATAL_FAILURE(starte());
+    const orva_test::TempDir dir;
+    const std::string erste = (dir.path() / "erste.par").string();
+    const std::string zweite = (dir.path() / "zweite.par").string();
+    uiScriptFileSelection({erste});
+    orva_test::whenOpen(iGetDateiInfoPanel, [](int p) { orva_test::press(p, DATINFO_OK); });
+    ASSERT_NO_FATAL_FAILURE(waehle(kMenuDatei, kPunktSpeichernUnter));
+    ASSERT_TRUE(warteBis([] { return cGetDateiFlag() == 1 && iGetDateiInfoPanel() <= 0; }));
+    ASSERT_TRUE(std::filesystem::exists(erste));
+    EXPECT_EQ(cGetSpeichernFlag(), 0);
+
+    uiScriptFileSelection({""});
+    ASSERT_NO_FATAL_FAILURE(waehle(kMenuDatei, kPunktSpeichernUnter));
+    ASSERT_TRUE(warteBis([] { return uiPendingFileSelectionAnswers() == 0; }));
+    EXPECT_EQ(cGetDateiFlag(), 0);
+    EXPECT_EQ(cGetSpeichernFlag(), 1);
+
+    std::filesystem::remove(erste);
+    uiScriptFileSelection({zweite});
+    orva_test::whenOpen(iGetDateiInfoPanel, [](int p) { orva_test::press(p, DATINFO_OK); });
+    ASSERT_NO_FATAL_FAILURE(waehle(kMenuDatei, kPunktSpeichern));
+    ASSERT_TRUE(warteBis([] { return cGetDateiFlag() == 1 && cGetSpeichernFlag() == 0 && iGetDateiInfoPanel() <= 0; }));
+    EXPECT_EQ(uiPendingFileSelectionAnswers(), 0) << "the plain save asked for no name";
+    EXPECT_TRUE(std::filesystem::exists(zweite));
+    EXPECT_FALSE(std::filesystem::exists(erste)) << "the plain save wrote the file of before";
+    uiScriptFileSelectionClear();
+}
+
+INSTANTIATE_TEST_SUITE_P(Module, StartedProgram, testing::Values(Modul{Family::ZT4, 2, 1}), roads_test::modulName);
+
+// The valve operation on a module of each generation.
+class StartedProgramValve : public StartedProgram {};
+TEST_P(StartedProgramValve, AfterAValveOperationTheStatusRowShowsTheModulesStatus) { valveOperation(); }
+INSTANTIATE_TEST_SUITE_P(Module, StartedProgramValve,
+                         testing::Values(Modul{Family::ZT4, 2, 1}, Modul{Family::HX5, 1, 1}), roads_test::modulName);
+
+}  // namespace
+}  // namespace program_test

@@ -1,0 +1,131 @@
+// The individual-data window of the program as main starts it, opened from
+// Analysis > Individual values and driven with the mouse: a click on a row
+// enables Delete, Up and Down for that row; a channel renamed in its name
+// window (right click on its tab) is named in the window at once.
+#include <QAbstractButton>
+#include <QHeaderView>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+
+#include <string>
+#include <vector>
+
+#include "analysis/individual_values.h"
+#include "core/individual_list.h"
+#include "mainwin/main_panel.h"
+#include "parwin/parameter_window.h"
+#include "parwin/window_driver.h"
+#include "program_fixture.h"
+#include "resources/analysis_panels.h"
+#include "resources/main_panels.h"
+#include "ui/text1252.h"
+
+namespace program_test {
+namespace {
+
+using menu_driver::warteBis;
+using orva_sim::Family;
+
+constexpr int kKanalName = 301;
+// Live values of the first channel the window lists.
+constexpr int kWerte[] = {10006, 10007, 10009};
+
+class IndividualValues : public ProgrammStart {
+protected:
+    // The program started on the module, three values of channel 1 in the
+    // list and the window opened from the menu.
+    void oeffnen() {
+        modul();
+        ASSERT_NO_FATAL_FAILURE(starte());
+        ASSERT_EQ(cGetKomFlag(), 1);
+        for (int nr : kWerte) vAddItemToIndividuelleDaten(nr, 0, 0);
+        ASSERT_EQ(indivDatenListe().size(), std::size(kWerte));
+        ASSERT_NO_FATAL_FAILURE(waehle(kMenuAnalyse, kPunktIndividuelleDaten));
+        ASSERT_TRUE(warteBis([] { return iGetPandelHandleFromIndivDaten() > 0 && tabelle() != nullptr; }));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(uiPanelWidget(iGetPandelHandleFromIndivDaten())));
+    }
+    static QTableWidget* tabelle() {
+        return qobject_cast<QTableWidget*>(uiControlWidget(iGetPandelHandleFromIndivDaten(), P_IND_DAT_LISTE));
+    }
+    static std::string zelle(int row, int column) {
+        std::string t;
+        uiTableGetCellText(iGetPandelHandleFromIndivDaten(), P_IND_DAT_LISTE, row, column, &t);
+        return t;
+    }
+    static bool gedimmt(int control) { return uiGetDimmed(iGetPandelHandleFromIndivDaten(), control); }
+    // A left click on a cell of the row, as a user does (the window's
+    // callbacks run at once; main's loop takes what they leave queued).
+    static void klicke(int row) {
+        QTableWidget* t = tabelle();
+        const QRect r = t->visualRect(t->model()->index(row - 1, 1));
+        QTest::mouseClick(t->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
+    }
+};
+
+// Each click enables the buttons for the row clicked: Up not on the first
+// row, Down not on the last, Delete on every row.
+TEST_P(IndividualValues, AClickedRowGetsItsOwnButtons) {
+    ASSERT_NO_FATAL_FAILURE(oeffnen());
+    const int n = static_cast<int>(std::size(kWerte));
+    ASSERT_EQ(tabelle()->rowCount(), n);
+    struct Fall {
+        int row;
+        bool auf, ab;
+    };
+    for (const Fall f : {Fall{n, true, false}, Fall{1, false, true}, Fall{2, true, true}, Fall{n, true, false}}) {
+        SCOPED_TRACE("row " + std::to_string(f.row));
+        klicke(f.row);
+        EXPECT_FALSE(gedimmt(P_IND_DAT_TASTE_DEL));
+        EXPECT_EQ(!gedimmt(P_IND_DAT_TASTE_AUF), f.auf);
+        EXPECT_EQ(!gedimmt(P_IND_DAT_TASTE_AB), f.ab);
+    }
+    // Up moves the row clicked.
+    const std::string signal = zelle(n, 2);
+    klicke(n);
+    auto* auf = qobject_cast<QAbstractButton*>(uiControlWidget(iGetPandelHandleFromIndivDaten(), P_IND_DAT_TASTE_AUF));
+    ASSERT_NE(auf, nullptr);
+    QTest::mouseClick(auf, Qt::LeftButton, Qt::NoModifier, auf->rect().center());
+    EXPECT_EQ(zelle(n - 1, 2), signal);
+}
+
+// Channel 1 renamed in its name window (right click on its tab) and OK: the
+// window's channel column names it at once.
+TEST_P(IndividualValues, ARenamedChannelIsNamedInTheWindow) {
+    ASSERT_NO_FATAL_FAILURE(oeffnen());
+    std::string alt;
+    cGetParamValue(kKanalName, 0, &alt, nullptr, nullptr);
+    EXPECT_EQ(zelle(1, 3), " " + sFrom1252(alt.c_str()));
+    const std::string neu = alt == "PUMPE" ? "MOTOR" : "PUMPE";
+    orva_test::vParamFensterBedienen(
+        [&neu](ParamFenster& f) {
+            const int i = f.iDeskriptor(kKanalName);
+            ASSERT_GE(i, 0);
+            const sParArray& d = f.array[static_cast<std::size_t>(i)];
+            uiSetText(d.iPanel, d.iCtrl, neu);
+            orva_test::press(d.iPanel, d.iCtrl);
+        },
+        [&neu] {
+            std::string t;
+            cGetParamValue(kKanalName, 0, &t, nullptr, nullptr);
+            return t == neu;
+        },
+        nullptr, true);
+    auto* tabs = qobject_cast<QTabWidget*>(uiControlWidget(iGetTabHandle(), MAIN_TAB_KANAL));
+    ASSERT_NE(tabs, nullptr);
+    QTabBar* bar = tabs->tabBar();
+    QTest::mouseClick(bar, Qt::RightButton, Qt::NoModifier, bar->tabRect(0).center());
+    ASSERT_TRUE(warteBis([&neu] {
+        std::string t;
+        cGetParamValue(kKanalName, 0, &t, nullptr, nullptr);
+        return t == neu && uiTopPopup() <= 0;
+    }));
+    vSetParamFensterOffenHook(nullptr);
+    for (int row = 1; row <= static_cast<int>(std::size(kWerte)); ++row) EXPECT_EQ(zelle(row, 3), " " + neu) << row;
+}
+
+INSTANTIATE_TEST_SUITE_P(Module, IndividualValues, testing::Values(Modul{Family::ZT4, 2, 1}), roads_test::modulName);
+
+}  // namespace
+}  // namespace program_test

@@ -4,6 +4,7 @@
 #include "catalogue/limits.h"
 #include "catalogue/names.h"
 #include "catalogue/selection.h"
+#include "catalogue/state_params.h"
 #include "catalogue/tags.h"
 #include "catalogue/value_store.h"
 #include "comm/transfers.h"
@@ -419,6 +420,9 @@ unsigned char anwenden(const std::vector<std::string_view>& zeilen, int familie,
 
     const std::string dateiName = sDateiName(path);
     l.ersteZeile = kKopfZeilen + 1;
+    // While the set comes in, a solenoid's channel is looked for among all
+    // channels, as in a read; the load ends with the free channels of the set.
+    vSetAnzFreiKanaele(MAX_KANAELE - 1);
     zeilenUebernehmen(daten, ziffer, dateiName, l);
     busIndex.reset();
     if (!l.unlesbar.empty() && !trotzdemLaden(textUnlesbar(l.unlesbar))) {
@@ -491,6 +495,7 @@ unsigned char cWerteLaden(const char* path, const char* programName, const char*
     const std::string prog = programName ? programName : "";
     Ladung l;
     const unsigned char ergebnis = laden(path, prog, programName, programVersion, silent, l);
+    vFreieKanaeleVomSatz();
     if (g_erfolg) {
         vSetDateiFlag(1);
         if (!silent && l.umbenannt)

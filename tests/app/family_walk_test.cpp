@@ -1,55 +1,182 @@
-// Every family, card type and protocol generation the simulated module offers,
-// read whole by a batch run of the real program ("save out.par noshow") and
-// sent back by another ("out.par send noshow"): each run ends by itself, with
-// the set written or sent and nothing on the error output;
+// Every family, card type, protocol generation and fieldbus the simulated
+// module offers, read whole by a batch run of the real program ("save
+// out.par noshow"), sent back by another ("out.par send noshow"), read and
+// sent again: each run ends by itself with nothing on the error output, the
+// second read gives the same set as the first, value for value, and the
+// second send leaves the module's values as they were;
 // a module the program does not take is refused with its reason there.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/batch_fixture.h"
+#include "catalogue/transfer_groups.h"
+#include "catalogue/transfer_lists.h"
+#include "catalogue/value_store.h"
+#include "core/device_state.h"
 
 namespace {
 
 using namespace batch_test;
 
+constexpr int kSendeDatum = 10562, kSendeZeit = 10563;
+
 struct Fall {
     Family family;
     int generation;
     int card;
+    char bus = 0;  // 0: the family's own ('A', none)
 };
 
 std::string name(const testing::TestParamInfo<Fall>& i) {
     static const char* const kNamen[] = {"ZT4", "RLQ", "HX5", "GN6", "BZF", "QRN"};
-    return std::string(kNamen[static_cast<int>(i.param.family)]) + "Gen" + std::to_string(i.param.generation) + "Card" +
-           std::to_string(i.param.card);
+    std::string n = std::string(kNamen[static_cast<int>(i.param.family)]) + "Gen" +
+                    std::to_string(i.param.generation) + "Card" + std::to_string(i.param.card);
+    if (i.param.bus) n += std::string("Bus") + i.param.bus;
+    return n;
 }
 
+// Every card type of each family and generation, each card on another
+// fieldbus (none, Profibus, CANopen, J1939, HART) and the buses turned on by
+// one from one module to the next: every bus meets both generations and
+// nearly every family, with no more runs than cards.
 std::vector<Fall> alle(const std::vector<std::pair<Family, int>>& module) {
+    static constexpr char kBusse[] = {'A', 'B', 'C', 'D', 'E'};
     std::vector<Fall> f;
-    for (const auto& [family, generation] : module)
-        for (int card = 0; card <= 3; ++card) f.push_back({family, generation, card});
+    for (std::size_t m = 0; m < module.size(); ++m)
+        for (int card = 0; card <= 3; ++card)
+            f.push_back({module[m].first, module[m].second, card, kBusse[(m + static_cast<std::size_t>(card)) % 5]});
     return f;
+}
+
+// A parameter file's lines; the date and time it was written (10641, 10642)
+// left out, the only lines two reads of one set may differ in.
+std::vector<std::string> satzZeilen(const fs::path& datei) {
+    std::ifstream in(datei, std::ios::binary);
+    std::vector<std::string> zeilen;
+    for (std::string z; std::getline(in, z);) {
+        if (z.find("\x1A" "10641\x1A") != std::string::npos || z.find("\x1A" "10642\x1A") != std::string::npos)
+            continue;
+        zeilen.push_back(z);
+    }
+    return zeilen;
+}
+
+std::vector<std::string> zeilenUnterschiede(const std::vector<std::string>& a, const std::vector<std::string>& b) {
+    std::vector<std::string> d;
+    for (std::size_t i = 0; i < std::max(a.size(), b.size()); ++i) {
+        const std::string x = i < a.size() ? a[i] : "(none)";
+        const std::string y = i < b.size() ? b[i] : "(none)";
+        if (x != y) d.push_back("line " + std::to_string(i + 1) + ": " + x + " -> " + y);
+    }
+    return d;
+}
+
+// The module's set as text, keyed by where it keeps it; without what it
+// measures (second generation: from position 200 on, except the group's own
+// item at 255; first generation: the live data of command 224).
+using Stand = std::map<std::string, std::string>;
+Stand modulStand(const orva_sim::SimModule& sim) {
+    constexpr int kLiveAb = 200, kEigenesItem = 255, kLiveDatenV1 = 224;
+    Stand s;
+    for (const auto& [k, v] : sim.v2All()) {
+        const auto [g, p, i] = k;
+        if (p >= kLiveAb && p != kEigenesItem) continue;
+        s["g" + std::to_string(g) + " p" + std::to_string(p) + " i" + std::to_string(i)] =
+            v.kind == orva_sim::WireValue::Kind::Text ? "'" + v.text + "'" : std::to_string(v.number);
+    }
+    for (const auto& [k, v] : sim.v1All()) {
+        const auto [c, n, i] = k;
+        if (c == kLiveDatenV1) continue;
+        s["c" + std::to_string(c) + " n" + std::to_string(n) + " i" + std::to_string(i)] = "'" + v + "'";
+    }
+    return s;
+}
+
+// Where the module keeps, in the protocol generation given, values that are
+// no part of the set: the date and time the set was sent at (10562, 10563),
+// and what the program only writes (selectors and commands: they hold what
+// was asked last, and a read never brings them back).
+std::vector<std::string> keinSatzwert(int generation) {
+    vSetQVLV2Flag(generation == 2 ? 1 : 0);
+    std::vector<int> params{kSendeDatum, kSendeZeit};
+    for (int p : MasterParamList())
+        if (pcGetParameterWRStatus(p) == "w") params.push_back(p);
+    std::vector<std::string> orte;
+    for (int p : params) {
+        int gruppe = 0;
+        const int nr = iGetParamGruppeMC(&gruppe, p);
+        if (nr < 0) continue;
+        orte.push_back(generation == 2 ? "g" + std::to_string(gruppe) + " p" + std::to_string(nr) + " "
+                                       : "c" + std::to_string(gruppe) + " n" + std::to_string(nr) + " ");
+    }
+    return orte;
+}
+
+// Where the module holds after the send another value of the set than before it.
+std::vector<std::string> standUnterschiede(const Stand& vorher, const Stand& nachher, int generation) {
+    const auto ohne = keinSatzwert(generation);
+    std::vector<std::string> d;
+    for (const auto& [k, v] : vorher) {
+        if (std::any_of(ohne.begin(), ohne.end(), [&](const std::string& o) { return k.rfind(o, 0) == 0; }))
+            continue;
+        const auto it = nachher.find(k);
+        if (it != nachher.end() && it->second != v) d.push_back(k + ": " + v + " -> " + it->second);
+    }
+    return d;
+}
+
+std::string liste(const std::vector<std::string>& d) {
+    std::string s;
+    for (std::size_t i = 0; i < d.size() && i < 40; ++i) s += d[i] + "\n";
+    if (d.size() > 40) s += "... " + std::to_string(d.size() - 40) + " more\n";
+    return s;
 }
 
 // What the module offers that the program should read whole.
 class FamilyWalk : public BatchRun, public testing::WithParamInterface<Fall> {};
 
-TEST_P(FamilyWalk, ABatchRunReadsTheWholeSetAndSendsItBack) {
+TEST_P(FamilyWalk, ABatchRunReadsTheWholeSetSendsItBackAndReadsTheSameSetAgain) {
     const Fall f = GetParam();
-    Modul m(f.family, f.generation, f.card);
+    Modul m(f.family, f.generation, f.card, f.bus);
     ASSERT_TRUE(m.start());
     ports = m.usbEintrag();
-    const Lauf l = run({"save", file("out.par"), "noshow"});
-    EXPECT_EQ(l.code, 0) << l.fehlerAusgabe;
-    EXPECT_TRUE(fs::exists(file("out.par")));
+    fs::create_directories(file("erst"));
+    fs::create_directories(file("dann"));
+    const std::string erst = file("erst/satz.par"), dann = file("dann/satz.par");
+    const auto sende = [&](const std::string& datei) {
+        const Lauf l = run({datei, "send", "noshow"});
+        EXPECT_EQ(l.code, 0) << l.fehlerAusgabe;
+        EXPECT_EQ(l.fehlerAusgabe, "");
+        return l.code == 0;
+    };
+    const Lauf l = run({"save", erst, "noshow"});
+    ASSERT_EQ(l.code, 0) << l.fehlerAusgabe;
+    ASSERT_TRUE(fs::exists(erst));
     EXPECT_EQ(l.fehlerAusgabe, "");
-    // The set read goes back to the module whole.
-    const Lauf senden = run({file("out.par"), "send", "noshow"});
-    EXPECT_EQ(senden.code, 0) << senden.fehlerAusgabe;
-    EXPECT_EQ(senden.fehlerAusgabe, "");
+    // The set read goes back to the module whole; a read of the module then
+    // gives the same set again, value for value. (The module the program
+    // first met may hold values the read put right, which the send then
+    // brought to the module.)
+    ASSERT_TRUE(sende(erst));
+    const Stand gesendet = modulStand(m.sim);
+    const Lauf wieder = run({"save", dann, "noshow"});
+    ASSERT_EQ(wieder.code, 0) << wieder.fehlerAusgabe;
+    const auto d = zeilenUnterschiede(satzZeilen(erst), satzZeilen(dann));
+    EXPECT_TRUE(d.empty()) << "the second read differs from the first:\n" << liste(d);
+    // That set sent again leaves every value of the module as it was.
+    ASSERT_TRUE(sende(dann));
+    const auto geaendert = standUnterschiede(gesendet, modulStand(m.sim), f.generation);
+    EXPECT_TRUE(geaendert.empty()) << "values the second send changed in the module:\n" << liste(geaendert);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modules, FamilyWalk,
@@ -84,5 +211,119 @@ INSTANTIATE_TEST_SUITE_P(Modules, RefusedModule,
                          testing::Values(Fall{Family::ZT4, 1, 1}, Fall{Family::GN6, 1, 1}, Fall{Family::BZF, 1, 3},
                                          Fall{Family::QRN, 2, 3}, Fall{Family::QRN, 1, 3}),
                          name);
+
+// Where a module of the generation keeps a parameter: second generation
+// (group, position), first generation (write code, item).
+std::pair<int, int> ort(int generation, int param) {
+    vSetQVLV2Flag(generation == 2 ? 1 : 0);
+    int gruppe = 0;
+    const int nr = iGetParamGruppeMC(&gruppe, param);
+    return {gruppe, nr};
+}
+
+// The module's value of a parameter as text (a number of the second generation in decimal).
+std::string modulWert(const orva_sim::SimModule& sim, int generation, int param, int instanz) {
+    const auto [g, nr] = ort(generation, param);
+    if (generation == 1) return sim.v1(g, nr, instanz).value_or("(none)");
+    const auto v = sim.v2(g, nr, instanz);
+    if (!v) return "(none)";
+    return v->kind == orva_sim::WireValue::Kind::Text ? v->text : std::to_string(v->number);
+}
+
+// The value a file holds for a parameter of a channel (field 0 of its line).
+std::string dateiWert(const fs::path& datei, int param, int kanal) {
+    for (const std::string& z : satzZeilen(datei)) {
+        std::vector<std::string> felder;
+        std::size_t a = 0;
+        for (std::size_t e; (e = z.find_first_of("\x1A\x19", a)) != std::string::npos; a = e + 1)
+            felder.push_back(z.substr(a, e - a));
+        if (felder.size() > 4 && felder[2] == std::to_string(param) && felder[4] == std::to_string(kanal))
+            return felder[0];
+    }
+    return "(none)";
+}
+
+// A text is all that stands before its end mark: a channel name with blanks
+// at both ends is read as it is, saved as it is and sent back as it is.
+class TextsKeepTheirBlanks : public BatchRun, public testing::WithParamInterface<Fall> {};
+
+TEST_P(TextsKeepTheirBlanks, ThroughReadFileAndSend) {
+    constexpr int kKanalName = 301;
+    const std::string kanalName = " Lift 2 ";
+    const Fall f = GetParam();
+    Modul m(f.family, f.generation, f.card);
+    ASSERT_TRUE(m.start());
+    const auto [g, nr] = ort(f.generation, kKanalName);
+    if (f.generation == 1) m.sim.setV1(g, nr, 0, kanalName);
+    else m.sim.setV2(g, nr, 0, orva_sim::WireValue::txt(kanalName));
+    ports = m.usbEintrag();
+    const Lauf l = run({"save", file("satz.par"), "noshow"});
+    ASSERT_EQ(l.code, 0) << l.fehlerAusgabe;
+    EXPECT_EQ(dateiWert(file("satz.par"), kKanalName, 0), kanalName);
+    // Sent to a module that holds another name meanwhile, it brings it back.
+    if (f.generation == 1) m.sim.setV1(g, nr, 0, "Pump");
+    else m.sim.setV2(g, nr, 0, orva_sim::WireValue::txt("Pump"));
+    const Lauf senden = run({file("satz.par"), "send", "noshow"});
+    ASSERT_EQ(senden.code, 0) << senden.fehlerAusgabe;
+    EXPECT_EQ(modulWert(m.sim, f.generation, kKanalName, 0), kanalName);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modules, TextsKeepTheirBlanks,
+                         testing::Values(Fall{Family::HX5, 1, 1}, Fall{Family::HX5, 2, 1}), name);
+
+// A file written before the closing line named the protocol generation, of a
+// first-generation RLQ or HX5, brings its values to such a module: the
+// digital output of a channel (1101, which only first-generation sets keep)
+// goes back as the file holds it, not as "not used" (255).
+class OldFile : public BatchRun, public testing::WithParamInterface<Fall> {};
+
+// The file as it was written before the closing line: no closing line, no
+// whole-file mark in the version line.
+void alteForm(const fs::path& datei) {
+    std::ifstream in(datei, std::ios::binary);
+    std::string alt((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    in.close();
+    std::istringstream zeilen(alt);
+    std::string neu;
+    int nummer = 0;
+    for (std::string z; std::getline(zeilen, z);) {
+        ++nummer;
+        if (z.rfind("END;", 0) == 0) continue;
+        if (nummer == 2) {
+            const auto marke = z.find(" / END ");
+            ASSERT_NE(marke, std::string::npos) << z;
+            z = z.substr(0, marke) + "\r";
+        }
+        neu += z + "\n";
+    }
+    std::ofstream(datei, std::ios::binary | std::ios::trunc) << neu;
+}
+
+TEST_P(OldFile, OfAFirstGenerationModuleSendsItsValues) {
+    constexpr int kDigAusgang = 1101;
+    const Fall f = GetParam();
+    Modul m(f.family, f.generation, f.card);
+    ASSERT_TRUE(m.start());
+    const int kanaele = m.sim.profile().channels;
+    // Channel 0 switches the first digital output, the others none; the
+    // module holds the opposite when the file is sent.
+    const auto [g, nr] = ort(f.generation, kDigAusgang);
+    const auto belege = [&](const char* erster, const char* andere) {
+        for (int k = 0; k < kanaele; ++k) m.sim.setV1(g, nr, k, k == 0 ? erster : andere);
+    };
+    belege("0", "255");
+    ports = m.usbEintrag();
+    const Lauf l = run({"save", file("alt.par"), "noshow"});
+    ASSERT_EQ(l.code, 0) << l.fehlerAusgabe;
+    for (int k = 0; k < kanaele; ++k) ASSERT_EQ(dateiWert(file("alt.par"), kDigAusgang, k), k == 0 ? "0" : "255") << k;
+    alteForm(file("alt.par"));
+    belege("255", "0");
+    const Lauf senden = run({file("alt.par"), "send", "noshow"});
+    ASSERT_EQ(senden.code, 0) << senden.fehlerAusgabe;
+    for (int k = 0; k < kanaele; ++k)
+        EXPECT_EQ(modulWert(m.sim, f.generation, kDigAusgang, k), k == 0 ? "0" : "255") << "channel " << k;
+}
+
+INSTANTIATE_TEST_SUITE_P(Modules, OldFile, testing::Values(Fall{Family::RLQ, 1, 1}, Fall{Family::HX5, 1, 0}), name);
 
 }  // namespace

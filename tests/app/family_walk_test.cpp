@@ -20,15 +20,13 @@
 
 #include "app/batch_fixture.h"
 #include "catalogue/transfer_groups.h"
-#include "catalogue/transfer_lists.h"
-#include "catalogue/value_store.h"
+#include "common/set_compare.h"
 #include "core/device_state.h"
 
 namespace {
 
 using namespace batch_test;
 
-constexpr int kSendeDatum = 10562, kSendeZeit = 10563;
 
 struct Fall {
     Family family;
@@ -58,90 +56,6 @@ std::vector<Fall> alle(const std::vector<std::pair<Family, int>>& module) {
     return f;
 }
 
-// A parameter file's lines; the date and time it was written (10641, 10642)
-// left out, the only lines two reads of one set may differ in.
-std::vector<std::string> satzZeilen(const fs::path& datei) {
-    std::ifstream in(datei, std::ios::binary);
-    std::vector<std::string> zeilen;
-    for (std::string z; std::getline(in, z);) {
-        if (z.find("\x1A" "10641\x1A") != std::string::npos || z.find("\x1A" "10642\x1A") != std::string::npos)
-            continue;
-        zeilen.push_back(z);
-    }
-    return zeilen;
-}
-
-std::vector<std::string> zeilenUnterschiede(const std::vector<std::string>& a, const std::vector<std::string>& b) {
-    std::vector<std::string> d;
-    for (std::size_t i = 0; i < std::max(a.size(), b.size()); ++i) {
-        const std::string x = i < a.size() ? a[i] : "(none)";
-        const std::string y = i < b.size() ? b[i] : "(none)";
-        if (x != y) d.push_back("line " + std::to_string(i + 1) + ": " + x + " -> " + y);
-    }
-    return d;
-}
-
-// The module's set as text, keyed by where it keeps it; without what it
-// measures (second generation: from position 200 on, except the group's own
-// item at 255; first generation: the live data of command 224).
-using Stand = std::map<std::string, std::string>;
-Stand modulStand(const orva_sim::SimModule& sim) {
-    constexpr int kLiveAb = 200, kEigenesItem = 255, kLiveDatenV1 = 224;
-    Stand s;
-    for (const auto& [k, v] : sim.v2All()) {
-        const auto [g, p, i] = k;
-        if (p >= kLiveAb && p != kEigenesItem) continue;
-        s["g" + std::to_string(g) + " p" + std::to_string(p) + " i" + std::to_string(i)] =
-            v.kind == orva_sim::WireValue::Kind::Text ? "'" + v.text + "'" : std::to_string(v.number);
-    }
-    for (const auto& [k, v] : sim.v1All()) {
-        const auto [c, n, i] = k;
-        if (c == kLiveDatenV1) continue;
-        s["c" + std::to_string(c) + " n" + std::to_string(n) + " i" + std::to_string(i)] = "'" + v + "'";
-    }
-    return s;
-}
-
-// Where the module keeps, in the protocol generation given, values that are
-// no part of the set: the date and time the set was sent at (10562, 10563),
-// and what the program only writes (selectors and commands: they hold what
-// was asked last, and a read never brings them back).
-std::vector<std::string> keinSatzwert(int generation) {
-    vSetQVLV2Flag(generation == 2 ? 1 : 0);
-    std::vector<int> params{kSendeDatum, kSendeZeit};
-    for (int p : MasterParamList())
-        if (pcGetParameterWRStatus(p) == "w") params.push_back(p);
-    std::vector<std::string> orte;
-    for (int p : params) {
-        int gruppe = 0;
-        const int nr = iGetParamGruppeMC(&gruppe, p);
-        if (nr < 0) continue;
-        orte.push_back(generation == 2 ? "g" + std::to_string(gruppe) + " p" + std::to_string(nr) + " "
-                                       : "c" + std::to_string(gruppe) + " n" + std::to_string(nr) + " ");
-    }
-    return orte;
-}
-
-// Where the module holds after the send another value of the set than before it.
-std::vector<std::string> standUnterschiede(const Stand& vorher, const Stand& nachher, int generation) {
-    const auto ohne = keinSatzwert(generation);
-    std::vector<std::string> d;
-    for (const auto& [k, v] : vorher) {
-        if (std::any_of(ohne.begin(), ohne.end(), [&](const std::string& o) { return k.rfind(o, 0) == 0; }))
-            continue;
-        const auto it = nachher.find(k);
-        if (it != nachher.end() && it->second != v) d.push_back(k + ": " + v + " -> " + it->second);
-    }
-    return d;
-}
-
-std::string liste(const std::vector<std::string>& d) {
-    std::string s;
-    for (std::size_t i = 0; i < d.size() && i < 40; ++i) s += d[i] + "\n";
-    if (d.size() > 40) s += "... " + std::to_string(d.size() - 40) + " more\n";
-    return s;
-}
-
 // What the module offers that the program should read whole.
 class FamilyWalk : public BatchRun, public testing::WithParamInterface<Fall> {};
 
@@ -168,15 +82,15 @@ TEST_P(FamilyWalk, ABatchRunReadsTheWholeSetSendsItBackAndReadsTheSameSetAgain) 
     // first met may hold values the read put right, which the send then
     // brought to the module.)
     ASSERT_TRUE(sende(erst));
-    const Stand gesendet = modulStand(m.sim);
+    const orva_test::Stand gesendet = orva_test::modulStand(m.sim);
     const Lauf wieder = run({"save", dann, "noshow"});
     ASSERT_EQ(wieder.code, 0) << wieder.fehlerAusgabe;
-    const auto d = zeilenUnterschiede(satzZeilen(erst), satzZeilen(dann));
-    EXPECT_TRUE(d.empty()) << "the second read differs from the first:\n" << liste(d);
+    const auto d = orva_test::zeilenUnterschiede(orva_test::satzZeilen(erst), orva_test::satzZeilen(dann));
+    EXPECT_TRUE(d.empty()) << "the second read differs from the first:\n" << orva_test::liste(d);
     // That set sent again leaves every value of the module as it was.
     ASSERT_TRUE(sende(dann));
-    const auto geaendert = standUnterschiede(gesendet, modulStand(m.sim), f.generation);
-    EXPECT_TRUE(geaendert.empty()) << "values the second send changed in the module:\n" << liste(geaendert);
+    const auto geaendert = orva_test::standUnterschiede(gesendet, orva_test::modulStand(m.sim), f.generation);
+    EXPECT_TRUE(geaendert.empty()) << "values the second send changed in the module:\n" << orva_test::liste(geaendert);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modules, FamilyWalk,
@@ -232,7 +146,7 @@ std::string modulWert(const orva_sim::SimModule& sim, int generation, int param,
 
 // The value a file holds for a parameter of a channel (field 0 of its line).
 std::string dateiWert(const fs::path& datei, int param, int kanal) {
-    for (const std::string& z : satzZeilen(datei)) {
+    for (const std::string& z : orva_test::satzZeilen(datei)) {
         std::vector<std::string> felder;
         std::size_t a = 0;
         for (std::size_t e; (e = z.find_first_of("\x1A\x19", a)) != std::string::npos; a = e + 1)

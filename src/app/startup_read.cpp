@@ -342,7 +342,10 @@ int leseMitWiederholung(int mode, int batch, bool& abbruch, bool& beendet) {
             if (ergebnis != kKomTestVerbunden) break;
         }
         for (;;) {
-            if (mode != INIT_NEU_LESEN) vSetAnzFreiKanaele(kFreieKanaeleBeimLesen);
+            // The module's set may use other channels than the set held: while
+            // it comes in, a solenoid's channel is looked for among all of them,
+            // in a re-read too.
+            vSetAnzFreiKanaele(kFreieKanaeleBeimLesen);
             ergebnis = leseVersuch(batch, abbruch, nichtGleich);
             if (ergebnis == 0 || !abbruch || ergebnis == ROAD_KONFIG_UNGUELTIG) break;
             if (bFrageKommAbbrechen()) break;

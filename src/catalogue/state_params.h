@@ -28,9 +28,10 @@ int cGetAnzMagnetTreiber(int ch);
 bool bKanalNimmtZweitenTreiber(int ch);
 // The highest usable channel of the set held: the active channels, less one
 // at the top for every lower channel that takes a second driver (none while
-// open/close valves are set). Every road that brings in a set stores it with
-// vSetAnzFreiKanaele, since conversions search the channels up to it for the
-// one that drives a solenoid; the main panel gives the channels above it up.
+// the module has the open/close function). Every road that brings in a set
+// stores it with vSetAnzFreiKanaele, since conversions search the channels up
+// to it for the one that drives a solenoid; the main panel gives the
+// channels above it up.
 int iLetzterFreierKanal();
 // Stores iLetzterFreierKanal as the highest free channel.
 void vFreieKanaeleVomSatz();

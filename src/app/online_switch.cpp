@@ -423,6 +423,9 @@ void meldeErgebnis(int r, int mode, bool busHinweis) {
 // Sends the set and handles its end; always ONOFF_GESENDET.
 int senden(int mode, char batch, bool versteckt) {
     vSetTabChangeFreigabe(0);
+    // The solenoid values convert by the channel that drives them, found
+    // among the free channels: those of the set that goes out.
+    vFreieKanaeleVomSatz();
     if (hooks().checkIndividuelleDaten) hooks().checkIndividuelleDaten();
     if (mode == ONOFF_MENU)
         iShowMeldung(0, 4, 0, "",

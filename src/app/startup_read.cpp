@@ -14,6 +14,7 @@
 #include "catalogue/limits.h"
 #include "catalogue/limit_test.h"
 #include "catalogue/selection.h"
+#include "catalogue/state_params.h"
 #include "catalogue/transfer_groups.h"
 #include "catalogue/value_store.h"
 #include "comm/connection_test.h"
@@ -333,7 +334,6 @@ void vorbereiten() {
 // The attempts of a read until one succeeds or the user gives up. Sets
 // `beendet` when the connection was ended and the new set made already.
 int leseMitWiederholung(int mode, int batch, bool& abbruch, bool& beendet) {
-    const int freie = cGetAnzFreiKanaele();
     int ergebnis = 0;
     bool nichtGleich = false;
     for (bool mitTest = mode == INIT_START_LESEN;;) {
@@ -342,7 +342,10 @@ int leseMitWiederholung(int mode, int batch, bool& abbruch, bool& beendet) {
             if (ergebnis != kKomTestVerbunden) break;
         }
         for (;;) {
-            if (mode != INIT_NEU_LESEN) vSetAnzFreiKanaele(kFreieKanaeleBeimLesen);
+            // The module's set may use other channels than the set held: while
+            // it comes in, a solenoid's channel is looked for among all of them,
+            // in a re-read too.
+            vSetAnzFreiKanaele(kFreieKanaeleBeimLesen);
             ergebnis = leseVersuch(batch, abbruch, nichtGleich);
             if (ergebnis == 0 || !abbruch || ergebnis == ROAD_KONFIG_UNGUELTIG) break;
             if (bFrageKommAbbrechen()) break;
@@ -364,7 +367,10 @@ int leseMitWiederholung(int mode, int batch, bool& abbruch, bool& beendet) {
         iFensterNeu(0, 0);
         beendet = true;
     }
-    if (mode != INIT_NEU_LESEN) vSetAnzFreiKanaele(freie);
+    // The free channels are those of the set now held (the module's, or a
+    // new one after an abandoned read), not of the set before it: a batch
+    // run builds no main panel that would work them out.
+    vFreieKanaeleVomSatz();
     return ergebnis;
 }
 
@@ -522,6 +528,7 @@ int iFensterNeu(int ask, int kind) {
     vSetDateiFlag(0);
     cTestPar(0, "p", 0, 0);
     if (h.initCheckListe) h.initCheckListe(0, 0);
+    vFreieKanaeleVomSatz();
     if (h.setFreieKanaeleInit) h.setFreieKanaeleInit(1);
     if (!abgebrochen) iCheckVersion(kVersionCheckOhneTyp, VERSION_MODE_GESPEICHERT);
     if (cGetProfGenFlag() == 1 && h.sequenzLoeschen) h.sequenzLoeschen();

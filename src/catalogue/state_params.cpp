@@ -116,6 +116,21 @@ int cGetAnzMagnetTreiber(int ch) {
     return result;
 }
 
+bool bKanalNimmtZweitenTreiber(int ch) {
+    if (cGetAlleKanaeleFreiFlag()) return false;
+    return !(cGetAnzMagnetTreiber(ch) != 2 && cGetMagEinzelFreigabeFlag());
+}
+
+int iLetzterFreierKanal() {
+    int last = static_cast<signed char>(cGetAnzAktKanaele()) - 1;
+    if (cGetOpenCloseFlag()) return last;
+    for (int i = 0; i < last; ++i)
+        if (bKanalNimmtZweitenTreiber(i)) --last;
+    return last;
+}
+
+void vFreieKanaeleVomSatz() { vSetAnzFreiKanaele(iLetzterFreierKanal()); }
+
 int cGetSigBereichVonAusgang(int n) {
     if (n < 0 || KONFIG_POS_ANAAUS + n >= KONFIG_LAENGE) return 0;
     const std::string konfig = pucGetKonfigByte();

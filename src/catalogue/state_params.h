@@ -22,6 +22,19 @@ int iGetEingangsBereich(int param, int sel, int ch);
 int cGetRegFunktVonRegMode();
 int cGetEinheitVonRegMode();
 int cGetAnzMagnetTreiber(int ch);
+// Whether channel ch takes a second solenoid driver, which the last usable
+// channel then gives up (not with all channels free, nor for a channel with
+// one driver while solenoids are enabled one by one).
+bool bKanalNimmtZweitenTreiber(int ch);
+// The highest usable channel of the set held: the active channels, less one
+// at the top for every lower channel that takes a second driver (none while
+// the module has the open/close function). Every road that brings in a set
+// stores it with vSetAnzFreiKanaele, since conversions search the channels up
+// to it for the one that drives a solenoid; the main panel gives the
+// channels above it up.
+int iLetzterFreierKanal();
+// Stores iLetzterFreierKanal as the highest free channel.
+void vFreieKanaeleVomSatz();
 int cGetSigBereichVonAusgang(int n);  // from the configuration string (10544)
 int cGetAnaAusBereich(int n);
 

@@ -200,10 +200,15 @@ signed char cJ1939ParameterUebertragen(int mode) {
     const BusSet b{'k', kJ1939Selektor, &cSetJ1939Index, 0, cGetAnzAktKanaele(), 0, kJ1939Senden, kJ1939Lesen};
     if (mode == BUS_SET_J1939_EINSTELLUNGEN) {
         signed char r = 0;
+        // The selector written, the module's fieldbus group holds that
+        // index's values: like every value of the group they go to its one
+        // instance (the program's store keeps them by the selected index too).
+        // A first-generation module has no place for the store command: it
+        // takes the settings as they are written.
         for (int index = b.von; index < b.bis && r == 0; ++index) {
             r = selektorSchreiben(b, index);
-            if (r == 0) r = cSendAutoSingleValue(kJ1939Quelle, index, nullptr);
-            if (r == 0) r = cSendAutoSingleValue(kJ1939Speichern, index, nullptr);
+            if (r == 0) r = cSendAutoSingleValue(kJ1939Quelle, 0, nullptr);
+            if (r == 0 && cGetQVLV2Flag() == 1) r = cSendAutoSingleValue(kJ1939Speichern, 0, nullptr);
         }
         b.setze(b.ende);
         if (r == 0) r = selektorSchreiben(b, b.ende);

@@ -60,11 +60,12 @@ std::string ohneNullen(double wert) {
 int textZuInt(const std::string& t) { return static_cast<int>(std::strtol(t.c_str(), nullptr, 10)); }
 double textZuDouble(const std::string& t) { return std::strtod(t.c_str(), nullptr); }
 
-// A text from the module cut to what its storage holds.
+// A text from the module cut to what its storage holds. The text is all that
+// stands before its end mark, blanks at its end too: a name " Lift 2 " comes
+// back as it was sent.
 std::string textKuerzen(int param, std::string text) {
     if (const auto etx = text.find('\x03'); etx != std::string::npos) text.resize(etx);
     if (const auto nul = text.find('\0'); nul != std::string::npos) text.resize(nul);
-    while (!text.empty() && text.back() == ' ') text.pop_back();
     const int max = std::max(1, iGetCharTypeLen(param));
     if (static_cast<int>(text.size()) >= max) {
         text.resize(static_cast<std::size_t>(max - 1));

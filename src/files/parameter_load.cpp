@@ -4,6 +4,7 @@
 #include "catalogue/limits.h"
 #include "catalogue/names.h"
 #include "catalogue/selection.h"
+#include "catalogue/state_params.h"
 #include "catalogue/tags.h"
 #include "catalogue/value_store.h"
 #include "comm/transfers.h"
@@ -278,8 +279,9 @@ void meldungRLQ()
 enum Kopf { KOPF_OK, KOPF_RLQ, KOPF_ABGELEHNT };
 
 // The versions and the generation the set's capabilities follow: the file's,
-// and where it names none, those of a new set of its family and card type;
-// never what the set before it held. On-line the connected module's stay.
+// and where it names no versions, those of a new set of its family and card
+// type; never what the set before it held. On-line the connected module's
+// stay, and so does the generation it speaks.
 void identitaetUebernehmen(const DateiIdentitaet& id)
 {
     if (cGetKomFlag()) return;
@@ -289,6 +291,22 @@ void identitaetUebernehmen(const DateiIdentitaet& id)
     cSetParamValue(kParSoftware, 0, sw.c_str(), 0, 0.0);
     cSetParamValue(kParFirmware, 0, fw.c_str(), 0, 0.0);
     vSetDefinedQVLFlag(id.generation == 1 ? 0 : 1);
+}
+
+// The protocol generation of a file written before the closing line named
+// it. Only RLQ and HX5 modules speak either; their sets of the first
+// generation keep the digital outputs' functions per channel (1101, 1102),
+// which a second-generation set never saves.
+int iGenerationOhneMarke(int familie, std::span<const std::string_view> daten)
+{
+    constexpr int kDigAusgangFunktion = 1101, kDigAusgangAnalyse = 1102;
+    if (familie != DEVICE_RLQ && familie != DEVICE_HX5) return 2;
+    for (const std::string_view zeile : daten) {
+        DatenZeile z;
+        if (!bLeseDatenZeile(zeile, z)) continue;
+        if (z.feld[FELD_PARAM] == kDigAusgangFunktion || z.feld[FELD_PARAM] == kDigAusgangAnalyse) return 1;
+    }
+    return 2;
 }
 
 // Takes the file's header, unless its configuration is refused.
@@ -400,6 +418,7 @@ unsigned char anwenden(const std::vector<std::string_view>& zeilen, int familie,
         daten = daten.first(daten.size() - 1);
     } else {
         bVersionenAusZeile(zeilen[1], &id);
+        id.generation = iGenerationOhneMarke(familie, daten);
     }
     // A file that shows it is not whole is never taken for a whole one.
     if (zustand == DATEI_UNVOLLSTAENDIG && !trotzdemLaden(textUnvollstaendig())) return LADEN_NICHT;
@@ -419,6 +438,9 @@ unsigned char anwenden(const std::vector<std::string_view>& zeilen, int familie,
 
     const std::string dateiName = sDateiName(path);
     l.ersteZeile = kKopfZeilen + 1;
+    // While the set comes in, a solenoid's channel is looked for among all
+    // channels, as in a read; the load ends with the free channels of the set.
+    vSetAnzFreiKanaele(MAX_KANAELE - 1);
     zeilenUebernehmen(daten, ziffer, dateiName, l);
     busIndex.reset();
     if (!l.unlesbar.empty() && !trotzdemLaden(textUnlesbar(l.unlesbar))) {
@@ -491,6 +513,7 @@ unsigned char cWerteLaden(const char* path, const char* programName, const char*
     const std::string prog = programName ? programName : "";
     Ladung l;
     const unsigned char ergebnis = laden(path, prog, programName, programVersion, silent, l);
+    vFreieKanaeleVomSatz();
     if (g_erfolg) {
         vSetDateiFlag(1);
         if (!silent && l.umbenannt)

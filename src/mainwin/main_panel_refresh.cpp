@@ -351,8 +351,7 @@ void vFreieKanaeleInit() {
     int passes = 0;
     for (int i = 0; i < last; ++i) {
         ++passes;
-        const bool free = cGetAlleKanaeleFreiFlag() || (cGetAnzMagnetTreiber(i) != 2 && cGetMagEinzelFreigabeFlag());
-        if (!free) {
+        if (bKanalNimmtZweitenTreiber(i)) {
             if (cGetMagEinzelFreigabeFlag()) uiTabSetLabelColor(panel, MAIN_TAB_KANAL, last, kRot);
             else uiTabSetPageVisible(panel, MAIN_TAB_KANAL, last, false);
             cSendNotUsedIO(last);

@@ -148,13 +148,23 @@ private:
 // setting (the system does not list pseudo-terminals).
 struct Modul {
     orva_sim::SimModule sim;
-    explicit Modul(Family f, int generation = 2, int card = 1) : sim(orva_sim::makeProfile(f, generation, card)) {}
+    // bus: the fieldbus letter of the configuration string ('A' none, 'B'
+    // Profibus, 'C' CANopen, 'D' J1939, 'E' HART); 0 as the family has it.
+    explicit Modul(Family f, int generation = 2, int card = 1, char bus = 0) : sim(profil(f, generation, card, bus)) {}
     bool start() { return sim.start(); }
     std::string usbEintrag() const {
         const auto p = sim.profile();
         char ids[16];
         std::snprintf(ids, sizeof ids, "%04X:%04X", p.vendorId, p.productId);
         return sim.portPath() + " " + ids + " " + p.serialNumber + " Test bench";
+    }
+
+private:
+    static orva_sim::Profile profil(Family f, int generation, int card, char bus) {
+        constexpr std::size_t kBusStelle = 21;
+        auto p = orva_sim::makeProfile(f, generation, card);
+        if (bus && p.configuration.size() > kBusStelle) p.configuration[kBusStelle] = bus;
+        return p;
     }
 };
 

@@ -11,6 +11,7 @@
 #include "app/online_switch.h"
 #include "app/shell.h"
 #include "app/version_check.h"
+#include "files/parameter_save.h"
 #include "app/startup_read.h"
 #include "app/status_tick.h"
 #include "catalogue/limits.h"
@@ -19,6 +20,7 @@
 #include "resources/selection_panels.h"
 #include "mainwin/main_panel.h"
 #include "ui/status_bar.h"
+#include "common/set_compare.h"
 #include "roads/roads_fixture.h"
 
 namespace roads_test {
@@ -239,6 +241,107 @@ TEST_P(OnlineSwitch, ASetOfAnotherFamilyIsRefusedAndStaysAsItWas) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothGenerations, OnlineSwitch, testing::ValuesIn(kBeideGenerationen), modulName);
+
+// Every family, card type, generation and fieldbus the simulated module
+// offers, through the on-line road as the user takes it from the menu bar
+// (Communication > Activate On Line): the module read at start, the set
+// sent back (Download), read again (Upload) and sent once more. The second
+// read gives the program the set of the first, texts and numbers alike, and
+// the second send leaves every value of the module's set as it was. (The
+// first send may bring the module values that the first read put right.)
+class FamilyRoundTrip : public OnlineSwitch {
+protected:
+    void SetUp() override {
+        OnlineSwitch::SetUp();
+        vProgrammStrassenAnmelden();
+        haupt_ = uiNewPanel(0, "ORVA", -1, -1, 700, 1425);
+        ASSERT_GT(haupt_, 0);
+        vInitMainWindowShell(haupt_);
+    }
+    void TearDown() override {
+        vDeleteMenu();
+        vDeleteStatuszeilen(haupt_);
+        if (haupt_ > 0) uiDiscardPanel(haupt_);
+        vSetMenuPanel(0);
+        OnlineSwitch::TearDown();
+    }
+    // Communication > Activate On Line, with the answers given.
+    static void onOffLine(std::vector<int> antworten) {
+        vMeldungScript(std::move(antworten));
+        orva_test::WindowWatchdog wache;
+        ASSERT_EQ(uiTriggerMenuItem(iGetMenuBar(), iMenuItemId(20)), UI_OK);
+        vMeldungScriptClear();
+    }
+    // Off-line, then on-line again sending the program's set.
+    static void senden() {
+        onOffLine({MELDUNG_PRESS_1});
+        ASSERT_EQ(cGetKomFlag(), 0) << texte();
+        texte();
+        waehle(P_ON_OFF_UP);
+        // An RLQ asks whether its valve-specific values go too: all of them.
+        if (iGetDevice() == DEVICE_RLQ)
+            wennOffen(iGetParamSendPanel, [](int p) {
+                orva_test::press(p, PARAM_SEND_SEND_ALL);
+                orva_test::press(p, PARAM_SEND_OK_TASTE);
+            });
+        // The confirmation (OK), the RLQ's question whether to overwrite its
+        // valve-specific values (Yes), the solenoid warning (OK), the notes after it.
+        onOffLine(std::vector<int>(6, MELDUNG_PRESS_1));
+        EXPECT_THAT(texte(), testing::Not(HasSubstr("Communication was stopped")));
+        ASSERT_EQ(cGetKomFlag(), 1);
+        EXPECT_EQ(iGetOrvaError(), 0);
+    }
+    // The program's set as a parameter file holds it, saved the way the
+    // File menu saves it (in a folder of its own: the file's name is in the
+    // set). Without the temperature statistics and operating hours (1501 to
+    // 1509): what the module measured, which the program reads from it when
+    // it goes off-line, not at the start.
+    std::vector<std::string> satz(const std::string& ordner) {
+        std::filesystem::create_directories(dateien_.path() / ordner);
+        const std::string pfad = dateien_.file(ordner + "/satz.par");
+        EXPECT_EQ(cWerteSpeichern(SPEICHERN_PFAD, pfad.c_str(), "ORVA", "4.0.2.2"), SPEICHERN_OK);
+        return orva_test::satzZeilen(pfad, {1501, 1502, 1503, 1504, 1505, 1506, 1507, 1508, 1509});
+    }
+    orva_test::TempDir dateien_;
+    int haupt_ = 0;
+};
+
+TEST_P(FamilyRoundTrip, TheSetSentFromTheMenuComesBackValueForValue) {
+    SimModule& sim = modul();
+    Bediener bediener;
+    vORVAInit(1, 0, 0);
+    ASSERT_EQ(cGetKomFlag(), 1) << texte();
+    meldungenAn();
+    const auto gelesen = satz("erst");
+    senden();
+    if (HasFatalFailure()) return;
+
+    onOffLine({MELDUNG_PRESS_1});
+    ASSERT_EQ(cGetKomFlag(), 0);
+    waehle(P_ON_OFF_DOWN);
+    onOffLine(std::vector<int>(4, MELDUNG_PRESS_1));
+    ASSERT_EQ(cGetKomFlag(), 1) << texte();
+    meldungenAn();
+    const auto d = orva_test::zeilenUnterschiede(gelesen, satz("dann"));
+    EXPECT_TRUE(d.empty()) << "the read after the send differs from the first:\n" << orva_test::liste(d);
+
+    const auto modulVorher = orva_test::modulStand(sim);
+    senden();
+    if (HasFatalFailure()) return;
+    const auto geaendert = orva_test::standUnterschiede(modulVorher, orva_test::modulStand(sim), GetParam().generation);
+    EXPECT_TRUE(geaendert.empty()) << "values the second send changed in the module:\n" << orva_test::liste(geaendert);
+}
+
+// Each family and generation once, with every card type and every fieldbus
+// among them (J1939 in both generations).
+INSTANTIATE_TEST_SUITE_P(Modules, FamilyRoundTrip,
+                         testing::Values(Modul{Family::ZT4, 2, 0, 'D'}, Modul{Family::RLQ, 1, 1, 'B'},
+                                         Modul{Family::RLQ, 2, 2, 'C'}, Modul{Family::HX5, 1, 3, 'D'},
+                                         Modul{Family::HX5, 2, 0, 'E'}, Modul{Family::GN6, 2, 1, 'A'},
+                                         Modul{Family::BZF, 2, 2, 'B'}),
+                         [](const testing::TestParamInfo<Modul>& i) {
+                             return modulName(i) + "Card" + std::to_string(i.param.cardType) + "Bus" + i.param.bus;
+                         });
 
 // A send from the command line without any module fails with error code 3.
 TEST(OnlineSwitchWithoutModule, BatchSendRecordsTheSendError) {

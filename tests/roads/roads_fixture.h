@@ -46,6 +46,7 @@ struct Modul {
     Family family;
     int generation;
     int cardType;
+    char bus = 0;  // the fieldbus letter of the configuration string; 0 as the family has it
 };
 inline std::string modulName(const testing::TestParamInfo<Modul>& i) {
     return std::string(pcGetDeviceName(static_cast<int>(i.param.family))) + "Gen" +
@@ -219,7 +220,9 @@ protected:
     // program's family and interface as the settings would leave them.
     SimModule& modul() {
         const Modul m = GetParam();
-        sim_ = std::make_unique<SimModule>(orva_sim::makeProfile(m.family, m.generation, m.cardType));
+        auto profil = orva_sim::makeProfile(m.family, m.generation, m.cardType);
+        if (m.bus && profil.configuration.size() > KONFIG_POS_FELDBUS) profil.configuration[KONFIG_POS_FELDBUS] = m.bus;
+        sim_ = std::make_unique<SimModule>(profil);
         EXPECT_TRUE(sim_->start());
         listed_ = std::make_unique<orva_sim::ListedPort>(*sim_, true);
         vSetInterface(1);

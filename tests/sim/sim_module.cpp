@@ -421,11 +421,13 @@ struct SimModule::Impl {
 
     // ---- helpers -----------------------------------------------------------------
     int channelOf(int group) const {
-        // Instance kinds by group: channel, solenoid, controller groups.
+        // Instance kinds by group: channel, solenoid, controller groups; the
+        // fieldbus group has one instance, its values chosen by its selector.
         switch (group) {
         case 4: return profile.channels;
         case 5: return profile.solenoids;
         case 6: return profile.controllers;
+        case kBusGruppeV2: return 1;
         default: return 16;
         }
     }
@@ -1469,6 +1471,16 @@ std::optional<std::string> SimModule::v1(int writeCode, int item, int instance) 
     auto it = d_->v1store.find({writeCode, item, instance});
     if (it == d_->v1store.end()) return std::nullopt;
     return it->second;
+}
+
+std::map<std::tuple<int, int, int>, WireValue> SimModule::v2All() const {
+    std::lock_guard lock(d_->mutex);
+    return {d_->v2store.begin(), d_->v2store.end()};
+}
+
+std::map<std::tuple<int, int, int>, std::string> SimModule::v1All() const {
+    std::lock_guard lock(d_->mutex);
+    return {d_->v1store.begin(), d_->v1store.end()};
 }
 
 void SimModule::setLiveV1(int item, int channel, const std::string& text) { setV1(224, item, channel, text); }

@@ -168,6 +168,10 @@ public:
     // First-generation store (texts).
     void setV1(int writeCode, int item, int instance, const std::string& text);
     std::optional<std::string> v1(int writeCode, int item, int instance) const;
+    // Everything the module holds as it stands now, keyed as above: what a
+    // round trip compares before and after.
+    std::map<std::tuple<int, int, int>, WireValue> v2All() const;
+    std::map<std::tuple<int, int, int>, std::string> v1All() const;
     // First-generation fieldbus configuration lists (read codes 144..148): the
     // answers in order. Each read of item 32 takes the next row (after the last
     // the first again); items 33.. answer the fields of that row. The program

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
+#include <string>
 #include <map>
 #include <tuple>
 
@@ -23,6 +23,7 @@
 #include "comm/qvlv2_link.h"
 #include "core/device_state.h"
 #include "core/individual_list.h"
+#include "qvllib/file_read.h"
 #include "resources/analysis_panels.h"
 #include "ui/help.h"
 #include "ui/language.h"
@@ -32,6 +33,8 @@
 namespace {
 
 constexpr int kHilfe = 71015;
+// Far above any individual-data file: 20 entries of one short line each.
+constexpr std::size_t kMaxDateiBytes = 64 * 1024;
 constexpr int kDigEin = 10016;
 constexpr int kDigAus = 10017;
 constexpr int kIntSig = 10107;
@@ -332,10 +335,11 @@ void vExport() {
 void vImport() {
     std::string pfad;
     if (uiSelectFile(sSprachText(" Öffnen", " Open", " Charger"), "", "*.dat", false, &pfad) != 1) return;
-    std::string kopf;
+    std::string inhalt;
     bool gut = false;
-    if (std::ifstream in(pfad, std::ios::binary); in) {
-        std::getline(in, kopf);
+    // Only a regular file is looked at: a FIFO or a device is refused at once.
+    if (qvlReadRegularFile(pfad, kMaxDateiBytes, inhalt) == QVL_FILE_OK) {
+        std::string kopf = inhalt.substr(0, inhalt.find('\n'));
         if (!kopf.empty() && kopf.back() == '\r') kopf.pop_back();
         gut = kopf.size() <= 99 && kopf == kIndivDateiKopf;
     }

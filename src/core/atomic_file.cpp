@@ -1,14 +1,14 @@
 // Atomic file replacement (temporary file in the same folder, then rename).
 #include "core/atomic_file.h"
 
+#include "qvllib/file_read.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
-#include <fstream>
 #include <string>
-#include <iterator>
 #include <vector>
 
 namespace {
@@ -46,11 +46,6 @@ bool bSchreibeDateiAtomar(const std::string& path, std::string_view bytes) {
     return ok;
 }
 
-bool bLeseDatei(const std::string& path, std::string& bytes) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::string inhalt((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return false;
-    bytes = std::move(inhalt);
-    return true;
+bool bLeseDatei(const std::string& path, std::string& bytes, std::size_t maxBytes) {
+    return qvlReadRegularFile(path, maxBytes, bytes) == QVL_FILE_OK;
 }

@@ -3,6 +3,8 @@
 // one: the bytes go to a temporary file in the same folder, which then
 // replaces the file in one rename.
 
+#include <cstddef>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -10,5 +12,8 @@
 // any) is as it was and no temporary file is left behind.
 bool bSchreibeDateiAtomar(const std::string& path, std::string_view bytes);
 
-// The whole file as bytes; false when it cannot be opened or read.
-bool bLeseDatei(const std::string& path, std::string& bytes);
+// The whole file as bytes; false when it cannot be opened or read, is no
+// regular file (a FIFO or a device is refused at once, never waited on) or is
+// larger than maxBytes.
+bool bLeseDatei(const std::string& path, std::string& bytes,
+                std::size_t maxBytes = std::numeric_limits<std::size_t>::max());

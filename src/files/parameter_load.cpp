@@ -7,6 +7,7 @@
 #include "catalogue/tags.h"
 #include "catalogue/value_store.h"
 #include "comm/transfers.h"
+#include "core/atomic_file.h"
 #include "core/device_state.h"
 #include "core/file_selection.h"
 #include "files/data_set_backup.h"
@@ -21,7 +22,6 @@
 #include <climits>
 #include <cstdint>
 #include <span>
-#include <fstream>
 #include <iterator>
 #include <optional>
 #include <string_view>
@@ -54,17 +54,11 @@ bool g_erfolg = false;
 
 std::string ladenTitel() { return sSprachText("Datei laden", "Name of File to Load", "Nom du fichier à charger"); }
 
+// Only a regular file is read: a FIFO or a device named as the file is
+// refused at once, like a file that cannot be opened.
 bool dateiLesen(const std::string& path, std::string* bytes)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    in.seekg(0, std::ios::end);
-    const auto size = in.tellg();
-    if (size < 0 || static_cast<std::size_t>(size) > kMaxDateiGroesse) return false;
-    in.seekg(0, std::ios::beg);
-    bytes->assign(static_cast<std::size_t>(size), '\0');
-    in.read(bytes->data(), size);
-    return static_cast<bool>(in) || in.gcount() == size;
+    return bLeseDatei(path, *bytes, kMaxDateiGroesse);
 }
 
 // A value of the file that the load could not take as it stands.

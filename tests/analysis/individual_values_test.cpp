@@ -17,6 +17,7 @@
 #include "catalogue/state_params.h"
 #include "catalogue/value_store.h"
 #include "common/device_setup.h"
+#include "common/fifo_watch.h"
 #include "core/device_state.h"
 #include "core/individual_list.h"
 #include "resources/analysis_panels.h"
@@ -210,11 +211,13 @@ TEST_P(IndividualValues, ExportImportRoundTripAndRefusedFiles) {
     iKeyPressIndividuelleDaten_cb(UiEvent{panel(), P_IND_DAT_TASTE_OPEN, UI_EVENT_COMMIT, 0, 0});
     EXPECT_EQ(liste(), vorher);
     EXPECT_EQ(uiTableRowCount(panel(), P_IND_DAT_LISTE), 2);
-    // A header differing in case, and a file that cannot be opened: the error
-    // box, and the list stays.
+    // A header differing in case, a file that cannot be opened, and a FIFO
+    // (never waited on): the error box, and the list stays.
     const std::string klein = ordner_.file("klein.dat");
     std::ofstream(klein) << "ORVA individuelle Daten\n1:0;0!\n";
-    for (const std::string& f : {klein, ordner_.file("fehlt.dat")}) {
+    const orva_test::FifoWatch fifo(ordner_.file("fifo.dat"));
+    ASSERT_TRUE(fifo.made());
+    for (const std::string& f : {klein, ordner_.file("fehlt.dat"), fifo.path()}) {
         SCOPED_TRACE(f);
         vTakeMeldungHistory();
         vMeldungScript({MELDUNG_PRESS_1});
@@ -225,6 +228,7 @@ TEST_P(IndividualValues, ExportImportRoundTripAndRefusedFiles) {
         EXPECT_EQ(boxen[0].text, "This is not a valid file with individual data!");
         EXPECT_EQ(liste(), vorher);
     }
+    EXPECT_FALSE(fifo.opened());
 }
 
 TEST_P(IndividualValues, RefreshShowsBitsAndReadsOnlyInTheSecondGeneration) {

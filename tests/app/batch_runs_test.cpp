@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/batch_fixture.h"
+#include "common/fifo_watch.h"
 
 namespace {
 
@@ -35,6 +36,30 @@ TEST_F(BatchRun, TrapNamesAreFilesNeverWords) {
     EXPECT_EQ(run({file("demo/set.par"), "noshow"}).code, 4);
     EXPECT_EQ(run({"combined.par", "noshow"}).code, 4);
     EXPECT_EQ(run({"load", file("Downloads/x.PAR"), "noshow"}).code, 4);
+}
+
+// A FIFO (or anything else that is no regular file) named as the parameter
+// file or the firmware file is refused at once: the run never waits in it for
+// a writer, ends with its error code, and the module gets nothing.
+TEST_F(BatchRun, AFifoForAFileIsRefusedWithoutWaiting) {
+    Modul m(Family::HX5);
+    ASSERT_TRUE(m.start());
+    ports = m.usbEintrag();
+    {
+        const orva_test::FifoWatch fifo(file("fifo.par"));
+        ASSERT_TRUE(fifo.made());
+        EXPECT_EQ(run({file("fifo.par"), "send", "noshow"}).code, 4);
+        EXPECT_EQ(run({"load", file("fifo.par"), "send", "noshow"}).code, 4);
+        EXPECT_FALSE(fifo.opened());
+    }
+    {
+        const orva_test::FifoWatch fifo(file("fw.hex"));
+        ASSERT_TRUE(fifo.made());
+        EXPECT_EQ(run({"download", file("fw.hex")}).code, kDownloadFehler);
+        EXPECT_FALSE(fifo.opened());
+    }
+    EXPECT_TRUE(m.sim.firmware().empty());
+    EXPECT_TRUE(m.sim.received().empty());
 }
 
 TEST_F(BatchRun, OverlongPathIsRefusedNotCut) {

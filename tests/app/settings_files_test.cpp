@@ -17,6 +17,7 @@
 #include "catalogue/value_store.h"
 #include "core/device_state.h"
 #include "core/individual_list.h"
+#include "common/fifo_watch.h"
 #include "common/test_env.h"
 #include "ui/message_box.h"
 #include "ui/ui.h"
@@ -280,6 +281,28 @@ TEST_F(SettingsFiles, AFileLargerThanItCanBeIsRefusedUnread) {
     writeAll(sIndivPfad(), "ORVA Individuelle Daten\n10006:2;2!\n");
     vLoadIndivDatenFile();
     EXPECT_EQ(indivDatenListe().size(), 1u);
+}
+
+// A FIFO (or anything else that is no regular file) in a settings file's
+// place is refused at once, as if the file were missing: the program never
+// waits there for a writer.
+TEST_F(SettingsFiles, AFifoInAFilesPlaceIsRefusedWithoutWaiting) {
+    {
+        const orva_test::FifoWatch fifo(sKonfigPfad());
+        ASSERT_TRUE(fifo.made());
+        EXPECT_EQ(iLoadKonfigFile(), KONFIG_DEFAULTS);
+        EXPECT_FALSE(fifo.opened());
+    }
+    const int nr[] = {10006};
+    const int kanal[] = {2};
+    vSetParamNrIndividuelleDaten(1, nr, kanal);
+    {
+        const orva_test::FifoWatch fifo(sIndivPfad());
+        ASSERT_TRUE(fifo.made());
+        vLoadIndivDatenFile();
+        EXPECT_FALSE(fifo.opened());
+        EXPECT_EQ(indivDatenListe().size(), 1u);
+    }
 }
 
 TEST_F(SettingsFiles, IndividualDataRoundTripAndLimits) {

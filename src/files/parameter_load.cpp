@@ -304,10 +304,8 @@ Kopf kopfUebernehmen(int familie, int zt4ac, std::string_view konfig, const Date
     vSetKonfigByte(k);
     vSetKartentyp(pucGetKonfigByte().c_str());
     identitaetUebernehmen(id);
-    if (silent) {
-        if (pruefung) pruefung("-1", -1);
-        return KOPF_OK;
-    }
+    // A silent load (a batch run) is refused like an interactive one: its
+    // set would be sent to a module this program does not take.
     return (!pruefung || pruefung("-1", -1) == 0) ? KOPF_OK : KOPF_ABGELEHNT;
 }
 
@@ -402,7 +400,7 @@ unsigned char anwenden(const std::vector<std::string_view>& zeilen, int familie,
     const Kopf kopf = kopfUebernehmen(familie, zt4ac, zeilen[3], id, silent);
     if (kopf != KOPF_OK) {
         sicherung.zurueck();
-        return kopf == KOPF_RLQ ? LADEN_STILL : LADEN_INTERAKTIV;
+        return kopf == KOPF_RLQ || silent ? LADEN_STILL : LADEN_INTERAKTIV;
     }
     if (const auto& seite = sParamDateiDienste().ersteKanalSeite) seite();
     const std::string ziffer = vGetOKByte();

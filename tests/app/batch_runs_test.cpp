@@ -207,6 +207,33 @@ TEST_F(BatchRun, CutOrDamagedFileEndsWithLoadErrorAndSendsNothing) {
     EXPECT_EQ(run({file("out.par"), "send", "noshow"}).code, 0);
 }
 
+// A file whose configuration the version check refuses is refused in a batch
+// run as it is in the window: the refusal on the error output, the load error
+// as the exit code, and nothing of the file goes to the module.
+TEST_F(BatchRun, AFileTheVersionCheckRefusesEndsWithLoadErrorAndSendsNothing) {
+    Modul m(Family::ZT4);
+    ASSERT_TRUE(m.start());
+    ports = m.usbEintrag();
+    ASSERT_EQ(run({"save", file("out.par"), "noshow"}).code, 0);
+    std::string datei;
+    {
+        std::ifstream in(file("out.par"), std::ios::binary);
+        datei.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    // Line 4, the configuration string: its card type (position 20) becomes
+    // one no module has.
+    std::size_t zeile4 = 0;
+    for (int i = 0; i < 3; ++i) zeile4 = datei.find("\r\n", zeile4) + 2;
+    ASSERT_GT(datei.find("\r\n", zeile4), zeile4 + 20);
+    datei[zeile4 + 20] = '7';
+    std::ofstream(file("fremd.par"), std::ios::binary) << datei;
+    m.sim.clearWireLog();
+    const Lauf l = run({file("fremd.par"), "send", "noshow"});
+    EXPECT_EQ(l.code, 4);
+    EXPECT_NE(l.fehlerAusgabe.find("is not supported by this ORVA Software"), std::string::npos) << l.fehlerAusgabe;
+    EXPECT_TRUE(m.sim.received().empty());
+}
+
 TEST_F(BatchRun, DemoNeedsNoModule) { EXPECT_EQ(run({"demo", "noshow"}).code, 0); }
 
 // The device path of a module as the last word reaches it whether or not the

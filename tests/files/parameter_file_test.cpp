@@ -411,6 +411,14 @@ TEST_F(FileRefusals, AConfigurationTheVersionCheckRefusesLeavesEverything)
     EXPECT_FALSE(bLetzteLadungErfolgreich());
     EXPECT_EQ(dienste.pruefungen, 1);
     erwarteUnveraendert(state, store);
+    // The load of a batch run is refused the same way: nothing of the file
+    // stays, so nothing of it can be sent.
+    vSetBatchFlag(1);
+    EXPECT_EQ(cWerteLaden(pfad.c_str(), "ORVA", "4.0.2.2", 1), LADEN_STILL);
+    vSetBatchFlag(0);
+    EXPECT_FALSE(bLetzteLadungErfolgreich());
+    EXPECT_EQ(dienste.pruefungen, 2);
+    erwarteUnveraendert(state, store);
 }
 
 TEST_F(FileRefusals, AFileForTheRlqProgramIsRefusedInteractively)

@@ -88,7 +88,8 @@ bool schreibeDatei() {
     if (pfad.empty()) return false;
     std::string text;
     for (int i = 0; i < PASSWORT_ANZAHL; ++i) text += std::string(kNamen[i]) + ' ' + g_hashes[i] + '\n';
-    return bSchreibeDateiAtomar(pfad, text);
+    // The hashes are for the user's eyes only.
+    return bSchreibeDateiAtomar(pfad, text, kDateiRechteEigner);
 }
 
 void sicherGeladen() {

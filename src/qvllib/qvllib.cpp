@@ -183,6 +183,13 @@ std::string qvlExtraPortsFile() {
     return base + "/orva/ports.txt";
 }
 
+std::vector<std::string> qvlPathOnlyPorts() {
+    std::vector<std::string> result;
+    for (auto& e : extraPorts())
+        if (!e.hasIds) result.push_back(std::move(e.path));
+    return result;
+}
+
 bool qvlSerialPortPresent(const std::string& path) {
     if (path.empty() || path.front() != '/') return false;
     std::error_code ec;

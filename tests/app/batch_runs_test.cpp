@@ -154,8 +154,13 @@ TEST_F(BatchRun, ReadSaveLoadAndSendWithAModule) {
     m.sim.clearWireLog();
     EXPECT_EQ(run({file("pty.par"), "send", "noshow", m.sim.portPath()}).code, 0);
     EXPECT_FALSE(m.sim.received().empty());
-    EXPECT_EQ(run({"save", file("usb.par"), "noshow"}).code, 2) << "no USB module listed";
-    EXPECT_FALSE(fs::exists(file("usb.par")));
+    // The same port named by its path alone in the setting is reached without
+    // its path on the command line, as the window program reaches it.
+    EXPECT_EQ(run({"save", file("pfad.par"), "noshow"}).code, 0) << "the setting's path alone";
+    EXPECT_TRUE(fs::exists(file("pfad.par")));
+    m.sim.clearWireLog();
+    EXPECT_EQ(run({file("pfad.par"), "send", "noshow"}).code, 0);
+    EXPECT_FALSE(m.sim.received().empty());
     ports = m.usbEintrag();
     // "demo" in the path of a file to load does not switch demo mode on: the
     // set really goes to the module.

@@ -22,6 +22,7 @@
 #include "comm/error_routine.h"
 #include "comm/qvlv2_link.h"
 #include "core/device_state.h"
+#include "core/file_selection.h"
 #include "core/individual_list.h"
 #include "qvllib/file_read.h"
 #include "resources/analysis_panels.h"
@@ -329,6 +330,8 @@ void vVerschieben(int richtung) {
 void vExport() {
     std::string pfad;
     if (uiSelectFile(sSprachText(" Speichern", " Save", " Enregistrer"), "", "*.dat", true, &pfad) != 1) return;
+    // A name typed without an extension gets the export's, as in every dialog that saves.
+    pfad = sMitEndung(pfad, ".dat");
     if (sAnalyseDienste().indivSpeichern) sAnalyseDienste().indivSpeichern(pfad);
 }
 

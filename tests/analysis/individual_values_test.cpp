@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <vector>
@@ -197,9 +198,12 @@ TEST_P(IndividualValues, ExportImportRoundTripAndRefusedFiles) {
     vAddItemToIndividuelleDaten(kanalSignal_, 1, 1);
     vAddItemToIndividuelleDaten(einfachSignal_, -1, 1);
     const auto vorher = liste();
+    // A name typed without an extension gets the export's, as in the
+    // parameter file dialog.
     const std::string datei = ordner_.file("liste.dat");
-    uiScriptFileSelection({datei});
+    uiScriptFileSelection({ordner_.file("liste")});
     iKeyPressIndividuelleDaten_cb(UiEvent{panel(), P_IND_DAT_TASTE_SAVE, UI_EVENT_COMMIT, 0, 0});
+    EXPECT_FALSE(std::filesystem::exists(ordner_.file("liste")));
     {
         std::ifstream in(datei);
         std::string t((std::istreambuf_iterator<char>(in)), {});

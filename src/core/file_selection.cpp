@@ -102,7 +102,9 @@ signed char cDateiAuswahl(std::string* path, const std::string& title, int kind,
         }
         std::error_code ec;
         const bool gibt = std::filesystem::exists(gewaehlt, ec);
-        if (gibt && std::filesystem::is_directory(gewaehlt, ec)) {
+        // A folder, a FIFO or a device is no file to read or write: the test
+        // of the file below would wait in a FIFO for a reader.
+        if (gibt && !std::filesystem::is_regular_file(gewaehlt, ec)) {
             warne(pcSprachText(kUngueltig));
             continue;
         }

@@ -108,12 +108,12 @@ sIndivDatenEintrag eintragAbleiten(const IndivDatenEintrag& e, int platz) {
         a.channelText = " --";
     } else {
         a.signalText = name;
-        a.channelText = a.subIndex < 0 ? " --" : " " + sKanalText(a.channel);
+        a.channelText = a.subIndex < 0 ? std::string(" --") : std::string(" ").append(sKanalText(a.channel));
     }
     std::vector<char> einheit(100, '\0');
     vGetParamText(einheit.data(), a.parameter, a.channel, 0, 0);
     einheit.back() = '\0';
-    a.unitText = einheit[0] ? " " + sFrom1252(einheit.data()) : " --";
+    a.unitText = einheit[0] ? std::string(" ").append(sFrom1252(einheit.data())) : std::string(" --");
     cSetKanalNr(alt);
     return a;
 }
@@ -535,10 +535,10 @@ int iSelectSignalForIndividuelleDaten(int parent, int* index) {
             continue;
         }
         uiSetDimmed(p, P_SIG_AUSW_PAR_IDX, false);
-        uiAddItem(p, P_SIG_AUSW_PAR_IDX, " " + sAlle(), kind == 1 ? kAlleKanaele : 0);
+        uiAddItem(p, P_SIG_AUSW_PAR_IDX, std::string(" ").append(sAlle()), kind == 1 ? kAlleKanaele : 0);
         for (int k : vZusatzListeIndividuelleDaten(kind == 1 ? 0 : kind)) {
-            if (kind == 1) uiAddItem(p, P_SIG_AUSW_PAR_IDX, " " + sKanalText(k), k);
-            else if (k > 0) uiAddItem(p, P_SIG_AUSW_PAR_IDX, " " + sBitKurz(nr) + std::to_string(k), k);
+            if (kind == 1) uiAddItem(p, P_SIG_AUSW_PAR_IDX, std::string(" ").append(sKanalText(k)), k);
+            else if (k > 0) uiAddItem(p, P_SIG_AUSW_PAR_IDX, std::string(" ").append(sBitKurz(nr)) + std::to_string(k), k);
         }
         uiSetIndex(p, P_SIG_AUSW_PAR_IDX, 0);
     }

@@ -62,8 +62,9 @@ void vMeldeNichtGeschrieben(const std::vector<std::string>& pfade) {
     std::string text = sSprachText("Die Datei konnte nicht geschrieben werden:", "The file could not be written:",
                                    "Le fichier n'a pas pu être écrit:");
     for (const auto& p : pfade) text += "\n" + p;
-    text += "\n" + sSprachText("Die bisherige Datei bleibt erhalten.", "The previous file stays as it was.",
-                               "Le fichier précédent reste tel qu'il était.");
+    text += '\n';
+    text += sSprachText("Die bisherige Datei bleibt erhalten.", "The previous file stays as it was.",
+                        "Le fichier précédent reste tel qu'il était.");
     if (cGetBatchFlag()) {
         uiReportUnattended("", text);
         return;

@@ -346,7 +346,7 @@ std::string befundListe(const std::vector<Befund>& befunde)
             cGetParamName(name, b.nr, b.index, 0);
             t += name + " (" + std::to_string(b.nr) + "[" + std::to_string(b.index) + "]) ";
         }
-        t += "\"" + sDateiText(b.wert.substr(0, 40)) + "\"\n";
+        t += std::string("\"").append(sDateiText(b.wert.substr(0, 40))) + "\"\n";
     }
     if (befunde.size() > kMaxGezeigt)
         t += "... (" + std::to_string(befunde.size() - kMaxGezeigt) + sSprachText(" weitere)", " more)", " de plus)") +

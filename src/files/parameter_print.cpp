@@ -271,7 +271,7 @@ std::vector<std::string> vBinaerOperationZeilen(int nr, int v) {
     if (((u >> 8) & 0xFF) == 0xFF) return {name(nr, 0) + ": " + wertText(nr, 0, 0xFF)};
     std::vector<std::string> z{name(nr, 0)};
     for (const auto& [feld, bit, maske] : kFelder)
-        z.push_back(" " + name(feld, 0) + ": " + wertText(feld, 0, static_cast<int>((u >> bit) & static_cast<unsigned>(maske))));
+        z.push_back(std::string(" ").append(name(feld, 0)) + ": " + wertText(feld, 0, static_cast<int>((u >> bit) & static_cast<unsigned>(maske))));
     return z;
 }
 
@@ -369,7 +369,7 @@ void Walk::profile() {
         for (tsSequenz* s = tsProfilAnfang(p); s && s->tsNext != s; s = s->tsNext) {
             ++n;
             if (n == 1) {
-                zeile("\n" + name(kParProfilNr, 0) + ": " + std::to_string(p + 1));
+                zeile(std::string("\n").append(name(kParProfilNr, 0)) + ": " + std::to_string(p + 1));
                 const int flags = iGetIntParamValue(kParProfilFlags, p, 0);
                 zeile(name(kParProfilFlags, 0, 0) + ": " + wertText(kParProfilFlags, 0, flags & 1));
                 if (istGeschw)

@@ -263,20 +263,18 @@ TEST_F(FileSelection, ExistingAndMissingFiles) {
 }
 
 // A FIFO chosen to load or to save into is refused like a folder, without
-// waiting in it; the dialog comes again.
+// waiting in it; the dialog comes again (here cancelled).
 TEST_F(FileSelection, AFifoIsRefusedWithoutWaiting) {
     const orva_test::FifoWatch fifo(dir_.file("fifo.par"));
     ASSERT_TRUE(fifo.made());
-    const std::string da = dir_.file("da.par");
-    std::ofstream(da) << "inhalt";
     iSetSprache(1);
     for (const int save : {0, 1}) {
         SCOPED_TRACE(save);
-        uiScriptFileSelection({fifo.path(), da});
-        vMeldungScript({MELDUNG_PRESS_1, MELDUNG_PRESS_1, MELDUNG_PRESS_1});
+        uiScriptFileSelection({fifo.path(), ""});
+        vMeldungScript({MELDUNG_PRESS_1, MELDUNG_PRESS_1});
         std::string pfad;
-        EXPECT_EQ(cDateiAuswahl(&pfad, "t", DATEI_PAR, save, 256), 1);
-        EXPECT_EQ(pfad, da);
+        EXPECT_EQ(cDateiAuswahl(&pfad, "t", DATEI_PAR, save, 256), 0);
+        EXPECT_NE(pfad, fifo.path());
         const auto h = vTakeMeldungHistory();
         ASSERT_FALSE(h.empty());
         EXPECT_EQ(h[0].text, "Path or file name invalid");

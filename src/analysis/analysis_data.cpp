@@ -74,7 +74,7 @@ void vBitLabelsNummerieren(ParArray& array, int n) {
         sParArray& d = array[static_cast<std::size_t>(i)];
         const int art = d.iParamNr == kDigEin ? 0 : d.iParamNr == kDigAus ? 1 : d.iParamNr == kIntSig ? 2 : -1;
         if (art < 0 || d.acName.empty()) continue;
-        d.acName += " " + std::to_string(1 + zaehler[art]++);
+        d.acName += std::string(" ").append(std::to_string(1 + zaehler[art]++));
     }
 }
 

@@ -118,7 +118,7 @@ int iDiagnoseText(int code, int panel) {
     const std::string name = std::string(pcGetProgrammPfad()) + "/" + pcDiagDateiName(iGetSprache());
     std::ifstream in(name, std::ios::binary);
     if (!in) {
-        const std::string q = "\"" + sFrom1252(name) + "\"";
+        const std::string q = std::string("\"").append(sFrom1252(name)) + "\"";
         iShowMeldung(MELDUNG_OK_ONLY, MELDUNG_INFO, 0, "",
                      sSprachText(("Datei " + q + "\nkonnte nicht geöffnet werden!\nInstallieren Sie bitte die ORVA-Software neu.").c_str(),
                                  ("Unable to open file\n" + q + "!\nPlease reinstall the ORVA software").c_str(),

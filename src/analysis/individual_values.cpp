@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
+#include <string>
 #include <map>
 #include <tuple>
 
@@ -22,7 +22,9 @@
 #include "comm/error_routine.h"
 #include "comm/qvlv2_link.h"
 #include "core/device_state.h"
+#include "core/file_selection.h"
 #include "core/individual_list.h"
+#include "qvllib/file_read.h"
 #include "resources/analysis_panels.h"
 #include "ui/help.h"
 #include "ui/language.h"
@@ -32,6 +34,8 @@
 namespace {
 
 constexpr int kHilfe = 71015;
+// Far above any individual-data file: 20 entries of one short line each.
+constexpr std::size_t kMaxDateiBytes = 64 * 1024;
 constexpr int kDigEin = 10016;
 constexpr int kDigAus = 10017;
 constexpr int kIntSig = 10107;
@@ -104,12 +108,12 @@ sIndivDatenEintrag eintragAbleiten(const IndivDatenEintrag& e, int platz) {
         a.channelText = " --";
     } else {
         a.signalText = name;
-        a.channelText = a.subIndex < 0 ? " --" : " " + sKanalText(a.channel);
+        a.channelText = a.subIndex < 0 ? std::string(" --") : std::string(" ").append(sKanalText(a.channel));
     }
     std::vector<char> einheit(100, '\0');
     vGetParamText(einheit.data(), a.parameter, a.channel, 0, 0);
     einheit.back() = '\0';
-    a.unitText = einheit[0] ? " " + sFrom1252(einheit.data()) : " --";
+    a.unitText = einheit[0] ? std::string(" ").append(sFrom1252(einheit.data())) : std::string(" --");
     cSetKanalNr(alt);
     return a;
 }
@@ -326,16 +330,19 @@ void vVerschieben(int richtung) {
 void vExport() {
     std::string pfad;
     if (uiSelectFile(sSprachText(" Speichern", " Save", " Enregistrer"), "", "*.dat", true, &pfad) != 1) return;
+    // A name typed without an extension gets the export's, as in every dialog that saves.
+    pfad = sMitEndung(pfad, ".dat");
     if (sAnalyseDienste().indivSpeichern) sAnalyseDienste().indivSpeichern(pfad);
 }
 
 void vImport() {
     std::string pfad;
     if (uiSelectFile(sSprachText(" Öffnen", " Open", " Charger"), "", "*.dat", false, &pfad) != 1) return;
-    std::string kopf;
+    std::string inhalt;
     bool gut = false;
-    if (std::ifstream in(pfad, std::ios::binary); in) {
-        std::getline(in, kopf);
+    // Only a regular file is looked at: a FIFO or a device is refused at once.
+    if (qvlReadRegularFile(pfad, kMaxDateiBytes, inhalt) == QVL_FILE_OK) {
+        std::string kopf = inhalt.substr(0, inhalt.find('\n'));
         if (!kopf.empty() && kopf.back() == '\r') kopf.pop_back();
         gut = kopf.size() <= 99 && kopf == kIndivDateiKopf;
     }
@@ -528,10 +535,10 @@ int iSelectSignalForIndividuelleDaten(int parent, int* index) {
             continue;
         }
         uiSetDimmed(p, P_SIG_AUSW_PAR_IDX, false);
-        uiAddItem(p, P_SIG_AUSW_PAR_IDX, " " + sAlle(), kind == 1 ? kAlleKanaele : 0);
+        uiAddItem(p, P_SIG_AUSW_PAR_IDX, std::string(" ").append(sAlle()), kind == 1 ? kAlleKanaele : 0);
         for (int k : vZusatzListeIndividuelleDaten(kind == 1 ? 0 : kind)) {
-            if (kind == 1) uiAddItem(p, P_SIG_AUSW_PAR_IDX, " " + sKanalText(k), k);
-            else if (k > 0) uiAddItem(p, P_SIG_AUSW_PAR_IDX, " " + sBitKurz(nr) + std::to_string(k), k);
+            if (kind == 1) uiAddItem(p, P_SIG_AUSW_PAR_IDX, std::string(" ").append(sKanalText(k)), k);
+            else if (k > 0) uiAddItem(p, P_SIG_AUSW_PAR_IDX, std::string(" ").append(sBitKurz(nr)) + std::to_string(k), k);
         }
         uiSetIndex(p, P_SIG_AUSW_PAR_IDX, 0);
     }

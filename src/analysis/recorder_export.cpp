@@ -6,6 +6,7 @@
 
 #include "core/atomic_file.h"
 #include "core/device_state.h"
+#include "core/file_selection.h"
 #include "core/format.h"
 #include "core/version.h"
 #include "ui/language.h"
@@ -125,7 +126,6 @@ int cDateiAuswahl_1(std::string& folder, std::string& fileName, std::string& pat
     const std::string ordnerVorher = folder;
     const std::string nameVorher = fileName;
     UiWaitCursorOff cursor;
-    (void)pattern;
     for (;;) {
         std::string gewaehlt;
         if (uiSelectFile(title, folder, typeList, overwriteCheck != 0, &gewaehlt) != 1 || gewaehlt.empty()) {
@@ -133,6 +133,10 @@ int cDateiAuswahl_1(std::string& folder, std::string& fileName, std::string& pat
             if (restoreFolder) folder = ordnerVorher;
             return 0;
         }
+        // A name typed without an extension gets the pattern's ("*.txt"), as
+        // in every dialog that saves.
+        if (overwriteCheck && pattern.rfind("*.", 0) == 0 && pattern.find_first_of("*?;", 1) == std::string::npos)
+            gewaehlt = sMitEndung(gewaehlt, pattern.substr(1));
         const auto schnitt = gewaehlt.rfind('/');
         const bool gueltig = schnitt != std::string::npos && schnitt != 0 && schnitt + 1 < gewaehlt.size();
         const std::string name = gueltig ? gewaehlt.substr(schnitt + 1) : gewaehlt;

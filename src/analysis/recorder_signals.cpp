@@ -123,7 +123,7 @@ AufzKanalText aufzKanalText(const AufzTypen& table, int k) {
         t.name = pcGetSigAuswahlText(liste);
         const int platz = indexPlatz(table, row);
         t.name += " ";
-        if (platz > 0) t.name += "(" + std::to_string(platz) + ")";
+        if (platz > 0) t.name += std::string("(").append(std::to_string(platz)) + ")";
         const int dez = iGetAufzPar(liste, 5);
         t.dezimalen = dez >= 0 ? dez : 2;
     }
@@ -133,10 +133,10 @@ AufzKanalText aufzKanalText(const AufzTypen& table, int k) {
         std::string ohne = einheit;
         if (ohne.size() >= 2) ohne.pop_back();
         if (!ohne.empty() && ohne.front() == '[') ohne.erase(0, 1);
-        t.skala = "[" + fest6(skal) + " " + ohne + "/Div]";
+        t.skala = std::string("[").append(fest6(skal)) + " " + ohne + "/Div]";
         t.einheit = einheit;
     } else {
-        t.skala = "[" + fest6(skal) + "/Div]";
+        t.skala = std::string("[").append(fest6(skal)) + "/Div]";
         t.einheit = "[0/1]";
     }
     return t;

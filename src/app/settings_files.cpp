@@ -4,7 +4,6 @@
 
 #include <array>
 #include <charconv>
-#include <fstream>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -49,19 +48,11 @@ constexpr std::size_t kIndivMaxBytes = 64 * 1024;
 std::array<int, kGeometrieWerte> g_geometrie = {-1, -1, -1, -1, -1};
 std::function<void()> g_nimmGeometrie;
 
-// Reads a settings file of at most `max` bytes; false when it cannot be read
-// or is larger (whatever it is: a device or a pipe is read no further).
+// Reads a settings file of at most `max` bytes; false when it cannot be read,
+// is larger, or is no regular file (a device or a pipe in its place is not
+// even waited on).
 bool bLeseEinstellungen(const std::string& pfad, std::size_t max, std::string& bytes) {
-    std::ifstream in(pfad, std::ios::binary);
-    if (!in) return false;
-    std::string inhalt(max + 1, '\0');
-    in.read(inhalt.data(), static_cast<std::streamsize>(inhalt.size()));
-    if (in.bad()) return false;
-    const auto n = static_cast<std::size_t>(in.gcount());
-    if (n > max) return false;
-    inhalt.resize(n);
-    bytes = std::move(inhalt);
-    return true;
+    return bLeseDatei(pfad, bytes, max);
 }
 
 // Tells the user that a file could not be written (the old one stays as it
@@ -71,8 +62,9 @@ void vMeldeNichtGeschrieben(const std::vector<std::string>& pfade) {
     std::string text = sSprachText("Die Datei konnte nicht geschrieben werden:", "The file could not be written:",
                                    "Le fichier n'a pas pu être écrit:");
     for (const auto& p : pfade) text += "\n" + p;
-    text += "\n" + sSprachText("Die bisherige Datei bleibt erhalten.", "The previous file stays as it was.",
-                               "Le fichier précédent reste tel qu'il était.");
+    text += '\n';
+    text += sSprachText("Die bisherige Datei bleibt erhalten.", "The previous file stays as it was.",
+                        "Le fichier précédent reste tel qu'il était.");
     if (cGetBatchFlag()) {
         uiReportUnattended("", text);
         return;

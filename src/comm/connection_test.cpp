@@ -407,6 +407,26 @@ const SprachText kComFehlt{"Die mit dem Argument 'COM' gewählte RS232 Schnittst
                          "The RS232 interface selected with the argument 'COM' is not present!",
                          "L'interface RS232 sélectionné avec l'argument 'COM' n'est pas présent!"};
 
+int einLauf(int mode, int showErrors, int offlineHint, int variantChecks, bool& keinAndererVersuch);
+
+// No USB module, but ports the setting names by their path alone: they carry
+// no USB ids, so a module there is reached as a serial port, as when its path
+// is given on the command line (the only such port is taken, of several the
+// user chooses). -1 when the setting names none; the interface stays RS-232
+// only when a module answered there.
+int ueberPfadPorts(int mode, int showErrors, int offlineHint, int variantChecks, bool& keinAndererVersuch) {
+    const std::vector<std::string> ports = qvlPathOnlyPorts();
+    if (ports.empty()) return -1;
+    vSetInterface(0);
+    if (ports.size() == 1 && cGetDesiredRS232PortFlag() != 1) vSetDesiredRS232Port(ports.front().c_str());
+    const int r = einLauf(mode, showErrors, offlineHint, variantChecks, keinAndererVersuch);
+    if (r != kKomTestVerbunden) {
+        vSetInterface(1);
+        vSetDesiredRS232Port(NO_DESIRED_RS232_PORT);
+    }
+    return r;
+}
+
 // One run of the test over the current interface.
 int einLauf(int mode, int showErrors, int offlineHint, int variantChecks, bool& keinAndererVersuch) {
     vSetQVLV2Flag(1);
@@ -422,6 +442,10 @@ int einLauf(int mode, int showErrors, int offlineHint, int variantChecks, bool& 
                     // empty now: there is no module left to open or probe.
                     if (showErrors) vKommunikationFehlertext(1, 0);
                     return kKomTestFehler;
+                }
+                if (cGetDesiredUSBDeviceFlag() != 1) {
+                    const int r = ueberPfadPorts(mode, showErrors, offlineHint, variantChecks, keinAndererVersuch);
+                    if (r >= 0) return r;
                 }
                 keinGeraet(mode, offlineHint, true);
                 return kKomTestKeinGeraet;

@@ -1,14 +1,14 @@
 // Atomic file replacement (temporary file in the same folder, then rename).
 #include "core/atomic_file.h"
 
+#include "qvllib/file_read.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
-#include <fstream>
 #include <string>
-#include <iterator>
 #include <vector>
 
 namespace {
@@ -27,30 +27,42 @@ bool bSchreibeAlles(int fd, std::string_view bytes) {
 
 }  // namespace
 
-bool bSchreibeDateiAtomar(const std::string& path, std::string_view bytes) {
-    if (path.empty()) return false;
-    // A fresh name beside the file, created exclusively with the permissions
-    // a new file of the user gets.
-    std::string temp;
-    int fd = -1;
-    for (int versuch = 0; versuch < 100 && fd < 0; ++versuch) {
-        temp = path + ".tmp" + std::to_string(::getpid()) + "_" + std::to_string(versuch);
-        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST) return false;
+AtomareDatei::AtomareDatei(const std::string& path, unsigned permissions) : ziel_(path) {
+    if (path.empty()) return;
+    // A fresh name beside the file, created exclusively with the given
+    // permissions, less what the user's umask takes away, like any new file.
+    for (int versuch = 0; versuch < 100 && fd_ < 0; ++versuch) {
+        temp_ = path + ".tmp" + std::to_string(::getpid()) + "_" + std::to_string(versuch);
+        fd_ = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, static_cast<mode_t>(permissions));
+        if (fd_ < 0 && errno != EEXIST) return;
     }
-    if (fd < 0) return false;
-    bool ok = bSchreibeAlles(fd, bytes) && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    if (ok) ok = std::rename(temp.c_str(), path.c_str()) == 0;
-    if (!ok) ::unlink(temp.c_str());
+}
+
+AtomareDatei::~AtomareDatei() {
+    if (fd_ < 0) return;
+    ::close(fd_);
+    ::unlink(temp_.c_str());
+}
+
+bool AtomareDatei::abschliessen() {
+    if (fd_ < 0) return false;
+    bool ok = ::fsync(fd_) == 0;
+    ok = (::close(fd_) == 0) && ok;
+    fd_ = -1;
+    if (ok) ok = std::rename(temp_.c_str(), ziel_.c_str()) == 0;
+    if (!ok) {
+        const int fehler = errno;
+        ::unlink(temp_.c_str());
+        errno = fehler;
+    }
     return ok;
 }
 
-bool bLeseDatei(const std::string& path, std::string& bytes) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::string inhalt((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return false;
-    bytes = std::move(inhalt);
-    return true;
+bool bSchreibeDateiAtomar(const std::string& path, std::string_view bytes, unsigned permissions) {
+    AtomareDatei datei(path, permissions);
+    return datei.fd() >= 0 && bSchreibeAlles(datei.fd(), bytes) && datei.abschliessen();
+}
+
+bool bLeseDatei(const std::string& path, std::string& bytes, std::size_t maxBytes) {
+    return qvlReadRegularFile(path, maxBytes, bytes) == QVL_FILE_OK;
 }

@@ -62,11 +62,16 @@ bool hatEndung(const std::string& pfad, const char* endung) {
     return true;
 }
 
+}  // namespace
+
 // "set1" has none; "set1.par", "set1." and ".par" (a name of its own, as the
 // dialog shows it) count as having one.
-bool ohneEndung(const std::string& name) { return name.find('.') == std::string::npos; }
-
-}  // namespace
+std::string sMitEndung(const std::string& path, const std::string& extension) {
+    const auto schnitt = path.find_last_of('/');
+    const std::string name = schnitt == std::string::npos ? path : path.substr(schnitt + 1);
+    if (extension.empty() || name.empty() || name.find('.') != std::string::npos) return path;
+    return path + extension;
+}
 
 signed char cDateiAuswahl(std::string* path, const std::string& title, int kind, int saveMode, int maxLength) {
     if (!path) return 0;
@@ -86,7 +91,7 @@ signed char cDateiAuswahl(std::string* path, const std::string& title, int kind,
         ordner = gewaehlt.substr(0, letzter);
         // A name typed without an extension gets the kind's, as in every
         // save dialog; a name with another extension is still refused.
-        if (saveMode != 0 && art.endung && ohneEndung(gewaehlt.substr(letzter + 1))) gewaehlt += art.endung;
+        if (saveMode != 0 && art.endung) gewaehlt = sMitEndung(gewaehlt, art.endung);
         if (static_cast<int>(zeichen(gewaehlt.substr(letzter))) > maxLength - 1) {
             warne(zuLang(maxLength));
             continue;
@@ -97,7 +102,9 @@ signed char cDateiAuswahl(std::string* path, const std::string& title, int kind,
         }
         std::error_code ec;
         const bool gibt = std::filesystem::exists(gewaehlt, ec);
-        if (gibt && std::filesystem::is_directory(gewaehlt, ec)) {
+        // A folder, a FIFO or a device is no file to read or write: the test
+        // of the file below would wait in a FIFO for a reader.
+        if (gibt && !std::filesystem::is_regular_file(gewaehlt, ec)) {
             warne(pcSprachText(kUngueltig));
             continue;
         }

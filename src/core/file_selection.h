@@ -15,6 +15,12 @@ enum : int {
     DATEI_DAT = 5,    // "*.dat"
 };
 
+// A path whose name was typed without an extension gets the extension given
+// (".par"); "set1.par", "set1." and ".par" count as having one and stay as
+// typed, and so does every path when the extension is empty. Every dialog
+// that saves adds the extension of its kind this way.
+std::string sMitEndung(const std::string& path, const std::string& extension);
+
 // Lets the user choose a file: 1 with its full path in *path, 0 when the user
 // cancelled. saveMode non-zero asks for a file to be written (an existing one
 // only after the user agreed, and only when it can be written), 0 for one to

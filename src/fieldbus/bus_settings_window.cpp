@@ -19,8 +19,8 @@ bool g_gespeichert = false;  // OK sent the store command
 
 ParamFensterArt einstellungenArt() {
     ParamFensterArt a;
-    a.key = "1";
-    a.version = "g";
+    a.key = '1';
+    a.version = 'g';
     a.kapazitaet = 3;
     a.hilfe = -1;
     a.name = "Feldbus_Parameter";

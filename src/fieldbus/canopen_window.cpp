@@ -341,8 +341,8 @@ void abbrechen(ParamFenster& f) {
 
 ParamFensterArt canArt() {
     ParamFensterArt a;
-    a.key = "U";
-    a.version = "c";
+    a.key = 'U';
+    a.version = 'c';
     a.kapazitaet = 30;
     a.hilfe = kHilfe;
     a.name = "CAN-Bus Parameter";

@@ -41,8 +41,8 @@ constexpr int kHartHilfe = 71200;
 
 ParamFensterArt hartArt() {
     ParamFensterArt a;
-    a.key = "i";
-    a.version = "q";
+    a.key = 'i';
+    a.version = 'q';
     a.kapazitaet = 13;
     a.hilfe = kHartHilfe;
     a.name = "HART Parameter";

@@ -137,8 +137,8 @@ signed char senden(int nr) {
 
 ParamFensterArt j1939Art() {
     ParamFensterArt a;
-    a.key = "8";
-    a.version = "k";
+    a.key = '8';
+    a.version = 'k';
     a.kapazitaet = 12;
     a.hilfe = kHilfe;
     a.name = "J1939 Parameter";

@@ -87,8 +87,8 @@ void positionenBauen(ParamFenster& f) {
 
 ParamFensterArt profiArt() {
     ParamFensterArt a;
-    a.key = "3";
-    a.version = "h";
+    a.key = '3';
+    a.version = 'h';
     a.kapazitaet = 3;
     a.hilfe = kHilfe;
     a.name = "Profibus Parameter";

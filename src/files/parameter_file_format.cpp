@@ -4,6 +4,7 @@
 #include "catalogue/tags.h"
 #include "catalogue/value_store.h"
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -156,12 +157,32 @@ long long iGanzMarkeZeilen(std::string_view versionLine)
     return bDateiInt(zahl, &n) ? n : -1;
 }
 
+namespace {
+
+// Whether a line is meant as the closing line, damaged or not: the closing
+// line's value where a data line's value stands, and no parameter of the
+// catalogue behind it.
+bool bAbschlussGemeint(std::string_view zeile)
+{
+    const std::string anfang = std::string(kAbschlussKennung) + ";";
+    if (zeile.substr(0, anfang.size()) != anfang) return false;
+    DatenZeile z;
+    return !bLeseDatenZeile(zeile, z) || z.feld[FELD_PARAM] == kAbschlussParam;
+}
+
+} // namespace
+
 DateiZustand iDateiZustand(const std::vector<std::string_view>& zeilen)
 {
-    if (zeilen.size() < 2) return DATEI_ALT;
-    const long long n = iGanzMarkeZeilen(zeilen[1]);
-    if (n < 0) return DATEI_ALT;
-    if (static_cast<long long>(zeilen.size()) != n || !bLeseAbschlussZeile(zeilen.back(), nullptr))
+    // Only a file with neither the mark nor a closing line is an older one: a
+    // mark that is damaged, or a closing line whose mark is lost, shows a file
+    // of this program that is no longer whole.
+    const bool marke = zeilen.size() >= 2 && zeilen[1].find(kGanzMarke.substr(0, kGanzMarke.size() - 1)) !=
+                                                 std::string_view::npos;
+    const bool abschluss = std::any_of(zeilen.begin(), zeilen.end(), bAbschlussGemeint);
+    if (!marke && !abschluss) return DATEI_ALT;
+    const long long n = zeilen.size() >= 2 ? iGanzMarkeZeilen(zeilen[1]) : -1;
+    if (n < 0 || static_cast<long long>(zeilen.size()) != n || !bLeseAbschlussZeile(zeilen.back(), nullptr))
         return DATEI_UNVOLLSTAENDIG;
     return DATEI_GANZ;
 }

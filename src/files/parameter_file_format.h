@@ -19,7 +19,9 @@
 // parameter. Its value is "END;<software>;<firmware>;<generation>": the
 // module versions and the protocol generation the set's capabilities were
 // derived from, so that a load derives the same ones whatever set was current
-// before it. A file without the mark is an older one and is read as before.
+// before it. A file with neither the mark nor a closing line is an older one
+// and is read as before; a file with only one of them, or a damaged mark, is
+// one of ours that is no longer whole.
 
 #include <array>
 #include <string>
@@ -97,8 +99,8 @@ long long iGanzMarkeZeilen(std::string_view versionLine);
 // What the lines of a file show about its being whole.
 enum DateiZustand : int {
     DATEI_GANZ = 0,          // marked, and every line up to the closing line is there
-    DATEI_ALT = 1,           // an older file without the mark: nothing to tell
-    DATEI_UNVOLLSTAENDIG = 2 // marked, but cut or with lines lost or added
+    DATEI_ALT = 1,           // an older file, with neither mark nor closing line: nothing to tell
+    DATEI_UNVOLLSTAENDIG = 2 // marked or closed, but cut, damaged or with lines lost or added
 };
 DateiZustand iDateiZustand(const std::vector<std::string_view>& zeilen);
 

@@ -8,6 +8,7 @@
 #include "catalogue/tags.h"
 #include "catalogue/value_store.h"
 #include "comm/transfers.h"
+#include "core/atomic_file.h"
 #include "core/device_state.h"
 #include "core/file_selection.h"
 #include "files/data_set_backup.h"
@@ -22,7 +23,6 @@
 #include <climits>
 #include <cstdint>
 #include <span>
-#include <fstream>
 #include <iterator>
 #include <optional>
 #include <string_view>
@@ -55,17 +55,11 @@ bool g_erfolg = false;
 
 std::string ladenTitel() { return sSprachText("Datei laden", "Name of File to Load", "Nom du fichier à charger"); }
 
+// Only a regular file is read: a FIFO or a device named as the file is
+// refused at once, like a file that cannot be opened.
 bool dateiLesen(const std::string& path, std::string* bytes)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    in.seekg(0, std::ios::end);
-    const auto size = in.tellg();
-    if (size < 0 || static_cast<std::size_t>(size) > kMaxDateiGroesse) return false;
-    in.seekg(0, std::ios::beg);
-    bytes->assign(static_cast<std::size_t>(size), '\0');
-    in.read(bytes->data(), size);
-    return static_cast<bool>(in) || in.gcount() == size;
+    return bLeseDatei(path, *bytes, kMaxDateiGroesse);
 }
 
 // A value of the file that the load could not take as it stands.
@@ -328,10 +322,8 @@ Kopf kopfUebernehmen(int familie, int zt4ac, std::string_view konfig, const Date
     vSetKonfigByte(k);
     vSetKartentyp(pucGetKonfigByte().c_str());
     identitaetUebernehmen(id);
-    if (silent) {
-        if (pruefung) pruefung("-1", -1);
-        return KOPF_OK;
-    }
+    // A silent load (a batch run) is refused like an interactive one: its
+    // set would be sent to a module this program does not take.
     return (!pruefung || pruefung("-1", -1) == 0) ? KOPF_OK : KOPF_ABGELEHNT;
 }
 
@@ -372,7 +364,7 @@ std::string befundListe(const std::vector<Befund>& befunde)
             cGetParamName(name, b.nr, b.index, 0);
             t += name + " (" + std::to_string(b.nr) + "[" + std::to_string(b.index) + "]) ";
         }
-        t += "\"" + sDateiText(b.wert.substr(0, 40)) + "\"\n";
+        t += std::string("\"").append(sDateiText(b.wert.substr(0, 40))) + "\"\n";
     }
     if (befunde.size() > kMaxGezeigt)
         t += "... (" + std::to_string(befunde.size() - kMaxGezeigt) + sSprachText(" weitere)", " more)", " de plus)") +
@@ -427,7 +419,7 @@ unsigned char anwenden(const std::vector<std::string_view>& zeilen, int familie,
     const Kopf kopf = kopfUebernehmen(familie, zt4ac, zeilen[3], id, silent);
     if (kopf != KOPF_OK) {
         sicherung.zurueck();
-        return kopf == KOPF_RLQ ? LADEN_STILL : LADEN_INTERAKTIV;
+        return kopf == KOPF_RLQ || silent ? LADEN_STILL : LADEN_INTERAKTIV;
     }
     if (const auto& seite = sParamDateiDienste().ersteKanalSeite) seite();
     const std::string ziffer = vGetOKByte();

@@ -9,6 +9,7 @@
 #include "catalogue/transfer_sizes.h"
 #include "catalogue/value_store.h"
 #include "catalogue/value_texts.h"
+#include "core/atomic_file.h"
 #include "core/device_state.h"
 #include "core/file_selection.h"
 #include "files/parameter_file_format.h"
@@ -270,7 +271,7 @@ std::vector<std::string> vBinaerOperationZeilen(int nr, int v) {
     if (((u >> 8) & 0xFF) == 0xFF) return {name(nr, 0) + ": " + wertText(nr, 0, 0xFF)};
     std::vector<std::string> z{name(nr, 0)};
     for (const auto& [feld, bit, maske] : kFelder)
-        z.push_back(" " + name(feld, 0) + ": " + wertText(feld, 0, static_cast<int>((u >> bit) & static_cast<unsigned>(maske))));
+        z.push_back(std::string(" ").append(name(feld, 0)) + ": " + wertText(feld, 0, static_cast<int>((u >> bit) & static_cast<unsigned>(maske))));
     return z;
 }
 
@@ -368,7 +369,7 @@ void Walk::profile() {
         for (tsSequenz* s = tsProfilAnfang(p); s && s->tsNext != s; s = s->tsNext) {
             ++n;
             if (n == 1) {
-                zeile("\n" + name(kParProfilNr, 0) + ": " + std::to_string(p + 1));
+                zeile(std::string("\n").append(name(kParProfilNr, 0)) + ": " + std::to_string(p + 1));
                 const int flags = iGetIntParamValue(kParProfilFlags, p, 0);
                 zeile(name(kParProfilFlags, 0, 0) + ": " + wertText(kParProfilFlags, 0, flags & 1));
                 if (istGeschw)
@@ -418,38 +419,6 @@ std::string kopf(const char* programName, const char* programVersion) {
 }
 
 // Writes to a temporary file beside the target and renames it over the target.
-class TempDatei {
-public:
-    explicit TempDatei(const std::string& ziel) : ziel_(ziel) {
-        tmp_ = ziel + ".XXXXXX";
-        fd_ = mkstemp(tmp_.data());
-    }
-    ~TempDatei() {
-        if (fd_ >= 0) close(fd_);
-        if (!fertig_ && fd_ >= 0) unlink(tmp_.c_str());
-    }
-    TempDatei(const TempDatei&) = delete;
-    TempDatei& operator=(const TempDatei&) = delete;
-    int fd() const { return fd_; }
-    bool abschliessen() {
-        if (fd_ < 0) return false;
-        const bool ok = fsync(fd_) == 0 && close(fd_) == 0;
-        fd_ = -1;
-        if (!ok || std::rename(tmp_.c_str(), ziel_.c_str()) != 0) {
-            unlink(tmp_.c_str());
-            return false;
-        }
-        fertig_ = true;
-        return true;
-    }
-
-private:
-    std::string ziel_;
-    std::string tmp_;
-    int fd_ = -1;
-    bool fertig_ = false;
-};
-
 bool schreibeAlles(int fd, const std::string& s) {
     std::size_t off = 0;
     while (off < s.size()) {
@@ -652,7 +621,7 @@ char cWerteDrucken(const char* programName, const char* programVersion) {
         if (cDateiAuswahl(&pfad, pcSprachText(kTitel), DATEI_TXT, 1, kMaxDateiName) != 1) return 0;
         bool ok = false;
         {
-            TempDatei datei(pfad);
+            AtomareDatei datei(pfad);
             ok = datei.fd() >= 0 && cDruckenParameter(datei.fd(), 1, programName, programVersion) == DRUCK_ZEILE_OK &&
                  datei.abschliessen();
         }

@@ -59,7 +59,7 @@ void filterNachAufbau(ParamFenster& f)
 ParamFensterArt filterArt()
 {
     ParamFensterArt a;
-    a.key = "j";
+    a.key = 'j';
     a.kapazitaet = 8;
     a.hilfe = 70825;
     a.name = "Analogeingangs Filter";
@@ -95,7 +95,7 @@ bool fehlerBearbeiten(ParamFenster& f, int i)
 ParamFensterArt fehlerArt()
 {
     ParamFensterArt a;
-    a.key = "Q";
+    a.key = 'Q';
     a.kapazitaet = 2;
     a.hilfe = 70815;
     a.name = "Configuration_Fehler";
@@ -111,7 +111,7 @@ ParamFensterArt fehlerArt()
 ParamFensterArt handbedArt()
 {
     ParamFensterArt a;
-    a.key = "f";
+    a.key = 'f';
     a.kapazitaet = 15;
     a.hilfe = 70850;
     a.name = "Konfiguration_Handbedienungs Parameter";
@@ -126,8 +126,8 @@ ParamFensterArt handbedArt()
 ParamFensterArt tempArt()
 {
     ParamFensterArt a;
-    a.key = "M";
-    a.filter = "e";
+    a.key = 'M';
+    a.filter = 'e';
     a.kapazitaet = 3;
     a.hilfe = -1;
     a.name = "Temperatur-Messung Einstellungen";

@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <cstdio>
-#include <optional>
 
 #include "comm/connection.h"
 #include "comm/connection_test.h"
@@ -154,7 +153,7 @@ public:
     // True when Cancel or the close box was pressed, or the program closes;
     // in a batch run also when nobody restarted the module in time.
     bool abgebrochen() const {
-        if (bis_ && std::chrono::steady_clock::now() >= *bis_) return true;
+        if (std::chrono::steady_clock::now() >= bis_) return true;
         UiEvent ev;
         while (uiPollEvent(&ev, 0)) {
             if (ev.panel != panel_) continue;
@@ -167,7 +166,8 @@ public:
 
 private:
     int panel_ = 0;
-    std::optional<std::chrono::steady_clock::time_point> bis_;
+    // The end of the wait in a batch run; a window waits for the user.
+    std::chrono::steady_clock::time_point bis_ = std::chrono::steady_clock::time_point::max();
 };
 
 enum class Ende { Fertig, Fehler, Abbruch };

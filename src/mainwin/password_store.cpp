@@ -1,6 +1,7 @@
 #include "mainwin/password_store.h"
 
 #include "core/atomic_file.h"
+#include "qvllib/file_read.h"
 
 #include <QByteArray>
 #include <QCryptographicHash>
@@ -13,7 +14,6 @@
 #include <array>
 #include <chrono>
 #include <cstdio>
-#include <fstream>
 #include <sstream>
 
 #include "ui/ui.h"
@@ -88,7 +88,8 @@ bool schreibeDatei() {
     if (pfad.empty()) return false;
     std::string text;
     for (int i = 0; i < PASSWORT_ANZAHL; ++i) text += std::string(kNamen[i]) + ' ' + g_hashes[i] + '\n';
-    return bSchreibeDateiAtomar(pfad, text);
+    // The hashes are for the user's eyes only.
+    return bSchreibeDateiAtomar(pfad, text, kDateiRechteEigner);
 }
 
 void sicherGeladen() {
@@ -122,17 +123,16 @@ void vLesePasswortText(const std::string& text) {
 }
 
 void vLadePasswortDatei() {
-    std::ifstream f(sPasswortDatei(), std::ios::binary);
-    if (!f) {
-        // The defaults are in force whether or not they could be written down.
-        vLesePasswortText("");
-        (void)schreibeDatei();
+    std::string text;
+    const int r = qvlReadRegularFile(sPasswortDatei(), kDateiMax, text);
+    if (r == QVL_FILE_OK) {
+        vLesePasswortText(text);
         return;
     }
-    std::string text(kDateiMax, '\0');
-    f.read(text.data(), static_cast<std::streamsize>(text.size()));
-    text.resize(static_cast<size_t>(f.gcount()));
-    vLesePasswortText(text);
+    // The defaults are in force whether or not they could be written down;
+    // whatever stands in the file's place that is not ours stays untouched.
+    vLesePasswortText("");
+    if (r == QVL_FILE_MISSING) (void)schreibeDatei();
 }
 
 std::string sGetPasswortHash(int nr) {

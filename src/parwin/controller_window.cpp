@@ -497,7 +497,7 @@ void abbrechen(ParamFenster& f)
 ParamFensterArt reglerArt()
 {
     ParamFensterArt a;
-    a.key = "J";
+    a.key = 'J';
     a.kapazitaet = 51;
     a.hilfe = kHilfe;
     a.name = "Regler";

@@ -266,7 +266,7 @@ void abbrechen(ParamFenster&)
 ParamFensterArt lvdtArt()
 {
     ParamFensterArt a;
-    a.key = "9";
+    a.key = '9';
     a.kapazitaet = 17;
     a.hilfe = 70655;
     a.name = "Konfiguration_LVDT";

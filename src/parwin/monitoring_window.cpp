@@ -97,7 +97,7 @@ signed char nachSenden(ParamFenster& f, int i, signed char r)
 ParamFensterArt sFensterFunktionArt()
 {
     ParamFensterArt a;
-    a.key = "K";
+    a.key = 'K';
     a.kapazitaet = 19;
     a.hilfe = 70644;
     a.name = "Fenster";

@@ -241,7 +241,7 @@ void schliessen(const ParamFensterArt& art, ParamFenster& f, bool gebaut)
 ParamFensterArt kanalFunktionArt()
 {
     ParamFensterArt a;
-    a.key = "A";
+    a.key = 'A';
     a.kapazitaet = 5;
     a.hilfe = 70610;
     a.name = "Kanal Freigabe";

@@ -378,7 +378,7 @@ signed char istNachSenden(ParamFenster& f, int i, signed char r, bool motor)
 ParamFensterArt skalierungsArt(const char* name, int hilfe)
 {
     ParamFensterArt a;
-    a.key = "I";
+    a.key = 'I';
     a.kapazitaet = 58;
     a.hilfe = hilfe;
     a.name = name;
@@ -418,7 +418,7 @@ void motorTabMerken(ParamFenster& f)
 ParamFensterArt sSignalSkalierungSollArt()
 {
     ParamFensterArt a;
-    a.key = "B";
+    a.key = 'B';
     a.kapazitaet = 32;
     a.hilfe = cGetLPHFlag() ? 26010 : 70620;
     a.name = "Signal Skalierung";

@@ -597,7 +597,7 @@ bool kurveSeiteAktiv(const ParamFenster& f)
 ParamFensterArt treiberArt()
 {
     ParamFensterArt a;
-    a.key = "F";
+    a.key = 'F';
     a.kapazitaet = 23;
     a.hilfe = kHilfe;
     a.name = "Magnet Treiber";

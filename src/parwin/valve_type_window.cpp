@@ -395,7 +395,7 @@ void lvdtOeffnen(ParamFenster& f)
 ParamFensterArt ventilArt()
 {
     ParamFensterArt a;
-    a.key = "E";
+    a.key = 'E';
     a.kapazitaet = 5;
     a.hilfe = kHilfe;
     a.name = "Ventiltyp";

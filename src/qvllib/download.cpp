@@ -1,9 +1,9 @@
 // Firmware download over an open connection (transport in download.md).
+#include "qvllib/file_read.h"
 #include "qvllib/hex_file.h"
 #include "qvllib/qvllib.h"
 
 #include <chrono>
-#include <fstream>
 #include <iterator>
 #include <map>
 #include <memory>
@@ -85,20 +85,13 @@ int retryOrFail(Download& d, int rc) {
 int readAndCheck(const std::string& hexFile, const std::string& family, std::vector<qvlhex::Block>& blocks,
                  qvlhex::Report& report) {
     report = qvlhex::Report{};
-    std::ifstream in(hexFile, std::ios::binary);
-    if (!in) {
-        report.fault = qvlhex::Fault::Format;
-        return QVL_ERR_FILE;
-    }
+    // Only a regular file: a FIFO or a device named as the file is refused at
+    // once rather than waited on.
     std::string text;
-    text.reserve(4096);
-    char buf[4096];
-    while (in.read(buf, sizeof buf) || in.gcount() > 0) {
-        text.append(buf, static_cast<std::size_t>(in.gcount()));
-        if (text.size() > qvlhex::kMaxFileBytes) {
-            report.fault = qvlhex::Fault::TooLarge;
-            return QVL_ERR_FILE;
-        }
+    const int r = qvlReadRegularFile(hexFile, qvlhex::kMaxFileBytes, text);
+    if (r != QVL_FILE_OK) {
+        report.fault = r == QVL_FILE_TOO_LARGE ? qvlhex::Fault::TooLarge : qvlhex::Fault::Format;
+        return QVL_ERR_FILE;
     }
     if (qvlhex::check(text, family, blocks, report)) return QVL_OK;
     switch (report.fault) {

@@ -1,6 +1,7 @@
 // Connections, lists and version of our communication library (qvllib.h).
 #include "qvllib/qvllib.h"
 
+#include "qvllib/file_read.h"
 #include "qvllib/serial_port.h"
 
 #include <libserialport.h>
@@ -8,7 +9,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -53,6 +53,8 @@ int create(int& handle, const std::string& path, bool usb) {
     handle = addConnection(std::move(c));
     return QVL_OK;
 }
+
+constexpr std::size_t kMaxPortsFileBytes = 64 * 1024;
 
 struct ExtraPort {
     std::string path;
@@ -106,9 +108,13 @@ void parseEntry(const std::string& line, std::vector<ExtraPort>& out) {
 
 std::vector<ExtraPort> extraPorts() {
     std::vector<ExtraPort> result;
-    std::ifstream file(qvlExtraPortsFile());
-    std::string line;
-    while (file && std::getline(file, line)) parseEntry(line, result);
+    // A few lines; a FIFO or a device in the setting's place is not read.
+    std::string text;
+    if (qvlReadRegularFile(qvlExtraPortsFile(), kMaxPortsFileBytes, text) == QVL_FILE_OK) {
+        std::istringstream file(text);
+        std::string line;
+        while (std::getline(file, line)) parseEntry(line, result);
+    }
     if (const char* env = std::getenv("ORVA_PORTS")) {
         std::string all(env);
         std::size_t start = 0;
@@ -175,6 +181,13 @@ std::string qvlExtraPortsFile() {
         return {};
     }
     return base + "/orva/ports.txt";
+}
+
+std::vector<std::string> qvlPathOnlyPorts() {
+    std::vector<std::string> result;
+    for (auto& e : extraPorts())
+        if (!e.hasIds) result.push_back(std::move(e.path));
+    return result;
 }
 
 bool qvlSerialPortPresent(const std::string& path) {

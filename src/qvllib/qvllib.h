@@ -135,6 +135,9 @@ int qvl_SiUsbGetLibVersion(std::uint32_t& a, std::uint32_t& b);
 // '#' are ignored, and so are paths that do not exist (any more). An entry
 // with ids also appears in the USB list when the ids are those of a module.
 std::string qvlExtraPortsFile();
+// The ports the setting names by their path alone (no USB ids), that are
+// there: serial ports, in the order of the setting.
+std::vector<std::string> qvlPathOnlyPorts();
 
 // ---- firmware download -----------------------------------------------------------
 // Reads and checks the whole Intel HEX file (every record's checksum, the

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "catalogue/state_params.h"
 #include "catalogue/value_store.h"
 #include "common/device_setup.h"
+#include "common/fifo_watch.h"
 #include "core/device_state.h"
 #include "core/individual_list.h"
 #include "resources/analysis_panels.h"
@@ -196,9 +198,12 @@ TEST_P(IndividualValues, ExportImportRoundTripAndRefusedFiles) {
     vAddItemToIndividuelleDaten(kanalSignal_, 1, 1);
     vAddItemToIndividuelleDaten(einfachSignal_, -1, 1);
     const auto vorher = liste();
+    // A name typed without an extension gets the export's, as in the
+    // parameter file dialog.
     const std::string datei = ordner_.file("liste.dat");
-    uiScriptFileSelection({datei});
+    uiScriptFileSelection({ordner_.file("liste")});
     iKeyPressIndividuelleDaten_cb(UiEvent{panel(), P_IND_DAT_TASTE_SAVE, UI_EVENT_COMMIT, 0, 0});
+    EXPECT_FALSE(std::filesystem::exists(ordner_.file("liste")));
     {
         std::ifstream in(datei);
         std::string t((std::istreambuf_iterator<char>(in)), {});
@@ -210,11 +215,13 @@ TEST_P(IndividualValues, ExportImportRoundTripAndRefusedFiles) {
     iKeyPressIndividuelleDaten_cb(UiEvent{panel(), P_IND_DAT_TASTE_OPEN, UI_EVENT_COMMIT, 0, 0});
     EXPECT_EQ(liste(), vorher);
     EXPECT_EQ(uiTableRowCount(panel(), P_IND_DAT_LISTE), 2);
-    // A header differing in case, and a file that cannot be opened: the error
-    // box, and the list stays.
+    // A header differing in case, a file that cannot be opened, and a FIFO
+    // (never waited on): the error box, and the list stays.
     const std::string klein = ordner_.file("klein.dat");
     std::ofstream(klein) << "ORVA individuelle Daten\n1:0;0!\n";
-    for (const std::string& f : {klein, ordner_.file("fehlt.dat")}) {
+    const orva_test::FifoWatch fifo(ordner_.file("fifo.dat"));
+    ASSERT_TRUE(fifo.made());
+    for (const std::string& f : {klein, ordner_.file("fehlt.dat"), fifo.path()}) {
         SCOPED_TRACE(f);
         vTakeMeldungHistory();
         vMeldungScript({MELDUNG_PRESS_1});
@@ -225,6 +232,7 @@ TEST_P(IndividualValues, ExportImportRoundTripAndRefusedFiles) {
         EXPECT_EQ(boxen[0].text, "This is not a valid file with individual data!");
         EXPECT_EQ(liste(), vorher);
     }
+    EXPECT_FALSE(fifo.opened());
 }
 
 TEST_P(IndividualValues, RefreshShowsBitsAndReadsOnlyInTheSecondGeneration) {

@@ -2,13 +2,17 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <string>
 
 #include "analysis/recorder_export.h"
 #include "analysis/recorder_state.h"
 #include "catalogue/state_params.h"
 #include "catalogue/value_store.h"
+#include "common/test_env.h"
 #include "core/device_state.h"
+#include "ui/message_box.h"
+#include "ui/ui.h"
 
 namespace {
 
@@ -73,6 +77,41 @@ TEST_F(RecorderExport, WithoutSamplesOnlyTheHeader) {
     int zeilen = 1;
     for (char c : t) zeilen += c == '\n';
     EXPECT_EQ(zeilen, 6);
+}
+
+// A name typed without an extension gets the export's, as in the parameter
+// file dialog: then an existing file of that name is asked about before it is
+// overwritten. A name with an extension is taken as typed.
+TEST_F(RecorderExport, ANameTypedWithoutExtensionGetsTheExportsOne) {
+    const orva_test::TempDir dir;
+    std::ofstream(dir.file("da.txt")) << "x";
+    const struct {
+        const char* getippt;
+        const char* pfad;
+        int ergebnis;
+        int fragen;
+    } faelle[] = {
+        {"neu", "neu.txt", 2, 0},
+        {"neu.txt", "neu.txt", 2, 0},
+        {"neu.", "neu.", 2, 0},
+        {"da", "da.txt", 1, 1},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.getippt);
+        std::string ordner = dir.path().string();
+        std::string name = "*.*";
+        std::string pfad;
+        // A dialog shown again is cancelled.
+        uiScriptFileSelection({dir.file(f.getippt), ""});
+        vTakeMeldungHistory();
+        vMeldungScript({MELDUNG_PRESS_1});  // "overwrite the existing file?": Yes
+        EXPECT_EQ(cDateiAuswahl_1(ordner, name, pfad, "*.txt", "*.txt", "Export", 1, 0), f.ergebnis);
+        vMeldungScriptClear();
+        uiScriptFileSelectionClear();
+        EXPECT_EQ(pfad, dir.file(f.pfad));
+        EXPECT_EQ(name, f.pfad);
+        EXPECT_EQ(static_cast<int>(vTakeMeldungHistory().size()), f.fragen);
+    }
 }
 
 // The file selection of the export opens in the user's home folder, not in

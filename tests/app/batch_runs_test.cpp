@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/batch_fixture.h"
+#include "common/fifo_watch.h"
 
 namespace {
 
@@ -35,6 +36,30 @@ TEST_F(BatchRun, TrapNamesAreFilesNeverWords) {
     EXPECT_EQ(run({file("demo/set.par"), "noshow"}).code, 4);
     EXPECT_EQ(run({"combined.par", "noshow"}).code, 4);
     EXPECT_EQ(run({"load", file("Downloads/x.PAR"), "noshow"}).code, 4);
+}
+
+// A FIFO (or anything else that is no regular file) named as the parameter
+// file or the firmware file is refused at once: the run never waits in it for
+// a writer, ends with its error code, and the module gets nothing.
+TEST_F(BatchRun, AFifoForAFileIsRefusedWithoutWaiting) {
+    Modul m(Family::HX5);
+    ASSERT_TRUE(m.start());
+    ports = m.usbEintrag();
+    {
+        const orva_test::FifoWatch fifo(file("fifo.par"));
+        ASSERT_TRUE(fifo.made());
+        EXPECT_EQ(run({file("fifo.par"), "send", "noshow"}).code, 4);
+        EXPECT_EQ(run({"load", file("fifo.par"), "send", "noshow"}).code, 4);
+        EXPECT_FALSE(fifo.opened());
+    }
+    {
+        const orva_test::FifoWatch fifo(file("fw.hex"));
+        ASSERT_TRUE(fifo.made());
+        EXPECT_EQ(run({"download", file("fw.hex")}).code, kDownloadFehler);
+        EXPECT_FALSE(fifo.opened());
+    }
+    EXPECT_TRUE(m.sim.firmware().empty());
+    EXPECT_TRUE(m.sim.received().empty());
 }
 
 TEST_F(BatchRun, OverlongPathIsRefusedNotCut) {
@@ -129,8 +154,13 @@ TEST_F(BatchRun, ReadSaveLoadAndSendWithAModule) {
     m.sim.clearWireLog();
     EXPECT_EQ(run({file("pty.par"), "send", "noshow", m.sim.portPath()}).code, 0);
     EXPECT_FALSE(m.sim.received().empty());
-    EXPECT_EQ(run({"save", file("usb.par"), "noshow"}).code, 2) << "no USB module listed";
-    EXPECT_FALSE(fs::exists(file("usb.par")));
+    // The same port named by its path alone in the setting is reached without
+    // its path on the command line, as the window program reaches it.
+    EXPECT_EQ(run({"save", file("pfad.par"), "noshow"}).code, 0) << "the setting's path alone";
+    EXPECT_TRUE(fs::exists(file("pfad.par")));
+    m.sim.clearWireLog();
+    EXPECT_EQ(run({file("pfad.par"), "send", "noshow"}).code, 0);
+    EXPECT_FALSE(m.sim.received().empty());
     ports = m.usbEintrag();
     // "demo" in the path of a file to load does not switch demo mode on: the
     // set really goes to the module.
@@ -180,6 +210,33 @@ TEST_F(BatchRun, CutOrDamagedFileEndsWithLoadErrorAndSendsNothing) {
     EXPECT_EQ(run({file("damaged.par"), "send", "noshow"}).code, 4);
     EXPECT_TRUE(m.sim.received().empty());
     EXPECT_EQ(run({file("out.par"), "send", "noshow"}).code, 0);
+}
+
+// A file whose configuration the version check refuses is refused in a batch
+// run as it is in the window: the refusal on the error output, the load error
+// as the exit code, and nothing of the file goes to the module.
+TEST_F(BatchRun, AFileTheVersionCheckRefusesEndsWithLoadErrorAndSendsNothing) {
+    Modul m(Family::ZT4);
+    ASSERT_TRUE(m.start());
+    ports = m.usbEintrag();
+    ASSERT_EQ(run({"save", file("out.par"), "noshow"}).code, 0);
+    std::string datei;
+    {
+        std::ifstream in(file("out.par"), std::ios::binary);
+        datei.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    // Line 4, the configuration string: its card type (position 20) becomes
+    // one no module has.
+    std::size_t zeile4 = 0;
+    for (int i = 0; i < 3; ++i) zeile4 = datei.find("\r\n", zeile4) + 2;
+    ASSERT_GT(datei.find("\r\n", zeile4), zeile4 + 20);
+    datei[zeile4 + 20] = '7';
+    std::ofstream(file("fremd.par"), std::ios::binary) << datei;
+    m.sim.clearWireLog();
+    const Lauf l = run({file("fremd.par"), "send", "noshow"});
+    EXPECT_EQ(l.code, 4);
+    EXPECT_NE(l.fehlerAusgabe.find("is not supported by this ORVA Software"), std::string::npos) << l.fehlerAusgabe;
+    EXPECT_TRUE(m.sim.received().empty());
 }
 
 TEST_F(BatchRun, DemoNeedsNoModule) { EXPECT_EQ(run({"demo", "noshow"}).code, 0); }

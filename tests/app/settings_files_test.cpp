@@ -2,8 +2,12 @@
 // failed writes.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <csignal>
 
 #include <filesystem>
 #include <functional>
@@ -17,6 +21,7 @@
 #include "catalogue/value_store.h"
 #include "core/device_state.h"
 #include "core/individual_list.h"
+#include "common/fifo_watch.h"
 #include "common/test_env.h"
 #include "ui/message_box.h"
 #include "ui/ui.h"
@@ -203,18 +208,56 @@ TEST_F(SettingsFiles, ConfigurationPosition40LosesItsLowestBit) {
     EXPECT_EQ(pucGetKonfigByte()[40], '2');
 }
 
+// A write that fails before the temporary file exists (a folder that may not
+// be written into) or after it was made (the bytes do not fit: a file size
+// limit, which holds for root too) leaves the old file as it was and nothing
+// else in the folder.
 TEST_F(SettingsFiles, FailedWriteLeavesTheOldFile) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root writes into a read-only folder";
     const std::string alt = datei("2", "COM1", zt4Konfig(), "1", "1", "0", "1211?", "1!2!3!4!5?");
-    writeAll(sKonfigPfad(), alt);
     const std::string ordner = fs::path(sKonfigPfad()).parent_path().string();
-    ASSERT_EQ(::chmod(ordner.c_str(), 0500), 0);
-    iSetSprache(0);
-    EXPECT_EQ(iSaveKonfigFile(), 0);
-    ::chmod(ordner.c_str(), 0700);
-    EXPECT_EQ(readAll(sKonfigPfad()), alt);
-    for (const auto& e : fs::directory_iterator(ordner))
-        EXPECT_EQ(e.path().filename().string().find(".tmp-"), std::string::npos) << e.path();
+    const auto inhalt = [&ordner] {
+        std::vector<std::string> namen;
+        for (const auto& e : fs::directory_iterator(ordner)) namen.push_back(e.path().filename().string());
+        std::sort(namen.begin(), namen.end());
+        return namen;
+    };
+    const struct {
+        const char* name;
+        bool auchRoot;
+        std::function<void()> an;
+        std::function<void()> aus;
+    } faelle[] = {
+        {"read-only folder", false, [&ordner] { ASSERT_EQ(::chmod(ordner.c_str(), 0500), 0); },
+         [&ordner] { ::chmod(ordner.c_str(), 0700); }},
+        {"file size limit", true,
+         [] {
+             std::signal(SIGXFSZ, SIG_IGN);  // the write fails with EFBIG instead
+             rlimit r{};
+             ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &r), 0);
+             r.rlim_cur = 16;
+             ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &r), 0);
+         },
+         [] {
+             rlimit r{};
+             ::getrlimit(RLIMIT_FSIZE, &r);
+             r.rlim_cur = r.rlim_max;
+             ::setrlimit(RLIMIT_FSIZE, &r);
+             std::signal(SIGXFSZ, SIG_DFL);
+         }},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        if (!f.auchRoot && ::geteuid() == 0) continue;  // root writes into a read-only folder
+        writeAll(sKonfigPfad(), alt);
+        const auto vorher = inhalt();
+        iSetSprache(0);
+        f.an();
+        const int r = iSaveKonfigFile();
+        f.aus();
+        EXPECT_EQ(r, 0);
+        EXPECT_EQ(readAll(sKonfigPfad()), alt);
+        EXPECT_EQ(inhalt(), vorher);
+    }
 }
 
 // A write that fails (here: a folder stands where the file goes, which stops
@@ -280,6 +323,28 @@ TEST_F(SettingsFiles, AFileLargerThanItCanBeIsRefusedUnread) {
     writeAll(sIndivPfad(), "ORVA Individuelle Daten\n10006:2;2!\n");
     vLoadIndivDatenFile();
     EXPECT_EQ(indivDatenListe().size(), 1u);
+}
+
+// A FIFO (or anything else that is no regular file) in a settings file's
+// place is refused at once, as if the file were missing: the program never
+// waits there for a writer.
+TEST_F(SettingsFiles, AFifoInAFilesPlaceIsRefusedWithoutWaiting) {
+    {
+        const orva_test::FifoWatch fifo(sKonfigPfad());
+        ASSERT_TRUE(fifo.made());
+        EXPECT_EQ(iLoadKonfigFile(), KONFIG_DEFAULTS);
+        EXPECT_FALSE(fifo.opened());
+    }
+    const int nr[] = {10006};
+    const int kanal[] = {2};
+    vSetParamNrIndividuelleDaten(1, nr, kanal);
+    {
+        const orva_test::FifoWatch fifo(sIndivPfad());
+        ASSERT_TRUE(fifo.made());
+        vLoadIndivDatenFile();
+        EXPECT_FALSE(fifo.opened());
+        EXPECT_EQ(indivDatenListe().size(), 1u);
+    }
 }
 
 TEST_F(SettingsFiles, IndividualDataRoundTripAndLimits) {

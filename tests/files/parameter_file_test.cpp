@@ -411,6 +411,14 @@ TEST_F(FileRefusals, AConfigurationTheVersionCheckRefusesLeavesEverything)
     EXPECT_FALSE(bLetzteLadungErfolgreich());
     EXPECT_EQ(dienste.pruefungen, 1);
     erwarteUnveraendert(state, store);
+    // The load of a batch run is refused the same way: nothing of the file
+    // stays, so nothing of it can be sent.
+    vSetBatchFlag(1);
+    EXPECT_EQ(cWerteLaden(pfad.c_str(), "ORVA", "4.0.2.2", 1), LADEN_STILL);
+    vSetBatchFlag(0);
+    EXPECT_FALSE(bLetzteLadungErfolgreich());
+    EXPECT_EQ(dienste.pruefungen, 2);
+    erwarteUnveraendert(state, store);
 }
 
 TEST_F(FileRefusals, AFileForTheRlqProgramIsRefusedInteractively)
@@ -543,6 +551,52 @@ TEST_F(FileRefusals, ACutFileIsSeenAsCutAndTakenOnlyWhenTheUserSaysSo)
         EXPECT_TRUE(bLetzteLadungErfolgreich());
     }
     EXPECT_TRUE(vTakeMeldungHistory().empty());
+}
+
+// Only a file with neither the mark behind its version line nor a closing line
+// is an older file. A damaged mark, or a closing line whose mark is lost,
+// shows one of ours that is no longer whole: never loaded without a word.
+TEST_F(FileRefusals, ADamagedMarkOrALoneClosingLineIsNoOlderFile)
+{
+    const std::string ganz = lies(fremdeDatei());
+    const std::size_t ende2 = ganz.find("\r\n", ganz.find("\r\n") + 2);
+    const std::size_t marke = ganz.rfind(" / END ", ende2);
+    ASSERT_NE(marke, std::string::npos);
+    const auto markeWird = [&](const std::string& neu) { return ganz.substr(0, marke) + neu + ganz.substr(ende2); };
+    const std::string alt = alteForm(ganz);
+    const std::string schluss = ganz.substr(ohneAbschlussZeile(ganz).size());
+    ASSERT_EQ(schluss.rfind("END;", 0), 0u);
+    const struct {
+        const char* name;
+        std::string datei;
+    } faelle[] = {
+        {"mark without its count", markeWird(" / END ")},
+        {"mark cut to its word", markeWird(" / END")},
+        {"count that is no number", markeWird(" / END 12x")},
+        {"count with a blank inside", markeWird(" / END 1 2")},
+        {"closing line, mark lost", alt + schluss},
+        {"closing line cut, mark lost", alt + schluss.substr(0, 9) + "\r\n"},
+    };
+    const std::string pfad = dir.file("marke.par");
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        schreibe(pfad, f.datei);
+        EXPECT_EQ(iDateiZustand(vDateiZeilen(f.datei)), DATEI_UNVOLLSTAENDIG);
+        eigenerStand();
+        const OrvadefSicherung state;
+        const ParamSpeicherSicherung store;
+        vTakeMeldungHistory();
+        vMeldungScript({MELDUNG_PRESS_2});  // "incomplete or damaged, continue?": No
+        EXPECT_EQ(cWerteLaden(pfad.c_str(), "ORVA", "4.0.2.2", 1), LADEN_NICHT);
+        EXPECT_FALSE(bLetzteLadungErfolgreich());
+        const auto boxen = vTakeMeldungHistory();
+        ASSERT_EQ(boxen.size(), 1u);
+        EXPECT_NE(boxen[0].text.find("unvollständig oder beschädigt"), std::string::npos) << boxen[0].text;
+        vSetOrvaError(0);
+        erwarteUnveraendert(state, store);
+    }
+    EXPECT_EQ(iDateiZustand(vDateiZeilen(alt)), DATEI_ALT);
+    EXPECT_EQ(iDateiZustand(vDateiZeilen(ganz)), DATEI_GANZ);
 }
 
 // A value line that cannot be read is reported with its line, never taken as

@@ -14,6 +14,7 @@
 
 #include <cstdlib>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <filesystem>
 #include <unistd.h>
 #include <vector>
@@ -371,8 +372,18 @@ TEST_F(PrintCommand, ToAFileTheUserChooses) {
         orva_test::press(p, P_DRUCKEN_DRUCKEN);
     });
     uiScriptFileSelection({ziel});
+    // The print-out gets the permissions every file the program writes gets.
+    const mode_t maske = ::umask(022);
     EXPECT_EQ(cWerteDrucken("ORVA", "4.0.2.2"), 1);
     EXPECT_EQ(lies(ziel), druckeInDatei(dir.file("direkt.txt")));
+    const std::string par = dir.file("satz.par");
+    EXPECT_EQ(cWerteSpeichern(SPEICHERN_PFAD, par.c_str(), "ORVA", "4.0.2.2"), SPEICHERN_OK);
+    ::umask(maske);
+    struct stat druck {}, satz {};
+    ASSERT_EQ(::stat(ziel.c_str(), &druck), 0);
+    ASSERT_EQ(::stat(par.c_str(), &satz), 0);
+    EXPECT_EQ(druck.st_mode & 0777, 0644u);
+    EXPECT_EQ(druck.st_mode & 0777, satz.st_mode & 0777);
     EXPECT_EQ(iGetDruckenPanel(), 0);
 }
 

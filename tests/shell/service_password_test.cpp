@@ -5,12 +5,15 @@
 #include <QTest>
 #include <QTimer>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include <gtest/gtest.h>
 
+#include "common/fifo_watch.h"
 #include "common/window_helpers.h"
 #include "mainwin/service_password.h"
 #include "resources/password_panel.h"
@@ -179,6 +182,29 @@ TEST_F(ServicePassword, SettingsFileIsWrittenLikeEveryOtherFile) {
     for (const auto& e : fs::directory_iterator(fs::path(sPasswortDatei()).parent_path()))
         EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path();
     EXPECT_EQ(iPasswortPasst(PASSWORT_SERVICE, kService, 0), 1);
+}
+
+// The hashes are for the user alone, whatever the umask lets other files be;
+// a FIFO in the file's place is neither waited on nor replaced.
+TEST_F(ServicePassword, SettingsFileIsForItsOwnerOnlyAndNeverWaitedOn) {
+    namespace fs = std::filesystem;
+    fs::remove(sPasswortDatei());
+    const mode_t maske = ::umask(0);
+    vLadePasswortDatei();
+    ::umask(maske);
+    struct stat st {};
+    ASSERT_EQ(::stat(sPasswortDatei().c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+
+    fs::remove(sPasswortDatei());
+    {
+        const orva_test::FifoWatch fifo(sPasswortDatei());
+        ASSERT_TRUE(fifo.made());
+        vLadePasswortDatei();
+        EXPECT_FALSE(fifo.opened());
+        EXPECT_TRUE(fs::is_fifo(sPasswortDatei()));
+        EXPECT_EQ(iPasswortPasst(PASSWORT_SERVICE, kService, 0), 1);
+    }
 }
 
 TEST_F(ServicePassword, ServiceKeyUnlocksOnce) {

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "catalogue/state_params.h"
+#include "common/fifo_watch.h"
 #include "common/test_env.h"
 #include "common/window_helpers.h"
 #include "catalogue/value_store.h"
@@ -259,6 +260,28 @@ TEST_F(FileSelection, ExistingAndMissingFiles) {
     const auto h = vTakeMeldungHistory();
     ASSERT_EQ(h.size(), 1u);
     EXPECT_EQ(h[0].text, "Would you like to add to the existing file?");
+}
+
+// A FIFO chosen to load or to save into is refused like a folder, without
+// waiting in it; the dialog comes again (here cancelled).
+TEST_F(FileSelection, AFifoIsRefusedWithoutWaiting) {
+    const orva_test::FifoWatch fifo(dir_.file("fifo.par"));
+    ASSERT_TRUE(fifo.made());
+    iSetSprache(1);
+    for (const int save : {0, 1}) {
+        SCOPED_TRACE(save);
+        uiScriptFileSelection({fifo.path(), ""});
+        vMeldungScript({MELDUNG_PRESS_1, MELDUNG_PRESS_1});
+        std::string pfad;
+        EXPECT_EQ(cDateiAuswahl(&pfad, "t", DATEI_PAR, save, 256), 0);
+        EXPECT_NE(pfad, fifo.path());
+        const auto h = vTakeMeldungHistory();
+        ASSERT_FALSE(h.empty());
+        EXPECT_EQ(h[0].text, "Path or file name invalid");
+        vMeldungScriptClear();
+        uiScriptFileSelectionClear();
+    }
+    EXPECT_FALSE(fifo.opened());
 }
 
 TEST_F(FileSelection, WriteProtectedFileIsRefused) {

@@ -167,6 +167,42 @@ TEST_F(ModuleConnection, NoUsbModuleGivesFourWithItsMessages) {
     EXPECT_THAT(zweite[0].text, testing::Not(testing::HasSubstr("switched on")));
 }
 
+// A port the setting names by its path alone is reached from the USB
+// interface the program starts with, as a serial port whose module names its
+// family (here a GN6, which talks at other line settings than the family the
+// program knew); the module's values come over it. A module that stays
+// silent there leaves the interface as it was.
+TEST_F(ModuleConnection, APortOfTheSettingWithItsPathAloneIsReachedFromUsb) {
+    for (const int generation : {2, 1}) {
+        SCOPED_TRACE(generation);
+        const auto profil = orva_sim::makeProfile(generation == 2 ? Family::GN6 : Family::RLQ, generation, 1);
+        SimModule& sim = modul(profil, false);
+        vSetInterface(1);
+        vSetDevice(0);
+        EXPECT_EQ(cKommunikationTest(1, 1, 0, 1, 1), kKomTestVerbunden);
+        EXPECT_EQ(alleTexte(), "");
+        EXPECT_EQ(iGetDevice(), generation == 2 ? 3 : 1);
+        EXPECT_EQ(cGetQVLV2Flag(), generation == 2 ? 1 : 0);
+        EXPECT_EQ(cGetInterface(), 0);
+        EXPECT_EQ(std::string(pcGetRS232Port()), sim.portPath());
+        std::vector<char> gelesen(static_cast<std::size_t>(iGetCharTypeLen(10541)) + 1, '\0');
+        vSetKomFlag(1);
+        const int gelesenR = cReadAutoSingleValue(10541, 0, gelesen.data());
+        vSetKomFlag(0);
+        ASSERT_EQ(gelesenR, 0);
+        EXPECT_EQ(std::string(gelesen.data()), profil.deviceType);
+        qvlClose();
+        sim.injectFault(Fault{FaultKind::Silence, 0, -1});
+        vSetInterface(1);
+        EXPECT_NE(cKommunikationTest(1, 0, 0, 1, 1), kKomTestVerbunden);
+        EXPECT_EQ(cGetInterface(), 1);
+        EXPECT_EQ(cGetDesiredRS232PortFlag(), 0);
+        vTakeMeldungHistory();
+        listed_.clear();
+        sims_.clear();
+    }
+}
+
 TEST_F(ModuleConnection, WantedUsbModuleNotOnTheBusIsReportedWithoutProbing) {
     vSetInterface(1);
     vSetDevice(5);

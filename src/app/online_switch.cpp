@@ -260,7 +260,7 @@ int parameterwerteV1() {
     return iMagnetGruppenUebertragen(r, cGetAnzahlMagnete(), [] { return sendeGruppe(GRP_MAGNET); });
 }
 
-int sequenzB(bool& busHinweis) {
+int sequenzB(bool& busHinweis, bool& busStandard) {
     const int gemerkt = iGetKanalNr();
     // Control byte 1 bit 2 and word bit 14 frame the whole send.
     int r = steuerwort(iSteuerwort() | STEUER_SENDEN | STEUER_UEBERTRAG);
@@ -289,6 +289,7 @@ int sequenzB(bool& busHinweis) {
     if (r == 0) r = sendeProfile();
     if (r != 0 || cGetFeldbus() == 'A' || cGetFeldbus() == 'E') {
         vBusStandardWerte();
+        busStandard = true;
     } else {
         r = sendeGruppe(GRP_BUS);
         busHinweis = true;
@@ -303,8 +304,9 @@ int sequenzB(bool& busHinweis) {
 }
 
 // ---- checks before a send ------------------------------------------------------------
-// What a refused or cancelled send puts back: the family, the identity values
-// and the configuration string the data set had, with the flags decoded from it.
+// What a refused, cancelled or failed send puts back: the family and every
+// value the road can read into the data set (the identity values and the
+// configuration string among them), with the flags decoded from them again.
 struct DatensatzVorher {
     int familie = 0;
     int definierteGeneration = 1;
@@ -312,6 +314,7 @@ struct DatensatzVorher {
 
     DatensatzVorher() : familie(iGetDevice()), definierteGeneration(cGetDefinedQVLFlag()) {
         for (int nr : kIdentitaet) werte.merke(nr);
+        werte.merkeLeseumfang(MasterParamList());
     }
     void zurueck() const {
         vSetDevice(familie);
@@ -420,8 +423,13 @@ void meldeErgebnis(int r, int mode, bool busHinweis) {
     }
 }
 
-// Sends the set and handles its end; always ONOFF_GESENDET.
-int senden(int mode, char batch, bool versteckt) {
+// Sends the set and handles its end; always ONOFF_GESENDET. A failed send of
+// the program's own set (`vorher`, null for a set made new for the module)
+// leaves that set as it was before the module was identified: what the road
+// read from the module (identity, factors, the recording's and the module's
+// information values) goes back with the rest. Only the bus address and baud
+// rate that a failed first-generation send resets stay reset.
+int senden(int mode, char batch, bool versteckt, const DatensatzVorher* vorher) {
     vSetTabChangeFreigabe(0);
     if (hooks().checkIndividuelleDaten) hooks().checkIndividuelleDaten();
     if (mode == ONOFF_MENU)
@@ -432,7 +440,8 @@ int senden(int mode, char batch, bool versteckt) {
                      -1);
     cTestAnaEinSigTypBenEing(1);
     bool busHinweis = false;
-    int r = cGetQVLV2Flag() == 1 ? sequenzA(batch, busHinweis) : sequenzB(busHinweis);
+    bool busStandard = false;
+    int r = cGetQVLV2Flag() == 1 ? sequenzA(batch, busHinweis) : sequenzB(busHinweis, busStandard);
     bool fehler = r != 0;
     if (fehler) {
         // A send that ends early gives back the bits that framed it while the
@@ -450,6 +459,10 @@ int senden(int mode, char batch, bool versteckt) {
             r = 0;
         } else {
             vKomAbbruch();
+            if (vorher) {
+                vorher->zurueck();
+                if (busStandard) vBusStandardWerte();
+            }
         }
     } else if (cGetKomFlag() == 1) {
         if (hooks().showOnLineDaten) hooks().showOnLineDaten(1, 0);
@@ -481,6 +494,9 @@ int iChangeOnOffLine(int mode, char batch) {
     const DatensatzVorher vorher;
     const int familie = vorher.familie;
     if (!verbinden(mode, familie)) {
+        // The connection test's probe leaves its marks in the set (the
+        // software version it could not read); the set goes back as it was.
+        vorher.zurueck();
         vSetKomFlag(0);
         return ONOFF_NICHTS;
     }
@@ -549,5 +565,6 @@ int iChangeOnOffLine(int mode, char batch) {
             else if (cReadVentSpezParam(1, 0) != 0) return ablehnen(false);
         }
     }
-    return senden(mode, batch, versteckt);
+    const bool neuerSatz = mode == ONOFF_NEU_KVR || mode == ONOFF_NEU_STANDARD;
+    return senden(mode, batch, versteckt, neuerSatz ? nullptr : &vorher);
 }

@@ -304,23 +304,35 @@ int sequenzB(bool& busHinweis, bool& busStandard) {
 }
 
 // ---- checks before a send ------------------------------------------------------------
-// What a refused, cancelled or failed send puts back: the family and every
-// value the road can read into the data set (the identity values and the
-// configuration string among them), with the flags decoded from them again.
+// The data set as it was before the road: the family, every value the road
+// can read into the set (the identity values and the configuration string
+// among them) and the device state decoded from the set.
 struct DatensatzVorher {
     int familie = 0;
     int definierteGeneration = 1;
     WerteSchnappschuss werte;
+    OrvadefSicherung zustand;
 
     DatensatzVorher() : familie(iGetDevice()), definierteGeneration(cGetDefinedQVLFlag()) {
         for (int nr : kIdentitaet) werte.merke(nr);
         werte.merkeLeseumfang(MasterParamList());
     }
+    // A refused or cancelled send: the family, the values and the flags
+    // decoded from the set's configuration string again.
     void zurueck() const {
         vSetDevice(familie);
         vSetDefinedQVLFlag(definierteGeneration);
         werte.zurueck();
         iCheckVersion(kVersionCheckOhneTypTest, VERSION_MODE_GESPEICHERT);
+    }
+    // A send that failed, or a connection test that found no module: the set
+    // and the state as they were, the program off-line.
+    void wiederherstellen() const {
+        const int fehler = iGetOrvaError();
+        zustand.vZurueck();
+        werte.zurueck();
+        vSetKomFlag(0);
+        vSetOrvaError(fehler);
     }
 };
 
@@ -460,7 +472,7 @@ int senden(int mode, char batch, bool versteckt, const DatensatzVorher* vorher) 
         } else {
             vKomAbbruch();
             if (vorher) {
-                vorher->zurueck();
+                vorher->wiederherstellen();
                 if (busStandard) vBusStandardWerte();
             }
         }
@@ -496,8 +508,7 @@ int iChangeOnOffLine(int mode, char batch) {
     if (!verbinden(mode, familie)) {
         // The connection test's probe leaves its marks in the set (the
         // software version it could not read); the set goes back as it was.
-        vorher.zurueck();
-        vSetKomFlag(0);
+        vorher.wiederherstellen();
         return ONOFF_NICHTS;
     }
     int service = 0;

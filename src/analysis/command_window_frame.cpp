@@ -517,8 +517,8 @@ void vBefDeskriptorZeigen(const sParArray& d, int panel, int control, int unitCo
     else uiSetInt(panel, control, *static_cast<const int*>(w));
 }
 
-int iBefDeskriptorSenden(BefehlsFenster& f, const sParArray& d) {
-    return iBefErgebnis(f, cSendSingleValue(d.iParamNr, -1, d.iParamTyp, d.apvWert[0], d.iGruppeMC, d.iPosMC,
+int iBefDeskriptorSenden(BefehlsFenster& f, const sParArray& d, int index) {
+    return iBefErgebnis(f, cSendSingleValue(d.iParamNr, index, d.iParamTyp, d.apvWert[0], d.iGruppeMC, d.iPosMC,
                                             static_cast<char>(d.iAnzeigeFaktorArt), d.dFaktor));
 }
 

@@ -220,8 +220,9 @@ void vBefSpaltenZuordnen(BefehlsFenster& f, const std::vector<std::vector<int>>&
 
 // Shows a descriptor's value, decimals, step and unit in a field.
 void vBefDeskriptorZeigen(const sParArray& d, int panel, int control, int unitControl);
-// Sends a descriptor's stored value; the result counts as a write.
-int iBefDeskriptorSenden(BefehlsFenster& f, const sParArray& d);
+// Sends a descriptor's stored value to element `index` of its parameter (-1:
+// the current channel, solenoid or controller); the result counts as a write.
+int iBefDeskriptorSenden(BefehlsFenster& f, const sParArray& d, int index = -1);
 inline constexpr int kBefTastenFarbe = 0xFFCC99;   // a hold-to-run key held down
 // Shows a hold-to-run key pressed ("Stop" on the key colour) or released.
 void vBefTasteAnzeigen(int panel, int control, bool pressed);

@@ -133,6 +133,12 @@ void verbundHalt(Fenster& w) {
     vWriteHandbetriebSteuerung(w.f.panel, 2, uiGetLanguage(), w.k);
 }
 
+// Controller c's two speeds are the descriptors 2c and 2c + 1.
+constexpr int kSpeedsProSpalte = 2;
+int spalteVon(int deskriptor) { return deskriptor / kSpeedsProSpalte; }
+
+// A speed typed into a column is its controller's: it goes to that
+// controller, whichever one is current.
 void geschwindigkeit(Fenster& w, int i) {
     auto& d = w.f.par[static_cast<std::size_t>(i)];
     int aus = 0;
@@ -141,7 +147,7 @@ void geschwindigkeit(Fenster& w, int i) {
         if (iGetParamTypeClass(d.iParamTyp) == 2) *static_cast<double*>(d.apvWert[0]) = v;
         else *static_cast<int*>(d.apvWert[0]) = static_cast<int>(v);
     }
-    iBefDeskriptorSenden(w.f, d);
+    iBefDeskriptorSenden(w.f, d, spalteVon(i));
     vSetSpeichernFlag(1);
 }
 
@@ -169,19 +175,19 @@ void binden(Fenster& w) {
     for (int c = 0; c < w.f.kanaele; ++c) {
         auto& k = w.k[static_cast<std::size_t>(c)];
         cSetKanalNr(c);
-        const int erste = 2 * c;
+        const int erste = kSpeedsProSpalte * c;
         const int ende = iInitPanelCtrlAttribute("d", karte, "p", w.f.par, erste, c);
         std::vector<int> nr, typ;
         cSelectPanelCtrlAttribute("d", w.f.par, erste, ende, nr, typ, c);
         const int felder[2][2] = {{HK_WERT_1, HK_WERT_1_EH}, {HK_WERT_2, HK_WERT_2_EH}};
-        for (int i = 0; i < std::min(2, ende - erste); ++i) {
+        for (int i = 0; i < std::min(kSpeedsProSpalte, ende - erste); ++i) {
             auto& d = w.f.par[static_cast<std::size_t>(erste + i)];
             d.iPanel = w.f.panel;
             d.iCtrl = k.ctrl[static_cast<std::size_t>(felder[i][0])];
             d.iTextCtrl = k.ctrl[static_cast<std::size_t>(felder[i][1])];
             vBefDeskriptorZeigen(d, w.f.panel, d.iCtrl, d.iTextCtrl);
         }
-        w.f.parAnzahl = std::max(w.f.parAnzahl, erste + std::min(2, ende - erste));
+        w.f.parAnzahl = std::max(w.f.parAnzahl, erste + std::min(kSpeedsProSpalte, ende - erste));
     }
     cSetKanalNr(alt);
 }

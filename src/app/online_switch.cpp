@@ -260,7 +260,7 @@ int parameterwerteV1() {
     return iMagnetGruppenUebertragen(r, cGetAnzahlMagnete(), [] { return sendeGruppe(GRP_MAGNET); });
 }
 
-int sequenzB(bool& busHinweis) {
+int sequenzB(bool& busHinweis, bool& busStandard) {
     const int gemerkt = iGetKanalNr();
     // Control byte 1 bit 2 and word bit 14 frame the whole send.
     int r = steuerwort(iSteuerwort() | STEUER_SENDEN | STEUER_UEBERTRAG);
@@ -289,6 +289,7 @@ int sequenzB(bool& busHinweis) {
     if (r == 0) r = sendeProfile();
     if (r != 0 || cGetFeldbus() == 'A' || cGetFeldbus() == 'E') {
         vBusStandardWerte();
+        busStandard = true;
     } else {
         r = sendeGruppe(GRP_BUS);
         busHinweis = true;
@@ -303,21 +304,35 @@ int sequenzB(bool& busHinweis) {
 }
 
 // ---- checks before a send ------------------------------------------------------------
-// What a refused or cancelled send puts back: the family, the identity values
-// and the configuration string the data set had, with the flags decoded from it.
+// The data set as it was before the road: the family, every value the road
+// can read into the set (the identity values and the configuration string
+// among them) and the device state decoded from the set.
 struct DatensatzVorher {
     int familie = 0;
     int definierteGeneration = 1;
     WerteSchnappschuss werte;
+    OrvadefSicherung zustand;
 
     DatensatzVorher() : familie(iGetDevice()), definierteGeneration(cGetDefinedQVLFlag()) {
         for (int nr : kIdentitaet) werte.merke(nr);
+        werte.merkeLeseumfang(MasterParamList());
     }
+    // A refused or cancelled send: the family, the values and the flags
+    // decoded from the set's configuration string again.
     void zurueck() const {
         vSetDevice(familie);
         vSetDefinedQVLFlag(definierteGeneration);
         werte.zurueck();
         iCheckVersion(kVersionCheckOhneTypTest, VERSION_MODE_GESPEICHERT);
+    }
+    // A send that failed, or a connection test that found no module: the set
+    // and the state as they were, the program off-line.
+    void wiederherstellen() const {
+        const int fehler = iGetOrvaError();
+        zustand.vZurueck();
+        werte.zurueck();
+        vSetKomFlag(0);
+        vSetOrvaError(fehler);
     }
 };
 
@@ -420,8 +435,13 @@ void meldeErgebnis(int r, int mode, bool busHinweis) {
     }
 }
 
-// Sends the set and handles its end; always ONOFF_GESENDET.
-int senden(int mode, char batch, bool versteckt) {
+// Sends the set and handles its end; always ONOFF_GESENDET. A failed send of
+// the program's own set (`vorher`, null for a set made new for the module)
+// leaves that set as it was before the module was identified: what the road
+// read from the module (identity, factors, the recording's and the module's
+// information values) goes back with the rest. Only the bus address and baud
+// rate that a failed first-generation send resets stay reset.
+int senden(int mode, char batch, bool versteckt, const DatensatzVorher* vorher) {
     vSetTabChangeFreigabe(0);
     // The solenoid values convert by the channel that drives them, found
     // among the free channels: those of the set that goes out.
@@ -435,7 +455,8 @@ int senden(int mode, char batch, bool versteckt) {
                      -1);
     cTestAnaEinSigTypBenEing(1);
     bool busHinweis = false;
-    int r = cGetQVLV2Flag() == 1 ? sequenzA(batch, busHinweis) : sequenzB(busHinweis);
+    bool busStandard = false;
+    int r = cGetQVLV2Flag() == 1 ? sequenzA(batch, busHinweis) : sequenzB(busHinweis, busStandard);
     bool fehler = r != 0;
     if (fehler) {
         // A send that ends early gives back the bits that framed it while the
@@ -453,6 +474,10 @@ int senden(int mode, char batch, bool versteckt) {
             r = 0;
         } else {
             vKomAbbruch();
+            if (vorher) {
+                vorher->wiederherstellen();
+                if (busStandard) vBusStandardWerte();
+            }
         }
     } else if (cGetKomFlag() == 1) {
         if (hooks().showOnLineDaten) hooks().showOnLineDaten(1, 0);
@@ -484,7 +509,9 @@ int iChangeOnOffLine(int mode, char batch) {
     const DatensatzVorher vorher;
     const int familie = vorher.familie;
     if (!verbinden(mode, familie)) {
-        vSetKomFlag(0);
+        // The connection test's probe leaves its marks in the set (the
+        // software version it could not read); the set goes back as it was.
+        vorher.wiederherstellen();
         return ONOFF_NICHTS;
     }
     int service = 0;
@@ -552,5 +579,6 @@ int iChangeOnOffLine(int mode, char batch) {
             else if (cReadVentSpezParam(1, 0) != 0) return ablehnen(false);
         }
     }
-    return senden(mode, batch, versteckt);
+    const bool neuerSatz = mode == ONOFF_NEU_KVR || mode == ONOFF_NEU_STANDARD;
+    return senden(mode, batch, versteckt, neuerSatz ? nullptr : &vorher);
 }

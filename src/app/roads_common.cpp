@@ -18,9 +18,6 @@ namespace {
 constexpr int kSteuerBefehl = 170;      // first generation: write control bytes
 constexpr int kSteuerAdresseV1 = 32;    // control byte 1 of channel 0
 constexpr int kIdentitaet[] = {10541, 10542, 10543, 10544};
-constexpr int kKanalWahl = 101;
-constexpr int kMagnetWahl = 102;
-constexpr int kReglerWahl = 103;
 
 }  // namespace
 
@@ -41,19 +38,6 @@ int iSchreibeSteuerwort(int wort, int kanal) {
     return r;
 }
 
-int iWaehleKanal(int kanal) {
-    cSetKanalNr(kanal);
-    int wahl = kanal;
-    return cSendAutoSingleValue(kKanalWahl, 0, &wahl);
-}
-
-int iWaehleRegler() { return cSendAutoSingleValue(kReglerWahl, 0, nullptr); }
-
-int iWaehleMagnet(int magnet) {
-    vSetMagnetIndex(magnet);
-    int wahl = magnet;
-    return cSendAutoSingleValue(kMagnetWahl, 0, &wahl);
-}
 
 int iBusParameterSatz(int richtung) {
     const auto& h = rProgramHooks();

@@ -44,11 +44,6 @@ int iSteuerwortAbschluss(int weg);
 // Without a fieldbus transfer: bus address 0 and the standard baud rate.
 void vBusStandardWerte();
 
-// Selecting an element on a first-generation module: the program's index and
-// the module's selection parameter (101 channel, 103 controller, 102 solenoid).
-int iWaehleKanal(int kanal);
-int iWaehleRegler();
-int iWaehleMagnet(int magnet);
 // The solenoid part of a first-generation read or send in the open two-bar
 // progress window: each solenoid is selected and its group moved by
 // `gruppe` (read or sent); the window is closed afterwards. Nothing is moved

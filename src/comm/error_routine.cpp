@@ -14,6 +14,7 @@
 #include "comm/qvlv1_link.h"
 #include "comm/status_words.h"
 #include "core/device_state.h"
+#include "core/shared_texts.h"
 #include "ui/message_box.h"
 
 namespace {
@@ -168,6 +169,15 @@ void vKomAbbruch() {
         if (h) h();
     if (cGetQVLV2Flag() == 1)
         for (int k = 0; k < kanaele; ++k) cSetParamValue(100102, k, nullptr, 0, 0.0);
+}
+
+void vKomAbbruchNachSendefehler() {
+    if (cGetKomFlag() == 1 && cGetQVLV2Flag() != 1) {
+        std::string text;
+        if (iSelectErrorText(text, FEHLER_KOMMUNIKATION, kFehlerKommAbgebrochen) == 1)
+            iShowMeldung(0, 4, 0, "", text, -1);
+    }
+    vKomAbbruch();
 }
 
 int iAddKomAbbruchHandler(std::function<void()> handler) {

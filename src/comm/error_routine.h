@@ -49,6 +49,12 @@ void vSetFehlerRoutinePause(int ms);
 // Ends communication: closes the link, leaves the program off-line, clears
 // the channels' status and control bytes and lets the windows show it.
 void vKomAbbruch();
+// Ends communication after a window's send failed. Every failed transfer has
+// told the user why, except a first-generation value that the module holds
+// no address for: that send fails at once with the link still open, and the
+// user is told that the communication was stopped before the program goes
+// off-line.
+void vKomAbbruchNachSendefehler();
 
 // Windows and transfers that keep on-line state of their own (status rows,
 // live values, fieldbus texts, the individual-data and LPH windows) register

@@ -18,6 +18,7 @@
 #include "catalogue/catalogue.h"
 #include "catalogue/module_requests.h"
 #include "catalogue/scaling.h"
+#include "catalogue/selection.h"
 #include "catalogue/limit_test.h"
 #include "comm/command_guards.h"
 #include "comm/error_routine.h"
@@ -511,6 +512,24 @@ signed char cBefehlSenden(int command, char infoSent) {
         if (iFehlerRoutine(0, 1) != 0) break;
     }
     return 1;
+}
+
+namespace {
+enum : int { kKanalWahl = 101, kMagnetWahl = 102, kReglerWahl = 103 };
+}  // namespace
+
+int iWaehleKanal(int kanal) {
+    cSetKanalNr(kanal);
+    int wahl = kanal;
+    return cSendAutoSingleValue(kKanalWahl, 0, &wahl);
+}
+
+int iWaehleRegler() { return cSendAutoSingleValue(kReglerWahl, 0, nullptr); }
+
+int iWaehleMagnet(int magnet) {
+    vSetMagnetIndex(magnet);
+    int wahl = magnet;
+    return cSendAutoSingleValue(kMagnetWahl, 0, &wahl);
 }
 
 namespace {

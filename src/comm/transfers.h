@@ -53,6 +53,14 @@ signed char cReadSingleValue(int param, int index, int type, void* dest, int gro
 signed char cReadAutoSingleValue(int param, int index, void* dest);
 signed char cBefehlSenden(int command, char infoSent);
 
+// Selecting an element on a first-generation module: the program's index and
+// the module's selection parameter (101 channel, 103 controller, 102 solenoid).
+// The second generation addresses every value's element itself and sends
+// nothing. 0 when selected, else the transfer's result.
+int iWaehleKanal(int kanal);
+int iWaehleRegler();
+int iWaehleMagnet(int magnet);
+
 // Reads groups into the storage. A read that fails or is cancelled puts every
 // value it had already changed back as it was before the read.
 // Inside a WerteLesung, the read is the whole of that reading: the values are

@@ -77,6 +77,9 @@ enum : int {
     FEHLER_VERBINDUNG = 1,
     FEHLER_PARAMETER = 2,
 };
+// The code of FEHLER_KOMMUNIKATION for a communication that was stopped, the
+// module perhaps programmed incompletely.
+inline constexpr int kFehlerKommAbgebrochen = 2;
 
 // The message for an error kind and code in the user's language: 1 and the
 // text in `text`, or 0 and `text` untouched when there is none.

@@ -131,7 +131,7 @@ void bearbeiten(int panel, ParArray& array, int n, int control)
                                                   static_cast<char>(d.iAnzeigeFaktorArt), d.dFaktor);
     vSetSpeichernFlag(1);
     vWriteBinOperationen(&array, n, 1, panel);
-    if (ergebnis != 0 && ergebnis != -1) vKomAbbruch();
+    if (ergebnis != 0 && ergebnis != -1) vKomAbbruchNachSendefehler();
 }
 
 enum class Ende { Ok, Abbruch, Schliessen };

@@ -88,7 +88,7 @@ bool fehlerBearbeiten(ParamFenster& f, int i)
         if (r == -1) r = 0;
     }
     vSetSpeichernFlag(1);
-    if (r != 0) vKomAbbruch();
+    if (r != 0) vKomAbbruchNachSendefehler();
     return true;
 }
 

@@ -146,7 +146,7 @@ void bearbeiten(const ParamFensterArt& art, ParamFenster& f, int i)
     if (regel.neuAuswaehlen) vParamFensterNeuAuswaehlen(art, f, art.auswahlRefill);
     if (art.liveImmer || (regel.liveWerte && r == 0)) vParamFensterLiveWerte();
     if (art.editHauptfenster) vParamFensterAuffrischen();
-    if (r != 0) vKomAbbruch();
+    if (r != 0) vKomAbbruchNachSendefehler();
 }
 
 // The loop: PARAMFENSTER_OK or PARAMFENSTER_ABBRUCH.

@@ -153,15 +153,24 @@ signed char rueckgaengig(ParamFenster& f, bool neuGeladen)
     vLoadTempParameter(f.array, f.n, 0);
     signed char r = 0;
     if (neuGeladen && cGetAnalyseDatenFlag()) {
+        // A reload brings back the selection the module had when it stored
+        // its set: a first-generation module answers for the channel and the
+        // solenoid it has selected, so the window's own are selected again
+        // before their values are read back.
         const int kanal = iGetFensterKanal();
+        const int aktuell = iGetKanalNr();
+        r = gesendet(static_cast<signed char>(iWaehleKanal(kanal)));
         for (std::size_t k = 0; r == 0 && k < kFolgen.size(); ++k) {
             if (!z().markiert[k]) continue;
             if (kFolgen[k] == kParFreigabeMagnet) {
-                if (z().magnetB >= 0) r = gesendet(cReadAutoSingleValue(kParFreigabeMagnet, z().magnetB, nullptr));
+                if (z().magnetB < 0) continue;
+                r = gesendet(static_cast<signed char>(iWaehleMagnet(z().magnetB)));
+                if (r == 0) r = gesendet(cReadAutoSingleValue(kParFreigabeMagnet, z().magnetB, nullptr));
             } else {
                 r = gesendet(cReadAutoSingleValue(kFolgen[k], kanal, nullptr));
             }
         }
+        if (r == 0 && aktuell != kanal) r = gesendet(static_cast<signed char>(iWaehleKanal(aktuell)));
         if (r == 0 && z().stromVorgegeben) r = static_cast<signed char>(cSetStromParamDefault(0, 0, -1));
     } else {
         kopieZurueck();

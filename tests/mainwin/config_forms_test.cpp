@@ -5,8 +5,14 @@
 
 #include "catalogue/state_params.h"
 
+#include "mainwin/binary_operations_dialog.h"
 #include "mainwin/config_forms.h"
 #include "mainwin/config_services.h"
+#include "resources/config_panels.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QTest>
 
 #include <cstdlib>
 
@@ -122,6 +128,62 @@ TEST_F(ConfigForms, AFailedErrorSettingSendStopsBeforeTheNextAndGoesOffLine)
     sim_->clearFaults();
     EXPECT_EQ(cGetKomFlag(), 0);
     EXPECT_EQ(modulWert(kBusFehler), 0u) << "the second value was sent after the first failed";
+}
+
+// A first-generation RLQ with CANopen holds no address for the binary
+// operations nor for the bus error setting: a change in either window cannot
+// be sent. The program goes off-line and tells the user that the
+// communication was stopped.
+TEST_F(ConfigForms, AChangeAFirstGenerationModuleCannotTakeTellsWhyTheProgramGoesOffLine)
+{
+    const struct {
+        const char* name;
+        void (*fenster)();
+    } faelle[] = {{"binary operations", vInitBinOperationen}, {"general errors", vInitFehler}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        modul(orva_sim::Family::RLQ, 1, 1, 'C');
+        ASSERT_EQ(cGetQVLV2Flag(), 0);
+        cSetParamValue(100003, 0, nullptr, 1, 0.0);  // English
+        int g = 0;
+        ASSERT_LT(iGetParamGruppeMC(&g, 10300), 31);
+        ASSERT_LT(iGetParamGruppeMC(&g, 10586), 31);
+        vTakeMeldungHistory();
+        int fenster = 0;
+        const auto aendern = [&fenster](int p, int control) {
+            fenster = p;
+            auto* ring = qobject_cast<QComboBox*>(uiControlWidget(p, control));
+            ASSERT_NE(ring, nullptr);
+            QApplication::setActiveWindow(ring->window());
+            ring->setFocus();
+            QTest::keyClick(ring, ring->currentIndex() + 1 < ring->count() ? Qt::Key_Down : Qt::Key_Up);
+            // Once off-line, the window is left by its close box.
+            orva_test::whenOpen([p] { return p; }, [](int q) { uiPanelWidget(q)->close(); },
+                                [] { return cGetKomFlag() == 0; });
+        };
+        vSetBinOperationenOffenHook([&](int p, const ParArray&, int n) {
+            ASSERT_EQ(n, 8);
+            aendern(p, iBinOpOut(0));
+        });
+        vSetParamFensterOffenHook([&](ParamFenster& f) {
+            const int i = f.iDeskriptor(10586);
+            ASSERT_GE(i, 0);
+            const sParArray& d = f.array[static_cast<std::size_t>(i)];
+            orva_test::whenOpen([&f] { return f.panel[0].iPanel; }, [&aendern, d](int) { aendern(d.iPanel, d.iCtrl); });
+        });
+        {
+            orva_test::WindowWatchdog wache;
+            fall.fenster();
+        }
+        vSetBinOperationenOffenHook(nullptr);
+        vSetParamFensterOffenHook(nullptr);
+        EXPECT_GT(fenster, 0);
+        EXPECT_EQ(cGetKomFlag(), 0);
+        std::string texte;
+        for (const auto& m : vTakeMeldungHistory()) texte += m.text + "\n";
+        EXPECT_NE(texte.find("Communication was stopped!"), std::string::npos) << "off-line without a word: " << texte;
+        TearDown();
+    }
 }
 
 TEST_F(ConfigForms, TheProgramsCloseRequestEndsManualOperationSettingsWithoutReload)

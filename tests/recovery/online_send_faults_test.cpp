@@ -8,11 +8,14 @@
 
 #include <algorithm>
 #include <atomic>
+#include <map>
+#include <string>
 #include <optional>
 #include <vector>
 
 #include "app/online_switch.h"
 #include "app/startup_read.h"
+#include "app/version_check.h"
 #include "common/line_timeouts.h"
 #include "common/window_helpers.h"
 #include "comm/qvlv2_link.h"
@@ -149,6 +152,65 @@ TEST_P(OnlineSendCut, EverySilentPointFailsTheSendAndTheNextConnectionGivesTheCo
 
 TEST_P(OnlineSendCut, EveryDeadPointFailsTheSendAndTheNextConnectionGivesTheControlBitsBack) {
     anJederStelleSchneiden(orva_sim::FaultKind::DieMidAnswer);
+}
+
+// The program's set, value by value, without the module's name (going
+// off-line puts that back to its default).
+std::map<std::string, std::string> programmSatz() {
+    auto v = datensatz();
+    std::erase_if(v, [](const auto& e) { return e.first.rfind("10087/", 0) == 0; });
+    return v;
+}
+
+// A send cut anywhere, from the identification to the store command, leaves
+// the program's set as it was, value by value: the set's own identity (a set
+// made with another firmware than the module's), the recording's channel
+// selection, the factors and every value the road read from the module.
+TEST_P(OnlineSendCut, EveryCutLeavesTheProgramsSetAsItWas) {
+    SimModule& sim = modul();
+    satzVomModul();
+    int antworten = 0, speichern = 0;
+    sauberSenden(antworten, speichern);
+    // The set as a file made with another firmware version of the family holds it.
+    std::string version = sim.profile().softwareVersion;
+    ASSERT_FALSE(version.empty());
+    version.back() = version.back() == '0' ? '1' : '0';
+    cSetParamValue(10542, 0, version.c_str(), 0, 0.0);
+    if (cGetSigAufzFlag() == 1) cSetParamValue(200102, 0, nullptr, 3, 3.0);
+    iCheckVersion(kVersionCheckOhneTypTest, VERSION_MODE_GESPEICHERT);
+    const auto vorher = programmSatz();
+
+    const struct {
+        const char* name;
+        int antwort;
+    } schnitte[] = {
+        {"the control word", 0},
+        {"a quarter in", antworten / 4},
+        {"half way", antworten / 2},
+        {"the store command", speichern},
+        {"the last answer", antworten - 1},
+    };
+    for (const auto& s : schnitte) {
+        SCOPED_TRACE(std::string("silent from ") + s.name);
+        orva_sim::Fault f;
+        f.kind = orva_sim::FaultKind::Silence;
+        f.skip = s.antwort;
+        f.count = -1;
+        sim.injectFault(f);
+        {
+            Bediener bediener;
+            orva_test::KurzeLeitungsZeiten stumm(orva_test::KurzeLeitungsZeiten::kStummGrenzeMs);
+            iChangeOnOffLine(ONOFF_SENDEN, 1);
+        }
+        const std::string t = texte();
+        sim.clearFaults();
+        sim.revive();
+        EXPECT_EQ(iGetOrvaError(), ORVA_ERR_SENDEN) << t;
+        EXPECT_EQ(cGetKomFlag(), 0) << t;
+        const auto d = unterschiede(vorher, programmSatz());
+        EXPECT_TRUE(d.empty()) << d.size() << " values changed, first " << d.front() << ", last " << d.back();
+        vSetOrvaError(0);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothGenerations, OnlineSendCut, testing::ValuesIn(kBeideGenerationen), modulName);

@@ -1,0 +1,355 @@
+// Windows as the started program runs them, on-line to the simulated module:
+// the program reads the module at start, shows its main window with its menu
+// bar and status tick, and each window is opened from its menu item or its
+// block and worked with the mouse and the keyboard. What reaches the module
+// is read from the module.
+//  - Manual operation: a speed typed into a controller's column reaches that
+//    controller, and OK stores it there.
+//  - The valve-type window's Cancel on a first-generation module reads its
+//    values back from the window's own channel after the module's reload.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTabWidget>
+#include <QTest>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "analysis/command_window_frame.h"
+#include "analysis/manual_drive.h"
+#include "app/file_services_wiring.h"
+#include "app/shell.h"
+#include "app/status_tick.h"
+#include "catalogue/names.h"
+#include "commands/command_fixture.h"
+#include "mainwin/binary_operations.h"
+#include "mainwin/main_panel.h"
+#include "resources/command_panels.h"
+#include "resources/main_panels.h"
+#include "roads/roads_fixture.h"
+#include "shell/menu_driver.h"
+#include "ui/ui_qt.h"
+
+namespace roads_test {
+namespace {
+
+using cmd_test::Ablauf;
+using cmd_test::Schritt;
+
+constexpr int kMenuBefehle = 34, kPunktHandbetrieb = 38;
+constexpr int kParLangsam = 1706;    // a controller's slow speed in manual operation
+constexpr int kParReglerModus = 201;
+constexpr int kMitRegelung = 4;       // a controller mode with controller function
+constexpr int kParBetriebsart = 801;  // the valve type window's mode of operation
+constexpr int kParAusgangB = 902;     // a channel's side-B solenoid output
+
+// The started program on one simulated module.
+class GestartetesProgramm : public testing::Test {
+protected:
+    void TearDown() override {
+        vMeldungScriptClear();
+        uiSuspendTimerCallbacks();
+        menu_driver::hauptfensterAbbauen();
+        qvlClose();
+        vSetKomFlag(0);
+        uiSetCloseFlag(false);
+        rProgramHooks() = {};
+        listed_.reset();
+        if (sim_) sim_->stop();
+        uiResumeTimerCallbacks();
+    }
+
+    // The module listed as the only USB module; the program registers its
+    // services as main does, reads the module at start and shows its main
+    // window with the menu bar and the status tick.
+    void starten(orva_sim::Profile p) {
+        familie_ = static_cast<int>(p.family);
+        sim_ = std::make_unique<SimModule>(std::move(p));
+        ASSERT_TRUE(sim_->start());
+        listed_ = std::make_unique<orva_sim::ListedPort>(*sim_, true);
+        vSetDemoFlag(0);
+        vSetKomFlag(0);
+        vSetTransmitStatusPause(0);
+        vSetSucheGeraetPause(0);
+        vWerteKommVerbinden();
+        vParamDateiDiensteAnmelden();
+        vProgrammStrassenAnmelden();
+        // A fresh simulated module holds a few values just outside the
+        // program's limits: one read answered Yes throughout stores them
+        // corrected, so that the module's set is one the program takes as it is.
+        neutral();
+        {
+            Bediener bediener;
+            vMeldungScript(std::vector<int>(12, MELDUNG_PRESS_1));
+            vORVAInit(INIT_START_LESEN, 0, 0);
+            vMeldungScriptClear();
+            vKomAbbruch();
+        }
+        vResetOrvadefState();
+        neutral();
+        if (vorStart_) vorStart_(*sim_);
+        sim_->clearWireLog();
+        sim_->clearWrites();
+        // The program starts.
+        vORVAInit(INIT_START_LESEN, 0, 0);
+        ASSERT_EQ(cGetKomFlag(), 1) << texte();
+        haupt_ = iHauptfensterOeffnen();
+        ASSERT_GT(haupt_, 0);
+        uiDisplayPanel(haupt_);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(uiPanelWidget(haupt_)));
+        iGetKartenStatus_cb(UiEvent{haupt_, 0, kStatusVonCode, 0, 0});
+        vSetTimerFlag(1);
+        uiResumeTimerCallbacks();
+        texte();
+        sim_->clearWrites();
+    }
+    void neutral() {
+        vSetInterface(1);
+        vSetDevice(familie_);
+        iSetSprache(1);
+        meldungenAn();
+        vSetOrvaError(0);
+        vTakeMeldungHistory();
+    }
+
+    // Opens a menu with the mouse and clicks one of its items; the command
+    // runs from the event loop.
+    static void klicke(int menu, int punkt) {
+        QMenu* m = menu_driver::menuOeffnen(menu);
+        ASSERT_NE(m, nullptr) << "menu " << menu << " did not open";
+        QAction* a = menu_driver::aktion(m->actions(), punkt);
+        if (!a) {
+            std::string da;
+            for (QAction* x : m->actions()) da += " '" + x->text().toStdString() + "'";
+            m->close();
+            FAIL() << "item " << punkt << " (" << menu_driver::menuText(punkt).toStdString() << ") is not offered:" << da;
+        }
+        ASSERT_TRUE(a->isEnabled()) << "item " << punkt << " is dimmed";
+        QTest::mouseClick(m, Qt::LeftButton, Qt::NoModifier, m->actionGeometry(a).center());
+    }
+
+    // Types a number into a numeric field and presses Return.
+    static void tippe(int panel, int control, const std::string& zahl) {
+        auto* feld = qobject_cast<QAbstractSpinBox*>(uiControlWidget(panel, control));
+        ASSERT_NE(feld, nullptr);
+        QApplication::setActiveWindow(uiPanelWidget(panel));
+        feld->setFocus();
+        QLineEdit* edit = feld->findChild<QLineEdit*>();
+        ASSERT_NE(edit, nullptr);
+        edit->selectAll();
+        QTest::keyClicks(edit, QString::fromStdString(zahl));
+        QTest::keyClick(edit, Qt::Key_Return);
+    }
+    // Moves a ring to its item of value `wert` with the arrow keys.
+    static void ringAuf(int panel, int control, int wert) {
+        auto* ring = qobject_cast<QComboBox*>(uiControlWidget(panel, control));
+        ASSERT_NE(ring, nullptr);
+        const int ziel = ring->findData(wert);
+        ASSERT_GE(ziel, 0) << "no item " << wert;
+        QApplication::setActiveWindow(uiPanelWidget(panel));
+        ring->setFocus();
+        while (ring->currentIndex() != ziel) {
+            const int vorher = ring->currentIndex();
+            QTest::keyClick(ring, ring->currentIndex() < ziel ? Qt::Key_Down : Qt::Key_Up);
+            ASSERT_NE(ring->currentIndex(), vorher);
+        }
+    }
+    // The control of a built window whose label is `titel`, else 0.
+    static int mitTitel(int panel, const std::string& titel) {
+        for (int c = 1; c < 2000; ++c)
+            if (uiControlWidget(panel, c) && uiGetCaption(panel, c) == titel) return c;
+        return 0;
+    }
+
+    // Where a parameter travels in a generation: (group, position) or
+    // (write code, item).
+    static std::pair<int, int> adresse(int param, int generation) {
+        const unsigned char vorher = cGetQVLV2Flag();
+        vSetQVLV2Flag(generation == 2 ? 1 : 0);
+        int g = 0;
+        const int nr = iGetParamGruppeMC(&g, param);
+        vSetQVLV2Flag(vorher);
+        return {g, nr};
+    }
+
+    // The value the module holds for a parameter's element, as the program
+    // reads it from there.
+    static double modulWert(int param, int index) {
+        double d = std::nan("");
+        int typ = -1;
+        pvGetParamInfo(&typ, param, index);
+        if (iGetParamTypeClass(typ) == 2) {
+            if (cReadAutoSingleValue(param, index, &d) != 0) return std::nan("");
+            return d;
+        }
+        int i = 0;
+        if (cReadAutoSingleValue(param, index, &i) != 0) return std::nan("");
+        return i;
+    }
+
+    std::unique_ptr<SimModule> sim_;
+    std::unique_ptr<orva_sim::ListedPort> listed_;
+    std::function<void(SimModule&)> vorStart_;
+    int familie_ = 0;
+    int haupt_ = 0;
+    orva_test::WindowWatchdog watchdog_;
+};
+
+// ---- manual operation ---------------------------------------------------------------
+
+// A second-generation ZT4 with two controllers, the first the current one: a
+// slow speed typed into controller 2's column is written to controller 2, not
+// to controller 1, and OK makes the module store it there.
+TEST_F(GestartetesProgramm, ASpeedTypedForController2ReachesController2AndIsStoredThere) {
+    // Both channels run a controller mode with controller function.
+    vorStart_ = [](SimModule& sim) {
+        const auto [g, pnu] = adresse(kParReglerModus, 2);
+        for (int c = 0; c < 2; ++c) {
+            auto v = sim.v2(g, pnu, c);
+            ASSERT_TRUE(v.has_value());
+            v->number = kMitRegelung;
+            sim.setV2(g, pnu, c, *v);
+        }
+    };
+    ASSERT_NO_FATAL_FAILURE(starten(orva_sim::makeProfile(Family::ZT4, 2, 3)));
+    ASSERT_EQ(iGetIntParamValue(kParReglerModus, 1, 0), kMitRegelung);
+    ASSERT_GE(std::min(cGetAnzAktRegler(), cGetAnzAktKanaele()), 2) << "manual operation shows two columns";
+    ASSERT_EQ(iGetReglerNr(), 0);
+    const double alt1 = modulWert(kParLangsam, 0), alt2 = modulWert(kParLangsam, 1);
+    ASSERT_FALSE(std::isnan(alt1));
+    ASSERT_FALSE(std::isnan(alt2));
+    int g = 0;
+    const int pnu = iGetParamGruppeMC(&g, kParLangsam);
+    sim_->clearV2Writes();
+
+    auto spalte = [](int c, int i) { return rHandKanaele()[static_cast<std::size_t>(c)].ctrl[static_cast<std::size_t>(i)]; };
+    std::string neu;
+    int schreibenVorOk = 0;
+    std::vector<std::tuple<int, int, int>> geschrieben;
+    Ablauf a({
+        {[] { return cmd_test::offen(); }, [&] { ringAuf(cmd_test::panel(), spalte(1, HK_OPERATION), BEF_REMOTE); }},
+        {[] { return pBefehlsFenster()->betriebsart[1] == BEF_REMOTE && !uiGetDimmed(cmd_test::panel(), pBefehlsFenster()->bzRing[1]); },
+         [&] { ringAuf(cmd_test::panel(), spalte(1, HK_BETRIEB), BEF_AKTIV); }},
+        {[&] { return pBefehlsFenster()->regelart[1] == BEF_AKTIV && !uiGetDimmed(cmd_test::panel(), spalte(1, HK_WERT_1)); },
+         [&] {
+             double lo = 0.0, hi = 0.0;
+             uiGetRange(cmd_test::panel(), spalte(1, HK_WERT_1), &lo, &hi);
+             // A value inside the field's range that neither controller holds.
+             double v = std::round(lo + (hi - lo) / 3.0);
+             if (v == alt1 || v == alt2) v += 1.0;
+             neu = std::to_string(static_cast<int>(v));
+             tippe(cmd_test::panel(), spalte(1, HK_WERT_1), neu);
+         }},
+        {[&] {
+             for (const auto& [grp, pos, inst] : sim_->v2WritesDone())
+                 if (grp == g && pos == pnu) return true;
+             return false;
+         },
+         [&] {
+             geschrieben = sim_->v2WritesDone();
+             schreibenVorOk = static_cast<int>(geschrieben.size());
+             vMeldungScript({MELDUNG_PRESS_1});  // "The changed speed settings will be applied." Yes
+             QTest::mouseClick(uiControlWidget(cmd_test::panel(), P_HANDBETR_OK_TASTE), Qt::LeftButton);
+         }},
+    });
+    ASSERT_NO_FATAL_FAILURE(klicke(kMenuBefehle, kPunktHandbetrieb));
+    ASSERT_TRUE(menu_driver::warteBis([&] { return a.fertig() && !cmd_test::offen(); })) << a.erledigt();
+    ASSERT_EQ(cGetKomFlag(), 1) << texte();
+
+    // While typing: the speed went to controller 2 only.
+    int anController2 = 0;
+    for (const auto& [grp, pos, inst] : geschrieben) {
+        if (grp != g || pos != pnu) continue;
+        EXPECT_EQ(inst, 1) << "a speed typed for controller 2 was written to controller " << inst + 1;
+        if (inst == 1) ++anController2;
+    }
+    EXPECT_EQ(anController2, 1) << schreibenVorOk << " writes";
+    // OK stored it: after a reload the module holds the typed speed on
+    // controller 2 and the old one on controller 1.
+    EXPECT_EQ(sim_->commandsDone().back(), kBefehlSpeichern);
+    ASSERT_EQ(cBefehlSenden(kBefehlVerwerfen, 0), 0);
+    EXPECT_DOUBLE_EQ(modulWert(kParLangsam, 1), std::stod(neu));
+    EXPECT_DOUBLE_EQ(modulWert(kParLangsam, 0), alt1);
+}
+
+// ---- the valve type window's Cancel ------------------------------------------------
+
+// A first-generation HX5 that stored its set with channel 1 selected. On
+// channel 2 the valve-type window sets the mode of operation to one solenoid,
+// which frees channel 2's side-B output; Cancel makes the module reload its
+// set and reads that output back: channel 2's own, not channel 1's.
+TEST_F(GestartetesProgramm, CancelInTheValveTypeWindowReadsTheWindowsOwnChannelBack) {
+    const auto [code, item] = adresse(kParAusgangB, 1);
+    vorStart_ = [code, item](SimModule& sim) {
+        // Side B of channel 1 on output 1, of channel 2 on output 3; the module
+        // is in 'Disable', so that the window's values can be edited.
+        sim.setV1(code, item, 0, "1");
+        sim.setV1(code, item, 1, "3");
+        const auto [bc, bi] = adresse(kParBetriebsart, 1);
+        sim.setV1(bc, bi, 1, "1");  // channel 2: unipolar command, two solenoids
+        sim.setStatusFollowsControl(false);
+        for (int c = 0; c < sim.profile().channels; ++c) sim.setStatusByte(32 + 2 * c, 0x21);
+    };
+    ASSERT_NO_FATAL_FAILURE(starten(orva_sim::makeProfile(Family::HX5, 1, 1)));
+    ASSERT_EQ(cGetQVLV2Flag(), 0);
+    ASSERT_GE(cGetAnzAktKanaele(), 2);
+    // The module stores its set with channel 1 selected, as the start-up read left it.
+    ASSERT_EQ(iGetKanalNr(), 0);
+    ASSERT_EQ(cBefehlSenden(kBefehlSpeichern, 0), 0);
+    ASSERT_EQ(iGetIntParamValue(kParAusgangB, 1, 0), 3);
+    ASSERT_EQ(iGetIntParamValue(kParBetriebsart, 1, 0), 1) << "channel 2 drives two solenoids";
+
+    // Channel 2's tab, then its valve type block.
+    auto* tabs = qobject_cast<QTabWidget*>(uiControlWidget(iGetTabHandle(), MAIN_TAB_KANAL));
+    ASSERT_NE(tabs, nullptr);
+    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, Qt::NoModifier, tabs->tabBar()->tabRect(1).center());
+    ASSERT_TRUE(menu_driver::warteBis([] { return iGetKanalNr() == 1; }));
+
+    int fenster = 0;
+    bool abgebrochen = false;
+    // Once the window is open and the status tick has found the module in
+    // 'Disable', the mode of operation is set to one solenoid.
+    const auto betriebsart = [this] {
+        const int top = uiTopPopup();
+        if (top <= 0 || top == haupt_) return std::pair{0, 0};
+        return std::pair{top, mitTitel(top, "Mode of operation")};
+    };
+    orva_test::whenOpen(
+        [&] {
+            const auto [q, c] = betriebsart();
+            return c > 0 && uiControlWidget(q, c)->isEnabled() ? q : 0;
+        },
+        [&](int q) {
+            fenster = q;
+            ringAuf(q, betriebsart().second, 0);
+            // Once side B of channel 2 is free, the window is left by its close box (Cancel).
+            orva_test::whenOpen([&] { return iGetIntParamValue(kParAusgangB, 1, 0) == 255 ? fenster : 0; },
+                                [&](int q2) {
+                                    abgebrochen = true;
+                                    uiPanelWidget(q2)->close();
+                                });
+        });
+    auto* block = qobject_cast<QAbstractButton*>(uiControlWidget(iGetKanalPage(1), kp::BA));
+    ASSERT_NE(block, nullptr);
+    QTest::mouseClick(block, Qt::LeftButton);
+    ASSERT_TRUE(menu_driver::warteBis([&] { return abgebrochen && !uiPanelExists(fenster); })) << texte();
+    const std::string t = texte();
+    ASSERT_EQ(cGetKomFlag(), 1) << t;
+    ASSERT_NE(std::find(sim_->commandsDone().begin(), sim_->commandsDone().end(), kBefehlVerwerfen),
+              sim_->commandsDone().end());
+    // The program holds channel 2's output as the module holds it again.
+    EXPECT_EQ(iGetIntParamValue(kParAusgangB, 1, 0), 3) << "channel 1's side-B output landed in channel 2";
+    EXPECT_EQ(iGetIntParamValue(kParAusgangB, 0, 0), 1);
+    EXPECT_EQ(sim_->v1(code, item, 1), std::optional<std::string>("3"));
+}
+
+}  // namespace
+}  // namespace roads_test

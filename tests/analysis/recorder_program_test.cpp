@@ -260,6 +260,67 @@ TEST_P(RecorderProgram, RecordsAndExportsTheValueTheMainPanelShows) {
     }
 }
 
+// Off-line, then Communication > Activate On Line with a send: the road reads
+// the recorder's sizes back from the module one by one; they arrive as the
+// start-up read took them with the rest of the recording set, and the
+// recorder records at the module's sample time on every channel it has.
+TEST_P(RecorderProgram, AfterASendTheRecorderHasTheModulesSizes) {
+    modul();
+    ASSERT_NO_FATAL_FAILURE(programmStarten());
+    ASSERT_EQ(cGetKomFlag(), 1) << texte();
+    const std::vector<int> gelesen = programmGroessen();
+    EXPECT_EQ(gelesen, modulGroessen());
+
+    vMeldungScript({MELDUNG_PRESS_1});  // the link will be broken off: OK
+    ASSERT_NO_FATAL_FAILURE(menuKlick(kMenuKommunikation, kPunktOnOffLine));
+    ASSERT_TRUE(menu_driver::warteBis([] { return cGetKomFlag() == 0 && ruhig(); }));
+    texte();
+
+    Bediener bediener;
+    // Some modules are asked which parameters go out: all of them.
+    QTimer alleSenden;
+    QObject::connect(&alleSenden, &QTimer::timeout, [] {
+        const int q = iGetParamSendPanel();
+        if (q > 0 && uiTopPopup() == q && ruhig())
+            QTest::mouseClick(uiControlWidget(q, PARAM_SEND_OK_TASTE), Qt::LeftButton);
+    });
+    alleSenden.start(5);
+    wennOffen(iGetSendOrReadPanel,
+              [](int p) { QTest::mouseClick(uiControlWidget(p, P_ON_OFF_UP), Qt::LeftButton); });
+    // The confirmation, the solenoid warning and the notes after it: OK.
+    vMeldungScript(std::vector<int>(6, MELDUNG_PRESS_1));
+    ASSERT_NO_FATAL_FAILURE(menuKlick(kMenuKommunikation, kPunktOnOffLine));
+    ASSERT_TRUE(menu_driver::warteBis([] { return cGetKomFlag() == 1 && iGetSendOrReadPanel() == 0 && ruhig(); }));
+    alleSenden.stop();
+    vMeldungScriptClear();
+    const std::string t = texte();
+    ASSERT_THAT(t, testing::HasSubstr("reprogram"));
+    EXPECT_EQ(programmGroessen(), gelesen) << t;
+    EXPECT_EQ(programmGroessen(), modulGroessen());
+
+    bool startGedimmt = true;
+    std::vector<std::string> gedimmt;
+    double T = 0.0;
+    recorderOeffnen([&](int q) {
+        T = dAufzSampleZeit();
+        startGedimmt = uiGetDimmed(q, SIGAUFZ_START_TASTE);
+        for (int k = 0; k < iAufzAnzKanaele(); ++k)
+            if (uiGetDimmed(q, iSigAufzKan(k))) gedimmt.push_back("box " + std::to_string(k));
+        whenOpen([] { return iGetSigZuordPanel() == uiTopPopup() ? iGetSigZuordPanel() : 0; }, [&](int z) {
+            for (int k = 0; k < iAufzAnzKanaele(); ++k)
+                if (uiGetDimmed(z, iSigZuordSignal(k))) gedimmt.push_back("signal " + std::to_string(k));
+            QTest::mouseClick(uiControlWidget(z, SIGZUORD_ABBR_TASTE), Qt::LeftButton);
+            whenOpen(aufzPanel, [](int r) { QTest::mouseClick(uiControlWidget(r, SIGAUFZ_SCHL_TASTE), Qt::LeftButton); },
+                     [] { return ruhig() && uiTopPopup() == iGetSigAufzPanel(); });
+        }, ruhig);
+        QTest::mouseClick(uiControlWidget(q, SIGAUFZ_SIGZUORD), Qt::LeftButton);
+    });
+    EXPECT_EQ(iAufzAnzKanaele(), gelesen[2]);
+    EXPECT_GE(T, 0.001 * gelesen[0]);
+    EXPECT_FALSE(startGedimmt);
+    EXPECT_TRUE(gedimmt.empty()) << testing::PrintToString(gedimmt);
+}
+
 // Every family in every generation the program takes it in.
 std::vector<Modul> alle() {
     return {{Family::ZT4, 2, 3}, {Family::RLQ, 1, 1}, {Family::RLQ, 2, 1}, {Family::HX5, 1, 1},

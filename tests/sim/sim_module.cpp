@@ -335,14 +335,10 @@ struct SimModule::Impl {
     std::array<std::vector<ProfileRecord>, kProfiles> profiles;  // stored sequences per profile
     SimRecorder recorder;
 
-    // The second generation keeps the recorder's range (11543..11545) as it
-    // keeps its factors, an IEEE single.
-    static WireValue recorderRangeValue(int value) {
-        return WireValue::u32(std::bit_cast<std::uint32_t>(static_cast<float>(value)));
-    }
-    static int recorderRangeNumber(const WireValue& v) {
-        return static_cast<int>(std::lround(std::bit_cast<float>(v.number)));
-    }
+    // The second generation keeps the recorder's range (11543..11545) as
+    // 32-bit whole numbers.
+    static WireValue recorderRangeValue(int value) { return WireValue::u32(static_cast<std::uint32_t>(value)); }
+    static int recorderRangeNumber(const WireValue& v) { return static_cast<int>(static_cast<std::int32_t>(v.number)); }
 
     // What the recorder takes from the recording parameters when it starts.
     RecorderConfig recorderConfig() const {

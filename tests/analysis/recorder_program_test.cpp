@@ -321,6 +321,46 @@ TEST_P(RecorderProgram, AfterASendTheRecorderHasTheModulesSizes) {
     EXPECT_TRUE(gedimmt.empty()) << testing::PrintToString(gedimmt);
 }
 
+using RecorderProgramV1 = RecorderProgram;
+
+// A first-generation module that does not take the data command of a running
+// recording: the recorder says that it does not work and that the program is
+// off-line, and the status line says the same at once, the window still open.
+TEST_P(RecorderProgramV1, AModuleThatRefusesItsDataModeLeavesTheProgramOffLineAsTheStatusLineSays) {
+    SimModule& sim = modul();
+    orva_sim::RecorderSettings rs;
+    rs.memoryDepth = std::atoi(sim.v1(177, 55, 0).value_or("0").c_str());
+    rs.channels = std::atoi(sim.v1(177, 56, 0).value_or("0").c_str());
+    rs.fault = orva_sim::RecorderFault::NoDataMode;
+    sim.setRecorder(rs);
+    ASSERT_NO_FATAL_FAILURE(programmStarten());
+    ASSERT_EQ(cGetKomFlag(), 1) << texte();
+    const auto statusText = [] {
+        std::string t;
+        uiGetText(iGetStatuszeilePanel(0), iGetStatuszeileControl(0, 2), &t);
+        return t;
+    };
+    ASSERT_NE(statusText().find("ON-Line"), std::string::npos);
+    std::string waehrend;
+    recorderOeffnen([&](int q) {
+        QTest::mouseClick(uiControlWidget(q, SIGAUFZ_START_TASTE), Qt::LeftButton);
+        whenOpen(aufzPanel, [&](int r) {
+            waehrend = statusText();
+            QTest::mouseClick(uiControlWidget(r, SIGAUFZ_SCHL_TASTE), Qt::LeftButton);
+        }, [] { return cGetKomFlag() == 0 && iGetSigAufzLauf() == AUFZ_LAUF_GESPERRT && ruhig(); });
+    });
+    const std::string t = texte();
+    EXPECT_THAT(t, testing::HasSubstr("was broken off"));
+    EXPECT_THAT(t, testing::HasSubstr("The Signal graph recording doesn't work"));
+    EXPECT_EQ(cGetKomFlag(), 0);
+    EXPECT_NE(waehrend.find("OFF-Line"), std::string::npos) << waehrend;
+    EXPECT_NE(statusText().find("OFF-Line"), std::string::npos) << statusText();
+    EXPECT_EQ(qvlGetConnection(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Module, RecorderProgramV1, testing::Values(Modul{Family::RLQ, 1, 1}, Modul{Family::HX5, 1, 1}),
+                         name);
+
 // Every family in every generation the program takes it in.
 std::vector<Modul> alle() {
     return {{Family::ZT4, 2, 3}, {Family::RLQ, 1, 1}, {Family::RLQ, 2, 1}, {Family::HX5, 1, 1},

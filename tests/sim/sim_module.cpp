@@ -810,12 +810,16 @@ struct SimModule::Impl {
                 v1state = V1State::ControlAddr;
                 echo(b);
             } else if (b == V1_DATA) {
+                bool verweigert = false;
                 {
                     std::lock_guard lock(mutex);
                     if (live) live->apply(v2store, v1store);
+                    verweigert = recorder.settings().fault == RecorderFault::NoDataMode && recorder.running();
                 }
-                v1state = V1State::Data;
-                echo(b);
+                if (!verweigert) {
+                    v1state = V1State::Data;
+                    echo(b);
+                }
             } else if (b == V1_DIAG) {
                 v1state = V1State::Diag;
                 v1diagPos = 0;

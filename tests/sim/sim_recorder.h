@@ -24,6 +24,7 @@ enum class RecorderFault {
     MemoryFull,  // the module reports its memory full ('!')
     ShortReply,  // the answer lacks its last channel line
     Die,         // the module falls silent (the link is cut)
+    NoDataMode,  // first generation: a running recorder takes no data command (no echo of it)
 };
 
 struct RecorderSettings {

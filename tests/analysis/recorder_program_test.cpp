@@ -260,15 +260,21 @@ TEST_P(RecorderProgram, RecordsAndExportsTheValueTheMainPanelShows) {
     }
 }
 
-// Off-line, then Communication > Activate On Line with a send: the road reads
-// the recorder's sizes back from the module one by one; they arrive as the
-// start-up read took them with the rest of the recording set, and the
-// recorder records at the module's sample time on every channel it has.
+// The start-up read takes the recorder's sizes from the module; off-line, then
+// Communication > Activate On Line with a send, the road reads them back one
+// by one: they arrive as the start took them, and the recorder records at the
+// module's sample time on every channel it has.
 TEST_P(RecorderProgram, AfterASendTheRecorderHasTheModulesSizes) {
-    modul();
+    SimModule& sim = modul();
+    // A module whose recorder is not a new one's: less memory, fewer channels.
+    orva_sim::RecorderSettings rs;
+    rs.memoryDepth = 120;
+    rs.channels = 3;
+    sim.setRecorder(rs);
     ASSERT_NO_FATAL_FAILURE(programmStarten());
     ASSERT_EQ(cGetKomFlag(), 1) << texte();
     const std::vector<int> gelesen = programmGroessen();
+    ASSERT_EQ(modulGroessen()[1], 120);
     EXPECT_EQ(gelesen, modulGroessen());
 
     vMeldungScript({MELDUNG_PRESS_1});  // the link will be broken off: OK
@@ -315,7 +321,8 @@ TEST_P(RecorderProgram, AfterASendTheRecorderHasTheModulesSizes) {
         }, ruhig);
         QTest::mouseClick(uiControlWidget(q, SIGAUFZ_SIGZUORD), Qt::LeftButton);
     });
-    EXPECT_EQ(iAufzAnzKanaele(), gelesen[2]);
+    EXPECT_EQ(iAufzAnzKanaele(), 3);
+    EXPECT_EQ(iAufzSpeicherTiefe(), 120);
     EXPECT_GE(T, 0.001 * gelesen[0]);
     EXPECT_FALSE(startGedimmt);
     EXPECT_TRUE(gedimmt.empty()) << testing::PrintToString(gedimmt);

@@ -172,6 +172,16 @@ void PanelWindow::keyPressEvent(QKeyEvent* e) {
         dispatch(UiEvent{id_, 0, UI_EVENT_CLOSE, 0, 0});
         return;
     }
+    // Return that no control took presses the dialog's default button.
+    const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    if (enter && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && p && p->defaultButton > 0) {
+        const ControlRec* c = control(id_, p->defaultButton);
+        if (c && c->visible && !c->dimmed) {
+            e->accept();
+            dispatch(UiEvent{id_, p->defaultButton, UI_EVENT_COMMIT, 0, 0});
+            return;
+        }
+    }
     QWidget::keyPressEvent(e);
 }
 

@@ -122,6 +122,7 @@ struct PanelRec {
     double zoom = 1.0;                    // content scaling (uiSetPanelZoom)
     bool fitted = false;                  // fitted to the screen once (uiFitPanelToScreen)
     double fitMinZoom = 1.0;              // with this least zoom
+    int defaultButton = 0;                // the button Return presses (uiSetDefaultButton)
 };
 
 PanelRec* panel(int id);

@@ -40,9 +40,19 @@ bool bSchreibeDateiAtomar(const std::string& path, std::string_view bytes) {
     }
     if (fd < 0) return false;
     bool ok = bSchreibeAlles(fd, bytes) && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    if (ok) ok = std::rename(temp.c_str(), path.c_str()) == 0;
-    if (!ok) ::unlink(temp.c_str());
+    int grund = ok ? 0 : errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        grund = errno;
+    }
+    if (ok && std::rename(temp.c_str(), path.c_str()) != 0) {
+        ok = false;
+        grund = errno;
+    }
+    if (!ok) {
+        ::unlink(temp.c_str());
+        errno = grund;   // the caller tells the user why
+    }
     return ok;
 }
 

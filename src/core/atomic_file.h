@@ -7,7 +7,7 @@
 #include <string_view>
 
 // True when the file now holds exactly these bytes; on false the old file (if
-// any) is as it was and no temporary file is left behind.
+// any) is as it was, no temporary file is left behind and errno tells why.
 bool bSchreibeDateiAtomar(const std::string& path, std::string_view bytes);
 
 // The whole file as bytes; false when it cannot be opened or read.

@@ -421,4 +421,37 @@ TEST_F(MainWindowRoad, FileNewAnswersTheEscapeAndReturnKeys) {
     EXPECT_FALSE(uiGetCloseFlag()) << "a window waited for the watchdog";
 }
 
+// The language chosen with the arrow keys is taken by Return.
+TEST_F(MainWindowRoad, TheLanguageChoiceTakesReturnAsOk) {
+    iSetSprache(0);
+    vRefreshMenu(MENU_REBUILD);
+    auto zurueck = std::make_shared<bool>(false);
+    orva_test::whenOpen(iGetEinstellungenPanel, [zurueck](int p) {
+        auto* box = qobject_cast<QComboBox*>(uiControlWidget(p, iGetEinstellungenControl(kParSprache)));
+        ASSERT_NE(box, nullptr);
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Down);
+        orva_test::whenOpen(iGetEinstellungenPanel, [zurueck](int p2) {
+            QTest::keyClick(uiControlWidget(p2, iGetEinstellungenControl(kParSprache)), Qt::Key_Return);
+            *zurueck = true;
+        }, [] { return iGetSprache() == 1; });
+    });
+    QMenu* m = menu_driver::menuOeffnen(kMenuDatei);
+    ASSERT_NE(m, nullptr);
+    QAction* einst = aktion(m->actions(), kPunktEinstellungen);
+    ASSERT_NE(einst, nullptr);
+    QMenu* unter = einst->menu();
+    ASSERT_NE(unter, nullptr);
+    QTest::mouseClick(m, Qt::LeftButton, Qt::NoModifier, m->actionGeometry(einst).center());
+    ASSERT_TRUE(warteBis([unter] { return unter->isVisible(); }));
+    QAction* sprache = aktion(unter->actions(), kPunktSprache);
+    ASSERT_NE(sprache, nullptr);
+    QTest::mouseClick(unter, Qt::LeftButton, Qt::NoModifier, unter->actionGeometry(sprache).center());
+    ASSERT_TRUE(warteBis([zurueck] { return *zurueck && iGetEinstellungenPanel() == 0; }))
+        << "Return did not end the window";
+    EXPECT_FALSE(uiGetCloseFlag()) << "Return did nothing: the watchdog ended the window";
+    EXPECT_EQ(iGetSprache(), 1);
+    EXPECT_EQ(iGetIntParamValue(kParSprache, 0, 0), 1) << "taken as with OK";
+}
+
 }  // namespace

@@ -19,7 +19,11 @@
 # the program ORVA_SMOKE_EXITS times (20) against the second-generation module,
 # each time does a little (a block's window, a value sent, every third time
 # File > New with another function) and ends it by File > Exit: every start
-# must end with code 0.
+# must end with code 0. The mode offline starts the program without a module on
+# a 1024x768 screen (an off-line start): the main window must lie wholly on the
+# screen, title bar included, once the window manager has framed it; a picture
+# of the screen goes to offline_1024x768.png in ORVA_SCREENSHOT_DIR (or the
+# run's folder).
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
@@ -30,8 +34,8 @@ for a in "$@"; do
   case "$a" in
     --short) short="--short" ;;
     --verbose) verbose="--verbose" ;;
-    gen1|gen2|demo|exits) modes+=("$a") ;;
-    *) echo "usage: $0 [--short] [--verbose] [gen1|gen2|demo|exits ...]" >&2; exit 2 ;;
+    gen1|gen2|demo|exits|offline) modes+=("$a") ;;
+    *) echo "usage: $0 [--short] [--verbose] [gen1|gen2|demo|exits|offline ...]" >&2; exit 2 ;;
   esac
 done
 if [ ${#modes[@]} -eq 0 ]; then
@@ -61,9 +65,10 @@ trap cleanup EXIT
 # id must reach pids, or it outlives the run.)
 display=""
 start_x() {
-  local dir="$1" fifo="$1/displayfd"
+  local dir="$1" fifo="$1/displayfd" size="${2:-1280x1024}"
   mkfifo "$fifo"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" >"$dir/xvfb.log" 2>&1 &
+  # The screen is kept in a file too (-fbdir), for pictures of it.
+  Xvfb -displayfd 3 -screen 0 "${size}x24" -fbdir "$dir" -nolisten tcp 3>"$fifo" >"$dir/xvfb.log" 2>&1 &
   pids+=($!)
   read -r display <"$fifo"
 }
@@ -74,7 +79,7 @@ for mode in "${modes[@]}"; do
   mkdir -p "$dir/data"
   failed_mode=0
   echo "== $mode"
-  start_x "$dir"
+  if [ "$mode" = offline ]; then start_x "$dir" 1024x768; else start_x "$dir"; fi
   export DISPLAY=":$display"
   openbox --sm-disable >"$dir/wm.log" 2>&1 &
   pids+=($!)
@@ -84,6 +89,12 @@ for mode in "${modes[@]}"; do
   unset ORVA_PORTS
   case "$mode" in
     demo) args=(demo) ;;
+    offline)
+      # No module anywhere: the program starts off-line.
+      shots="${ORVA_SCREENSHOT_DIR:-$dir}"
+      mkdir -p "$shots"
+      exits=(--placement --screenshot "$shots/offline_1024x768.png" --framebuffer "$dir/Xvfb_screen0")
+      ;;
     gen1|gen2|exits)
       # A first-generation ZT4 is the older NX3, which the program refuses:
       # the first generation is tried with an RLQ, the family the program was

@@ -13,9 +13,12 @@ code 0; 1 with the list of faults otherwise."""
 
 import argparse
 import os
+import re
+import struct
 import subprocess
 import sys
 import time
+import zlib
 
 HANG = float(os.environ.get("ORVA_SMOKE_HANG", "60"))  # seconds; only catches a hang
 
@@ -51,6 +54,38 @@ def language_of(text):
 
 class Failure(Exception):
     pass
+
+
+def xwd_to_png(xwd_path, png_path):
+    """Writes the X server's screen, kept by Xvfb -fbdir as an XWD file, as a
+    PNG picture (24-bit true colour screens)."""
+    with open(xwd_path, "rb") as f:
+        data = f.read()
+    head = struct.unpack(">25I", data[:100])
+    size, width, height = head[0], head[4], head[5]
+    byte_order, bpp, line = head[7], head[11], head[12]
+    masks = head[14:17]
+    ncolors = head[19]
+    if bpp != 32:
+        raise Failure(f"the screen has {bpp} bits a pixel; only 32 are read")
+    start = size + 12 * ncolors
+    order = "<" if byte_order == 0 else ">"
+    shifts = [(m & -m).bit_length() - 1 for m in masks]
+    rows = []
+    for y in range(height):
+        row = bytearray(b"\0")
+        px = struct.unpack_from(f"{order}{width}I", data, start + y * line)
+        for v in px:
+            row += bytes(((v & m) >> s) & 0xFF for m, s in zip(masks, shifts))
+        rows.append(bytes(row))
+
+    def chunk(kind, body):
+        return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body) & 0xFFFFFFFF)
+
+    png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0))
+    png += chunk(b"IDAT", zlib.compress(b"".join(rows), 6)) + chunk(b"IEND", b"")
+    with open(png_path, "wb") as f:
+        f.write(png)
 
 
 def clean(text):
@@ -293,6 +328,44 @@ class Driver:
             self.close(got[1], title, "the start")
         p.note(f"main window {self.main}")
         self.settle("the start")
+
+    def placement(self, shot=None, fb=None):
+        """The main window's frame, title bar included, lies wholly on the
+        screen once the window manager has framed it; with shot, a picture of
+        the screen is written there."""
+        p = self.p
+        xid = self.main
+        p.managed(xid)
+        root = subprocess.run(["xwininfo", "-root"], capture_output=True, text=True).stdout
+        sw = int(re.search(r"Width:\s+(\d+)", root).group(1))
+        sh = int(re.search(r"Height:\s+(\d+)", root).group(1))
+        seen = {}
+
+        def on_screen():
+            info = subprocess.run(["xwininfo", "-id", str(xid)], capture_output=True, text=True).stdout
+            ext = subprocess.run(["xprop", "-id", str(xid), "_NET_FRAME_EXTENTS"], capture_output=True,
+                                 text=True).stdout
+            nums = [int(n) for n in re.findall(r"-?\d+", ext.split("=", 1)[-1])] if "=" in ext else []
+            if len(nums) != 4:
+                return False
+            x = int(re.search(r"Absolute upper-left X:\s+(-?\d+)", info).group(1))
+            y = int(re.search(r"Absolute upper-left Y:\s+(-?\d+)", info).group(1))
+            w = int(re.search(r"Width:\s+(\d+)", info).group(1))
+            h = int(re.search(r"Height:\s+(\d+)", info).group(1))
+            l, r, t, b = nums
+            seen["frame"] = (x - l, y - t, x + w + r, y + h + b)
+            fx, fy, fr, fb_ = seen["frame"]
+            return fx >= 0 and fy >= 0 and fr <= sw and fb_ <= sh
+        try:
+            p.wait("the main window's frame to lie on the screen", on_screen)
+        except Failure:
+            raise Failure(f"the main window's frame (left, top, right, bottom) {seen.get('frame')} "
+                          f"does not lie on the {sw}x{sh} screen")
+        p.note(f"main window frame {seen['frame']} on the {sw}x{sh} screen")
+        if shot and fb:
+            self.p.sync("the picture")
+            xwd_to_png(fb, shot)
+            p.note(f"picture: {shot}")
 
     def follow_main(self, open_, what):
         """The main window is built anew when the data set changes its kind (a
@@ -843,6 +916,18 @@ def run_once(args, prog, short):
         prog.fault(str(e))
 
 
+def placement_once(args, prog):
+    """A start without a module (off-line): the main window on the screen,
+    title bar first; then File > Exit."""
+    d = Driver(prog, True)
+    try:
+        d.start()
+        d.placement(args.screenshot, args.framebuffer)
+        d.exit()
+    except Failure as e:
+        prog.fault(str(e))
+
+
 def exits_once(args, prog, n):
     """One of the starts in a row: a little work, then File > Exit. Every
     third start makes a new set with another function, the others open a
@@ -869,6 +954,10 @@ def main():
     ap.add_argument("--short", action="store_true")
     ap.add_argument("--verbose", action="store_true")
     ap.add_argument("--exits", type=int, default=0, help="that many starts, each ended by File > Exit")
+    ap.add_argument("--placement", action="store_true",
+                    help="only the start, the main window's place on the screen, and the exit")
+    ap.add_argument("--screenshot", help="with --placement: a picture of the screen goes there")
+    ap.add_argument("--framebuffer", help="the X server's screen as Xvfb -fbdir keeps it")
     ap.add_argument("orva_args", nargs="*")
     args = ap.parse_args()
     faults = 0
@@ -878,6 +967,8 @@ def main():
         prog = Program(args, args.workdir, args.orva, args.orva_args, tag)
         if args.exits:
             exits_once(args, prog, n)
+        elif args.placement:
+            placement_once(args, prog)
         else:
             run_once(args, prog, args.short)
         if prog.proc.poll() is None:

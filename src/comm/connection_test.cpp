@@ -159,13 +159,21 @@ bool enthaeltInErstenFuenf(const std::string& text, const char* wort) {
 
 void zeigeNX3(const std::string& version) {
     const std::string adresse = std::string(" (") + kDownloadAdresse + ")";
-    vShowSWMeldung(sSprachText({"Softwareversion der angeschlossenen NX3-Elektronik:",
-                               "Software version of the connected NX3-Electronic:",
-                               "Version de logiciel de l'éléctronique NX3 connectée:"}),
+    // The module answered only in the first protocol generation: that, not
+    // its version, is why it is refused.
+    vShowSWMeldung(sSprachText({"Softwareversion der angeschlossenen Elektronik, die nur in der ersten "
+                                "Protokollgeneration antwortet (NX3):",
+                                "Software version of the connected electronic, which answers only in the first "
+                                "protocol generation (NX3):",
+                                "Version de logiciel de l'éléctronique connectée, qui ne répond qu'en première "
+                                "génération de protocole (NX3):"}),
                    version,
-                   sSprachText({"Diese ORVA Software unterstützt nur ZT4-Elektroniken ab folgender Softwareversion:",
-                               "This ORVA Software supports only ZT4-Electronics from the following software version:",
-                               "Cette logiciel ORVA ne supporte que ZT4-électroniques à partir de la version suivante:"}),
+                   sSprachText({"Diese ORVA Software spricht mit ZT4-Elektroniken nur in der zweiten "
+                                "Protokollgeneration, ab Softwareversion:",
+                                "This ORVA Software talks to ZT4-Electronics only in the second protocol generation, "
+                                "from software version:",
+                                "Ce logiciel ORVA ne communique avec les ZT4-électroniques qu'en deuxième génération "
+                                "de protocole, à partir de la version:"}),
                    pcGetDefDeviceSWVersion(iGetDevice(), 0, 2),
                    sSprachText({"Um mit der angeschlossenen NX3-Elektronik zu kommunizieren, wird das ORVA RLQ/NX3 "
                                "benötigt. Bitte installieren Sie die neuste ORVA RLQ/NX3 Software",
@@ -174,6 +182,35 @@ void zeigeNX3(const std::string& version) {
                                "Pour communiquer avec l'éléctronique NX3 connectée, le ORVA RLQ/NX3 est nécessaire. "
                                "Veuillez s.v.p. installer le logiciel ORVA RLQ/NX3 le plus nouveau"}) +
                        adresse);
+}
+
+// A GN6 or BZF, which this program serves only in the second generation,
+// that did not answer there: when it answers in the first generation (at the
+// line settings every other family uses there), it is refused by name, with
+// the reason, in place of a bare communication error.
+bool nurErsteGenerationAbgelehnt(int familie) {
+    vSetDevice(1);
+    generationWechseln(1);
+    ersteGenerationResync();
+    std::string version;
+    const int r = leseVersion(version);
+    vSetDevice(familie);
+    generationWechseln(2);
+    if (r != 0 || !hatGeantwortet(version)) return false;
+    const std::string name = pcGetDeviceName(familie) ? pcGetDeviceName(familie) : "";
+    std::string text = sSprachText({"Die angeschlossene %s-Elektronik (Softwareversion %v) antwortet nur in der ersten "
+                                    "Protokollgeneration.\nDiese ORVA Software spricht mit %s-Elektroniken nur in der "
+                                    "zweiten Protokollgeneration.",
+                                    "The connected %s-Electronic (software version %v) answers only in the first "
+                                    "protocol generation.\nThis ORVA Software talks to %s-Electronics only in the "
+                                    "second protocol generation.",
+                                    "La %s-éléctronique connectée (version de logiciel %v) ne répond qu'en première "
+                                    "génération de protocole.\nCe logiciel ORVA ne communique avec les "
+                                    "%s-électroniques qu'en deuxième génération de protocole."});
+    for (std::size_t p; (p = text.find("%s")) != std::string::npos;) text.replace(p, 2, name);
+    if (const std::size_t p = text.find("%v"); p != std::string::npos) text.replace(p, 2, version);
+    iShowMeldung(0, 5, 0, "", text, -1);
+    return true;
 }
 
 enum class Probe { Verbunden, Fehler, Abgelehnt };
@@ -269,6 +306,7 @@ Probe probe(int variantChecks, int& r) {
         generationWechseln(2);
         return Probe::Abgelehnt;
     }
+    if ((familie == 3 || familie == 4) && nurErsteGenerationAbgelehnt(familie)) return Probe::Abgelehnt;
     return Probe::Fehler;
 }
 
@@ -427,6 +465,15 @@ int ueberPfadPorts(int mode, int showErrors, int offlineHint, int variantChecks,
     return r;
 }
 
+// The warning of a wanted device or port that is not there, naming what the
+// command line asked for in place of the argument's word.
+void fehltWarnung(const SprachText& t, const std::string& wort, const std::string& gegeben) {
+    std::string text = sSprachText(t);
+    const std::string platz = "'" + wort + "'";
+    if (const std::size_t p = text.find(platz); p != std::string::npos) text.replace(p, platz.size(), "'" + gegeben + "'");
+    iShowMeldung(0, 4, 0, "", text, -1);
+}
+
 // One run of the test over the current interface.
 int einLauf(int mode, int showErrors, int offlineHint, int variantChecks, bool& keinAndererVersuch) {
     vSetQVLV2Flag(1);
@@ -461,7 +508,7 @@ int einLauf(int mode, int showErrors, int offlineHint, int variantChecks, bool& 
                     if (gleichOhneFall(liste[static_cast<std::size_t>(i)].serialNumber, wunsch)) wahl = i;
                 if (wahl < 0) {
                     // The wanted module is not on the bus: nothing is opened or probed.
-                    warnung(kUsbFehlt);
+                    fehltWarnung(kUsbFehlt, "USB", "USB " + wunsch);
                     keinAndererVersuch = true;
                     return kKomTestFehler;
                 }
@@ -500,7 +547,7 @@ int einLauf(int mode, int showErrors, int offlineHint, int variantChecks, bool& 
             for (int i = 0; i < anzahl; ++i)
                 if (liste[static_cast<std::size_t>(i)].portName == wunsch) wahl = i;
             if (wahl < 0) {
-                warnung(kComFehlt);
+                fehltWarnung(kComFehlt, "COM", wunsch);
                 keinAndererVersuch = true;
                 return kKomTestFehler;
             }

@@ -125,7 +125,9 @@ void vShowQVLV2ErrorDetail(int errorPanel, int error, int parameter, int instanc
     for (;;) {
         UiEvent ev;
         if (uiWaitEvent(&ev) == 0) return;  // the program is being closed
-        if (ev.panel != panel || ev.kind != UI_EVENT_COMMIT) continue;
+        if (ev.panel != panel) continue;
+        if (ev.kind == UI_EVENT_CLOSE) return;  // the close box and Escape: as OK
+        if (ev.kind != UI_EVENT_COMMIT) continue;
         if (ev.control == ERR_DETAIL_OK_TASTE) return;
         if (ev.control == ERR_DETAIL_SAVE_TASTE) detailSpeichern(panel, text);
     }
@@ -155,7 +157,9 @@ int iShowQVLV2ErrorWindow(int error, int parameter, int instance, int pnu, int i
     for (;;) {
         UiEvent ev;
         if (uiWaitEvent(&ev) == 0) return 0;  // the program is being closed
-        if (ev.panel != panel || ev.kind != UI_EVENT_COMMIT) continue;
+        if (ev.panel != panel) continue;
+        if (ev.kind == UI_EVENT_CLOSE) return 0;  // the close box and Escape: as Cancel
+        if (ev.kind != UI_EVENT_COMMIT) continue;
         switch (ev.control) {
             case QVLV2_ERR_DETAIL_TASTE:
                 vShowQVLV2ErrorDetail(panel, error, parameter, instance, pnu, ind, direction, sent, received);

@@ -40,8 +40,10 @@ AtomareDatei::AtomareDatei(const std::string& path, unsigned permissions) : ziel
 
 AtomareDatei::~AtomareDatei() {
     if (fd_ < 0) return;
+    const int fehler = errno;   // the caller tells the user why the write failed
     ::close(fd_);
     ::unlink(temp_.c_str());
+    errno = fehler;
 }
 
 bool AtomareDatei::abschliessen() {

@@ -15,7 +15,7 @@ inline constexpr unsigned kDateiRechte = 0666;
 inline constexpr unsigned kDateiRechteEigner = 0600;
 
 // True when the file now holds exactly these bytes; on false the old file (if
-// any) is as it was and no temporary file is left behind.
+// any) is as it was, no temporary file is left behind and errno tells why.
 bool bSchreibeDateiAtomar(const std::string& path, std::string_view bytes, unsigned permissions = kDateiRechte);
 
 // The same for a writer that needs a descriptor: the bytes go to fd(); only

@@ -327,27 +327,33 @@ Kopf kopfUebernehmen(int familie, int zt4ac, std::string_view konfig, const Date
     return (!pruefung || pruefung("-1", -1) == 0) ? KOPF_OK : KOPF_ABGELEHNT;
 }
 
-// Asks whether to load a file with a fault; a batch run, with nobody to
-// answer, refuses it and says why on the error output.
-bool trotzdemLaden(const std::string& text)
+// Asks whether to load a file with a fault (what was found, then what loading
+// it anyway means); a batch run, with nobody to answer, refuses it and says
+// so on the error output.
+bool trotzdemLaden(const std::string& befund, const std::string& folge)
 {
     const std::string frage =
         sSprachText("Wollen Sie trotzdem weiterfahren?", "Would you like to continue nevertheless?",
                     "Voulez-vous continuer quand même?");
     if (cGetBatchFlag()) {
-        uiReportUnattended("", text);
+        uiReportUnattended("", befund + "\n" +
+                                   sSprachText("Die Datei wird nicht geladen.", "The file is not loaded.",
+                                               "Le fichier n'est pas chargé."));
         return false;
     }
-    return iShowMeldung(kMeldungJaNein, kArtFrage, 1, "", text + "\n" + frage, kHilfeDateiFehler) == kAntwortJa;
+    return iShowMeldung(kMeldungJaNein, kArtFrage, 1, "", befund + "\n" + folge + "\n" + frage, kHilfeDateiFehler) ==
+           kAntwortJa;
 }
 
-std::string textUnvollstaendig()
+std::string befundUnvollstaendig()
 {
-    return sSprachText("Die gewählte Datei ist unvollständig oder beschädigt!\n"
-                       "Fehlende Werte behalten ihre Vorgabewerte.",
-                       "The selected file is incomplete or damaged!\n"
-                       "Missing values keep their default values.",
-                       "Le fichier choisi est incomplet ou endommagé!\n"
+    return sSprachText("Die gewählte Datei ist unvollständig oder beschädigt!",
+                       "The selected file is incomplete or damaged!",
+                       "Le fichier choisi est incomplet ou endommagé!");
+}
+std::string folgeUnvollstaendig()
+{
+    return sSprachText("Fehlende Werte behalten ihre Vorgabewerte.", "Missing values keep their default values.",
                        "Les valeurs manquantes gardent leurs valeurs par défaut.");
 }
 
@@ -372,13 +378,18 @@ std::string befundListe(const std::vector<Befund>& befunde)
     return t;
 }
 
-std::string textUnlesbar(const std::vector<Befund>& befunde)
+std::string befundUnlesbar(const std::vector<Befund>& befunde)
 {
-    return sSprachText("Werte der gewählten Datei können nicht gelesen werden:",
-                       "Values of the selected file can not be read:",
-                       "Des valeurs du fichier choisi ne peuvent pas être lues:") +
-           "\n" + befundListe(befunde) +
-           sSprachText("Sie behalten ihre Vorgabewerte.", "They keep their default values.",
+    std::string t = sSprachText("Werte der gewählten Datei können nicht gelesen werden:",
+                                "Values of the selected file can not be read:",
+                                "Des valeurs du fichier choisi ne peuvent pas être lues:") +
+                    "\n" + befundListe(befunde);
+    if (!t.empty() && t.back() == '\n') t.pop_back();
+    return t;
+}
+std::string folgeUnlesbar()
+{
+    return sSprachText("Sie behalten ihre Vorgabewerte.", "They keep their default values.",
                        "Elles gardent leurs valeurs par défaut.");
 }
 
@@ -413,7 +424,7 @@ unsigned char anwenden(const std::vector<std::string_view>& zeilen, int familie,
         id.generation = iGenerationOhneMarke(familie, daten);
     }
     // A file that shows it is not whole is never taken for a whole one.
-    if (zustand == DATEI_UNVOLLSTAENDIG && !trotzdemLaden(textUnvollstaendig())) return LADEN_NICHT;
+    if (zustand == DATEI_UNVOLLSTAENDIG && !trotzdemLaden(befundUnvollstaendig(), folgeUnvollstaendig())) return LADEN_NICHT;
 
     DatensatzSicherung sicherung(true);  // what a refused load puts back
     const Kopf kopf = kopfUebernehmen(familie, zt4ac, zeilen[3], id, silent);
@@ -435,7 +446,7 @@ unsigned char anwenden(const std::vector<std::string_view>& zeilen, int familie,
     vSetAnzFreiKanaele(MAX_KANAELE - 1);
     zeilenUebernehmen(daten, ziffer, dateiName, l);
     busIndex.reset();
-    if (!l.unlesbar.empty() && !trotzdemLaden(textUnlesbar(l.unlesbar))) {
+    if (!l.unlesbar.empty() && !trotzdemLaden(befundUnlesbar(l.unlesbar), folgeUnlesbar())) {
         sicherung.zurueck();
         return LADEN_NICHT;
     }

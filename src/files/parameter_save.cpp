@@ -270,8 +270,48 @@ bool bDateiAtomarSchreiben(const std::string& path, const std::string& bytes)
     // A file the user protected against writing stays as it is, and so does
     // anything that is not a plain file (a folder, a device).
     struct stat st {};
-    if (::stat(path.c_str(), &st) == 0 && (!S_ISREG(st.st_mode) || ::access(path.c_str(), W_OK) != 0)) return false;
+    if (::stat(path.c_str(), &st) == 0) {
+        if (S_ISDIR(st.st_mode)) {
+            errno = EISDIR;
+            return false;
+        }
+        if (!S_ISREG(st.st_mode)) {
+            errno = EINVAL;
+            return false;
+        }
+        if (::access(path.c_str(), W_OK) != 0) return false;   // errno from access
+    }
     return bSchreibeDateiAtomar(path, bytes);
+}
+
+std::string sSpeicherFehlerText(int grund)
+{
+    std::string was;
+    switch (grund) {
+    case ENOENT:
+    case ENOTDIR:
+        was = sSprachText("Der gewählte Ordner existiert nicht!", "The selected folder does not exist!",
+                          "Le dossier choisi n'existe pas!");
+        break;
+    case ENOSPC:
+    case EDQUOT:
+        was = sSprachText("Der Datenträger ist voll!", "The disk is full!", "Le disque est plein!");
+        break;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case 0:
+        was = sSprachText("Die Datei ist wahrscheinlich schreibgeschützt!", "File is likely write protected!",
+                          "Le fichier est apparamment procédé!");
+        break;
+    default:
+        was = sSprachText("Die Datei kann nicht geschrieben werden", "The file can not be written",
+                          "Le fichier ne peut pas être écrit") +
+              " (" + std::strerror(grund) + ")!";
+        break;
+    }
+    return was + "\n" +
+           sSprachText("Speichern ist nicht möglich.", "Save is not possible", "Enregistrer n'est pas possible.");
 }
 
 unsigned char cWerteSpeichern(int mode, const char* path, const char* programName, const char* programVersion)
@@ -286,17 +326,15 @@ unsigned char cWerteSpeichern(int mode, const char* path, const char* programNam
         return SPEICHERN_NICHT;
     }
     bool ok = false;
+    int grund = 0;
     {
         UiWaitCursorOn warten;
         ok = bDateiAtomarSchreiben(ziel, sParameterDateiInhalt(programName ? programName : "",
                                                                 programVersion ? programVersion : ""));
+        grund = ok ? 0 : errno;
     }
     if (!ok) {
-        iShowMeldung(0, 4, 1, "",
-                     sSprachText("Die Datei ist wahrscheinlich schreibgeschützt!\nSpeichern ist nicht möglich.",
-                                 "File is likely write protected!\nSave is not possible",
-                                 "Le fichier est apparamment procédé!\nEnregistrer n'est pas possible."),
-                     -1);
+        iShowMeldung(0, 4, 1, "", sSpeicherFehlerText(grund), -1);
         vSetDateiFlag(0);
         vSetSpeichernFlag(1);
         vSetOrvaError(ORVA_ERR_SPEICHERN);

@@ -22,6 +22,11 @@ enum : int {
 // renamed over it, so a failed save leaves an existing file as it was.
 unsigned char cWerteSpeichern(int mode, const char* path, const char* programName, const char* programVersion);
 
+// What a failed save tells the user, by the errno of the failed write: a
+// folder that does not exist, a full disk, a protected file, or the system's
+// own words for any other cause.
+std::string sSpeicherFehlerText(int grund);
+
 // The whole file content for the current data set.
 std::string sParameterDateiInhalt(const std::string& programName, const std::string& programVersion);
 

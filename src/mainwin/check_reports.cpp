@@ -230,6 +230,26 @@ std::string sAnaEinBerichtText(const std::vector<AnaEinBefund>& befunde)
     return berichtAlsText(anaEinTitel(), anaEinText(static_cast<int>(befunde.size())), kAnaEinSpalten, zeilen);
 }
 
+namespace {
+
+// A report on the error output of a batch run: every line marked as the
+// program's own, the title and its text on the first, then one row a line.
+void vBerichtMelden(const std::string& bericht)
+{
+    std::vector<std::string> zeilen;
+    for (std::size_t a = 0; a < bericht.size();) {
+        std::size_t e = bericht.find('\n', a);
+        if (e == std::string::npos) e = bericht.size();
+        zeilen.push_back(bericht.substr(a, e - a));
+        a = e + 1;
+    }
+    if (zeilen.empty()) return;
+    uiReportUnattended(zeilen[0], zeilen.size() > 1 ? zeilen[1] : std::string());
+    for (std::size_t i = 2; i < zeilen.size(); ++i) uiReportUnattended("", zeilen[i]);
+}
+
+}  // namespace
+
 void vWarteAufBerichtOK(const BerichtPanel& bericht, int hilfeKontext)
 {
     if (!bericht.panel)
@@ -260,7 +280,7 @@ unsigned char cShowTestParError(int mode)
     ParTestBerichtFenster f;
     f.zeigeBericht = [](const std::vector<sTestParError>& fehler) {
         if (cGetBatchFlag())
-            std::cerr << sGrenzwertBerichtText(fehler);
+            vBerichtMelden(sGrenzwertBerichtText(fehler));
         else
             vWarteAufBerichtOK(sBaueGrenzwertBericht(fehler), 91000);
     };
@@ -311,7 +331,7 @@ int cTestAnaEinSigTypBenEing(int mode)
     if (befunde.empty())
         return 0;
     if (mode != 0 && cGetBatchFlag())
-        std::cerr << sAnaEinBerichtText(befunde);
+        vBerichtMelden(sAnaEinBerichtText(befunde));
     else if (mode != 0)
         vWarteAufBerichtOK(sBaueAnaEinBericht(befunde), 91100);
     return 1;

@@ -273,6 +273,7 @@ void einstellungen(const EinstellungsFenster& f) {
     g_einstAnzahl = n;
     g_einstOk = pnl.iOkBtn;
     g_einstAbbrechen = pnl.iAbbrechenBtn;
+    uiSetDefaultButton(pnl.iPanel, pnl.iOkBtn);
 
     for (;;) {
         UiEvent ev;

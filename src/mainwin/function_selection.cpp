@@ -59,6 +59,7 @@ struct State {
     std::deque<std::string> script;
     std::vector<FunktionWahlOption> last;
     int zt4Vcc12 = 0;  // kept from one opening to the next
+    bool unscriptedWait = false;
 };
 State& st() {
     static State s;
@@ -74,7 +75,7 @@ int dialogParent() {
     return main > 0 && uiPanelExists(main) ? main : 0;
 }
 
-bool offscreen() { return QGuiApplication::platformName() == QLatin1String("offscreen"); }
+bool offscreen() { return !st().unscriptedWait && QGuiApplication::platformName() == QLatin1String("offscreen"); }
 
 bool keepConfiguration(int noQuestion) {
     if (noQuestion != 0) return false;
@@ -174,6 +175,7 @@ bool run(Dialog& d) {
     if (b.panel <= 0) return false;
     std::vector<int>& states = d.states;
     redraw(d, b, states);
+    uiSetDefaultButton(b.panel, b.ok);
     uiSetActiveControl(b.panel, b.cancel);
     uiInstallPopup(b.panel);
     bool ok = false;
@@ -465,6 +467,8 @@ int iFunktionWahl(std::string& config, int noQuestion) {
         default: return -1;
     }
 }
+
+void vFunktionWahlSetUnscriptedWait(bool wait) { st().unscriptedWait = wait; }
 
 void vFunktionWahlScript(std::vector<std::string> captions) {
     for (auto& c : captions) st().script.push_back(std::move(c));

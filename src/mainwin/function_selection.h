@@ -20,6 +20,9 @@ int iFunktionWahlQRN(std::string& config, int noQuestion);
 // waits of these dialogs press, in the user's language, one per wait; a wait
 // without an answer under the offscreen platform ends as Cancel would.
 void vFunktionWahlScript(std::vector<std::string> captions);
+// Under the offscreen platform (tests) a dialog without a scripted answer is
+// cancelled at once; a test that drives it with keys and mouse switches that off.
+void vFunktionWahlSetUnscriptedWait(bool wait);
 // What the last family dialog showed: its option captions, each with its
 // state (checked) and whether it was dimmed, when it closed.
 struct FunktionWahlOption {

@@ -182,6 +182,7 @@ int cShowParamSendSelection() {
         uiSetInt(p, PARAM_SEND_SEND_NOT_ALL, st().keepValveParams != 0 ? 1 : 0);
     };
     show();
+    uiSetDefaultButton(p, PARAM_SEND_OK_TASTE);
     uiInstallPopup(p);
     uiSetActiveControl(p, PARAM_SEND_OK_TASTE);
     int control = 0;

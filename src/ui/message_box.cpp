@@ -111,18 +111,20 @@ Places placesOf(int set) {
     return p;
 }
 
-// Result of Escape (and of the close box and the close flag).
+// Result of the close flag (and of a box nobody answers in a batch run).
 int iEscapeResult(int set) { return set == 2 ? 1 : 0; }
 
-// The place Escape and the close box stand for when the box's own escape is
-// not allowed: its Cancel, or its only answer; 0 where the user must choose
-// (Yes/No), so the box stays.
-int iFallbackPlace(int set) {
+// Result of the Escape key and of the close box. A box with a single answer
+// (OK, or OK beside Help) gives that answer: a value typed before the box
+// came up is never lost to the way the box was closed. With the escape
+// allowed, Yes/No means No; without it, a box that has no Cancel ends with
+// 0, the answer every caller reads as "neither Yes nor No", so nothing the
+// question offers is done.
+int iCloseResult(int set, bool escapeAllowed) {
     switch (set) {
-    case 0: return 2;   // OK
-    case 1: return 2;   // Cancel
-    case 3: return 3;   // Cancel
-    case 4: return 1;   // OK (beside Help)
+    case 0:
+    case 4: return 2;
+    case 2: return escapeAllowed ? 1 : 0;
     default: return 0;
     }
 }
@@ -155,7 +157,7 @@ struct Box {
     int panel = 0;
     int button[3] = {0, 0, 0};
     int esc = 0, text = 0, picture = 0;
-    int escapeStandIn = 0;   // the button Escape presses while the escape is dimmed
+    bool escapeAllowed = false;
 };
 
 // Steps common to boxes and notices: load, measure, place. Returns 0 or -1
@@ -212,14 +214,11 @@ int iBuildBox(Box& b, MeldungInfo& info, int set, int focusPlace, int kind, int 
         uiSetGeometry(b.panel, b.button[i], kButtonTop + grow, lefts[i], 24, kButtonWidth);
         if (pl.show[i]) uiSetCaption(b.panel, b.button[i], pcSprachText(*pl.caption[i]));
     }
-    uiSetDimmed(b.panel, b.esc, escape == 0);
-    // One Escape key per window (two would block each other).
-    if (escape == 0 && iFallbackPlace(set) != 0) {
-        b.escapeStandIn = b.button[iFallbackPlace(set) - 1];
-        uiSetShortcutKey(b.panel, b.escapeStandIn, UI_KEY_ESCAPE);
-    } else {
-        uiSetShortcutKey(b.panel, b.esc, UI_KEY_ESCAPE);
-    }
+    // Escape always ends a box with buttons; the escape permission decides
+    // only what it answers.
+    b.escapeAllowed = escape != 0;
+    uiSetDimmed(b.panel, b.esc, false);
+    uiSetShortcutKey(b.panel, b.esc, UI_KEY_ESCAPE);
     // Return presses the button that holds the focus, as Space does.
     for (int i = 0; i < 3; ++i)
         if (auto* knopf = qobject_cast<QPushButton*>(uiControlWidget(b.panel, b.button[i]))) knopf->setAutoDefault(true);
@@ -327,7 +326,7 @@ void vPerform(const Box& b, int action) {
     case MELDUNG_PRESS_1: click(b.button[0]); break;
     case MELDUNG_PRESS_2: click(b.button[1]); break;
     case MELDUNG_PRESS_3: click(b.button[2]); break;
-    case MELDUNG_ESCAPE: click(b.escapeStandIn ? b.escapeStandIn : b.esc); break;
+    case MELDUNG_ESCAPE: click(b.esc); break;
     case MELDUNG_CLOSE:
         if (QWidget* w = uiPanelWidget(b.panel)) w->close();
         break;
@@ -359,15 +358,10 @@ int iWaitForAnswer(const Box& b, int set) {
         }
         if (!got) return iEscapeResult(set);   // the program-wide close flag
         if (ev.panel != b.panel) continue;
-        if (ev.kind == UI_EVENT_CLOSE) {
-            // The close box acts as the Escape button; where that is not
-            // allowed, as the box's Cancel or its only answer.
-            if (!uiGetDimmed(b.panel, b.esc)) return iEscapeResult(set);
-            if (iFallbackPlace(set) != 0) return iPlaceResult(set, iFallbackPlace(set));
-            continue;
-        }
+        // The close box acts as the Escape key.
+        if (ev.kind == UI_EVENT_CLOSE) return iCloseResult(set, b.escapeAllowed);
         if (ev.kind != UI_EVENT_COMMIT) continue;
-        if (ev.control == b.esc) return iEscapeResult(set);
+        if (ev.control == b.esc) return iCloseResult(set, b.escapeAllowed);
         for (int i = 0; i < 3; ++i)
             if (ev.control == b.button[i] && pl.show[i] && pl.help != i + 1) return iPlaceResult(set, i + 1);
     }
@@ -432,7 +426,7 @@ int iShowMeldung(int buttons, int kind, int escape, const std::string& title, co
     int result = 0;
     if (g_script.empty() && uiGetUnattended()) {
         // Nobody answers a batch run: the text goes to the error output and
-        // the box ends as its close box would.
+        // the box ends as the close flag ends it.
         uiReportUnattended(info.title, text);
         result = iEscapeResult(set);
     } else {

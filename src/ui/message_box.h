@@ -30,8 +30,11 @@ enum : int {
     MELDUNG_FOCUS_3 = 0x20000000,
 };
 
-// Result: 2 OK or Yes, 1 No, 0 Cancel, Escape, close, or a notice shown or
-// removed; -1 a text of more than 10 lines (nothing shown). A muted
+// Result: 2 OK or Yes, 1 No, 0 Cancel, or a notice shown or removed; -1 a
+// text of more than 10 lines (nothing shown). The Escape key and the close box
+// answer as the box's Cancel, or its only answer (OK); on Yes/No as No when
+// escape is non-zero; on a box without Cancel and escape 0 they give 0,
+// neither Yes nor No. The program-wide close flag gives 1 on Yes/No, else 0. A muted
 // information box (parameter 100105 = 0) or warning (100106 = 0) returns 2 at
 // once. title: at most 49 characters, empty for the kind's default title.
 // helpNr: the help context of the Help button; negative: the button does nothing.
@@ -60,7 +63,7 @@ enum MeldungAction : int {
     MELDUNG_PRESS_1 = 1,      // the first visible place
     MELDUNG_PRESS_2 = 2,
     MELDUNG_PRESS_3 = 3,
-    MELDUNG_ESCAPE = 4,       // the Escape key (no effect while Escape is dimmed)
+    MELDUNG_ESCAPE = 4,       // the Escape key
     MELDUNG_CLOSE = 5,        // the window's close box
     MELDUNG_HELP = 6,         // presses Help, then the next action of the script follows
 };

@@ -274,6 +274,10 @@ int uiGetGeometry(int panel, int control, int* top, int* left, int* height, int*
 int uiSetActiveControl(int panel, int control);  // keyboard focus
 int uiGetActiveControl(int panel);
 int uiSetShortcutKey(int panel, int control, int key); // UI_KEY_ESCAPE, UI_KEY_F1 ... 0 none
+// The button Return presses in a dialog (0 none): a command button holding the
+// focus takes Return itself, as it takes Space; anywhere else in the window
+// Return presses this one while it is shown and not dimmed.
+int uiSetDefaultButton(int panel, int control);
 int uiSetToolTip(int panel, int control, const std::string& text, int delayMs);
 int uiRemoveToolTip(int panel, int control);
 std::string uiGetToolTip(int panel, int control);

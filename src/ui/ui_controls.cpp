@@ -1580,6 +1580,24 @@ int uiSetShortcutKey(int panel, int ctl, int key) {
     return UI_OK;
 }
 
+int uiSetDefaultButton(int panel, int ctl) {
+    PanelRec* p = nullptr;
+    if (ctl == 0) {
+        p = ::panel(panel);
+        if (!p) return UI_ERR_PANEL;
+        p->defaultButton = 0;
+        return UI_OK;
+    }
+    ControlRec* c = nullptr;
+    if (int e = lookup(panel, ctl, &p, &c); e) return e;
+    if (c->kind != UI_COMMAND_BUTTON && c->kind != UI_PICTURE_BUTTON) return UI_ERR_KIND;
+    p->defaultButton = ctl;
+    // A button with the focus answers Return itself.
+    for (auto& [id, r] : p->controls)
+        if (auto* knopf = qobject_cast<QPushButton*>(r.w.data())) knopf->setAutoDefault(true);
+    return UI_OK;
+}
+
 int uiSetToolTip(int panel, int ctl, const std::string& text, int delayMs) {
     ControlRec* c = nullptr;
     if (int e = lookup(panel, ctl, nullptr, &c); e) return e;

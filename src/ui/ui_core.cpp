@@ -146,7 +146,31 @@ void PanelWindow::fitContent() {
     content_->setMinimumSize(w, h);
 }
 
+void PanelWindow::checkFrame() {
+    if (!isWindow() || !isVisible()) return;
+    if (frameGeometry() == geometry()) return;   // no frame known (yet)
+    PanelRec* p = panel(id_);
+    if (!p) return;
+    int top = 0, left = 0, h = 0, w = 0;
+    if (uiGetScreenWorkArea(&top, &left, &h, &w) != UI_OK) return;
+    // The first time: wholly on the screen. Later (the user moves it): only
+    // the title bar is kept within reach.
+    if (!framed_) {
+        framed_ = true;
+        // A window fitted to the screen with a guessed frame is fitted again
+        // with the real one.
+        if (p->fitted) uiFitPanelToScreen(id_, p->fitMinZoom);
+        keepOnScreen(*p);
+    } else if (frameGeometry().top() < top) {
+        move(x(), top);
+    }
+}
+
 bool PanelWindow::event(QEvent* e) {
+    if (isWindow()) {
+        if (e->type() == QEvent::Hide) framed_ = false;
+        else if (e->type() == QEvent::Move || e->type() == QEvent::Show || e->type() == QEvent::Resize) checkFrame();
+    }
     // The bars above the panel grew or shrank (items, icons): so does the window.
     // A window fitted to the screen is fitted again with them.
     if (e->type() == QEvent::LayoutRequest && isWindow() && panelHeight_ >= 0 &&
@@ -171,6 +195,16 @@ void PanelWindow::keyPressEvent(QKeyEvent* e) {
         e->accept();
         dispatch(UiEvent{id_, 0, UI_EVENT_CLOSE, 0, 0});
         return;
+    }
+    // Return that no control took presses the dialog's default button.
+    const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    if (enter && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && p && p->defaultButton > 0) {
+        const ControlRec* c = control(id_, p->defaultButton);
+        if (c && c->visible && !c->dimmed) {
+            e->accept();
+            dispatch(UiEvent{id_, p->defaultButton, UI_EVENT_COMMIT, 0, 0});
+            return;
+        }
     }
     QWidget::keyPressEvent(e);
 }

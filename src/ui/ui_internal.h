@@ -70,6 +70,11 @@ private:
     QToolBar* toolBar_ = nullptr;
     int panelHeight_ = -1;
     std::vector<int> asked_;   // window heights the layer asked for lately
+    bool framed_ = false;      // the window manager's frame was seen since the window was shown
+    // Once the window manager has put its frame round the window, the frame
+    // is brought onto the screen: a position worked out before, with the
+    // frame only guessed, may have left the title bar above the screen.
+    void checkFrame();
 };
 
 struct ControlRec {
@@ -127,6 +132,7 @@ struct PanelRec {
     double zoom = 1.0;                    // content scaling (uiSetPanelZoom)
     bool fitted = false;                  // fitted to the screen once (uiFitPanelToScreen)
     double fitMinZoom = 1.0;              // with this least zoom
+    int defaultButton = 0;                // the button Return presses (uiSetDefaultButton)
 };
 
 PanelRec* panel(int id);

@@ -322,3 +322,69 @@ TEST_F(BatchRun, WhenTwoModulesOfferThemselvesNobodyChoosesAndTheRunEnds) {
 }
 
 }  // namespace
+
+namespace {
+
+bool enthaelt(const std::string& text, const std::string& teil) { return text.find(teil) != std::string::npos; }
+
+// What a batch run says names the real cause: the port the command line gave,
+// the folder that is not there, a damaged file that was refused (not loaded
+// with defaults), and a module that answers only in the first protocol
+// generation by its family and why it is refused. Every line of the error
+// output, the limit report's rows among them, is the program's own.
+TEST_F(BatchRun, MessagesNameTheRealCause) {
+    Modul m(Family::ZT4);
+    ASSERT_TRUE(m.start());
+    ports = m.sim.portPath();
+    for (const char* port : {"/dev/ttyUSB9", "COM3"}) {
+        const Lauf l = run({"save", file("p.par"), "noshow", port});
+        EXPECT_EQ(l.code, 2) << l.fehlerAusgabe;
+        EXPECT_TRUE(enthaelt(l.fehlerAusgabe, std::string("The RS232 interface selected with the argument '") + port +
+                                                  "' is not present!"))
+            << l.fehlerAusgabe;
+        EXPECT_EQ(fremdeZeilen(l.fehlerAusgabe), std::vector<std::string>{});
+    }
+
+    ports = m.usbEintrag();
+    const Lauf ohneOrdner = run({"save", file("no-such-folder/p.par"), "noshow"});
+    EXPECT_EQ(ohneOrdner.code, 5) << ohneOrdner.fehlerAusgabe;
+    EXPECT_TRUE(enthaelt(ohneOrdner.fehlerAusgabe, "The selected folder does not exist!")) << ohneOrdner.fehlerAusgabe;
+    EXPECT_FALSE(enthaelt(ohneOrdner.fehlerAusgabe, "write protected")) << ohneOrdner.fehlerAusgabe;
+    EXPECT_EQ(fremdeZeilen(ohneOrdner.fehlerAusgabe), std::vector<std::string>{});
+
+    const Lauf gelesen = run({"save", file("out.par"), "noshow"});
+    ASSERT_EQ(gelesen.code, 0) << gelesen.fehlerAusgabe;
+    EXPECT_EQ(fremdeZeilen(gelesen.fehlerAusgabe), std::vector<std::string>{});
+    std::string ganz;
+    {
+        std::ifstream in(file("out.par"), std::ios::binary);
+        ganz.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    std::ofstream(file("cut.par"), std::ios::binary) << ganz.substr(0, ganz.find("\r\n", ganz.size() / 2) + 2);
+    const Lauf gekuerzt = run({file("cut.par"), "send", "noshow"});
+    EXPECT_EQ(gekuerzt.code, 4);
+    EXPECT_TRUE(enthaelt(gekuerzt.fehlerAusgabe, "incomplete or damaged!")) << gekuerzt.fehlerAusgabe;
+    EXPECT_TRUE(enthaelt(gekuerzt.fehlerAusgabe, "The file is not loaded.")) << gekuerzt.fehlerAusgabe;
+    EXPECT_FALSE(enthaelt(gekuerzt.fehlerAusgabe, "keep their default values")) << gekuerzt.fehlerAusgabe;
+    m.sim.stop();
+
+    const struct {
+        Family familie;
+        const char* name;
+    } erste[] = {{Family::ZT4, "ZT4"}, {Family::GN6, "GN6"}, {Family::BZF, "BZF"}};
+    for (const auto& f : erste) {
+        SCOPED_TRACE(f.name);
+        Modul alt(f.familie, 1);
+        ASSERT_TRUE(alt.start());
+        ports.clear();
+        fs::remove_all(data.path() / "orva");
+        const Lauf l = run({"save", file("erste.par"), "noshow", alt.sim.portPath()});
+        EXPECT_EQ(l.code, 2) << l.fehlerAusgabe;
+        EXPECT_TRUE(enthaelt(l.fehlerAusgabe, "only in the first protocol generation")) << l.fehlerAusgabe;
+        EXPECT_TRUE(enthaelt(l.fehlerAusgabe, std::string("to ") + f.name + "-Electronics only in the second")) << l.fehlerAusgabe;
+        EXPECT_FALSE(enthaelt(l.fehlerAusgabe, "Communication error")) << l.fehlerAusgabe;
+        EXPECT_EQ(fremdeZeilen(l.fehlerAusgabe), std::vector<std::string>{});
+    }
+}
+
+}  // namespace

@@ -170,7 +170,13 @@ TEST_F(CheckReport, BatchRunWritesTheReportsAndWaitsForNobody)
     EXPECT_EQ(cShowTestParError(0), 0);
     const std::string ausgabe = testing::internal::GetCapturedStderr();
     EXPECT_EQ(uiTopPopup(), 0);
-    EXPECT_EQ(ausgabe.rfind("Limiting error\nThe following parameters are set to default value:\n  ", 0), 0u) << ausgabe;
+    // Every line is marked as the program's own, as every other message of a batch run.
+    EXPECT_EQ(ausgabe.rfind("ORVA: Limiting error: The following parameters are set to default value:\nORVA:   ", 0), 0u)
+        << ausgabe;
+    for (std::size_t a = 0; a < ausgabe.size(); a = ausgabe.find('\n', a) + 1) {
+        EXPECT_EQ(ausgabe.compare(a, 6, "ORVA: "), 0) << ausgabe;
+        if (ausgabe.find('\n', a) == std::string::npos) break;
+    }
     EXPECT_NE(ausgabe.find(" | Current Value 9 | Min. Value 0 | Max. Value 2 | Default value 2"), std::string::npos)
         << ausgabe;
     vSetBatchFlag(0);

@@ -2,8 +2,10 @@
 // every value type for every family, the traps of the format, and loads and
 // saves that fail or are refused.
 #include "files/file_fixture.h"
+#include "catalogue/state_params.h"
 
 #include <array>
+#include <cerrno>
 #include <filesystem>
 #include <sys/stat.h>
 
@@ -686,6 +688,36 @@ TEST_F(FileSaving, AFailedWriteIsAFailedSaveAndLeavesTheOldFile)
     }
     EXPECT_EQ(lies(alt), "alt");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+    vSetOrvaError(0);
+}
+
+// The warning of a failed save says what happened: a folder that is not there,
+// a full disk, a folder in place of the file; "write protected" only when it is.
+TEST_F(FileSaving, TheWarningOfAFailedSaveNamesItsCause)
+{
+    iSetSprache(1);
+    const struct {
+        std::string ziel;
+        const char* text;
+    } faelle[] = {
+        {dir.file("no-such-folder/set.par"), "The selected folder does not exist!\nSave is not possible"},
+        {dir.path().string(), "The file can not be written ("},
+    };
+    for (const auto& f : faelle) {
+        vTakeMeldungHistory();
+        EXPECT_EQ(cWerteSpeichern(SPEICHERN_PFAD, f.ziel.c_str(), "ORVA", "4.0.2.2"), SPEICHERN_NICHT) << f.ziel;
+        const auto boxen = vTakeMeldungHistory();
+        ASSERT_EQ(boxen.size(), 1u) << f.ziel;
+        EXPECT_NE(boxen[0].text.find(f.text), std::string::npos) << boxen[0].text;
+        EXPECT_EQ(boxen[0].text.find("write protected"), std::string::npos) << boxen[0].text;
+    }
+    EXPECT_EQ(sSpeicherFehlerText(ENOSPC), "The disk is full!\nSave is not possible");
+    EXPECT_EQ(sSpeicherFehlerText(EACCES), "File is likely write protected!\nSave is not possible");
+    iSetSprache(0);
+    EXPECT_EQ(sSpeicherFehlerText(ENOENT), "Der gewählte Ordner existiert nicht!\nSpeichern ist nicht möglich.");
+    iSetSprache(2);
+    EXPECT_EQ(sSpeicherFehlerText(ENOSPC), "Le disque est plein!\nEnregistrer n'est pas possible.");
+    iSetSprache(0);
     vSetOrvaError(0);
 }
 

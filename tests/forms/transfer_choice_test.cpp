@@ -1,6 +1,9 @@
 // The send-or-read choice, the hidden-parameter selection and the choice
 // about the valve-specific parameters.
+#include <QApplication>
 #include <QTimer>
+#include <QWidget>
+#include <QtTest/QTest>
 
 #include <functional>
 #include <memory>
@@ -15,6 +18,7 @@
 #include "resources/selection_panels.h"
 #include "common/window_helpers.h"
 #include "ui/ui.h"
+#include "ui/ui_qt.h"
 #include "catalogue/state_params.h"
 
 namespace {
@@ -144,6 +148,38 @@ TEST_F(SendChoice, ValveSpecificChoiceIsKept) {
     EXPECT_EQ(again, 0) << "still send all after the No";
     EXPECT_EQ(vTakeMeldungHistory().size(), 1u);
     EXPECT_EQ(iGetParamSendChoice(), 1);
+}
+
+// Return presses OK: after a choice made with the mouse (the focus on the
+// choice), and at once (the focus on OK); a button that holds the focus takes
+// Return itself.
+TEST_F(SendChoice, TheReturnKeyPressesOkOrTheButtonHoldingTheFocus) {
+    const struct {
+        int auswahl;   // clicked with the mouse first, 0 none
+        int fokus;     // the button given the focus, 0 none
+        int ergebnis;
+    } faelle[] = {
+        {PARAM_SEND_SEND_NOT_ALL, 0, 1},
+        {0, 0, 1},
+        {0, PARAM_SEND_ABBR_TASTE, -1},
+    };
+    for (const auto& f : faelle) {
+        vSetParamSendChoice(1);
+        whenOpen(iGetParamSendPanel, [&](int p) {
+            QWidget* fenster = uiPanelWidget(p);
+            QApplication::setActiveWindow(fenster);
+            if (f.auswahl) {
+                QWidget* r = uiControlWidget(p, f.auswahl);
+                QTest::mouseClick(r, Qt::LeftButton, Qt::NoModifier, QPoint(6, r->height() / 2));
+            }
+            if (f.fokus) uiControlWidget(p, f.fokus)->setFocus();
+            QWidget* ziel = fenster->focusWidget() ? fenster->focusWidget() : fenster;
+            QTest::keyClick(ziel, Qt::Key_Return);
+        });
+        EXPECT_EQ(cShowParamSendSelection(), f.ergebnis) << f.auswahl << " " << f.fokus;
+        EXPECT_FALSE(uiGetCloseFlag()) << "Return did nothing: the watchdog ended the window";
+        uiSetCloseFlag(false);
+    }
 }
 
 }  // namespace

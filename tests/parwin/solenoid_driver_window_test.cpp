@@ -7,8 +7,12 @@
 #include "resources/form_pages.h"
 #include "sigchain_fixture.h"
 
+#include "files/parameter_file_format.h"
+#include "files/parameter_save.h"
+#include "ui/message_panels.h"
 #include "ui/ui_qt.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QMouseEvent>
 #include <QtTest/QTest>
@@ -148,7 +152,7 @@ TEST_F(SolenoidDriver, EditsAreCheckedStoredAndSentAtOnce)
         {"Imin below Imax", kImin, 30.0, {}, 30.0, ""},
         {"Imin equal to Imax", kImin, 80.0, {kOk}, -1.0, "muss kleiner sein als"},
         {"Imax after the heat warning", kImax, 90.0, {kOk}, 90.0, "Grenzstrom"},
-        {"heat warning closed: the stored Imax goes out unchanged", kImax, 90.0, {MELDUNG_CLOSE}, 80.0, "Grenzstrom"},
+        {"heat warning closed by its close box: as its OK", kImax, 90.0, {MELDUNG_CLOSE}, 90.0, "Grenzstrom"},
         {"switching-on threshold below switching-off", kEin, 10.0, {kOk}, -2.0, "muss grösser sein als"},
     };
     for (const Fall& fall : faelle) {
@@ -184,6 +188,73 @@ TEST_F(SolenoidDriver, EditsAreCheckedStoredAndSentAtOnce)
             EXPECT_TRUE(t.empty());
         }
         vMeldungScriptClear();
+    }
+}
+
+// Imax typed with the keys; the heat warning, which has OK alone, closed by
+// its close box, by Escape or by Return: the typed value is kept as with its
+// OK, reaches the module and goes into a file saved afterwards.
+TEST_F(SolenoidDriver, TheHeatWarningClosedAnyWayKeepsTheTypedImax)
+{
+    enum Weg { kSchliessfeld, kEscape, kReturn };
+    vMeldungSetUnscriptedWait(true);
+    for (const Weg weg : {kSchliessfeld, kEscape, kReturn}) {
+        SCOPED_TRACE(weg == kSchliessfeld ? "close box" : weg == kEscape ? "Escape" : "Return");
+        setze(kImin, 0, 10.0);
+        setze(kImax, 0, 70.0);
+        setze(kImax, 1, 60.0);
+        sim_->clearV2Writes();
+        vTakeMeldungHistory();
+        bool warnungZu = false;
+        fahre([] { vShowMagnetTreiberFunktion(0); },
+              {{[&](ParamFenster& f) {
+                   orva_test::whenOpen(
+                       [this] {
+                           const int t = uiTopPopup();
+                           return t > 0 && t != panel_ && uiGetVisible(t, P_FRAGE_TASTE_NEIN) ? t : 0;
+                       },
+                       [&](int box) {
+                           QWidget* w = uiPanelWidget(box);
+                           QApplication::setActiveWindow(w);
+                           if (weg == kSchliessfeld) w->close();
+                           else if (weg == kEscape) QTest::keyClick(w, Qt::Key_Escape);
+                           else QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, Qt::Key_Return);
+                           warnungZu = true;
+                       });
+                   const int i = f.iDeskriptor(kImax);
+                   ASSERT_GE(i, 0);
+                   QWidget* feld = uiControlWidget(f.array[static_cast<std::size_t>(i)].iPanel,
+                                                   f.array[static_cast<std::size_t>(i)].iCtrl);
+                   ASSERT_NE(feld, nullptr);
+                   QApplication::setActiveWindow(feld->window());
+                   feld->setFocus();
+                   if (auto* zahl = qobject_cast<QAbstractSpinBox*>(feld)) zahl->selectAll();
+                   QTest::keyClicks(feld, "80");
+                   QTest::keyClick(feld, Qt::Key_Return);
+               }},
+               {[&](ParamFenster& f) {
+                    EXPECT_NEAR(gezeigt(f, kImax), 80.0, 0.06);
+                    ok(f);
+                },
+                [&](ParamFenster&) { return warnungZu; }}});
+        EXPECT_TRUE(enthaelt(texte(), "Grenzstrom"));
+        EXPECT_NEAR(speicher(kImax, 0), 80.0, 1e-4);
+        EXPECT_NEAR(modul(kImax, 0), 80.0, 1e-4);
+        // The solenoid's line of a file saved now.
+        const std::string datei = sParameterDateiInhalt("ORVA", "4.0.2.2");
+        int gefunden = 0;
+        for (std::size_t a = 0; a < datei.size();) {
+            std::size_t e = datei.find("\r\n", a);
+            if (e == std::string::npos) e = datei.size();
+            DatenZeile z;
+            if (bLeseDatenZeile(std::string_view(datei).substr(a, e - a), z) && z.feld[FELD_PARAM] == kImax &&
+                z.feld[FELD_MAGNET] == 0) {
+                ++gefunden;
+                EXPECT_NEAR(std::atof(z.wert.c_str()), 80.0, 1e-3);
+            }
+            a = e + 2;
+        }
+        EXPECT_EQ(gefunden, 1);
     }
 }
 

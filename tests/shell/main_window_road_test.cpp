@@ -13,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRadioButton>
 #include <QTest>
 #include <QToolBar>
 
@@ -85,6 +86,8 @@ protected:
         ASSERT_GT(menu_driver::hauptfensterZeigen(), 0);
     }
     void TearDown() override {
+        vMeldungSetUnscriptedWait(false);
+        vFunktionWahlSetUnscriptedWait(false);
         vMeldungScriptClear();
         menu_driver::hauptfensterAbbauen();
         vSetBeendenBestaetigt(0);
@@ -358,6 +361,97 @@ TEST_F(MainWindowRoad, TheLanguageChosenInTheMenuRelabelsTheMainWindowAtOnce) {
     // After OK the window is gone and the choice stays.
     EXPECT_EQ(iGetIntParamValue(kParSprache, 0, 0), 1);
     EXPECT_EQ(textVon(iGetKanalPage(0), kp::SOLLWERT), "Command");
+}
+
+// The pop-up on top of the main window with this title, else 0.
+int oben(const std::string& titel) {
+    const int t = uiTopPopup();
+    return t > 0 && t != iGetMainPanelHandle() && uiGetPanelTitle(t) == titel ? t : 0;
+}
+
+void taste(int panel, Qt::Key key) {
+    QWidget* w = uiPanelWidget(panel);
+    QApplication::setActiveWindow(w);
+    QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, key);
+}
+
+// File > New answered with the keys. Escape on "retain the current
+// configuration?", which has no Cancel, keeps it: no configurator comes and
+// the module's kind stays. After No, the configurator's first page takes
+// Return, after a family clicked with the mouse, as its OK: the family's own
+// page follows, and Escape there cancels.
+TEST_F(MainWindowRoad, FileNewAnswersTheEscapeAndReturnKeys) {
+    vMeldungSetUnscriptedWait(true);
+    const int familie = iGetDevice(), karte = iGetKartentyp();
+    bool gefragt = false;
+    orva_test::whenOpen([] { return oben(" ORVA Message"); }, [&](int box) {
+        gefragt = true;
+        taste(box, Qt::Key_Escape);
+    });
+    klicke(kMenuDatei, kPunktNeu);
+    ASSERT_TRUE(warteBis([&] { return gefragt && uiTopPopup() == 0; })) << "Escape left the question open";
+    EXPECT_EQ(iGetDevice(), familie);
+    EXPECT_EQ(iGetKartentyp(), karte);
+
+    vFunktionWahlSetUnscriptedWait(true);
+    bool geraetGesehen = false, familieGesehen = false;
+    orva_test::whenOpen([] { return oben(" ORVA Message"); }, [&](int box) {
+        QTest::mouseClick(uiControlWidget(box, P_FRAGE_TASTE_NEIN), Qt::LeftButton);
+        orva_test::whenOpen([] { return oben(" Selection of device type"); }, [&](int seite) {
+            geraetGesehen = true;
+            for (QRadioButton* r : uiPanelWidget(seite)->findChildren<QRadioButton*>())
+                if (r->text().remove('&') == QString::fromUtf8(pcGetDeviceName(DEVICE_RLQ)))
+                    QTest::mouseClick(r, Qt::LeftButton, Qt::NoModifier, QPoint(6, r->height() / 2));
+            taste(seite, Qt::Key_Return);
+            orva_test::whenOpen(
+                [seite] {
+                    const int t = uiTopPopup();
+                    return t > 0 && t != seite && t != iGetMainPanelHandle() ? t : 0;
+                },
+                [&](int rlq) {
+                    familieGesehen = true;
+                    taste(rlq, Qt::Key_Escape);
+                });
+        });
+    });
+    klicke(kMenuDatei, kPunktNeu);
+    ASSERT_TRUE(warteBis([&] { return familieGesehen && uiTopPopup() == 0; }))
+        << "device page " << geraetGesehen << ", family page " << familieGesehen;
+    EXPECT_TRUE(geraetGesehen);
+    EXPECT_FALSE(uiGetCloseFlag()) << "a window waited for the watchdog";
+}
+
+// The language chosen with the arrow keys is taken by Return.
+TEST_F(MainWindowRoad, TheLanguageChoiceTakesReturnAsOk) {
+    iSetSprache(0);
+    vRefreshMenu(MENU_REBUILD);
+    auto zurueck = std::make_shared<bool>(false);
+    orva_test::whenOpen(iGetEinstellungenPanel, [zurueck](int p) {
+        auto* box = qobject_cast<QComboBox*>(uiControlWidget(p, iGetEinstellungenControl(kParSprache)));
+        ASSERT_NE(box, nullptr);
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Down);
+        orva_test::whenOpen(iGetEinstellungenPanel, [zurueck](int p2) {
+            QTest::keyClick(uiControlWidget(p2, iGetEinstellungenControl(kParSprache)), Qt::Key_Return);
+            *zurueck = true;
+        }, [] { return iGetSprache() == 1; });
+    });
+    QMenu* m = menu_driver::menuOeffnen(kMenuDatei);
+    ASSERT_NE(m, nullptr);
+    QAction* einst = aktion(m->actions(), kPunktEinstellungen);
+    ASSERT_NE(einst, nullptr);
+    QMenu* unter = einst->menu();
+    ASSERT_NE(unter, nullptr);
+    QTest::mouseClick(m, Qt::LeftButton, Qt::NoModifier, m->actionGeometry(einst).center());
+    ASSERT_TRUE(warteBis([unter] { return unter->isVisible(); }));
+    QAction* sprache = aktion(unter->actions(), kPunktSprache);
+    ASSERT_NE(sprache, nullptr);
+    QTest::mouseClick(unter, Qt::LeftButton, Qt::NoModifier, unter->actionGeometry(sprache).center());
+    ASSERT_TRUE(warteBis([zurueck] { return *zurueck && iGetEinstellungenPanel() == 0; }))
+        << "Return did not end the window";
+    EXPECT_FALSE(uiGetCloseFlag()) << "Return did nothing: the watchdog ended the window";
+    EXPECT_EQ(iGetSprache(), 1);
+    EXPECT_EQ(iGetIntParamValue(kParSprache, 0, 0), 1) << "taken as with OK";
 }
 
 }  // namespace

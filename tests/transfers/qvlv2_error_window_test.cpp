@@ -1,6 +1,9 @@
 // The second-generation error window and the telegram detail, offscreen:
 // the buttons' results, the fields shown and saving the detail.
+#include <QApplication>
 #include <QTimer>
+#include <QWidget>
+#include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
@@ -19,6 +22,7 @@
 #include "resources/qvlv2_error_panels.h"
 #include "common/window_helpers.h"
 #include "ui/ui.h"
+#include "ui/ui_qt.h"
 #include "transfers/transfer_fixture.h"
 #include "catalogue/state_params.h"
 
@@ -81,6 +85,36 @@ TEST_F(QvlV2ErrorWindow, CancelAndRepeatGiveTheirResults) {
     whenOpen(iGetQVLV2ErrorPanel, [](int p) { press(p, QVLV2_ERR_REPEAT_TASTE); });
     EXPECT_EQ(zeige(), 1);
     EXPECT_FALSE(uiGetCloseFlag());
+}
+
+// The Escape key and the close box end the error window and its detail as
+// their Cancel and OK do.
+TEST_F(QvlV2ErrorWindow, EscapeAndTheCloseBoxActAsCancel) {
+    for (const bool schliessfeld : {false, true}) {
+        SCOPED_TRACE(schliessfeld ? "close box" : "Escape");
+        bool detailZu = false;
+        whenOpen(iGetQVLV2ErrorPanel, [&](int p) {
+            whenOpen(iGetQVLV2DetailPanel, [&](int d) {
+                QWidget* w = uiPanelWidget(d);
+                QApplication::setActiveWindow(w);
+                if (schliessfeld) w->close();
+                else QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, Qt::Key_Escape);
+                whenOpen([] { return iGetQVLV2DetailPanel() == 0 ? iGetQVLV2ErrorPanel() : 0; }, [&](int q) {
+                    detailZu = true;
+                    QWidget* f = uiPanelWidget(q);
+                    QApplication::setActiveWindow(f);
+                    if (schliessfeld) f->close();
+                    else QTest::keyClick(f->focusWidget() ? f->focusWidget() : f, Qt::Key_Escape);
+                });
+            });
+            press(p, QVLV2_ERR_DETAIL_TASTE);
+        });
+        EXPECT_EQ(zeige(), 0);
+        EXPECT_TRUE(detailZu);
+        EXPECT_EQ(iGetQVLV2ErrorPanel(), 0);
+        EXPECT_FALSE(uiGetCloseFlag()) << "the window stayed until the watchdog ended it";
+        uiSetCloseFlag(false);
+    }
 }
 
 // A batch run has nobody to choose: the error goes to the error output and

@@ -47,8 +47,8 @@ TEST_F(MessageBox, EveryButtonSetReturnsWhatItsButtonsMean) {
     };
     const Case cases[] = {
         {0, {MELDUNG_PRESS_2}, 2},  // OK stands in the middle place
-        {0, {MELDUNG_ESCAPE}, 0},
-        {0, {MELDUNG_CLOSE}, 0},
+        {0, {MELDUNG_ESCAPE}, 2},  // the only answer, however the box is closed
+        {0, {MELDUNG_CLOSE}, 2},
         {1, {MELDUNG_PRESS_1}, 2},
         {1, {MELDUNG_PRESS_2}, 0},  // Cancel
         {1, {MELDUNG_ESCAPE}, 0},
@@ -63,7 +63,8 @@ TEST_F(MessageBox, EveryButtonSetReturnsWhatItsButtonsMean) {
         {3, {MELDUNG_CLOSE}, 0},
         {4, {MELDUNG_PRESS_1}, 2},
         {4, {MELDUNG_HELP, MELDUNG_PRESS_1}, 2},  // Help keeps the box open
-        {4, {MELDUNG_ESCAPE}, 0},
+        {4, {MELDUNG_ESCAPE}, 2},
+        {4, {MELDUNG_CLOSE}, 2},
         {5, {MELDUNG_PRESS_1}, 2},
         {5, {MELDUNG_PRESS_2}, 1},
         {5, {MELDUNG_HELP, MELDUNG_ESCAPE}, 0},
@@ -77,11 +78,15 @@ TEST_F(MessageBox, EveryButtonSetReturnsWhatItsButtonsMean) {
     }
 }
 
-TEST_F(MessageBox, WithoutEscapePermissionEscapeAndCloseDoNothing) {
-    vMeldungScript({MELDUNG_ESCAPE, MELDUNG_CLOSE, MELDUNG_PRESS_2});
-    EXPECT_EQ(iShowMeldung(2, 1, 0, "", "Sure?", 0), 1);
+TEST_F(MessageBox, WithoutEscapePermissionAQuestionWithoutCancelEndsWithNeitherAnswer) {
+    for (int set : {2, 5, 6}) {
+        for (int action : {MELDUNG_ESCAPE, MELDUNG_CLOSE}) {
+            vMeldungScript({action});
+            EXPECT_EQ(iShowMeldung(set, 1, 0, "", "Sure?", 0), 0) << "set " << set << " action " << action;
+        }
+    }
     auto h = vTakeMeldungHistory();
-    ASSERT_EQ(h.size(), 1u);
+    ASSERT_EQ(h.size(), 6u);
     EXPECT_FALSE(h[0].escapeEnabled);
 }
 
@@ -130,33 +135,27 @@ TEST_F(MessageBox, TheEscapeKeyOfTheKeyboardEndsTheBox) {
     EXPECT_FALSE(uiGetCloseFlag()) << "the key ended the box, not the watchdog";
 }
 
-TEST_F(MessageBox, WithoutEscapePermissionAYesNoQuestionIgnoresTheEscapeKey) {
-    vMeldungSetUnscriptedWait(true);
-    // Escape first (must do nothing), then the first button.
-    orva_test::whenOpen(uiTopPopup, [](int box) {
-        QApplication::setActiveWindow(uiPanelWidget(box));
-        QTest::keyClick(uiPanelWidget(box), Qt::Key_Escape);
-        QTimer::singleShot(20, qApp, [box] {
-            if (uiTopPopup() == box) QTest::mouseClick(uiControlWidget(box, P_FRAGE_TASTE_JA), Qt::LeftButton);
-        });
-    });
-    EXPECT_EQ(iShowMeldung(2, 1, 0, "", "Stay", 0), 2);
-}
-
-// Without the escape permission, the Escape key and the close box still end a
-// box that has a Cancel button or a single answer, as that button does.
-TEST_F(MessageBox, WithoutEscapePermissionEscapeAndTheCloseBoxActAsCancelOrTheOnlyButton) {
+// The Escape key and the close box of the keyboard and the window end every
+// box with buttons: as its Cancel, as its only answer (OK), as No on Yes/No
+// when the escape is allowed, and with neither Yes nor No (0) on a question
+// without Cancel when it is not.
+TEST_F(MessageBox, TheEscapeKeyAndTheCloseBoxActAsCancelTheOnlyButtonOrNeitherAnswer) {
     vMeldungSetUnscriptedWait(true);
     struct Case {
         int set;
+        int escape;
         bool closeBox;
         int expected;
     };
     const Case cases[] = {
-        {0, false, 2}, {0, true, 2},   // OK only
-        {1, false, 0}, {1, true, 0},   // OK/Cancel: Cancel
-        {3, false, 0}, {3, true, 0},   // Yes/No/Cancel: Cancel
-        {4, false, 2}, {4, true, 2},   // OK beside Help
+        {0, 1, false, 2}, {0, 1, true, 2},   // OK only: a typed value is kept
+        {0, 0, false, 2}, {0, 0, true, 2},
+        {1, 0, false, 0}, {1, 0, true, 0},   // OK/Cancel: Cancel
+        {2, 1, false, 1}, {2, 1, true, 1},   // Yes/No: No
+        {2, 0, false, 0}, {2, 0, true, 0},   // neither
+        {3, 0, false, 0}, {3, 0, true, 0},   // Yes/No/Cancel: Cancel
+        {4, 1, false, 2}, {4, 0, true, 2},   // OK beside Help
+        {5, 0, false, 0}, {5, 0, true, 0},   // Yes/No/Help: neither
     };
     for (const Case& c : cases) {
         orva_test::whenOpen(uiTopPopup, [c](int box) {
@@ -165,8 +164,8 @@ TEST_F(MessageBox, WithoutEscapePermissionEscapeAndTheCloseBoxActAsCancelOrTheOn
             if (c.closeBox) w->close();
             else QTest::keyClick(w, Qt::Key_Escape);
         });
-        EXPECT_EQ(iShowMeldung(c.set, 4, 0, "", "Leave", -1), c.expected)
-            << "set " << c.set << (c.closeBox ? " close box" : " Escape");
+        EXPECT_EQ(iShowMeldung(c.set, 4, c.escape, "", "Leave", -1), c.expected)
+            << "set " << c.set << " escape " << c.escape << (c.closeBox ? " close box" : " Escape");
         EXPECT_FALSE(uiGetCloseFlag()) << "set " << c.set << ": the box stayed until the watchdog";
         uiSetCloseFlag(false);
     }

@@ -73,7 +73,6 @@ private:
     int alt_;
 };
 
-void warnung(const SprachText& t) { iShowMeldung(0, 4, 0, "", sSprachText(t), -1); }
 void fehler(const SprachText& t) { iShowMeldung(0, 5, 0, "", sSprachText(t), -1); }
 
 void keinGeraet(int mode, int offlineHint, bool ersteMeldung) {

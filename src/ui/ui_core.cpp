@@ -158,8 +158,12 @@ void PanelWindow::checkFrame() {
     if (!framed_) {
         framed_ = true;
         // A window fitted to the screen with a guessed frame is fitted again
-        // with the real one.
-        if (p->fitted) uiFitPanelToScreen(id_, p->fitMinZoom);
+        // with the real one. One already cut with scroll bars keeps its zoom:
+        // its panel height is the cut one now, and a second fit would take
+        // that for the whole panel and zoom the cut contents up.
+        const bool geschnitten = scroll_->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn ||
+                                 scroll_->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOn;
+        if (p->fitted && !geschnitten) uiFitPanelToScreen(id_, p->fitMinZoom);
         keepOnScreen(*p);
     } else if (frameGeometry().top() < top) {
         move(x(), top);

@@ -212,8 +212,8 @@ TEST_F(CardIdentityWindow, OffLineAFailedConnectionLeavesTheIdentityAsItWas) {
     EXPECT_EQ(cGetKomFlag(), 0);
     const auto meldungen = vTakeMeldungHistory();
     EXPECT_TRUE(std::any_of(meldungen.begin(), meldungen.end(),
-                            [](const auto& m) { return m.text.find("'COM'") != std::string::npos; }))
-        << "the missing port is reported";
+                            [](const auto& m) { return m.text.find("'/dev/orva-port-that-is-not-there'") != std::string::npos; }))
+        << "the missing port is reported by its name";
     vSetDesiredRS232Port(NO_DESIRED_RS232_PORT);
     ::unsetenv("ORVA_PORTS");
     uiSetCloseFlag(false);

@@ -29,20 +29,10 @@ bool isTextType(int t) { return t == 0 || t == 14; }
 
 bool isDoubleType(int t) { return t == 3 || t == 5 || t == 12 || t == 13; }
 
-constexpr std::int32_t kNichtBenutzt = 255;  // an input or output assigned to nothing
-
 // A module never holds a value outside its limits: where 0 lies below the
 // catalogue's minimum (or above its maximum) it starts at that limit, in the
 // units it keeps the value in.
 std::uint32_t startNumber(int nr, int t) {
-    // A module from the factory has its inputs and outputs assigned to no
-    // function: an assignment starts at the catalogue's default, 255 "not
-    // used" (where the family's default is a number, it starts at 0 below).
-    if (iGetParamTypeClass(t) == 1) {
-        std::int32_t def = -1;  // left as it is when the catalogue holds no default
-        cGetParamDefVal(&def, nr, 0);
-        if (def == kNichtBenutzt) return static_cast<std::uint32_t>(kNichtBenutzt);
-    }
     double lo = 0.0, hi = 0.0;
     if (isDoubleType(t)) {
         double d = 0.0;

@@ -2,6 +2,7 @@
 // Helpers for tests that drive the program's modal windows: press a button,
 // act once a window is open, and a watchdog so no window can hang a test.
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
@@ -14,6 +15,7 @@
 
 #include "common/test_env.h"
 #include "ui/ui.h"
+#include "ui/ui_qt.h"
 
 namespace orva_test {
 
@@ -65,6 +67,15 @@ inline void whenOpen(std::function<int()> panel, std::function<void(int)> act,
     t->start(5);
 }
 
+// The title and texts of a window, for a failure that names what was open.
+inline std::string fensterInhalt(int panel) {
+    std::string t = "'" + uiGetPanelTitle(panel) + "'";
+    if (QWidget* w = uiPanelWidget(panel))
+        for (const QLabel* l : w->findChildren<QLabel*>())
+            if (!l->text().isEmpty()) t += " \"" + l->text().toStdString() + "\"";
+    return t;
+}
+
 // Ends any window still open after the hang limit through the close flag, and
 // clears the flag again when the test is over. A test it has to rescue fails:
 // it hung, whatever it checks afterwards.
@@ -75,7 +86,7 @@ public:
         QObject::connect(&timer_, &QTimer::timeout, [] {
             const int oben = uiTopPopup();
             ADD_FAILURE() << "a window was still open after " << kHangMs << " ms: the watchdog ended it"
-                          << (oben > 0 ? " (on top: '" + uiGetPanelTitle(oben) + "')" : std::string());
+                          << (oben > 0 ? " (on top: " + fensterInhalt(oben) + ")" : std::string());
             uiSetCloseFlag(true);
         });
         timer_.start(kHangMs);

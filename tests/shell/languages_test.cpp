@@ -51,7 +51,6 @@ namespace sprachen_test {
 using menu_driver::aktion;
 using menu_driver::warteBis;
 
-constexpr int kMenuDatei = 2, kPunktEinstellungen = 11, kPunktSprache = 13;
 constexpr int kMenuFeldbus = 39, kPunktBusParameter = 41;
 constexpr int kParSprache = 100003;
 constexpr int kParDateiName = 10643;
@@ -186,17 +185,7 @@ protected:
             ASSERT_NE(ok, nullptr);
             QTest::mouseClick(ok, Qt::LeftButton, Qt::NoModifier, ok->rect().center());
         });
-        QMenu* m = menu_driver::menuOeffnen(kMenuDatei);
-        ASSERT_NE(m, nullptr);
-        QAction* einst = aktion(m->actions(), kPunktEinstellungen);
-        ASSERT_NE(einst, nullptr);
-        QMenu* unter = einst->menu();
-        ASSERT_NE(unter, nullptr);
-        QTest::mouseClick(m, Qt::LeftButton, Qt::NoModifier, m->actionGeometry(einst).center());
-        ASSERT_TRUE(warteBis([unter] { return unter->isVisible(); })) << "the settings submenu did not open";
-        QAction* punkt = aktion(unter->actions(), kPunktSprache);
-        ASSERT_NE(punkt, nullptr);
-        QTest::mouseClick(unter, Qt::LeftButton, Qt::NoModifier, unter->actionGeometry(punkt).center());
+        ASSERT_TRUE(menu_driver::spracheImMenuWaehlen());
         ASSERT_TRUE(warteBis([sprache, gesehen] {
             return *gesehen && iGetSprache() == sprache && iGetEinstellungenPanel() == 0;
         })) << "the language window did not open and close";

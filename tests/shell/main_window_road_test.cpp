@@ -57,8 +57,7 @@ using menu_driver::menuText;
 using menu_driver::sichtbareMenuBar;
 using menu_driver::warteBis;
 
-constexpr int kMenuDatei = 2, kPunktNeu = 3, kPunktOeffnen = 5, kPunktSpeichernUnter = 7, kPunktEinstellungen = 11,
-              kPunktSprache = 13, kPunktBeenden = 16;
+constexpr int kMenuDatei = 2, kPunktNeu = 3, kPunktOeffnen = 5, kPunktSpeichernUnter = 7, kPunktBeenden = 16;
 constexpr int kParSprache = 100003;
 constexpr int kParDateiName = 10643;
 
@@ -336,19 +335,10 @@ TEST_F(MainWindowRoad, TheLanguageChosenInTheMenuRelabelsTheMainWindowAtOnce) {
             orva_test::press(p2, iGetEinstellungenOk());
         }, [] { return iGetSprache() == 1; });
     });
-    // Settings opens its submenu under the mouse; Language is in it.
-    QMenu* m = menu_driver::menuOeffnen(kMenuDatei);
-    ASSERT_NE(m, nullptr);
-    QAction* einst = aktion(m->actions(), kPunktEinstellungen);
-    ASSERT_NE(einst, nullptr);
-    ASSERT_NE(einst->menu(), nullptr);
-    QMenu* unter = einst->menu();
-    QTest::mouseClick(m, Qt::LeftButton, Qt::NoModifier, m->actionGeometry(einst).center());
-    ASSERT_TRUE(warteBis([unter] { return unter->isVisible(); })) << "the settings submenu did not open";
-    QAction* sprache = aktion(unter->actions(), kPunktSprache);
-    ASSERT_NE(sprache, nullptr);
-    QObject::connect(unter, &QMenu::triggered, unter, [fertig, sprache](QAction* a) { *fertig = *fertig || a == sprache; });
-    QTest::mouseClick(unter, Qt::LeftButton, Qt::NoModifier, unter->actionGeometry(sprache).center());
+    ASSERT_TRUE(menu_driver::spracheImMenuWaehlen([fertig](QMenu* unter, QAction* sprache) {
+        QObject::connect(unter, &QMenu::triggered, unter,
+                         [fertig, sprache](QAction* a) { *fertig = *fertig || a == sprache; });
+    }));
     ASSERT_TRUE(warteBis([] { return iGetSprache() == 1 && iGetEinstellungenPanel() == 0; }));
     EXPECT_TRUE(*fertig);
 
@@ -436,17 +426,7 @@ TEST_F(MainWindowRoad, TheLanguageChoiceTakesReturnAsOk) {
             *zurueck = true;
         }, [] { return iGetSprache() == 1; });
     });
-    QMenu* m = menu_driver::menuOeffnen(kMenuDatei);
-    ASSERT_NE(m, nullptr);
-    QAction* einst = aktion(m->actions(), kPunktEinstellungen);
-    ASSERT_NE(einst, nullptr);
-    QMenu* unter = einst->menu();
-    ASSERT_NE(unter, nullptr);
-    QTest::mouseClick(m, Qt::LeftButton, Qt::NoModifier, m->actionGeometry(einst).center());
-    ASSERT_TRUE(warteBis([unter] { return unter->isVisible(); }));
-    QAction* sprache = aktion(unter->actions(), kPunktSprache);
-    ASSERT_NE(sprache, nullptr);
-    QTest::mouseClick(unter, Qt::LeftButton, Qt::NoModifier, unter->actionGeometry(sprache).center());
+    ASSERT_TRUE(menu_driver::spracheImMenuWaehlen());
     ASSERT_TRUE(warteBis([zurueck] { return *zurueck && iGetEinstellungenPanel() == 0; }))
         << "Return did not end the window";
     EXPECT_FALSE(uiGetCloseFlag()) << "Return did nothing: the watchdog ended the window";

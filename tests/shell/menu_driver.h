@@ -66,6 +66,38 @@ inline QMenu* menuOeffnen(int nr) {
     return warteBis([m] { return m->isVisible(); }) ? m : nullptr;
 }
 
+// File > Settings > Language with the mouse: the settings submenu opened
+// under the pointer and Language clicked in it. `vorher` sees the submenu and
+// its Language item just before the click. False (with a failure recorded)
+// when a menu did not open or lacks its item.
+inline bool spracheImMenuWaehlen(const std::function<void(QMenu*, QAction*)>& vorher = {}) {
+    constexpr int kDatei = 2, kEinstellungen = 11, kSprache = 13;
+    QMenu* m = menuOeffnen(kDatei);
+    if (!m) {
+        ADD_FAILURE() << "the File menu did not open";
+        return false;
+    }
+    QAction* einst = aktion(m->actions(), kEinstellungen);
+    if (!einst || !einst->menu()) {
+        ADD_FAILURE() << "no Settings submenu";
+        return false;
+    }
+    QMenu* unter = einst->menu();
+    QTest::mouseClick(m, Qt::LeftButton, Qt::NoModifier, m->actionGeometry(einst).center());
+    if (!warteBis([unter] { return unter->isVisible(); })) {
+        ADD_FAILURE() << "the settings submenu did not open";
+        return false;
+    }
+    QAction* punkt = aktion(unter->actions(), kSprache);
+    if (!punkt) {
+        ADD_FAILURE() << "no Language item";
+        return false;
+    }
+    if (vorher) vorher(unter, punkt);
+    QTest::mouseClick(unter, Qt::LeftButton, Qt::NoModifier, unter->actionGeometry(punkt).center());
+    return true;
+}
+
 // Builds and shows the main window with its shell as the program's start
 // does; its handle, or 0 when it did not appear.
 inline int hauptfensterZeigen() {

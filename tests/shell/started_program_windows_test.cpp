@@ -1,18 +1,23 @@
-// The individual-data window of the program as main starts it, opened from
-// Analysis > Individual values and driven with the mouse: a click on a row
-// enables Delete, Up and Down for that row; a channel renamed in its name
-// window (right click on its tab) is named in the window at once.
+// Windows of the program as main starts it. The individual-data window,
+// opened from Analysis > Individual values and driven with the mouse: a click
+// on a row enables Delete, Up and Down for that row; a channel renamed in its
+// name window (right click on its tab) is named in the window at once. The
+// configuration menu of a first-generation module: a change the module has no
+// address for takes the program off-line with a word why.
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <gmock/gmock.h>
 
 #include <string>
 #include <vector>
 
 #include "analysis/individual_values.h"
+#include "comm/transfers.h"
 #include "core/individual_list.h"
 #include "mainwin/main_panel.h"
 #include "parwin/parameter_window.h"
@@ -126,6 +131,73 @@ TEST_P(IndividualValues, ARenamedChannelIsNamedInTheWindow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Module, IndividualValues, testing::Values(Modul{Family::ZT4, 2, 1}), roads_test::modulName);
+
+constexpr int kMenuKonfiguration = 23, kPunktBinaer = 25, kPunktFehler = 27;
+constexpr int kBusFehler = 10586;  // the fieldbus error setting of General errors
+
+class FirstGenerationConfiguration : public ProgrammStart {
+protected:
+    // Whether the configuration menu of the menu bar holds the item.
+    static bool angeboten(int punkt) {
+        warteBis([] { return menu_driver::sichtbareMenuBar() != nullptr; });
+        QMenuBar* bar = menu_driver::sichtbareMenuBar();
+        if (!bar) return false;
+        QAction* menu = menu_driver::aktion(bar->actions(), kMenuKonfiguration);
+        return menu && menu->menu() && menu_driver::aktion(menu->menu()->actions(), punkt) != nullptr;
+    }
+};
+
+// A first-generation RLQ with CANopen delivers a configuration string of 38
+// characters, padded to 64 with zeros: the module offers neither binary
+// operations nor the fieldbus error setting, for which it has no address.
+// Binary operations are not offered; General errors, opened from the menu,
+// holds no fieldbus error setting, and a value changed in it reaches the
+// module (read back, the same) while the program stays on-line.
+TEST_P(FirstGenerationConfiguration, OffersOnlyWhatTheModuleCanTake) {
+    modul();
+    ASSERT_NO_FATAL_FAILURE(starte());
+    ASSERT_EQ(cGetKomFlag(), 1);
+    ASSERT_EQ(cGetQVLV2Flag(), 0);
+    EXPECT_FALSE(angeboten(kPunktBinaer));
+    ASSERT_TRUE(angeboten(kPunktFehler));
+    vTakeMeldungHistory();
+    std::vector<int> gezeigt;
+    int geaendert = 0, neu = -1;
+    vSetParamFensterOffenHook([&](ParamFenster& f) {
+        gezeigt = f.nummern;
+        orva_test::whenOpen([&f] { return f.panel[0].iPanel; }, [&](int p) {
+            for (int i = 0; i < f.n && geaendert == 0; ++i) {
+                const sParArray d = f.array[static_cast<std::size_t>(i)];
+                auto* ring = qobject_cast<QComboBox*>(uiControlWidget(d.iPanel, d.iCtrl));
+                if (!ring || !ring->isEnabled() || ring->count() < 2) continue;
+                geaendert = d.iParamNr;
+                QApplication::setActiveWindow(ring->window());
+                ring->setFocus();
+                QTest::keyClick(ring, ring->currentIndex() + 1 < ring->count() ? Qt::Key_Down : Qt::Key_Up);
+                neu = ring->currentIndex();
+            }
+            orva_test::press(p, f.panel[0].iOkBtn);
+        });
+    });
+    ASSERT_NO_FATAL_FAILURE(waehle(kMenuKonfiguration, kPunktFehler));
+    ASSERT_TRUE(warteBis([&gezeigt] { return !gezeigt.empty() && uiTopPopup() <= 0; }));
+    vSetParamFensterOffenHook(nullptr);
+    EXPECT_THAT(gezeigt, testing::Not(testing::Contains(kBusFehler)));
+    ASSERT_NE(geaendert, 0) << "no value to change in the window";
+    EXPECT_EQ(cGetKomFlag(), 1);
+    std::string meldungen;
+    for (const auto& m : vTakeMeldungHistory()) meldungen += m.text + "\n";
+    EXPECT_EQ(meldungen.find("Communication was stopped!"), std::string::npos) << meldungen;
+    // What the window sent is what the module holds.
+    int gesetzt = -1, gelesen = -2;
+    cGetParamValue(geaendert, 0, nullptr, &gesetzt, nullptr);
+    ASSERT_EQ(cReadAutoSingleValue(geaendert, 0, nullptr), 0);
+    cGetParamValue(geaendert, 0, nullptr, &gelesen, nullptr);
+    EXPECT_EQ(gelesen, gesetzt) << "parameter " << geaendert << ", choice " << neu;
+}
+
+INSTANTIATE_TEST_SUITE_P(Module, FirstGenerationConfiguration, testing::Values(Modul{Family::RLQ, 1, 1, 'C'}),
+                         roads_test::modulName);
 
 }  // namespace
 }  // namespace program_test

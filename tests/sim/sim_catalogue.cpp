@@ -410,6 +410,16 @@ void seedFromCatalogue(const Profile& profile, std::map<StoreKey, WireValue>& v2
             isTextType(t) ? "" : std::to_string(static_cast<std::int32_t>(startNumber(e.nr, t)));
         for (int i = 0; i < v1Instances(profile, e.gruppe, e.pos); ++i) v1.try_emplace({e.gruppe, e.pos, i}, text);
     }
+    // A few values lie elsewhere on some modules (with a second manipulated
+    // variable, with the newer controller layout): the module answers them
+    // at every place the program may look for them.
+    constexpr struct {
+        int nr, gruppe, pos;
+    } kAuchHier[] = {{10009, 4, 206}, {10023, 4, 219}, {10024, 4, 206}};
+    for (const auto& a : kAuchHier) {
+        const WireValue v = wireValueFor(profile, a.nr);
+        for (int i = 0; i < instancesOf(profile, a.nr, a.gruppe); ++i) v2.try_emplace({a.gruppe, a.pos, i}, v);
+    }
     LageDerAusgaenge lage(profile);
     for (int nr : {120, 121}) {
         int gruppe = -1;

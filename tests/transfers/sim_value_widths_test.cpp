@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/transfer_group_tables.h"
+#include "catalogue/transfer_groups.h"
 #include "catalogue/transfer_lists.h"
 #include "catalogue/catalogue.h"
 #include "catalogue/value_store.h"
@@ -120,6 +122,43 @@ TEST(SimValueWidths, ScalingAndRampValuesHaveTheProgramsWidth) {
         }
     }
     EXPECT_GT(geprueft, 0);
+}
+
+// A live value the program reads one by one (the individual values read
+// singly where a group read would cost more) is answered at the place the
+// program asks for it, whichever of its places the module's configuration
+// gives it: with or without a second manipulated variable, controller
+// functions or the newer controller layout.
+TEST(SimValueWidths, EveryLiveValueIsWhereTheProgramReadsIt) {
+    const struct {
+        int stellgroesse2, reglerfunkt, dataRegNeu;
+    } lagen[] = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 0, 1}, {1, 0, 1}};
+    for (Family f : {Family::ZT4, Family::RLQ, Family::HX5, Family::GN6, Family::BZF}) {
+        for (int karte = 0; karte <= 3; ++karte) {
+            const auto profil = orva_sim::makeProfile(f, 2, karte);
+            SimModule sim(profil);
+            for (const auto& l : lagen) {
+                zustandWieModul(profil);
+                vSetStellgroesse2Flag(l.stellgroesse2);
+                vSetReglerfunktFlag(l.reglerfunkt);
+                vSetDataRegNeuFlag(l.dataRegNeu);
+                std::vector<int> fehlt;
+                for (const auto& e : orva::pargruppen::mcTabelleGen2()) {
+                    int gruppe = 0;
+                    const int pnu = iGetParamGruppeMC(&gruppe, e.nr);
+                    if (pnu < 200 || pnu == 255 || gruppe < 0) continue;
+                    // Only values the table places there on some module: the
+                    // recorder's and the profiles' data are no live values.
+                    if (e.pos < 200 || gruppe == 100 || gruppe == 15) continue;
+                    if (!sim.v2(gruppe, pnu, 0)) fehlt.push_back(e.nr);
+                }
+                SCOPED_TRACE("family " + std::to_string(static_cast<int>(f)) + " card " + std::to_string(karte) +
+                             " second variable " + std::to_string(l.stellgroesse2) + " controller " +
+                             std::to_string(l.reglerfunkt) + " newer layout " + std::to_string(l.dataRegNeu));
+                EXPECT_TRUE(fehlt.empty()) << testing::PrintToString(fehlt);
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -164,40 +164,13 @@ protected:
         QTest::mouseClick(m, Qt::LeftButton, Qt::NoModifier, m->actionGeometry(a).center());
     }
 
-    // File > Settings > Language with the mouse; in the window the language
-    // list opened with the mouse, `sprache` chosen with the keys and OK
-    // clicked. `offen` sees the window with its list open.
-    static void waehleSprache(int sprache, std::function<void(int panel, QComboBox*)> offen = {}) {
-        auto gesehen = std::make_shared<bool>(false);
-        orva_test::whenOpen(iGetEinstellungenPanel, [sprache, offen, gesehen](int p) {
-            *gesehen = true;
-            auto* box = qobject_cast<QComboBox*>(uiControlWidget(p, iGetEinstellungenControl(kParSprache)));
-            ASSERT_NE(box, nullptr);
-            QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, box->rect().center());
-            ASSERT_TRUE(warteBis([box] { return box->view()->isVisible(); })) << "the list did not open";
-            if (offen) offen(p, box);
-            const int von = box->currentIndex();
-            for (int i = von; i < sprache; ++i) QTest::keyClick(box->view(), Qt::Key_Down);
-            for (int i = von; i > sprache; --i) QTest::keyClick(box->view(), Qt::Key_Up);
-            QTest::keyClick(box->view(), Qt::Key_Return);
-            ASSERT_TRUE(warteBis([box] { return !box->view()->isVisible(); }));
-            auto* ok = qobject_cast<QAbstractButton*>(uiControlWidget(p, iGetEinstellungenOk()));
-            ASSERT_NE(ok, nullptr);
-            QTest::mouseClick(ok, Qt::LeftButton, Qt::NoModifier, ok->rect().center());
-        });
-        ASSERT_TRUE(menu_driver::spracheImMenuWaehlen());
-        ASSERT_TRUE(warteBis([sprache, gesehen] {
-            return *gesehen && iGetSprache() == sprache && iGetEinstellungenPanel() == 0;
-        })) << "the language window did not open and close";
-    }
-
     // Starts in another language than `sprache` (as the settings file may
     // leave it) and switches to `sprache` through the menu.
     static void wechsleZu(int sprache) {
         iSetSprache((sprache + 1) % 3);
         vRefreshMenu(MENU_REBUILD);
         vRefreshMainPanel(2);
-        waehleSprache(sprache);
+        menu_driver::spracheWechseln(sprache);
     }
 
     // Fieldbus > Parameters with the mouse; `offen` sees the Profibus window,
@@ -281,7 +254,7 @@ TEST_P(LanguagesEach, TheLanguageListShowsTheLanguageInForce) {
     QString gewaehlt;
     int farben = 0;
     std::vector<std::string> schnitte;
-    waehleSprache(s.sprache, [&](int p, QComboBox* box) {
+    menu_driver::spracheWechseln(s.sprache, [&](int p, QComboBox* box) {
         QAbstractItemView* v = box->view();
         gewaehlt = v->currentIndex().data().toString();
         const QImage bild = v->viewport()->grab().toImage();
@@ -342,7 +315,7 @@ TEST_F(Languages, ScreenshotsOfTheMainWindowInEveryLanguage) {
     kanalImFehler();
     for (int sprache : {0, 2, 1}) {
         // The window opens in the language in force: French on the way to English.
-        waehleSprache(sprache, [&](int p, QComboBox*) {
+        menu_driver::spracheWechseln(sprache, [&](int p, QComboBox*) {
             if (sprache == 1) {
                 EXPECT_EQ(uiSavePanelPicture(p, (d / "language_choice_fr.png").string()), UI_OK);
             }
@@ -354,7 +327,7 @@ TEST_F(Languages, ScreenshotsOfTheMainWindowInEveryLanguage) {
     // The Profibus window off-line: without a module nothing is read or sent.
     vSetKomFlag(0);
     for (int sprache : {0, 2}) {
-        waehleSprache(sprache);
+        menu_driver::spracheWechseln(sprache);
         profibusFenster([&](int p, const ParamFenster&) {
             const auto bild = d / (std::string("profibus_parameters_") + kKuerzel[sprache] + ".png");
             EXPECT_EQ(uiSavePanelPicture(p, bild.string()), UI_OK);

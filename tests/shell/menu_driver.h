@@ -2,6 +2,7 @@
 // Driving the main window's real menu bar in the shell tests: the visible menu
 // bar, an item by its menu text, and a wait that lets queued menu commands run.
 #include "app/menus.h"
+#include "mainwin/file_menu_dialogs.h"
 #include "common/window_helpers.h"
 #include "core/device_state.h"
 #include "parwin/form_builder.h"
@@ -10,7 +11,10 @@
 #include "ui/ui.h"
 #include "ui/ui_qt.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAction>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QMenu>
@@ -18,6 +22,7 @@
 #include <QTest>
 
 #include <functional>
+#include <memory>
 
 namespace menu_driver {
 
@@ -96,6 +101,34 @@ inline bool spracheImMenuWaehlen(const std::function<void(QMenu*, QAction*)>& vo
     if (vorher) vorher(unter, punkt);
     QTest::mouseClick(unter, Qt::LeftButton, Qt::NoModifier, unter->actionGeometry(punkt).center());
     return true;
+}
+
+// File > Settings > Language with the mouse; in the window the language list
+// opened with the mouse, `sprache` chosen with the keys and OK clicked.
+// `offen` sees the window with its list open.
+inline void spracheWechseln(int sprache, std::function<void(int panel, QComboBox*)> offen = {}) {
+    constexpr int kParSprache = 100003;
+    auto gesehen = std::make_shared<bool>(false);
+    orva_test::whenOpen(iGetEinstellungenPanel, [sprache, offen, gesehen](int p) {
+        *gesehen = true;
+        auto* box = qobject_cast<QComboBox*>(uiControlWidget(p, iGetEinstellungenControl(kParSprache)));
+        ASSERT_NE(box, nullptr);
+        QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, box->rect().center());
+        ASSERT_TRUE(warteBis([box] { return box->view()->isVisible(); })) << "the list did not open";
+        if (offen) offen(p, box);
+        const int von = box->currentIndex();
+        for (int i = von; i < sprache; ++i) QTest::keyClick(box->view(), Qt::Key_Down);
+        for (int i = von; i > sprache; --i) QTest::keyClick(box->view(), Qt::Key_Up);
+        QTest::keyClick(box->view(), Qt::Key_Return);
+        ASSERT_TRUE(warteBis([box] { return !box->view()->isVisible(); }));
+        auto* ok = qobject_cast<QAbstractButton*>(uiControlWidget(p, iGetEinstellungenOk()));
+        ASSERT_NE(ok, nullptr);
+        QTest::mouseClick(ok, Qt::LeftButton, Qt::NoModifier, ok->rect().center());
+    });
+    ASSERT_TRUE(spracheImMenuWaehlen());
+    ASSERT_TRUE(warteBis([sprache, gesehen] {
+        return *gesehen && iGetSprache() == sprache && iGetEinstellungenPanel() == 0;
+    })) << "the language window did not open and close";
 }
 
 // Builds and shows the main window with its shell as the program's start

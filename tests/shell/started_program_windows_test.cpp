@@ -130,6 +130,28 @@ TEST_P(IndividualValues, ARenamedChannelIsNamedInTheWindow) {
     for (int row = 1; row <= static_cast<int>(std::size(kWerte)); ++row) EXPECT_EQ(zelle(row, 3), " " + neu) << row;
 }
 
+// The language changed through File > Settings while the window is open: its
+// title, buttons and column headers read in the language chosen, and it still
+// lists its values.
+TEST_P(IndividualValues, ALanguageChangeRelabelsTheOpenWindow) {
+    ASSERT_NO_FATAL_FAILURE(oeffnen());
+    ASSERT_EQ(iGetSprache(), 1);
+    ASSERT_NO_FATAL_FAILURE(menu_driver::spracheWechseln(2));
+    const int p = iGetPandelHandleFromIndivDaten();
+    ASSERT_GT(p, 0);
+    EXPECT_EQ(uiGetPanelTitle(p), "  Valeurs individuelles");
+    auto* alle = qobject_cast<QAbstractButton*>(uiControlWidget(p, P_IND_DAT_TASTE_DEL_ALL));
+    ASSERT_NE(alle, nullptr);
+    EXPECT_EQ(alle->text().toStdString(), "Effacer tout");
+    QTableWidget* t = tabelle();
+    ASSERT_NE(t, nullptr);
+    std::vector<std::string> koepfe;
+    for (int c = 0; c < t->columnCount(); ++c)
+        if (const QTableWidgetItem* h = t->horizontalHeaderItem(c)) koepfe.push_back(h->text().toStdString());
+    EXPECT_THAT(koepfe, testing::IsSupersetOf({"Canal", "Valeur", "Unité"}));
+    EXPECT_EQ(t->rowCount(), static_cast<int>(std::size(kWerte)));
+}
+
 INSTANTIATE_TEST_SUITE_P(Module, IndividualValues, testing::Values(Modul{Family::ZT4, 2, 1}), roads_test::modulName);
 
 constexpr int kMenuKonfiguration = 23, kPunktBinaer = 25, kPunktFehler = 27;

@@ -71,10 +71,12 @@ inline QMenu* menuOeffnen(int nr) {
     return warteBis([m] { return m->isVisible(); }) ? m : nullptr;
 }
 
-// File > Settings > Language with the mouse: the settings submenu opened
-// under the pointer and Language clicked in it. `vorher` sees the submenu and
-// its Language item just before the click. False (with a failure recorded)
-// when a menu did not open or lacks its item.
+// File > Settings > Language from the menu bar: the File menu opened with the
+// mouse, then the keys a user takes in an open menu (down to Settings, right
+// into its submenu, down to Language, Return): keys reach the open menu
+// wherever other windows of the program lie. `vorher` sees the submenu and
+// its Language item just before Return. False (with a failure recorded) when
+// a menu did not open or lacks its item.
 inline bool spracheImMenuWaehlen(const std::function<void(QMenu*, QAction*)>& vorher = {}) {
     constexpr int kDatei = 2, kEinstellungen = 11, kSprache = 13;
     QMenu* m = menuOeffnen(kDatei);
@@ -87,19 +89,29 @@ inline bool spracheImMenuWaehlen(const std::function<void(QMenu*, QAction*)>& vo
         ADD_FAILURE() << "no Settings submenu";
         return false;
     }
+    // Down to an item of the open menu; false when the keys never reach it.
+    const auto hinunter = [](QMenu* menu, QAction* ziel) {
+        for (qsizetype i = 0; i <= menu->actions().size() && menu->activeAction() != ziel; ++i)
+            QTest::keyClick(menu, Qt::Key_Down);
+        return menu->activeAction() == ziel;
+    };
     QMenu* unter = einst->menu();
-    QTest::mouseClick(m, Qt::LeftButton, Qt::NoModifier, m->actionGeometry(einst).center());
+    if (!hinunter(m, einst)) {
+        ADD_FAILURE() << "Settings cannot be reached with the keys";
+        return false;
+    }
+    QTest::keyClick(m, Qt::Key_Right);
     if (!warteBis([unter] { return unter->isVisible(); })) {
         ADD_FAILURE() << "the settings submenu did not open";
         return false;
     }
     QAction* punkt = aktion(unter->actions(), kSprache);
-    if (!punkt) {
+    if (!punkt || !hinunter(unter, punkt)) {
         ADD_FAILURE() << "no Language item";
         return false;
     }
     if (vorher) vorher(unter, punkt);
-    QTest::mouseClick(unter, Qt::LeftButton, Qt::NoModifier, unter->actionGeometry(punkt).center());
+    QTest::keyClick(unter, Qt::Key_Return);
     return true;
 }
 

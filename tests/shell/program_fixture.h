@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/individual_values.h"
 #include "app/command_line.h"
 #include "app/program_start.h"
 #include "app/settings_files.h"
@@ -76,6 +77,9 @@ protected:
         vSetUpdateAdresse("");
         vMeldungScriptClear();
         orva_test::dropPendingWhenOpen();
+        // A window of its own the test left open goes with it, as at the
+        // program's exit: the next test opens a new one.
+        vInitIndividuelleDaten(3);
         menu_driver::hauptfensterAbbauen();
         // What the started program registered on the floors below stays
         // with this test.

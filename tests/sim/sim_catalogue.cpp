@@ -29,10 +29,36 @@ bool isTextType(int t) { return t == 0 || t == 14; }
 
 bool isDoubleType(int t) { return t == 3 || t == 5 || t == 12 || t == 13; }
 
+constexpr std::int32_t kNichtBenutzt = 255;  // an input assigned to nothing
+
+// The parameters that assign a digital input (or an internal signal) to a
+// function.
+bool weistDigitalEingangZu(int nr) {
+    static constexpr int kZuweisungen[] = {402,  503,  517,  602,  603,  604,    628,    629,    630,    702,   802,
+                                           807,  904,  1203, 1223, 1702, 1703,   1704,   1705,   10503,  101203, 101919,
+                                           111203, 210030};
+    return std::find(std::begin(kZuweisungen), std::end(kZuweisungen), nr) != std::end(kZuweisungen);
+}
+
+// A module from the factory has its digital inputs assigned to no function:
+// such an assignment starts at the catalogue's default where that is 255 "not
+// used" and lies within the limits. (The defaults of a few other parameters
+// reset values of the program's set when asked, so only these are asked.)
+bool startetNichtBenutzt(int nr) {
+    if (!weistDigitalEingangZu(nr)) return false;
+    std::int32_t def = -1;  // left as it is when the catalogue holds no default
+    cGetParamDefVal(&def, nr, 0);
+    if (def != kNichtBenutzt) return false;
+    std::int64_t lo = 0, hi = 0;  // room for every width the limits are written in
+    if (!cGetParamMinVal(&lo, nr, 0) || !cGetParamMaxVal(&hi, nr, 0)) return false;
+    return static_cast<std::int32_t>(lo) <= kNichtBenutzt && kNichtBenutzt <= static_cast<std::int32_t>(hi);
+}
+
 // A module never holds a value outside its limits: where 0 lies below the
 // catalogue's minimum (or above its maximum) it starts at that limit, in the
 // units it keeps the value in.
 std::uint32_t startNumber(int nr, int t) {
+    if (iGetParamTypeClass(t) == 1 && startetNichtBenutzt(nr)) return static_cast<std::uint32_t>(kNichtBenutzt);
     double lo = 0.0, hi = 0.0;
     if (isDoubleType(t)) {
         double d = 0.0;

@@ -19,6 +19,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -416,6 +418,72 @@ void seedRecordingSignals(std::map<StoreKey, WireValue>& v2, std::map<StoreKey, 
 }
 
 }  // namespace
+
+namespace {
+
+// The values of the module's set that decide the unit of a live value (the
+// signal types of the inputs, the solenoid type, the analog output's signal,
+// valve type, controller mode and the input modes).
+constexpr int kEinheitenWahl[] = {201, 203, 204, 207, 208, 209, 501, 516, 801, 803, 1201, 2005, 2007, 10501, 101201, 111201};
+
+constexpr int kSoftwareVersion = 10542;
+
+// The program's catalogue state switched to the module's own while the module
+// asks it: family, generation, configuration string, firmware and the flags
+// they give, the factors the module reports and the values of its set that
+// choose a unit. Everything is put back afterwards.
+class ZustandDesModuls {
+public:
+    ZustandDesModuls(const Profile& p, int generation) : konfig_(pucGetKonfigByte()) {
+        cGetParamValue(kSoftwareVersion, 0, &version_, nullptr, nullptr);
+        vSetDevice(static_cast<int>(p.family));
+        vSetKonfigByte(p.configuration);
+        cSetParamValue(kSoftwareVersion, 0, p.softwareVersion.c_str(), 0, 0.0);
+        vSetzeFlags(kVersionCheckOhneTyp, false);
+        vSetQVLV2Flag(generation == 1 ? 0 : 1);
+        vSetGN6HighAuflFlag(0);  // as the factors the module reports were worked out
+        for (int nr : kEinheitenWahl) {
+            int t = -1;
+            if (!pvGetParamInfo(&t, nr, 0) || iGetParamTypeClass(t) != 1) continue;
+            const std::int32_t start = static_cast<std::int32_t>(startNumber(nr, t));
+            for (int i = 0; i < 8 && pvGetParamInfo(&t, nr, i); ++i) {
+                int alt = 0;
+                cGetParamValue(nr, i, nullptr, &alt, nullptr);
+                alt_.push_back({nr, i, alt});
+                cSetParamValue(nr, i, nullptr, start, 0.0);
+            }
+        }
+        faktoren_ = std::make_unique<FaktorenDesModuls>(p);
+    }
+    ~ZustandDesModuls() {
+        faktoren_.reset();
+        for (const auto& w : alt_) cSetParamValue(w.nr, w.index, nullptr, w.wert, 0.0);
+        cSetParamValue(kSoftwareVersion, 0, version_.c_str(), 0, 0.0);
+        vSetKonfigByte(konfig_);
+        zustand_.vZurueck();
+    }
+    ZustandDesModuls(const ZustandDesModuls&) = delete;
+    ZustandDesModuls& operator=(const ZustandDesModuls&) = delete;
+
+private:
+    struct Alt {
+        int nr;
+        int index;
+        int wert;
+    };
+    OrvadefSicherung zustand_;
+    std::string konfig_;
+    std::string version_;
+    std::vector<Alt> alt_;
+    std::unique_ptr<FaktorenDesModuls> faktoren_;
+};
+
+}  // namespace
+
+void imZustandDesModuls(const Profile& p, int generation, const std::function<void()>& f) {
+    ZustandDesModuls zustand(p, generation);
+    f();
+}
 
 void seedFromCatalogue(const Profile& profile, std::map<StoreKey, WireValue>& v2,
                        std::map<StoreKey, std::string>& v1) {

@@ -6,6 +6,7 @@
 #include "catalogue/factors.h"
 #include "catalogue/tags.h"
 #include "catalogue/transfer_group_tables.h"
+#include "catalogue/value_store.h"
 #include "catalogue/value_texts.h"
 
 namespace orva_sim {
@@ -54,16 +55,36 @@ void rangeOf(int nr, const std::string& einheit, double& offset, double& amplitu
     }
 }
 
+// The largest number a second-generation slot carries for the value: its
+// width, and one bit less where the program reads the value with a sign.
+double groesstesRoh(const WireValue& slot, int nr) {
+    int t = -1;
+    pvGetParamInfo(&t, nr, 0);
+    const bool ohneVorzeichen = t == 1 || t == 12 || t == 13 || t == 15 || t == 16;
+    const int bits = slot.kind == WireValue::Kind::U8 ? 8 : slot.kind == WireValue::Kind::U16 ? 16 : 32;
+    return std::ldexp(1.0, ohneVorzeichen ? bits : bits - 1) - 1.0;
+}
+
 }  // namespace
 
-LiveValues::LiveValues(const Profile& profile) : start_(std::chrono::steady_clock::now()) {
+LiveValues::LiveValues(const Profile& profile, const std::map<StoreKey, WireValue>& v2) :
+    start_(std::chrono::steady_clock::now()) {
     // Each value travels in the module's own units: scaled by the factor the
-    // module reports for it, in the unit its own set chooses.
+    // module reports for it, in the unit its own set chooses, and within the
+    // numbers its slot carries (a fine resolution narrows the span).
     auto add = [&](int nr, int group, int pos, int instances, bool v1) {
         double factor = 1.0;
         if (cGetParamFaktor(&factor, nr) != 1 || !(factor > 0.0)) factor = 1.0;
         double offset = 0, amplitude = 0;
         rangeOf(nr, sGetParamText(nr, 0, 0, 0), offset, amplitude);
+        if (auto slot = v2.find({group, pos, 0}); !v1 && slot != v2.end() && slot->second.kind != WireValue::Kind::Text) {
+            const double hoechstens = groesstesRoh(slot->second, nr) * factor;
+            if (offset + amplitude > hoechstens) {
+                const double k = hoechstens / (offset + amplitude);
+                offset *= k;
+                amplitude *= k;
+            }
+        }
         for (int i = 0; i < instances; ++i) {
             Entry e;
             e.param = nr;

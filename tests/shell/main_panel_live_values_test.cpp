@@ -1,19 +1,18 @@
 // The live values of the main panel in the program as main starts it, on-line
 // to a module of every family and generation: each value the status tick
 // shows lies in the range its unit allows a module (a percentage within
-// -100 to 100 %, a command input within the span of its signal type, a
-// solenoid current within what the driver can carry).
-#include <QTest>
-
-#include <cmath>
+// -100 to 100 %, a solenoid driver's values never below 0, a command input
+// within the span of its signal type, a solenoid current within what the
+// driver can carry).
+#include <algorithm>
 #include <limits>
 #include <map>
 #include <string>
 
+#include "catalogue/limits.h"
 #include "catalogue/live_values.h"
 #include "catalogue/selection.h"
 #include "catalogue/state_params.h"
-#include "catalogue/limits.h"
 #include "mainwin/main_panel.h"
 #include "program_fixture.h"
 
@@ -29,12 +28,17 @@ struct Bereich {
 
 constexpr int kImax = 907;
 
-// The highest solenoid current a driver can be set to carry, in mA.
+// The highest solenoid current a driver can be set to carry, in mA (the
+// upper limit of Imax).
 double hoechsterStrom() {
     double d = 0.0;
     cGetParamMaxVal(&d, kImax, 0);
-    return d > 0.0 ? d : 5000.0;
+    return d;
 }
+
+// The values of the solenoid drivers (input, command and actual current of
+// each), which a module keeps without sign.
+bool istMagnetWert(int nr) { return nr >= 10010 && nr <= 10015; }
 
 // The span a module's live value can take, by the unit the panel shows with
 // it; no bound for a unit that names none (a bus value, increments).
@@ -44,7 +48,7 @@ bool bereichFuer(int nr, const std::string& einheit, Bereich& b) {
         return true;
     }
     if (einheit == "%" || einheit == "%PW") {
-        b = {-100.0, 100.0};
+        b = {istMagnetWert(nr) || einheit == "%PW" ? 0.0 : -100.0, 100.0};
         return true;
     }
     if (einheit == "V") {
@@ -52,8 +56,7 @@ bool bereichFuer(int nr, const std::string& einheit, Bereich& b) {
         return true;
     }
     if (einheit == "mA") {
-        const bool magnet = (nr >= 10011 && nr <= 10012) || (nr >= 10014 && nr <= 10015);
-        b = {0.0, magnet ? hoechsterStrom() : 20.0};
+        b = {0.0, istMagnetWert(nr) ? hoechsterStrom() : 20.0};
         return true;
     }
     return false;

@@ -303,6 +303,10 @@ void vSetzeKanalFlags(const Konfig& k, const std::string& v) {
         vSetBusStatusErrorFlag(lang && k.bit(POS_GRUPPEN, 2) ? 1 : 0);
 }
 
+bool bBeginntMit(const char* text, const char* prefix) { return std::strncmp(text, prefix, 2) == 0; }
+
+}  // namespace
+
 void vSetzeFlags(const char* deviceType, bool realerTyp) {
     const std::string v = sTextWert(kParamSoftwareVersion);
     const Konfig k = kLeseKonfig();
@@ -350,10 +354,6 @@ void vSetzeFlags(const char* deviceType, bool realerTyp) {
         vSetAnzAktKanaele(cGetAnzahlMagnete());
     if (cGetZT4ACTyp()) vSetMagnetStromRampeZT4ACFlag(bVersionMindestens(v, t.zt4acRampe));
 }
-
-bool bBeginntMit(const char* text, const char* prefix) { return std::strncmp(text, prefix, 2) == 0; }
-
-}  // namespace
 
 bool bVersionMindestens(const std::string& version, const char* schwelle) {
     return iVersionVergleich(version.c_str(), schwelle, kVersionFelder) >= 0;

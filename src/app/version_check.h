@@ -28,6 +28,11 @@ enum : int {
 
 int iCheckVersion(const char* deviceType, int mode);
 
+// The last step of the check: every capability flag from family, stored
+// configuration string and software version (10542); deviceType as for
+// iCheckVersion, realerTyp when it is a module's own type text.
+void vSetzeFlags(const char* deviceType, bool realerTyp);
+
 // Version comparisons of the check, field by field as numbers.
 bool bVersionMindestens(const std::string& version, const char* schwelle);
 bool bVersionHoechstens(const std::string& version, const char* schwelle);

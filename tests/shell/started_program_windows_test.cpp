@@ -3,7 +3,9 @@
 // on a row enables Delete, Up and Down for that row; a channel renamed in its
 // name window (right click on its tab) is named in the window at once. The
 // configuration menu of a first-generation module: a change the module has no
-// address for takes the program off-line with a word why.
+// address for takes the program off-line with a word why. The allocation list
+// names for each digital input of the module's set what the main panel shows
+// for it.
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QHeaderView>
@@ -13,16 +15,20 @@
 #include <QTest>
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "analysis/individual_values.h"
 #include "comm/transfers.h"
 #include "core/individual_list.h"
+#include "mainwin/allocation_list.h"
+#include "mainwin/io_check_lists.h"
 #include "mainwin/main_panel.h"
 #include "parwin/parameter_window.h"
 #include "parwin/window_driver.h"
 #include "program_fixture.h"
+#include "resources/allocation_panels.h"
 #include "resources/analysis_panels.h"
 #include "resources/main_panels.h"
 #include "ui/text1252.h"
@@ -219,6 +225,71 @@ TEST_P(FirstGenerationConfiguration, OffersOnlyWhatTheModuleCanTake) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Module, FirstGenerationConfiguration, testing::Values(Modul{Family::RLQ, 1, 1, 'C'}),
+                         roads_test::modulName);
+
+constexpr int kPunktBelegungsliste = 53;
+
+class AllocationList : public ProgrammStart {};
+
+// Analysis > Allocation list on the set read from the module: each digital
+// input it lists (channel, function, input) is the text the main panel shows
+// in that function's field on the channel's page.
+TEST_P(AllocationList, TheDigitalInputsAreWhatTheMainPanelShows) {
+    modul();
+    ASSERT_NO_FATAL_FAILURE(starte());
+    ASSERT_EQ(cGetKomFlag(), 1);
+    struct Zeile {
+        std::string kanal, funktion, eingang;
+    };
+    std::vector<Zeile> zeilen;
+    // The list as it shows when it opens.
+    vSetBelegungOpenHook([&zeilen](int p) {
+        const int seite = uiTabGetPage(p, BELEGUNG_TAB, 0);
+        for (int r = 1; r <= uiTableRowCount(seite, BELEGUNG_LISTE); ++r) {
+            Zeile z;
+            uiTableGetCellText(seite, BELEGUNG_LISTE, r, 2, &z.kanal);
+            uiTableGetCellText(seite, BELEGUNG_LISTE, r, 3, &z.funktion);
+            uiTableGetCellText(seite, BELEGUNG_LISTE, r, 4, &z.eingang);
+            zeilen.push_back(z);
+        }
+    });
+    ASSERT_NO_FATAL_FAILURE(waehle(kMenuAnalyse, kPunktBelegungsliste));
+    const bool gelesen = warteBis([&zeilen] { return !zeilen.empty() && iGetBelegungsPanel() <= 0; });
+    vSetBelegungOpenHook(nullptr);
+    ASSERT_TRUE(gelesen) << "the allocation list did not open";
+    int verglichen = 0;
+    for (const Zeile& z : zeilen) {
+        SCOPED_TRACE(z.kanal + " /" + z.funktion);
+        int kanal = -1;
+        for (int c = 0; c < cGetAnzAktKanaele() && kanal < 0; ++c) {
+            std::string name;
+            cGetParamValue(301, c, &name, nullptr, nullptr);
+            // A channel without a name is listed by its number.
+            const std::string nummer = " " + std::to_string(c + 1);
+            if (name.empty() ? z.kanal.size() > nummer.size() && z.kanal.ends_with(nummer) : name == z.kanal) kanal = c;
+        }
+        ASSERT_GE(kanal, 0) << "no channel of that name";
+        const auto& eintraege = psGetCheckListe(CHECK_DIG_EIN, kanal);
+        const auto e = std::find_if(eintraege.begin(), eintraege.end(),
+                                    [&z](const CheckListEntry& x) { return " " + x.name == z.funktion || x.name == z.funktion; });
+        ASSERT_NE(e, eintraege.end()) << "the list names a function the check list does not hold";
+        const int seite = iGetKanalPage(kanal);
+        // The input fields of the command and feedback scalings show the
+        // analog or the digital input, whichever the input range selects.
+        const bool geteilt = e->control == kp::EING_SK || e->control == kp::EING_SK_2 || e->control == kp::EING_IK ||
+                             e->control == kp::EING_IK_1 || e->control == kp::EING_IK_2;
+        if (e->control <= 0 || geteilt || !uiGetVisible(seite, e->control)) continue;
+        std::string gezeigt;
+        uiGetText(seite, e->control, &gezeigt);
+        EXPECT_EQ(z.eingang, gezeigt);
+        ++verglichen;
+    }
+    EXPECT_GT(verglichen, 0) << "no listed input has a field on the main panel";
+}
+
+INSTANTIATE_TEST_SUITE_P(Module, AllocationList,
+                         testing::Values(Modul{Family::ZT4, 2, 1}, Modul{Family::HX5, 1, 1}, Modul{Family::RLQ, 2, 0},
+                                         Modul{Family::GN6, 2, 0}),
                          roads_test::modulName);
 
 }  // namespace

@@ -19,6 +19,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -29,10 +31,36 @@ bool isTextType(int t) { return t == 0 || t == 14; }
 
 bool isDoubleType(int t) { return t == 3 || t == 5 || t == 12 || t == 13; }
 
+constexpr std::int32_t kNichtBenutzt = 255;  // an input assigned to nothing
+
+// The parameters that assign a digital input (or an internal signal) to a
+// function.
+bool weistDigitalEingangZu(int nr) {
+    static constexpr int kZuweisungen[] = {402,  503,  517,  602,  603,  604,    628,    629,    630,    702,   802,
+                                           807,  904,  1203, 1223, 1702, 1703,   1704,   1705,   10503,  101203, 101919,
+                                           111203, 210030};
+    return std::find(std::begin(kZuweisungen), std::end(kZuweisungen), nr) != std::end(kZuweisungen);
+}
+
+// A module from the factory has its digital inputs assigned to no function:
+// such an assignment starts at the catalogue's default where that is 255 "not
+// used" and lies within the limits. (The defaults of a few other parameters
+// reset values of the program's set when asked, so only these are asked.)
+bool startetNichtBenutzt(int nr) {
+    if (!weistDigitalEingangZu(nr)) return false;
+    std::int32_t def = -1;  // left as it is when the catalogue holds no default
+    cGetParamDefVal(&def, nr, 0);
+    if (def != kNichtBenutzt) return false;
+    std::int64_t lo = 0, hi = 0;  // room for every width the limits are written in
+    if (!cGetParamMinVal(&lo, nr, 0) || !cGetParamMaxVal(&hi, nr, 0)) return false;
+    return static_cast<std::int32_t>(lo) <= kNichtBenutzt && kNichtBenutzt <= static_cast<std::int32_t>(hi);
+}
+
 // A module never holds a value outside its limits: where 0 lies below the
 // catalogue's minimum (or above its maximum) it starts at that limit, in the
 // units it keeps the value in.
 std::uint32_t startNumber(int nr, int t) {
+    if (iGetParamTypeClass(t) == 1 && startetNichtBenutzt(nr)) return static_cast<std::uint32_t>(kNichtBenutzt);
     double lo = 0.0, hi = 0.0;
     if (isDoubleType(t)) {
         double d = 0.0;
@@ -390,6 +418,72 @@ void seedRecordingSignals(std::map<StoreKey, WireValue>& v2, std::map<StoreKey, 
 }
 
 }  // namespace
+
+namespace {
+
+// The values of the module's set that decide the unit of a live value (the
+// signal types of the inputs, the solenoid type, the analog output's signal,
+// valve type, controller mode and the input modes).
+constexpr int kEinheitenWahl[] = {201, 203, 204, 207, 208, 209, 501, 516, 801, 803, 1201, 2005, 2007, 10501, 101201, 111201};
+
+constexpr int kSoftwareVersion = 10542;
+
+// The program's catalogue state switched to the module's own while the module
+// asks it: family, generation, configuration string, firmware and the flags
+// they give, the factors the module reports and the values of its set that
+// choose a unit. Everything is put back afterwards.
+class ZustandDesModuls {
+public:
+    ZustandDesModuls(const Profile& p, int generation) : konfig_(pucGetKonfigByte()) {
+        cGetParamValue(kSoftwareVersion, 0, &version_, nullptr, nullptr);
+        vSetDevice(static_cast<int>(p.family));
+        vSetKonfigByte(p.configuration);
+        cSetParamValue(kSoftwareVersion, 0, p.softwareVersion.c_str(), 0, 0.0);
+        vSetzeFlags(kVersionCheckOhneTyp, false);
+        vSetQVLV2Flag(generation == 1 ? 0 : 1);
+        vSetGN6HighAuflFlag(0);  // as the factors the module reports were worked out
+        for (int nr : kEinheitenWahl) {
+            int t = -1;
+            if (!pvGetParamInfo(&t, nr, 0) || iGetParamTypeClass(t) != 1) continue;
+            const std::int32_t start = static_cast<std::int32_t>(startNumber(nr, t));
+            for (int i = 0; i < 8 && pvGetParamInfo(&t, nr, i); ++i) {
+                int alt = 0;
+                cGetParamValue(nr, i, nullptr, &alt, nullptr);
+                alt_.push_back({nr, i, alt});
+                cSetParamValue(nr, i, nullptr, start, 0.0);
+            }
+        }
+        faktoren_ = std::make_unique<FaktorenDesModuls>(p);
+    }
+    ~ZustandDesModuls() {
+        faktoren_.reset();
+        for (const auto& w : alt_) cSetParamValue(w.nr, w.index, nullptr, w.wert, 0.0);
+        cSetParamValue(kSoftwareVersion, 0, version_.c_str(), 0, 0.0);
+        vSetKonfigByte(konfig_);
+        zustand_.vZurueck();
+    }
+    ZustandDesModuls(const ZustandDesModuls&) = delete;
+    ZustandDesModuls& operator=(const ZustandDesModuls&) = delete;
+
+private:
+    struct Alt {
+        int nr;
+        int index;
+        int wert;
+    };
+    OrvadefSicherung zustand_;
+    std::string konfig_;
+    std::string version_;
+    std::vector<Alt> alt_;
+    std::unique_ptr<FaktorenDesModuls> faktoren_;
+};
+
+}  // namespace
+
+void imZustandDesModuls(const Profile& p, int generation, const std::function<void()>& f) {
+    ZustandDesModuls zustand(p, generation);
+    f();
+}
 
 void seedFromCatalogue(const Profile& profile, std::map<StoreKey, WireValue>& v2,
                        std::map<StoreKey, std::string>& v1) {

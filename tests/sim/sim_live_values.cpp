@@ -6,6 +6,8 @@
 #include "catalogue/factors.h"
 #include "catalogue/tags.h"
 #include "catalogue/transfer_group_tables.h"
+#include "catalogue/value_store.h"
+#include "catalogue/value_texts.h"
 
 namespace orva_sim {
 namespace {
@@ -29,32 +31,60 @@ int kindOf(int nr) {
     }
 }
 
-// A plausible range in the displayed unit: currents in mA, the rest in percent.
-void rangeOf(int nr, double& offset, double& amplitude) {
-    if ((nr >= 10011 && nr <= 10012) || (nr >= 10014 && nr <= 10015)) {
+// A plausible span in the unit the value is shown in: a solenoid current in
+// mA, a command or feedback input in its signal's unit (volts, milliamperes,
+// hertz, pulse width), everything else in percent. All of them are positive,
+// as the solenoid values (which travel unsigned) must be.
+void rangeOf(int nr, const std::string& einheit, double& offset, double& amplitude) {
+    const bool magnetStrom = (nr >= 10011 && nr <= 10012) || (nr >= 10014 && nr <= 10015);
+    if (einheit == "mA" && magnetStrom) {
         offset = 450.0;
         amplitude = 250.0;
+    } else if (einheit == "mA") {
+        offset = 12.0;
+        amplitude = 6.0;
+    } else if (einheit == "V") {
+        offset = 5.0;
+        amplitude = 4.0;
+    } else if (einheit == "Hz") {
+        offset = 500.0;
+        amplitude = 300.0;
     } else {
         offset = 35.0;
-        amplitude = 40.0;
+        amplitude = 30.0;
     }
+}
+
+// The largest number a second-generation slot carries for the value: its
+// width, and one bit less where the program reads the value with a sign.
+double groesstesRoh(const WireValue& slot, int nr) {
+    int t = -1;
+    pvGetParamInfo(&t, nr, 0);
+    const bool ohneVorzeichen = t == 1 || t == 12 || t == 13 || t == 15 || t == 16;
+    const int bits = slot.kind == WireValue::Kind::U8 ? 8 : slot.kind == WireValue::Kind::U16 ? 16 : 32;
+    return std::ldexp(1.0, ohneVorzeichen ? bits : bits - 1) - 1.0;
 }
 
 }  // namespace
 
-LiveValues::LiveValues(const Profile& profile) : start_(std::chrono::steady_clock::now()) {
+LiveValues::LiveValues(const Profile& profile, const std::map<StoreKey, WireValue>& v2) :
+    start_(std::chrono::steady_clock::now()) {
+    // Each value travels in the module's own units: scaled by the factor the
+    // module reports for it, in the unit its own set chooses, and within the
+    // numbers its slot carries (a fine resolution narrows the span).
     auto add = [&](int nr, int group, int pos, int instances, bool v1) {
         double factor = 1.0;
         if (cGetParamFaktor(&factor, nr) != 1 || !(factor > 0.0)) factor = 1.0;
-        // A second-generation value scaled by one of the module's factors
-        // travels in the module's units.
-        const int fnr = v1 ? 0 : iGetParamFaktorNr(nr, 0);
-        if (fnr > 0) {
-            const double m = modulFaktor(profile, fnr);
-            if (m > 0.0) factor = m;
-        }
         double offset = 0, amplitude = 0;
-        rangeOf(nr, offset, amplitude);
+        rangeOf(nr, sGetParamText(nr, 0, 0, 0), offset, amplitude);
+        if (auto slot = v2.find({group, pos, 0}); !v1 && slot != v2.end() && slot->second.kind != WireValue::Kind::Text) {
+            const double hoechstens = groesstesRoh(slot->second, nr) * factor;
+            if (offset + amplitude > hoechstens) {
+                const double k = hoechstens / (offset + amplitude);
+                offset *= k;
+                amplitude *= k;
+            }
+        }
         for (int i = 0; i < instances; ++i) {
             Entry e;
             e.param = nr;
@@ -69,10 +99,16 @@ LiveValues::LiveValues(const Profile& profile) : start_(std::chrono::steady_cloc
             entries_.push_back(e);
         }
     };
-    for (const auto& e : orva::pargruppen::pcTabelleGen1())
-        if (e.gruppe == kDatenBefehl && e.pos >= 32 && isLive(e.nr)) add(e.nr, kDatenBefehl, e.pos, profile.channels, true);
-    for (const auto& e : orva::pargruppen::mcTabelleGen2())
-        if (e.pos >= 200 && e.pos != 255 && isLive(e.nr)) add(e.nr, e.gruppe, e.pos, e.gruppe == 4 ? profile.channels : 1, false);
+    imZustandDesModuls(profile, 1, [&] {
+        for (const auto& e : orva::pargruppen::pcTabelleGen1())
+            if (e.gruppe == kDatenBefehl && e.pos >= 32 && isLive(e.nr))
+                add(e.nr, kDatenBefehl, e.pos, profile.channels, true);
+    });
+    imZustandDesModuls(profile, 2, [&] {
+        for (const auto& e : orva::pargruppen::mcTabelleGen2())
+            if (e.pos >= 200 && e.pos != 255 && isLive(e.nr))
+                add(e.nr, e.gruppe, e.pos, e.gruppe == 4 ? profile.channels : 1, false);
+    });
 }
 
 void LiveValues::pin(const StoreKey& key, bool v1) { pinned_.insert({key, v1}); }

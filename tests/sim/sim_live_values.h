@@ -16,9 +16,10 @@ namespace orva_sim {
 
 class LiveValues {
 public:
-    // Picks the live positions of both generations from the catalogue's maps.
+    // Picks the live positions of both generations from the catalogue's maps
+    // (v2: the module's second-generation store, for the width of each slot).
     // Runs where the module is built (the program's thread).
-    explicit LiveValues(const Profile& profile);
+    LiveValues(const Profile& profile, const std::map<StoreKey, WireValue>& v2);
     // Writes the values for the present moment into the stores (under the
     // module's lock). Frozen values stay as they are.
     void apply(std::map<StoreKey, WireValue>& v2, std::map<StoreKey, std::string>& v1);

@@ -565,7 +565,7 @@ struct SimModule::Impl {
         }
         v2saved = v2factory = v2store;
         v1saved = v1factory = v1store;
-        live = std::make_unique<LiveValues>(profile);
+        live = std::make_unique<LiveValues>(profile, v2store);
     }
 
     void logByte(bool fromProgram, std::uint8_t b) {

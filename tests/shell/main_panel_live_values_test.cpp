@@ -1,0 +1,129 @@
+// The live values of the main panel in the program as main starts it, on-line
+// to a module of every family and generation: each value the status tick
+// shows lies in the range its unit allows a module (a percentage within
+// -100 to 100 %, a solenoid driver's values never below 0, a command input
+// within the span of its signal type, a solenoid current within what the
+// driver can carry).
+#include <algorithm>
+#include <limits>
+#include <map>
+#include <string>
+
+#include "catalogue/limits.h"
+#include "catalogue/live_values.h"
+#include "catalogue/selection.h"
+#include "catalogue/state_params.h"
+#include "mainwin/main_panel.h"
+#include "program_fixture.h"
+
+namespace program_test {
+namespace {
+
+using menu_driver::warteBis;
+using orva_sim::Family;
+
+struct Bereich {
+    double min, max;
+};
+
+constexpr int kImax = 907;
+
+// The highest solenoid current a driver can be set to carry, in mA (the
+// upper limit of Imax).
+double hoechsterStrom() {
+    double d = 0.0;
+    cGetParamMaxVal(&d, kImax, 0);
+    return d;
+}
+
+// The values of the solenoid drivers (input, command and actual current of
+// each), which a module keeps without sign.
+bool istMagnetWert(int nr) { return nr >= 10010 && nr <= 10015; }
+
+// The span a module's live value can take, by the unit the panel shows with
+// it; no bound for a unit that names none (a bus value, increments).
+bool bereichFuer(int nr, const std::string& einheit, Bereich& b) {
+    if (nr == 10019 || nr == 10020) {  // control and status word
+        b = {0.0, 65535.0};
+        return true;
+    }
+    if (einheit == "%" || einheit == "%PW") {
+        b = {istMagnetWert(nr) || einheit == "%PW" ? 0.0 : -100.0, 100.0};
+        return true;
+    }
+    if (einheit == "V") {
+        b = {-10.0, 10.0};
+        return true;
+    }
+    if (einheit == "mA") {
+        b = {0.0, istMagnetWert(nr) ? hoechsterStrom() : 20.0};
+        return true;
+    }
+    return false;
+}
+
+class LiveValuesOnTheMainPanel : public ProgrammStart {};
+
+// The current channel's values over several status ticks: every one shown
+// lies within its range.
+TEST_P(LiveValuesOnTheMainPanel, EveryValueLiesInTheRangeOfItsUnit) {
+    modul();
+    ASSERT_NO_FATAL_FAILURE(starte());
+    ASSERT_EQ(cGetKomFlag(), 1);
+    const int kanal = iGetKanalNr();
+    const int seite = iGetKanalPage(kanal);
+    ASSERT_GT(seite, 0);
+    struct Gesehen {
+        std::string einheit;
+        double min = std::numeric_limits<double>::max(), max = std::numeric_limits<double>::lowest();
+    };
+    std::map<int, Gesehen> gesehen;
+    // The values shown now; the extremes of each are kept.
+    auto ablesen = [&] {
+        std::map<int, double> jetzt;
+        const auto tabelle = psGetAnzWertArray();
+        if (kanal >= static_cast<int>(tabelle.size())) return jetzt;
+        const AnzWertKanal& r = tabelle[static_cast<std::size_t>(kanal)];
+        for (int i = 0; i < r.count; ++i) {
+            const std::size_t k = static_cast<std::size_t>(i);
+            if (r.control1[k] <= 0 || r.visible[k] != 1 || !uiGetVisible(seite, r.control1[k])) continue;
+            double d = 0.0;
+            if (uiGetDouble(seite, r.control1[k], &d) != UI_OK) continue;
+            jetzt[r.param[k]] = d;
+            Gesehen& g = gesehen[r.param[k]];
+            g.einheit = r.unit[k];
+            g.min = std::min(g.min, d);
+            g.max = std::max(g.max, d);
+        }
+        return jetzt;
+    };
+    // The values move with time: sample them over a few status ticks.
+    int ticks = 0;
+    std::map<int, double> vorher = ablesen();
+    ASSERT_TRUE(warteBis([&] {
+        const auto jetzt = ablesen();
+        if (jetzt != vorher) ++ticks;
+        vorher = jetzt;
+        return ticks >= 6;
+    })) << "the live values did not move";
+    int geprueft = 0;
+    for (const auto& [nr, g] : gesehen) {
+        Bereich b{};
+        if (!bereichFuer(nr, g.einheit, b)) continue;
+        ++geprueft;
+        EXPECT_GE(g.min, b.min) << nr << " [" << g.einheit << "] " << g.min << " .. " << g.max;
+        EXPECT_LE(g.max, b.max) << nr << " [" << g.einheit << "] " << g.min << " .. " << g.max;
+    }
+    EXPECT_GE(geprueft, 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Module, LiveValuesOnTheMainPanel,
+                         testing::Values(Modul{Family::ZT4, 2, 1}, Modul{Family::ZT4, 2, 3}, Modul{Family::RLQ, 1, 2},
+                                         Modul{Family::RLQ, 2, 0}, Modul{Family::HX5, 1, 1}, Modul{Family::HX5, 2, 1},
+                                         Modul{Family::GN6, 2, 0}, Modul{Family::BZF, 2, 0}),
+                         [](const testing::TestParamInfo<Modul>& i) {
+                             return roads_test::modulName(i) + "Card" + std::to_string(i.param.cardType);
+                         });
+
+}  // namespace
+}  // namespace program_test

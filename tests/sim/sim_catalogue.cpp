@@ -131,8 +131,15 @@ char blockByte(int nr) {
 WireValue wireValueFor(const Profile& p, int nr) {
     std::string tags;
     vGetParamVersion(tags, nr);
-    if (tags.find('f') != std::string::npos)  // a factor the module keeps: an IEEE single
+    if (tags.find('f') != std::string::npos) {
+        // A factor the module keeps: an IEEE single. The recorder's minimum
+        // sample time, memory depth and channel count lie in the factors'
+        // number range but are whole numbers, held as such.
+        int t = -1;
+        pvGetParamInfo(&t, nr, 0);
+        if (!isDoubleType(t)) return WireValue::u32(static_cast<std::uint32_t>(std::lround(modulFaktor(p, nr))));
         return WireValue::u32(std::bit_cast<std::uint32_t>(static_cast<float>(modulFaktor(p, nr))));
+    }
     unsigned char pke = 0;
     int idx = 0, typ = 0, len = 0;
     if (ucGetPKEWert(nr, 1, &idx, &pke, &typ, &len)) {

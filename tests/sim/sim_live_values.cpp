@@ -1,9 +1,12 @@
 #include "sim/sim_live_values.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstdio>
 
 #include "catalogue/factors.h"
+#include "catalogue/limits.h"
 #include "catalogue/tags.h"
 #include "catalogue/transfer_group_tables.h"
 
@@ -42,7 +45,8 @@ void rangeOf(int nr, double& offset, double& amplitude) {
 
 }  // namespace
 
-LiveValues::LiveValues(const Profile& profile) : start_(std::chrono::steady_clock::now()) {
+LiveValues::LiveValues(const Profile& profile)
+    : start_(std::chrono::steady_clock::now()), generation_(profile.generation) {
     auto add = [&](int nr, int group, int pos, int instances, bool v1) {
         double factor = 1.0;
         if (cGetParamFaktor(&factor, nr) != 1 || !(factor > 0.0)) factor = 1.0;
@@ -66,6 +70,7 @@ LiveValues::LiveValues(const Profile& profile) : start_(std::chrono::steady_cloc
             e.offset = offset / factor;
             e.amplitude = amplitude / factor;
             e.phase = 0.7 * i + 0.31 * (nr % 17);
+            e.wireSigned = !v1 && cGetParamWireSigned(nr) != 0;
             entries_.push_back(e);
         }
     };
@@ -76,6 +81,42 @@ LiveValues::LiveValues(const Profile& profile) : start_(std::chrono::steady_cloc
 }
 
 void LiveValues::pin(const StoreKey& key, bool v1) { pinned_.insert({key, v1}); }
+
+std::optional<std::int64_t> LiveValues::recorded(int param, int channel, bool bit,
+                                                 const std::map<StoreKey, WireValue>& v2,
+                                                 const std::map<StoreKey, std::string>& v1) const {
+    const bool generation1 = generation_ == 1;
+    const Entry* found = nullptr;
+    for (const Entry& e : entries_) {
+        if (e.param != param || e.v1 != generation1) continue;
+        // A bit word is one value; so is a device-wide value.
+        if (e.instance == (bit ? 0 : channel)) {
+            found = &e;
+            break;
+        }
+        if (e.instance == 0 && !found) found = &e;
+    }
+    if (!found) return std::nullopt;
+    const StoreKey key{found->group, found->position, found->instance};
+    std::int64_t n = 0;
+    if (found->v1) {
+        auto it = v1.find(key);
+        if (it == v1.end()) return std::nullopt;
+        if (bit) return channel >= 0 && channel < static_cast<int>(it->second.size()) && it->second[channel] == '1';
+        n = std::atoll(it->second.c_str());
+    } else {
+        auto it = v2.find(key);
+        if (it == v2.end() || it->second.kind == WireValue::Kind::Text) return std::nullopt;
+        const std::uint32_t u = it->second.number;
+        switch (it->second.kind) {
+            case WireValue::Kind::U8: n = found->wireSigned ? static_cast<std::int8_t>(u) : static_cast<std::int64_t>(u & 0xFFu); break;
+            case WireValue::Kind::U16: n = found->wireSigned ? static_cast<std::int16_t>(u) : static_cast<std::int64_t>(u & 0xFFFFu); break;
+            default: n = found->wireSigned ? static_cast<std::int32_t>(u) : static_cast<std::int64_t>(u); break;
+        }
+        if (bit) return (n >> std::clamp(channel, 0, 31)) & 1;
+    }
+    return n;
+}
 
 void LiveValues::apply(std::map<StoreKey, WireValue>& v2, std::map<StoreKey, std::string>& v1) {
     if (!moving_) return;

@@ -33,6 +33,7 @@
 #include "catalogue/transfer_groups.h"
 #include "comm/qvlv2_error_window.h"
 #include "common/window_helpers.h"
+#include "recorder_waits.h"
 #include "mainwin/live_values_display.h"
 #include "mainwin/main_panel.h"
 #include "mainwin/port_selection.h"
@@ -157,23 +158,29 @@ protected:
     }
 
     // The module's input command value of channel 0 becomes a number of the
-    // module's units that is some volts or milliamperes.
-    void sollwertSetzen() {
+    // module's units that is `ziel` volts or milliamperes, as near as its
+    // field holds.
+    void sollwertSetzen(double ziel) {
         double f = 1.0;
         const int gemerkt = iGetKanalNr();
         cSetKanalNr(0);
         cGetParamFaktor(&f, kEingangSollwert);
         cSetKanalNr(gemerkt);
         ASSERT_GT(f, 0.0);
-        // As many as its field holds.
-        const auto zahl = [f](long grenze) { return std::clamp(std::lround(4.321 / f), 1L, grenze); };
+        const auto zahl = [f, ziel](long grenze) {
+            const long n = std::clamp(std::lround(std::abs(ziel) / f), 1L, grenze);
+            return ziel < 0 ? -n : n;
+        };
         int gruppe = 0;
         if (cGetQVLV2Flag() == 1) {
             const int pos = iGetParamGruppeMC(&gruppe, kEingangSollwert);
             const auto alt = sim_->v2(gruppe, pos, 0);
             ASSERT_TRUE(alt.has_value());
             orva_sim::WireValue w = *alt;
-            w.number = static_cast<std::uint32_t>(zahl(w.kind == orva_sim::WireValue::Kind::U32 ? 2000000000L : 30000L));
+            const bool breit = w.kind == orva_sim::WireValue::Kind::U32;
+            // A negative number as the field holds it: two's complement.
+            w.number = static_cast<std::uint32_t>(zahl(breit ? 2000000000L : 30000L));
+            if (!breit) w.number &= 0xFFFFu;
             sim_->setV2(gruppe, pos, 0, w);
         } else {
             const int item = iGetParamGruppePC(&gruppe, kEingangSollwert);
@@ -191,6 +198,10 @@ protected:
         return s;
     }
 
+    // Records with the module's input command value standing at `ziel` and
+    // compares the cursor, auto-scale and export with the main panel.
+    void aufnehmenWieHauptfenster(double ziel);
+
     orva_test::WindowWatchdog watchdog_;
     orva_test::TempDir dir_;
     int haupt_ = 0;
@@ -198,14 +209,14 @@ protected:
 
 // The module's live values stand still, so that the value the main panel
 // shows is the value every sample must hold.
-TEST_P(RecorderProgram, RecordsAndExportsTheValueTheMainPanelShows) {
+void RecorderProgram::aufnehmenWieHauptfenster(double ziel) {
     modul();
     sim_->setLiveValuesMoving(false);
     ASSERT_NO_FATAL_FAILURE(programmStarten());
     ASSERT_EQ(cGetKomFlag(), 1) << texte();
     // The status tick shows the value the module now has.
     const std::string vorher = hauptfensterWert();
-    ASSERT_NO_FATAL_FAILURE(sollwertSetzen());
+    ASSERT_NO_FATAL_FAILURE(sollwertSetzen(ziel));
     ASSERT_TRUE(menu_driver::warteBis([this, vorher] {
         const std::string t = hauptfensterWert();
         return !t.empty() && t != vorher;
@@ -226,6 +237,11 @@ TEST_P(RecorderProgram, RecordsAndExportsTheValueTheMainPanelShows) {
         startGedimmt = uiGetDimmed(q, SIGAUFZ_START_TASTE);
         QTest::mouseClick(uiControlWidget(q, SIGAUFZ_START_TASTE), Qt::LeftButton);
         whenOpen(aufzPanel, [&](int r) {
+            if (rec_test::aufnahmeFehlgeschlagen()) {
+                ADD_FAILURE() << "the recording failed: " << texte();
+                QTest::mouseClick(uiControlWidget(r, SIGAUFZ_SCHL_TASTE), Qt::LeftButton);
+                return;
+            }
             uiGetText(r, SIGAUFZ_VAL_KAN0, &cursor);
             offsetVorher = dAufzOffset(0);
             QTest::mouseClick(uiControlWidget(r, SIGAUFZ_AUTOSKAL_TASTE), Qt::LeftButton);
@@ -236,11 +252,7 @@ TEST_P(RecorderProgram, RecordsAndExportsTheValueTheMainPanelShows) {
                 whenOpen(aufzPanel, [](int z) { QTest::mouseClick(uiControlWidget(z, SIGAUFZ_SCHL_TASTE), Qt::LeftButton); },
                          [] { return ruhig() && auswahlPanel() == 0 && uiPendingFileSelectionAnswers() == 0; });
             }, ruhig);
-        }, [] {
-            // Over once the module left its data mode: then Export is usable.
-            return iGetSigAufzLauf() == AUFZ_LAUF_FERTIG && ruhig() &&
-                   !uiGetDimmed(iGetSigAufzPanel(), SIGAUFZ_EXPORT_TASTE);
-        });
+        }, rec_test::aufnahmeVorbei);
     });
     EXPECT_FALSE(startGedimmt);
     EXPECT_EQ(cGetKomFlag(), 1) << texte();
@@ -259,6 +271,12 @@ TEST_P(RecorderProgram, RecordsAndExportsTheValueTheMainPanelShows) {
         ASSERT_NEAR(std::stod(zeile.substr(a + 1)), v, toleranz) << "sample " << i - 6 << ": " << zeile;
     }
 }
+
+TEST_P(RecorderProgram, RecordsAndExportsTheValueTheMainPanelShows) { aufnehmenWieHauptfenster(4.321); }
+
+// A command value below zero is recorded with its sign, whatever the width
+// of the field the main panel reads it from.
+TEST_P(RecorderProgram, RecordsAndExportsANegativeValueTheMainPanelShows) { aufnehmenWieHauptfenster(-4.321); }
 
 // The start-up read takes the recorder's sizes from the module; off-line, then
 // Communication > Activate On Line with a send, the road reads them back one

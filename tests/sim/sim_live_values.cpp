@@ -9,6 +9,7 @@
 #include "catalogue/limits.h"
 #include "catalogue/tags.h"
 #include "catalogue/transfer_group_tables.h"
+#include "catalogue/value_store.h"
 
 namespace orva_sim {
 namespace {
@@ -43,6 +44,21 @@ void rangeOf(int nr, double& offset, double& amplitude) {
     }
 }
 
+// How the module keeps nr in a field narrower than 32 bits: signed or not, as
+// the parameter's type says (a type-12 value with a lower limit below zero
+// travels as two's complement).
+bool signedByte(int nr) {
+    int t = -1;
+    pvGetParamInfo(&t, nr, 0);
+    return t == 2 || t == 4;
+}
+bool signedWord(int nr) {
+    int t = -1;
+    pvGetParamInfo(&t, nr, 0);
+    if (t == 12) return cGetParamWireSigned(nr) != 0;
+    return t == 2 || t == 3 || t == 4 || t == 5 || t == 10;
+}
+
 }  // namespace
 
 LiveValues::LiveValues(const Profile& profile)
@@ -70,7 +86,8 @@ LiveValues::LiveValues(const Profile& profile)
             e.offset = offset / factor;
             e.amplitude = amplitude / factor;
             e.phase = 0.7 * i + 0.31 * (nr % 17);
-            e.wireSigned = !v1 && cGetParamWireSigned(nr) != 0;
+            e.signedByte = !v1 && signedByte(nr);
+            e.signedWord = !v1 && signedWord(nr);
             entries_.push_back(e);
         }
     };
@@ -108,10 +125,12 @@ std::optional<std::int64_t> LiveValues::recorded(int param, int channel, bool bi
         auto it = v2.find(key);
         if (it == v2.end() || it->second.kind == WireValue::Kind::Text) return std::nullopt;
         const std::uint32_t u = it->second.number;
+        // A narrow field holds the signal as its type says; a 32-bit one holds
+        // a signed 32-bit number, the range of the recorder's lines.
         switch (it->second.kind) {
-            case WireValue::Kind::U8: n = found->wireSigned ? static_cast<std::int8_t>(u) : static_cast<std::int64_t>(u & 0xFFu); break;
-            case WireValue::Kind::U16: n = found->wireSigned ? static_cast<std::int16_t>(u) : static_cast<std::int64_t>(u & 0xFFFFu); break;
-            default: n = found->wireSigned ? static_cast<std::int32_t>(u) : static_cast<std::int64_t>(u); break;
+            case WireValue::Kind::U8: n = found->signedByte ? static_cast<std::int8_t>(u) : static_cast<std::int64_t>(u & 0xFFu); break;
+            case WireValue::Kind::U16: n = found->signedWord ? static_cast<std::int16_t>(u) : static_cast<std::int64_t>(u & 0xFFFFu); break;
+            default: n = static_cast<std::int32_t>(u); break;
         }
         if (bit) return (n >> std::clamp(channel, 0, 31)) & 1;
     }

@@ -44,7 +44,9 @@ private:
         double offset = 0;  // in the module's units
         double amplitude = 0;
         double phase = 0;
-        bool wireSigned = false;  // second generation: the wire number is signed
+        // Second generation: an 8- or 16-bit field holds a signed number.
+        bool signedByte = false;
+        bool signedWord = false;
     };
     std::vector<Entry> entries_;
     std::set<std::pair<StoreKey, bool>> pinned_;

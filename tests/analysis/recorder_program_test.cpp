@@ -28,6 +28,7 @@
 #include "app/startup_read.h"
 #include "app/status_tick.h"
 #include "catalogue/factors.h"
+#include "catalogue/limits.h"
 #include "catalogue/selection.h"
 #include "catalogue/state_params.h"
 #include "catalogue/transfer_groups.h"
@@ -232,9 +233,11 @@ void RecorderProgram::aufnehmenWieHauptfenster(double ziel) {
     uiScriptFileSelection({datei});
     bool startGedimmt = true;
     std::string cursor;
-    double offsetVorher = 0.0, offsetNachher = 0.0;
+    double offsetVorher = 0.0, offsetNachher = 0.0, skalierung = 0.0;
+    std::vector<double> spur;
     recorderOeffnen([&](int q) {
         startGedimmt = uiGetDimmed(q, SIGAUFZ_START_TASTE);
+        skalierung = dAufzSkalierung(0);
         QTest::mouseClick(uiControlWidget(q, SIGAUFZ_START_TASTE), Qt::LeftButton);
         whenOpen(aufzPanel, [&](int r) {
             if (rec_test::aufnahmeFehlgeschlagen()) {
@@ -243,6 +246,7 @@ void RecorderProgram::aufnehmenWieHauptfenster(double ziel) {
                 return;
             }
             uiGetText(r, SIGAUFZ_VAL_KAN0, &cursor);
+            uiStripGetVisible(r, SIGAUFZ_STRIPCHART, 0, &spur);
             offsetVorher = dAufzOffset(0);
             QTest::mouseClick(uiControlWidget(r, SIGAUFZ_AUTOSKAL_TASTE), Qt::LeftButton);
             whenOpen(aufzPanel, [&](int s) {
@@ -257,6 +261,19 @@ void RecorderProgram::aufnehmenWieHauptfenster(double ziel) {
     EXPECT_FALSE(startGedimmt);
     EXPECT_EQ(cGetKomFlag(), 1) << texte();
     EXPECT_EQ(rSigAufz().iStatus, AUFZ_STATUS_VOLL) << texte();
+    // A new module records at the factory's scale per division, and the
+    // trace lies on the chart (its edges are 1 and -1), clear of the middle line.
+    double werkSkalierung = 0.0;
+    cGetParamDefVal(&werkSkalierung, kAufzParSkalierung, 0);
+    EXPECT_NEAR(skalierung, werkSkalierung, 1e-9);
+    ASSERT_FALSE(spur.empty());
+    double naechste = 1e300, weiteste = 0.0;
+    for (double y : spur) {
+        naechste = std::min(naechste, std::abs(y));
+        weiteste = std::max(weiteste, std::abs(y));
+    }
+    EXPECT_LE(weiteste, 1.0) << "a trace off the chart";
+    EXPECT_GT(naechste, 0.02) << "a trace flat on the middle line";
     // The cursor stands on the first sample.
     ASSERT_FALSE(cursor.empty());
     EXPECT_NEAR(std::stod(cursor), v, toleranz + 0.005) << cursor;

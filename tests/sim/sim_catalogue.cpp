@@ -381,9 +381,13 @@ void seedSolenoids(const Profile& p, std::map<StoreKey, WireValue>& v2, std::map
 // recording channel: signals every module has. The bare lower limit of the
 // signal (code 0, the device temperature) is one a module without its
 // temperature sensor cannot record, and the program rightly offers it no
-// choice for it.
+// choice for it. Each channel's scale per division is the factory's too: in
+// steps of the signal's resolution (whole units for the LVDT values, codes
+// 28 and 29, hundredths for every other signal), which the first generation
+// counts from the smallest number of the family's range.
 void seedRecordingSignals(std::map<StoreKey, WireValue>& v2, std::map<StoreKey, std::string>& v1) {
     constexpr int kSignal = 200103;
+    constexpr int kScale = 200104;
     constexpr int kRecordingChannels = 6;
     for (int k = 0; k < kRecordingChannels; ++k) {
         std::int32_t row = -1;
@@ -393,6 +397,15 @@ void seedRecordingSignals(std::map<StoreKey, WireValue>& v2, std::map<StoreKey, 
         // Second generation group 100 position 2, first generation code 128 item 34.
         if (auto it = v2.find({100, 2, k}); it != v2.end()) it->second.number = static_cast<std::uint32_t>(code);
         if (auto it = v1.find({128, 34, k}); it != v1.end()) it->second = std::to_string(code);
+        double scale = 0.0;
+        cGetParamDefVal(&scale, kScale, k);
+        const double resolution = code == 28 || code == 29 ? 1.0 : 0.01;
+        const long steps = std::lround(scale / resolution);
+        if (steps <= 0) continue;
+        // Second generation group 100 position 3, first generation code 128 item 35.
+        if (auto it = v2.find({100, 3, k}); it != v2.end() && it->second.kind != WireValue::Kind::Text)
+            it->second.number = static_cast<std::uint32_t>(steps);
+        if (auto it = v1.find({128, 35, k}); it != v1.end()) it->second = std::to_string(steps + iGetZahlenLimiten(0));
     }
 }
 

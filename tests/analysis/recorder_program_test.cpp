@@ -235,6 +235,7 @@ void RecorderProgram::aufnehmenWieHauptfenster(double ziel) {
     std::string cursor;
     double offsetVorher = 0.0, offsetNachher = 0.0, skalierung = 0.0;
     std::vector<double> spur;
+    std::vector<std::string> wertAchse;
     recorderOeffnen([&](int q) {
         startGedimmt = uiGetDimmed(q, SIGAUFZ_START_TASTE);
         skalierung = dAufzSkalierung(0);
@@ -247,6 +248,7 @@ void RecorderProgram::aufnehmenWieHauptfenster(double ziel) {
             }
             uiGetText(r, SIGAUFZ_VAL_KAN0, &cursor);
             uiStripGetVisible(r, SIGAUFZ_STRIPCHART, 0, &spur);
+            uiStripGetYLabels(r, SIGAUFZ_STRIPCHART, &wertAchse);
             offsetVorher = dAufzOffset(0);
             QTest::mouseClick(uiControlWidget(r, SIGAUFZ_AUTOSKAL_TASTE), Qt::LeftButton);
             whenOpen(aufzPanel, [&](int s) {
@@ -274,6 +276,8 @@ void RecorderProgram::aufnehmenWieHauptfenster(double ziel) {
     }
     EXPECT_LE(weiteste, 1.0) << "a trace off the chart";
     EXPECT_GT(naechste, 0.02) << "a trace flat on the middle line";
+    // The value axis counts the divisions the scale per division refers to.
+    EXPECT_THAT(wertAchse, testing::ElementsAre("-3", "-2", "-1", "0", "1", "2", "3"));
     // The cursor stands on the first sample.
     ASSERT_FALSE(cursor.empty());
     EXPECT_NEAR(std::stod(cursor), v, toleranz + 0.005) << cursor;

@@ -388,17 +388,20 @@ TEST_P(RecorderProgramV1, AModuleThatRefusesItsDataModeLeavesTheProgramOffLineAs
     };
     ASSERT_NE(statusText().find("ON-Line"), std::string::npos);
     std::string waehrend;
+    int lauf = AUFZ_LAUF_RUHE;
     recorderOeffnen([&](int q) {
         QTest::mouseClick(uiControlWidget(q, SIGAUFZ_START_TASTE), Qt::LeftButton);
         whenOpen(aufzPanel, [&](int r) {
             waehrend = statusText();
+            lauf = iGetSigAufzLauf();
             QTest::mouseClick(uiControlWidget(r, SIGAUFZ_SCHL_TASTE), Qt::LeftButton);
-        }, [] { return cGetKomFlag() == 0 && iGetSigAufzLauf() == AUFZ_LAUF_GESPERRT && ruhig(); });
+        }, rec_test::aufnahmeVorbei);
     });
     const std::string t = texte();
     EXPECT_THAT(t, testing::HasSubstr("was broken off"));
     EXPECT_THAT(t, testing::HasSubstr("The Signal graph recording doesn't work"));
     EXPECT_EQ(cGetKomFlag(), 0);
+    EXPECT_EQ(lauf, AUFZ_LAUF_GESPERRT);
     EXPECT_NE(waehrend.find("OFF-Line"), std::string::npos) << waehrend;
     EXPECT_NE(statusText().find("OFF-Line"), std::string::npos) << statusText();
     EXPECT_EQ(qvlGetConnection(), 0);

@@ -65,8 +65,9 @@ public:
 // The chart's points live in `data`; the graphs are filled from them just
 // before a drawing, with at most two points a pixel column, so that points
 // appended between two frames cost one drawing however fast they come.
-// Fixed ticks on the point axis, labelled with the time the point stands for.
-class ZeitTicker : public QCPAxisTickerFixed {
+// Fixed ticks on an axis, labelled with what a coordinate stands for (the time
+// of a point, the divisions of a value).
+class SkalenTicker : public QCPAxisTickerFixed {
 public:
     double einheit = 0.0;
 
@@ -264,7 +265,7 @@ public:
     double span() const { return std::max(1, pointsPerScreen - 1); }
     void placeTicker() {
         if (xDivisions <= 0) return;
-        auto ticker = QSharedPointer<ZeitTicker>::create();
+        auto ticker = QSharedPointer<SkalenTicker>::create();
         ticker->setTickStep(span() / xDivisions);
         ticker->setScaleStrategy(QCPAxisTickerFixed::ssNone);
         ticker->einheit = xUnit;
@@ -273,7 +274,7 @@ public:
     }
     void placeYTicker() {
         if (yDivisions <= 0) return;
-        auto ticker = QSharedPointer<ZeitTicker>::create();
+        auto ticker = QSharedPointer<SkalenTicker>::create();
         ticker->setTickStep(plot->yAxis->range().size() / yDivisions);
         ticker->setScaleStrategy(QCPAxisTickerFixed::ssNone);
         ticker->einheit = yUnit;

@@ -319,6 +319,9 @@ void vSigAufzBechreiben(int aufzPanel, int zuordPanel, const AufzRinge& ringe, c
         uiStripSetPointsPerScreen(p, SIGAUFZ_STRIPCHART, std::max(2, iAufzSpeicherTiefe() + 1));
         uiStripSetYRange(p, SIGAUFZ_STRIPCHART, -1.0, 1.0);
         uiStripSetDivisions(p, SIGAUFZ_STRIPCHART, 10, 6);
+        // The value axis counts the divisions each channel's scale per division
+        // refers to: the chart's edges (1 and -1) are 3 divisions off the middle.
+        uiStripSetYUnit(p, SIGAUFZ_STRIPCHART, 3.0);
         for (int k = 0; k < kAufzKanaele; ++k) uiSetVisible(p, iSigAufzTextKan(k), false);
         if (cGetSigAufzEnhFlag() == 0) {
             for (int c : {SIGAUFZ_SCROLL_TASTE, SIGAUFZ_TEXT_SCROLL, SIGAUFZ_TEXT_START}) uiSetVisible(p, c, false);

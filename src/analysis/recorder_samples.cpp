@@ -57,9 +57,12 @@ constexpr SprachText kGeraetVoll = {
      "La mémoire de l'appareil est pleine.\nL'enregistrement est arrêté.\nRemarque: Avec un temps d'échantillon "
      "plus grand, l'enregistrement complet peut être utilisé"}};
 
+// The module no longer follows the data mode: the link ends as any failed
+// transfer ends it, the port closed and the program off-line, and every
+// display says so.
 void abgebrochenMelden() {
     iShowMeldung(0, 4, 1, "", sSprachText(kVerbindungAbgebrochen), -1);
-    vSigAufzKommAbbruch();
+    vKomAbbruch();
 }
 
 // Stores a finished sample; the row follows the module's index, in a

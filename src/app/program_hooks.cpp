@@ -106,6 +106,10 @@ void vProgrammStrassenAnmelden() {
     // Ending the communication closes the LPH window.
     static const int abbruchLPH = iAddKomAbbruchHandler([] { vInitLPHDaten(3); });
     (void)abbruchLPH;
+    // Ending the communication shows on the status line at once: the status
+    // tick rests while a window such as the recorder runs its own loop.
+    static const int abbruchStatus = iAddKomAbbruchHandler([] { vRefreshStatusLine(); });
+    (void)abbruchStatus;
     // The main panel's timer, timer switch, hidden service button and its own
     // events (close, resize) come here, and the blocks and names of the pages.
     vSetMainPanelEventHandler([](const UiEvent& ev, int channel) {

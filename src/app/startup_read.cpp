@@ -126,6 +126,16 @@ int leseAufzeichnung(int frageArt, bool& nichtGleich) {
     return r;
 }
 
+// The recorder's own sizes (minimum sample time, memory depth, channel
+// count), which the recording parameters' read and the recorder follow. They
+// carry no card type, so no group read takes them: each is read by itself.
+int leseAufzGroessen() {
+    if (cGetSigAufzFlag() != 1) return 0;
+    for (int nr : {11543, 11544, 11545})
+        if (const int r = cReadAutoSingleValue(nr, 0, nullptr); r != 0) return r;
+    return 0;
+}
+
 // ---- second generation -------------------------------------------------------------
 int konfigwerteV2() {
     const int gemerkt = iGetKanalNr();
@@ -142,6 +152,7 @@ int konfigwerteV2() {
     }
     cSetKanalNr(gemerkt);
     iShowTransmitStatus(3, nullptr, 0, r);
+    if (r == 0) r = leseAufzGroessen();
     if (hooks().initSignalAufzeichnung) hooks().initSignalAufzeichnung(1);
     return r;
 }
@@ -235,6 +246,7 @@ int sequenzB(bool& abbruch, bool& nichtGleich) {
         cShowTestParError(0);
         r = ROAD_LIMIT;
     }
+    if (r == 0) r = leseAufzGroessen();
     if (hooks().initSignalAufzeichnung) hooks().initSignalAufzeichnung(1);
     if (r == 0) r = iSchreibeSteuerwort(iSteuerwort() | STEUER_UEBERTRAG);
     if (r == 0) r = parameterwerteV1(gemerkt);

@@ -255,7 +255,11 @@ int iQVLV2DirektKommunikation(int mode, int address, int parameter, int instance
                                            a);
                     if (fehler == 0 && e != 0) fehler = e;
                     if (fehler == 0 && mode != 1) {
-                        const bool faktor = a.iArt() == kAntwort32 && mode != 3 && hatModulFaktor(parameter);
+                        // A factor the module keeps comes as an IEEE single; the
+                        // recorder's sizes share the factors' number range but are
+                        // whole numbers, which come as such.
+                        const bool faktor = a.iArt() == kAntwort32 && mode != 3 && hatModulFaktor(parameter) &&
+                                            istTypDouble(typ);
                         QvlV2Wert w;
                         int n = 0;
                         fehler = iDecodeWert(a.ucPke, typ, faktor, a.daten, w, n, vorzeichen);

@@ -415,12 +415,16 @@ int uiStripGetVisible(int panel, int chart, int trace, std::vector<double>* valu
 // A vertical cursor line at `fraction` (0..1) of the visible window's width.
 int uiStripSetCursor(int panel, int chart, bool visible, double fraction);
 // Grid lines: the visible window in xDivisions, the value range in yDivisions
-// (no tick labels).
+// (labelled as uiStripSetXUnit and uiStripSetYUnit say).
 int uiStripSetDivisions(int panel, int chart, int xDivisions, int yDivisions);
 // Labels the time axis: a point stands for `unitPerPoint` (0: no labels).
 int uiStripSetXUnit(int panel, int chart, double unitPerPoint);
-// The labels of the time axis as they show now (tests).
+// Labels the value axis at its divisions: a value of 1 stands for
+// `unitPerValue` (0: no labels).
+int uiStripSetYUnit(int panel, int chart, double unitPerValue);
+// The labels of the time and the value axis as they show now (tests).
 int uiStripGetXLabels(int panel, int chart, std::vector<std::string>* labels);
+int uiStripGetYLabels(int panel, int chart, std::vector<std::string>* labels);
 
 // Canvas.
 int uiCanvasClear(int panel, int canvas);

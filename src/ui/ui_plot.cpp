@@ -65,8 +65,9 @@ public:
 // The chart's points live in `data`; the graphs are filled from them just
 // before a drawing, with at most two points a pixel column, so that points
 // appended between two frames cost one drawing however fast they come.
-// Fixed ticks on the point axis, labelled with the time the point stands for.
-class ZeitTicker : public QCPAxisTickerFixed {
+// Fixed ticks on an axis, labelled with what a coordinate stands for (the time
+// of a point, the divisions of a value).
+class SkalenTicker : public QCPAxisTickerFixed {
 public:
     double einheit = 0.0;
 
@@ -230,6 +231,8 @@ public:
     double cursorFraction = 0.0;
     int xDivisions = 0;    // 0: the plotting library's own ticks
     double xUnit = 0.0;    // time per point of the axis labels; 0: no labels
+    int yDivisions = 0;    // 0: the plotting library's own ticks
+    double yUnit = 0.0;    // what a value of 1 stands for in the axis labels; 0: no labels
     QVector<QCPGraphData> punkte;  // reused for filling the graphs
 
     void setTraces(int n) {
@@ -262,12 +265,21 @@ public:
     double span() const { return std::max(1, pointsPerScreen - 1); }
     void placeTicker() {
         if (xDivisions <= 0) return;
-        auto ticker = QSharedPointer<ZeitTicker>::create();
+        auto ticker = QSharedPointer<SkalenTicker>::create();
         ticker->setTickStep(span() / xDivisions);
         ticker->setScaleStrategy(QCPAxisTickerFixed::ssNone);
         ticker->einheit = xUnit;
         plot->xAxis->setTicker(ticker);
         plot->xAxis->setTickLabels(xUnit > 0.0);
+    }
+    void placeYTicker() {
+        if (yDivisions <= 0) return;
+        auto ticker = QSharedPointer<SkalenTicker>::create();
+        ticker->setTickStep(plot->yAxis->range().size() / yDivisions);
+        ticker->setScaleStrategy(QCPAxisTickerFixed::ssNone);
+        ticker->einheit = yUnit;
+        plot->yAxis->setTicker(ticker);
+        plot->yAxis->setTickLabels(yUnit > 0.0);
     }
     void placeAxis() {
         const double l = left();
@@ -808,11 +820,8 @@ int uiStripSetDivisions(int panel, int ctl, int xDivisions, int yDivisions) {
     if (!s) return err;
     if (xDivisions < 1 || yDivisions < 1) return UI_ERR_ARG;
     s->xDivisions = xDivisions;
-    auto ticker = QSharedPointer<QCPAxisTickerFixed>::create();
-    ticker->setTickStep(s->plot->yAxis->range().size() / yDivisions);
-    ticker->setScaleStrategy(QCPAxisTickerFixed::ssNone);
-    s->plot->yAxis->setTicker(ticker);
-    s->plot->yAxis->setTickLabels(false);
+    s->yDivisions = yDivisions;
+    s->placeYTicker();
     s->redraw();
     return UI_OK;
 }
@@ -855,7 +864,19 @@ int uiStripSetYRange(int panel, int ctl, double min, double max) {
     if (!s) return err;
     if (max <= min) return UI_ERR_ARG;
     s->plot->yAxis->setRange(min, max);
+    s->placeYTicker();
     s->redraw();
+    return UI_OK;
+}
+
+int uiStripSetYUnit(int panel, int ctl, double unitPerValue) {
+    int err = 0;
+    auto* s = widgetOf<StripWidget>(panel, ctl, UI_STRIP_CHART, &err);
+    if (!s) return err;
+    if (!(unitPerValue >= 0.0) || !std::isfinite(unitPerValue)) return UI_ERR_ARG;
+    s->yUnit = unitPerValue;
+    s->placeYTicker();
+    s->auffrischen();
     return UI_OK;
 }
 
@@ -871,20 +892,30 @@ int uiStripSetXUnit(int panel, int ctl, double unitPerPoint) {
     return UI_OK;
 }
 
-int uiStripGetXLabels(int panel, int ctl, std::vector<std::string>* labels) {
+namespace {
+// The labels an axis of a strip chart shows now, none without tick labels.
+int achsenBeschriftung(int panel, int ctl, bool y, std::vector<std::string>* labels) {
     int err = 0;
     auto* s = widgetOf<StripWidget>(panel, ctl, UI_STRIP_CHART, &err);
     if (!s) return err;
     if (!labels) return UI_ERR_ARG;
     labels->clear();
-    if (!s->plot->xAxis->tickLabels()) return UI_OK;
+    QCPAxis* a = y ? s->plot->yAxis : s->plot->xAxis;
+    if (!a->tickLabels()) return UI_OK;
     QVector<double> ticks;
     QVector<QString> texte;
-    QCPAxis* a = s->plot->xAxis;
     a->ticker()->generate(a->range(), a->parentPlot()->locale(), a->numberFormat().at(0), a->numberPrecision(), ticks,
                           nullptr, &texte);
     for (const auto& t : texte) labels->push_back(t.toStdString());
     return UI_OK;
+}
+}  // namespace
+
+int uiStripGetXLabels(int panel, int ctl, std::vector<std::string>* labels) {
+    return achsenBeschriftung(panel, ctl, false, labels);
+}
+int uiStripGetYLabels(int panel, int ctl, std::vector<std::string>* labels) {
+    return achsenBeschriftung(panel, ctl, true, labels);
 }
 
 int uiStripSetPointsPerScreen(int panel, int ctl, int points) {

@@ -78,6 +78,8 @@ protected:
         ASSERT_NO_FATAL_FAILURE(online(orva_sim::makeProfile(gen == 2 ? orva_sim::Family::ZT4 : orva_sim::Family::RLQ,
                                                              gen, 1),
                                        gen, 2));
+        // Known waveforms, so that each sample's value follows from its place.
+        rs.waveforms = true;
         sim_->setRecorder(rs);
         vSetSigAufzFlag(1);
         vSetEnableSigAufzKom(1);

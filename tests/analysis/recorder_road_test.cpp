@@ -17,6 +17,7 @@
 #include "app/program_hooks.h"
 #include "catalogue/state_params.h"
 #include "common/window_helpers.h"
+#include "recorder_waits.h"
 #include "resources/recorder_panels.h"
 #include "roads/roads_fixture.h"
 #include "ui/ui_qt.h"
@@ -124,16 +125,16 @@ TEST_P(RecorderRoad, ARecordingOnLineFillsAndExportsItsSampleTimes) {
     whenOpen(aufzPanel, [&](int q) {
         QTest::mouseClick(uiControlWidget(q, SIGAUFZ_START_TASTE), Qt::LeftButton);
         whenOpen(aufzPanel, [&](int r) {
+            if (rec_test::aufnahmeFehlgeschlagen()) {
+                ADD_FAILURE() << "the recording failed: " << texte();
+                QTest::mouseClick(uiControlWidget(r, SIGAUFZ_SCHL_TASTE), Qt::LeftButton);
+                return;
+            }
             whenOpen(auswahlPanel, [](int a) { QTest::mouseClick(uiControlWidget(a, AUSWAHL_OK), Qt::LeftButton); });
             QTest::mouseClick(uiControlWidget(r, SIGAUFZ_EXPORT_TASTE), Qt::LeftButton);
             whenOpen(aufzPanel, [](int z) { QTest::mouseClick(uiControlWidget(z, SIGAUFZ_SCHL_TASTE), Qt::LeftButton); },
                      [] { return ruhig() && auswahlPanel() == 0 && uiPendingFileSelectionAnswers() == 0; });
-        }, [] {
-            // The recording is over once the module left its data mode, which
-            // the first generation does after a pause: then Export is usable.
-            return iGetSigAufzLauf() == AUFZ_LAUF_FERTIG && ruhig() &&
-                   !uiGetDimmed(iGetSigAufzPanel(), SIGAUFZ_EXPORT_TASTE);
-        });
+        }, rec_test::aufnahmeVorbei);
     }, ruhig);
     vAnaSigAufz_cb(0, 0, nullptr, 0);
     EXPECT_EQ(iGetSigAufzPanel(), 0);

@@ -159,8 +159,15 @@ char blockByte(int nr) {
 WireValue wireValueFor(const Profile& p, int nr) {
     std::string tags;
     vGetParamVersion(tags, nr);
-    if (tags.find('f') != std::string::npos)  // a factor the module keeps: an IEEE single
+    if (tags.find('f') != std::string::npos) {
+        // A factor the module keeps: an IEEE single. The recorder's minimum
+        // sample time, memory depth and channel count lie in the factors'
+        // number range but are whole numbers, held as such.
+        int t = -1;
+        pvGetParamInfo(&t, nr, 0);
+        if (!isDoubleType(t)) return WireValue::u32(static_cast<std::uint32_t>(std::lround(modulFaktor(p, nr))));
         return WireValue::u32(std::bit_cast<std::uint32_t>(static_cast<float>(modulFaktor(p, nr))));
+    }
     unsigned char pke = 0;
     int idx = 0, typ = 0, len = 0;
     if (ucGetPKEWert(nr, 1, &idx, &pke, &typ, &len)) {
@@ -402,9 +409,13 @@ void seedSolenoids(const Profile& p, std::map<StoreKey, WireValue>& v2, std::map
 // recording channel: signals every module has. The bare lower limit of the
 // signal (code 0, the device temperature) is one a module without its
 // temperature sensor cannot record, and the program rightly offers it no
-// choice for it.
+// choice for it. Each channel's scale per division is the factory's too: in
+// steps of the signal's resolution (whole units for the LVDT values, codes
+// 28 and 29, hundredths for every other signal), which the first generation
+// counts from the smallest number of the family's range.
 void seedRecordingSignals(std::map<StoreKey, WireValue>& v2, std::map<StoreKey, std::string>& v1) {
     constexpr int kSignal = 200103;
+    constexpr int kScale = 200104;
     constexpr int kRecordingChannels = 6;
     for (int k = 0; k < kRecordingChannels; ++k) {
         std::int32_t row = -1;
@@ -414,6 +425,15 @@ void seedRecordingSignals(std::map<StoreKey, WireValue>& v2, std::map<StoreKey, 
         // Second generation group 100 position 2, first generation code 128 item 34.
         if (auto it = v2.find({100, 2, k}); it != v2.end()) it->second.number = static_cast<std::uint32_t>(code);
         if (auto it = v1.find({128, 34, k}); it != v1.end()) it->second = std::to_string(code);
+        double scale = 0.0;
+        cGetParamDefVal(&scale, kScale, k);
+        const double resolution = code == 28 || code == 29 ? 1.0 : 0.01;
+        const long steps = std::lround(scale / resolution);
+        if (steps <= 0) continue;
+        // Second generation group 100 position 3, first generation code 128 item 35.
+        if (auto it = v2.find({100, 3, k}); it != v2.end() && it->second.kind != WireValue::Kind::Text)
+            it->second.number = static_cast<std::uint32_t>(steps);
+        if (auto it = v1.find({128, 35, k}); it != v1.end()) it->second = std::to_string(steps + iGetZahlenLimiten(0));
     }
 }
 

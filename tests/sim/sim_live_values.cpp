@@ -1,9 +1,12 @@
 #include "sim/sim_live_values.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 #include "catalogue/factors.h"
+#include "catalogue/limits.h"
 #include "catalogue/tags.h"
 #include "catalogue/transfer_group_tables.h"
 #include "catalogue/value_store.h"
@@ -65,10 +68,25 @@ double groesstesRoh(const WireValue& slot, int nr) {
     return std::ldexp(1.0, ohneVorzeichen ? bits : bits - 1) - 1.0;
 }
 
+// How the module keeps nr in a field narrower than 32 bits: signed or not, as
+// the parameter's type says (a type-12 value with a lower limit below zero
+// travels as two's complement).
+bool signedByte(int nr) {
+    int t = -1;
+    pvGetParamInfo(&t, nr, 0);
+    return t == 2 || t == 4;
+}
+bool signedWord(int nr) {
+    int t = -1;
+    pvGetParamInfo(&t, nr, 0);
+    if (t == 12) return cGetParamWireSigned(nr) != 0;
+    return t == 2 || t == 3 || t == 4 || t == 5 || t == 10;
+}
+
 }  // namespace
 
 LiveValues::LiveValues(const Profile& profile, const std::map<StoreKey, WireValue>& v2) :
-    start_(std::chrono::steady_clock::now()) {
+    start_(std::chrono::steady_clock::now()), generation_(profile.generation) {
     // Each value travels in the module's own units: scaled by the factor the
     // module reports for it, in the unit its own set chooses, and within the
     // numbers its slot carries (a fine resolution narrows the span).
@@ -96,6 +114,8 @@ LiveValues::LiveValues(const Profile& profile, const std::map<StoreKey, WireValu
             e.offset = offset / factor;
             e.amplitude = amplitude / factor;
             e.phase = 0.7 * i + 0.31 * (nr % 17);
+            e.signedByte = !v1 && signedByte(nr);
+            e.signedWord = !v1 && signedWord(nr);
             entries_.push_back(e);
         }
     };
@@ -112,6 +132,44 @@ LiveValues::LiveValues(const Profile& profile, const std::map<StoreKey, WireValu
 }
 
 void LiveValues::pin(const StoreKey& key, bool v1) { pinned_.insert({key, v1}); }
+
+std::optional<std::int64_t> LiveValues::recorded(int param, int channel, bool bit,
+                                                 const std::map<StoreKey, WireValue>& v2,
+                                                 const std::map<StoreKey, std::string>& v1) const {
+    const bool generation1 = generation_ == 1;
+    const Entry* found = nullptr;
+    for (const Entry& e : entries_) {
+        if (e.param != param || e.v1 != generation1) continue;
+        // A bit word is one value; so is a device-wide value.
+        if (e.instance == (bit ? 0 : channel)) {
+            found = &e;
+            break;
+        }
+        if (e.instance == 0 && !found) found = &e;
+    }
+    if (!found) return std::nullopt;
+    const StoreKey key{found->group, found->position, found->instance};
+    std::int64_t n = 0;
+    if (found->v1) {
+        auto it = v1.find(key);
+        if (it == v1.end()) return std::nullopt;
+        if (bit) return channel >= 0 && channel < static_cast<int>(it->second.size()) && it->second[channel] == '1';
+        n = std::atoll(it->second.c_str());
+    } else {
+        auto it = v2.find(key);
+        if (it == v2.end() || it->second.kind == WireValue::Kind::Text) return std::nullopt;
+        const std::uint32_t u = it->second.number;
+        // A narrow field holds the signal as its type says; a 32-bit one holds
+        // a signed 32-bit number, the range of the recorder's lines.
+        switch (it->second.kind) {
+            case WireValue::Kind::U8: n = found->signedByte ? static_cast<std::int8_t>(u) : static_cast<std::int64_t>(u & 0xFFu); break;
+            case WireValue::Kind::U16: n = found->signedWord ? static_cast<std::int16_t>(u) : static_cast<std::int64_t>(u & 0xFFFFu); break;
+            default: n = static_cast<std::int32_t>(u); break;
+        }
+        if (bit) return (n >> std::clamp(channel, 0, 31)) & 1;
+    }
+    return n;
+}
 
 void LiveValues::apply(std::map<StoreKey, WireValue>& v2, std::map<StoreKey, std::string>& v1) {
     if (!moving_) return;

@@ -4,7 +4,9 @@
 // status words, input, output and signal bits) move with time, so that every
 // display read finds them a little changed.
 #include <chrono>
+#include <cstdint>
 #include <map>
+#include <optional>
 #include <set>
 #include <utility>
 #include <string>
@@ -26,6 +28,11 @@ public:
     void setMoving(bool moving) { moving_ = moving; }
     // A value set from outside keeps what it was set to.
     void pin(const StoreKey& key, bool v1);
+    // What the module records of a live value: the number of `param` for
+    // `channel` (device-wide values: the one number) as the stores hold it,
+    // or bit `channel` of a bit word; none when the module has no such value.
+    std::optional<std::int64_t> recorded(int param, int channel, bool bit, const std::map<StoreKey, WireValue>& v2,
+                                         const std::map<StoreKey, std::string>& v1) const;
 
 private:
     struct Entry {
@@ -38,11 +45,15 @@ private:
         double offset = 0;  // in the module's units
         double amplitude = 0;
         double phase = 0;
+        // Second generation: an 8- or 16-bit field holds a signed number.
+        bool signedByte = false;
+        bool signedWord = false;
     };
     std::vector<Entry> entries_;
     std::set<std::pair<StoreKey, bool>> pinned_;
     std::chrono::steady_clock::time_point start_;
     bool moving_ = true;
+    int generation_ = 2;
 };
 
 }  // namespace orva_sim

@@ -335,14 +335,10 @@ struct SimModule::Impl {
     std::array<std::vector<ProfileRecord>, kProfiles> profiles;  // stored sequences per profile
     SimRecorder recorder;
 
-    // The second generation keeps the recorder's range (11543..11545) as it
-    // keeps its factors, an IEEE single.
-    static WireValue recorderRangeValue(int value) {
-        return WireValue::u32(std::bit_cast<std::uint32_t>(static_cast<float>(value)));
-    }
-    static int recorderRangeNumber(const WireValue& v) {
-        return static_cast<int>(std::lround(std::bit_cast<float>(v.number)));
-    }
+    // The second generation keeps the recorder's range (11543..11545) as
+    // 32-bit whole numbers.
+    static WireValue recorderRangeValue(int value) { return WireValue::u32(static_cast<std::uint32_t>(value)); }
+    static int recorderRangeNumber(const WireValue& v) { return static_cast<int>(static_cast<std::int32_t>(v.number)); }
 
     // What the recorder takes from the recording parameters when it starts.
     RecorderConfig recorderConfig() const {
@@ -566,6 +562,15 @@ struct SimModule::Impl {
         v2saved = v2factory = v2store;
         v1saved = v1factory = v1store;
         live = std::make_unique<LiveValues>(profile, v2store);
+        // The recorder records the live values of its signals as they stand
+        // when a sample is taken (thread only, under the module's lock).
+        recorder.setLiveSource([this](int code) -> std::optional<std::int64_t> {
+            const int signal = code & 0xFF;
+            const int param = SimRecorder::signalParameter(signal);
+            if (!live || param == 0) return std::nullopt;
+            live->apply(v2store, v1store);
+            return live->recorded(param, (code >> 8) & 0x07, SimRecorder::bitSignal(signal), v2store, v1store);
+        });
     }
 
     void logByte(bool fromProgram, std::uint8_t b) {
@@ -807,12 +812,16 @@ struct SimModule::Impl {
                 v1state = V1State::ControlAddr;
                 echo(b);
             } else if (b == V1_DATA) {
+                bool verweigert = false;
                 {
                     std::lock_guard lock(mutex);
                     if (live) live->apply(v2store, v1store);
+                    verweigert = recorder.settings().fault == RecorderFault::NoDataMode && recorder.running();
                 }
-                v1state = V1State::Data;
-                echo(b);
+                if (!verweigert) {
+                    v1state = V1State::Data;
+                    echo(b);
+                }
             } else if (b == V1_DIAG) {
                 v1state = V1State::Diag;
                 v1diagPos = 0;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 
 namespace orva_sim {
 
@@ -11,7 +12,25 @@ constexpr int kStart = 2;
 constexpr int kResume = 3;
 constexpr int kConfigure = 4;
 constexpr int kContinuous = 6;
+
+// The live value each signal number records (the module's signal list).
+constexpr int kSignalParameter[] = {
+    10003, 10004, 10005, 10006, 10007, 10008, 10009, 10010, 10011, 10012,  //  0..9
+    10013, 10014, 10015, 10016, 10017, 10021, 10022, 10023, 10024, 10101,  // 10..19
+    10102, 10103, 0,     10040, 10027, 10028, 10029, 10031, 10032, 10033,  // 20..29
+    10034, 10104, 10105, 10106, 10108, 10107, 10019, 10020, 10036, 10037,  // 30..39
+};
 }  // namespace
+
+int SimRecorder::signalParameter(int signal) {
+    if (signal < 0 || signal >= static_cast<int>(std::size(kSignalParameter))) return 0;
+    return kSignalParameter[signal];
+}
+
+bool SimRecorder::bitSignal(int signal) {
+    const int p = signalParameter(signal);
+    return p == 10016 || p == 10017 || p == 10107;
+}
 
 void SimRecorder::command(int word, const RecorderConfig& config) {
     // The abort (-1) arrives as the wire value with all bits set.
@@ -97,7 +116,10 @@ std::vector<std::string> SimRecorder::lines(bool withIndex, bool readAhead) {
     for (int k = 0; k < settings_.channels && k < 6; ++k) {
         if (!(mask_ & (1 << k))) continue;
         const int code = k < static_cast<int>(config_.signalCodes.size()) ? config_.signalCodes[k] : k;
-        std::string line = encode(sampleValue(code, t, index, N));
+        std::int64_t value = sampleValue(code, t, index, N);
+        if (!settings_.waveforms && live_)
+            if (const auto v = live_(code)) value = *v;
+        std::string line = encode(value);
         if (fault && j == 0 && settings_.fault == RecorderFault::Garbage) line = "x" + line.substr(1);
         if (fault && j == 0 && settings_.fault == RecorderFault::LongLine) line = "+" + std::string(14, '0');
         out.push_back(line);

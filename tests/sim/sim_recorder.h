@@ -5,7 +5,12 @@
 // a block with its index, the following ones without). One sample becomes
 // ready per request, so a test runs as fast as the program asks; the trigger
 // comes after a number of requests answered "$" ("start directly" at once).
+// A sample holds each recorded signal's live value as the module reports it
+// to the program's displays, or, for tests that check the transfer itself,
+// test waveforms that follow from the signal code and the sample alone.
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +24,7 @@ enum class RecorderFault {
     MemoryFull,  // the module reports its memory full ('!')
     ShortReply,  // the answer lacks its last channel line
     Die,         // the module falls silent (the link is cut)
+    NoDataMode,  // first generation: a running recorder takes no data command (no echo of it)
 };
 
 struct RecorderSettings {
@@ -27,6 +33,7 @@ struct RecorderSettings {
     int triggerRequests = 3;    // requests answered "$" before the trigger
     RecorderFault fault = RecorderFault::None;
     int faultAtSample = 0;      // the sample whose answer carries the fault
+    bool waveforms = false;     // test waveforms (sampleValue) in place of the live values
 };
 
 // What the recorder reads of the module's configuration when it starts.
@@ -42,6 +49,15 @@ class SimRecorder {
 public:
     void setSettings(const RecorderSettings& s) { settings_ = s; }
     const RecorderSettings& settings() const { return settings_; }
+
+    // The live value of a recorded signal by its code (channel << 8 | signal
+    // number), in the module's units; none when the module has no such value.
+    using LiveSource = std::function<std::optional<std::int64_t>(int code)>;
+    void setLiveSource(LiveSource source) { live_ = std::move(source); }
+    // The live-value parameter a signal number records, 0 for none; whether
+    // it is one bit of a word (digital inputs and outputs, internal signals).
+    static int signalParameter(int signal);
+    static bool bitSignal(int signal);
 
     // The command word written (second generation: 4 + mask * 256).
     void command(int word, const RecorderConfig& config);
@@ -73,6 +89,7 @@ private:
 
     RecorderSettings settings_;
     RecorderConfig config_;
+    LiveSource live_;
     State state_ = State::Idle;
     int mask_ = 0x3F;
     int lastCommand_ = 0;

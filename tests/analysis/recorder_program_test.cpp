@@ -1,0 +1,422 @@
+// The signal recorder in the program as it starts: the program's own
+// registrations, the start road that reads the module, the main window with
+// its menu bar and status tick; the recorder opened from Analysis > Signal
+// recording with the mouse. Every family and generation of the simulated
+// module records the input command value the main panel shows.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTimer>
+#include <QTest>
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "analysis/recorder_signals.h"
+#include "analysis/recorder_state.h"
+#include "analysis/recorder_window.h"
+#include "app/command_line.h"
+#include "app/file_services_wiring.h"
+#include "app/lower_floor_hooks.h"
+#include "app/menu_commands.h"
+#include "app/online_switch.h"
+#include "app/program_hooks.h"
+#include "app/shell.h"
+#include "app/start_roads.h"
+#include "app/startup_read.h"
+#include "app/status_tick.h"
+#include "catalogue/factors.h"
+#include "catalogue/limits.h"
+#include "catalogue/selection.h"
+#include "catalogue/state_params.h"
+#include "catalogue/transfer_groups.h"
+#include "comm/qvlv2_error_window.h"
+#include "common/window_helpers.h"
+#include "recorder_waits.h"
+#include "mainwin/live_values_display.h"
+#include "mainwin/main_panel.h"
+#include "mainwin/port_selection.h"
+#include "mainwin/transfer_choice.h"
+#include "resources/recorder_panels.h"
+#include "resources/selection_panels.h"
+#include "roads/roads_fixture.h"
+#include "shell/menu_driver.h"
+#include "ui/status_bar.h"
+#include "ui/ui_qt.h"
+
+namespace roads_test {
+namespace {
+
+using orva_test::whenOpen;
+
+constexpr int kMenuKommunikation = 17, kPunktOnOffLine = 20, kMenuAnalyse = 42, kPunktSignalaufzeichnung = 45;
+// The recorder's minimum sample time, memory depth and channel count.
+constexpr int kAufzGroessen[] = {11543, 11544, 11545};
+constexpr int kEingangSollwert = 10006;
+
+int aufzPanel() { return iGetSigAufzPanel(); }
+int auswahlPanel() {
+    const int top = uiTopPopup();
+    return top != 0 && top != iGetSigAufzPanel() ? top : 0;
+}
+bool ruhig() { return uiPendingUserEvents() == 0; }
+
+std::string lies(const std::string& pfad) {
+    std::ifstream in(pfad, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+std::vector<std::string> zeilenVon(const std::string& text) {
+    std::vector<std::string> z;
+    std::size_t a = 0;
+    while (a < text.size()) {
+        const std::size_t e = text.find("\r\n", a);
+        z.push_back(text.substr(a, e == std::string::npos ? std::string::npos : e - a));
+        if (e == std::string::npos) break;
+        a = e + 2;
+    }
+    return z;
+}
+
+std::string name(const testing::TestParamInfo<Modul>& i) {
+    return modulName(i) + "Card" + std::to_string(i.param.cardType);
+}
+
+class RecorderProgram : public Strassen {
+protected:
+    // The program as `main` starts it with the module attached: its
+    // registrations, the start road, the main window with menu bar, status
+    // line and status tick.
+    void programmStarten() {
+        vConnectLowerFloors();
+        vQVLV2FehlerFensterAnmelden();
+        vRegisterGeraeteAuswahl();
+        vParamDateiDiensteAnmelden();
+        vProgrammStrassenAnmelden();
+        StartDienste d;
+        d.orvaInit = [](int mode, int batch) { vORVAInit(mode, batch, 0); };
+        d.changeOnOffLine = [](int mode, int batch) { return iChangeOnOffLine(mode, static_cast<char>(batch)); };
+        const Kommandozeile k = kParseKommandozeile({});
+        vUebernehmeKommandozeile(k);
+        const StartErgebnis e = eStartWege(k, d);
+        ASSERT_FALSE(e.beenden) << texte();
+        haupt_ = iHauptfensterOeffnen();
+        ASSERT_GT(haupt_, 0);
+        uiDisplayPanel(haupt_);
+        iGetKartenStatus_cb(UiEvent{haupt_, 0, kStatusVonCode, 0, 0});
+        vSetTimerFlag(1);
+        uiResumeTimerCallbacks();
+    }
+    void TearDown() override {
+        vSetTimerFlag(0);
+        menu_driver::hauptfensterAbbauen();
+        Strassen::TearDown();
+    }
+
+    // Clicks an item of a menu of the menu bar with the mouse.
+    static void menuKlick(int menu, int punkt) {
+        QMenu* m = menu_driver::menuOeffnen(menu);
+        ASSERT_NE(m, nullptr);
+        QAction* a = menu_driver::aktion(m->actions(), punkt);
+        ASSERT_NE(a, nullptr);
+        ASSERT_TRUE(a->isEnabled());
+        QTest::mouseClick(m, Qt::LeftButton, Qt::NoModifier, m->actionGeometry(a).center());
+    }
+
+    // The recorder's sizes as the program holds them and as the module does.
+    static std::vector<int> programmGroessen() {
+        std::vector<int> g;
+        for (int nr : kAufzGroessen) g.push_back(iGetIntParamValue(nr, 0, 0));
+        return g;
+    }
+    std::vector<int> modulGroessen() const {
+        std::vector<int> g;
+        for (int i = 0; i < 3; ++i) {
+            if (GetParam().generation == 2) {
+                const auto w = sim_->v2(100, 220 + i, 0);
+                g.push_back(w ? static_cast<int>(w->number) : -1);
+            } else {
+                g.push_back(std::atoi(sim_->v1(177, 54 + i, 0).value_or("-1").c_str()));
+            }
+        }
+        return g;
+    }
+
+    // Opens Analysis > Signal recording with the mouse; `im` acts in the
+    // window once it takes events and must close it.
+    void recorderOeffnen(std::function<void(int)> im) {
+        auto offen = std::make_shared<bool>(false);
+        whenOpen(aufzPanel, [im, offen](int q) {
+            *offen = true;
+            im(q);
+        }, ruhig);
+        ASSERT_NO_FATAL_FAILURE(menuKlick(kMenuAnalyse, kPunktSignalaufzeichnung));
+        ASSERT_TRUE(menu_driver::warteBis([offen] { return *offen && iGetSigAufzPanel() == 0 && ruhig(); }));
+    }
+
+    // The module's input command value of channel 0 becomes a number of the
+    // module's units that is `ziel` volts or milliamperes, as near as its
+    // field holds.
+    void sollwertSetzen(double ziel) {
+        double f = 1.0;
+        const int gemerkt = iGetKanalNr();
+        cSetKanalNr(0);
+        cGetParamFaktor(&f, kEingangSollwert);
+        cSetKanalNr(gemerkt);
+        ASSERT_GT(f, 0.0);
+        const auto zahl = [f, ziel](long grenze) {
+            const long n = std::clamp(std::lround(std::abs(ziel) / f), 1L, grenze);
+            return ziel < 0 ? -n : n;
+        };
+        int gruppe = 0;
+        if (cGetQVLV2Flag() == 1) {
+            const int pos = iGetParamGruppeMC(&gruppe, kEingangSollwert);
+            const auto alt = sim_->v2(gruppe, pos, 0);
+            ASSERT_TRUE(alt.has_value());
+            orva_sim::WireValue w = *alt;
+            const bool breit = w.kind == orva_sim::WireValue::Kind::U32;
+            // A negative number as the field holds it: two's complement.
+            w.number = static_cast<std::uint32_t>(zahl(breit ? 2000000000L : 30000L));
+            if (!breit) w.number &= 0xFFFFu;
+            sim_->setV2(gruppe, pos, 0, w);
+        } else {
+            const int item = iGetParamGruppePC(&gruppe, kEingangSollwert);
+            ASSERT_EQ(gruppe, 224);
+            sim_->setLiveV1(item, 0, std::to_string(zahl(30000L)));
+        }
+    }
+
+    // The input command value of channel 0 as the main panel shows it.
+    std::string hauptfensterWert() {
+        const int page = iGetKanalPage(0);
+        const int ctl = iGetDataControl(kEingangSollwert, 0, 0);
+        std::string s;
+        if (page > 0 && ctl > 0) uiGetText(page, ctl, &s);
+        return s;
+    }
+
+    // Records with the module's input command value standing at `ziel` and
+    // compares the cursor, auto-scale and export with the main panel.
+    void aufnehmenWieHauptfenster(double ziel);
+
+    orva_test::WindowWatchdog watchdog_;
+    orva_test::TempDir dir_;
+    int haupt_ = 0;
+};
+
+// The module's live values stand still, so that the value the main panel
+// shows is the value every sample must hold.
+void RecorderProgram::aufnehmenWieHauptfenster(double ziel) {
+    modul();
+    sim_->setLiveValuesMoving(false);
+    ASSERT_NO_FATAL_FAILURE(programmStarten());
+    ASSERT_EQ(cGetKomFlag(), 1) << texte();
+    // The status tick shows the value the module now has.
+    const std::string vorher = hauptfensterWert();
+    ASSERT_NO_FATAL_FAILURE(sollwertSetzen(ziel));
+    ASSERT_TRUE(menu_driver::warteBis([this, vorher] {
+        const std::string t = hauptfensterWert();
+        return !t.empty() && t != vorher;
+    }));
+    const std::string gezeigt = hauptfensterWert();
+    const double v = std::stod(gezeigt);
+    ASSERT_NE(v, 0.0) << "a value of 0 would prove nothing";
+    // Half a unit of the last decimal the main panel shows.
+    const std::size_t punkt = gezeigt.find('.');
+    const int stellen = punkt == std::string::npos ? 0 : static_cast<int>(gezeigt.size() - punkt - 1);
+    const double toleranz = 0.5 * std::pow(10.0, -stellen) + 1e-9;
+    const std::string datei = dir_.file("aufnahme.txt");
+    uiScriptFileSelection({datei});
+    bool startGedimmt = true;
+    std::string cursor;
+    double offsetVorher = 0.0, offsetNachher = 0.0, skalierung = 0.0;
+    std::vector<double> spur;
+    std::vector<std::string> wertAchse;
+    recorderOeffnen([&](int q) {
+        startGedimmt = uiGetDimmed(q, SIGAUFZ_START_TASTE);
+        skalierung = dAufzSkalierung(0);
+        QTest::mouseClick(uiControlWidget(q, SIGAUFZ_START_TASTE), Qt::LeftButton);
+        whenOpen(aufzPanel, [&](int r) {
+            if (rec_test::aufnahmeFehlgeschlagen()) {
+                ADD_FAILURE() << "the recording failed: " << texte();
+                QTest::mouseClick(uiControlWidget(r, SIGAUFZ_SCHL_TASTE), Qt::LeftButton);
+                return;
+            }
+            uiGetText(r, SIGAUFZ_VAL_KAN0, &cursor);
+            uiStripGetVisible(r, SIGAUFZ_STRIPCHART, 0, &spur);
+            uiStripGetYLabels(r, SIGAUFZ_STRIPCHART, &wertAchse);
+            offsetVorher = dAufzOffset(0);
+            QTest::mouseClick(uiControlWidget(r, SIGAUFZ_AUTOSKAL_TASTE), Qt::LeftButton);
+            whenOpen(aufzPanel, [&](int s) {
+                offsetNachher = dAufzOffset(0);
+                whenOpen(auswahlPanel, [](int a) { QTest::mouseClick(uiControlWidget(a, AUSWAHL_OK), Qt::LeftButton); });
+                QTest::mouseClick(uiControlWidget(s, SIGAUFZ_EXPORT_TASTE), Qt::LeftButton);
+                whenOpen(aufzPanel, [](int z) { QTest::mouseClick(uiControlWidget(z, SIGAUFZ_SCHL_TASTE), Qt::LeftButton); },
+                         [] { return ruhig() && auswahlPanel() == 0 && uiPendingFileSelectionAnswers() == 0; });
+            }, ruhig);
+        }, rec_test::aufnahmeVorbei);
+    });
+    EXPECT_FALSE(startGedimmt);
+    EXPECT_EQ(cGetKomFlag(), 1) << texte();
+    EXPECT_EQ(rSigAufz().iStatus, AUFZ_STATUS_VOLL) << texte();
+    // A new module records at the factory's scale per division, and the
+    // trace lies on the chart (its edges are 1 and -1), clear of the middle line.
+    double werkSkalierung = 0.0;
+    cGetParamDefVal(&werkSkalierung, kAufzParSkalierung, 0);
+    EXPECT_NEAR(skalierung, werkSkalierung, 1e-9);
+    ASSERT_FALSE(spur.empty());
+    double naechste = 1e300, weiteste = 0.0;
+    for (double y : spur) {
+        naechste = std::min(naechste, std::abs(y));
+        weiteste = std::max(weiteste, std::abs(y));
+    }
+    EXPECT_LE(weiteste, 1.0) << "a trace off the chart";
+    EXPECT_GT(naechste, 0.02) << "a trace flat on the middle line";
+    // The value axis counts the divisions the scale per division refers to.
+    EXPECT_THAT(wertAchse, testing::ElementsAre("-3", "-2", "-1", "0", "1", "2", "3"));
+    // The cursor stands on the first sample.
+    ASSERT_FALSE(cursor.empty());
+    EXPECT_NEAR(std::stod(cursor), v, toleranz + 0.005) << cursor;
+    // Auto-scale centres the flat trace on its value (the offset takes steps of 0.1).
+    EXPECT_NEAR(offsetNachher, offsetVorher - v, toleranz + 0.05);
+    const auto z = zeilenVon(lies(datei));
+    ASSERT_EQ(z.size(), 6u + static_cast<std::size_t>(iAufzSpeicherTiefe())) << texte();
+    for (std::size_t i = 6; i < z.size(); ++i) {
+        const std::string& zeile = z[i];
+        const std::size_t a = zeile.find('\t');
+        ASSERT_NE(a, std::string::npos) << zeile;
+        ASSERT_NEAR(std::stod(zeile.substr(a + 1)), v, toleranz) << "sample " << i - 6 << ": " << zeile;
+    }
+}
+
+TEST_P(RecorderProgram, RecordsAndExportsTheValueTheMainPanelShows) { aufnehmenWieHauptfenster(4.321); }
+
+// A command value below zero is recorded with its sign, whatever the width
+// of the field the main panel reads it from.
+TEST_P(RecorderProgram, RecordsAndExportsANegativeValueTheMainPanelShows) { aufnehmenWieHauptfenster(-4.321); }
+
+// The start-up read takes the recorder's sizes from the module; off-line, then
+// Communication > Activate On Line with a send, the road reads them back one
+// by one: they arrive as the start took them, and the recorder records at the
+// module's sample time on every channel it has.
+TEST_P(RecorderProgram, AfterASendTheRecorderHasTheModulesSizes) {
+    SimModule& sim = modul();
+    // A module whose recorder is not a new one's: less memory, fewer channels.
+    orva_sim::RecorderSettings rs;
+    rs.memoryDepth = 120;
+    rs.channels = 3;
+    sim.setRecorder(rs);
+    ASSERT_NO_FATAL_FAILURE(programmStarten());
+    ASSERT_EQ(cGetKomFlag(), 1) << texte();
+    const std::vector<int> gelesen = programmGroessen();
+    ASSERT_EQ(modulGroessen()[1], 120);
+    EXPECT_EQ(gelesen, modulGroessen());
+
+    vMeldungScript({MELDUNG_PRESS_1});  // the link will be broken off: OK
+    ASSERT_NO_FATAL_FAILURE(menuKlick(kMenuKommunikation, kPunktOnOffLine));
+    ASSERT_TRUE(menu_driver::warteBis([] { return cGetKomFlag() == 0 && ruhig(); }));
+    texte();
+
+    Bediener bediener;
+    // Some modules are asked which parameters go out: all of them.
+    QTimer alleSenden;
+    QObject::connect(&alleSenden, &QTimer::timeout, [] {
+        const int q = iGetParamSendPanel();
+        if (q > 0 && uiTopPopup() == q && ruhig())
+            QTest::mouseClick(uiControlWidget(q, PARAM_SEND_OK_TASTE), Qt::LeftButton);
+    });
+    alleSenden.start(5);
+    wennOffen(iGetSendOrReadPanel,
+              [](int p) { QTest::mouseClick(uiControlWidget(p, P_ON_OFF_UP), Qt::LeftButton); });
+    // The confirmation, the solenoid warning and the notes after it: OK.
+    vMeldungScript(std::vector<int>(6, MELDUNG_PRESS_1));
+    ASSERT_NO_FATAL_FAILURE(menuKlick(kMenuKommunikation, kPunktOnOffLine));
+    ASSERT_TRUE(menu_driver::warteBis([] { return cGetKomFlag() == 1 && iGetSendOrReadPanel() == 0 && ruhig(); }));
+    alleSenden.stop();
+    vMeldungScriptClear();
+    const std::string t = texte();
+    ASSERT_THAT(t, testing::HasSubstr("reprogram"));
+    EXPECT_EQ(programmGroessen(), gelesen) << t;
+    EXPECT_EQ(programmGroessen(), modulGroessen());
+
+    bool startGedimmt = true;
+    std::vector<std::string> gedimmt;
+    double T = 0.0;
+    recorderOeffnen([&](int q) {
+        T = dAufzSampleZeit();
+        startGedimmt = uiGetDimmed(q, SIGAUFZ_START_TASTE);
+        for (int k = 0; k < iAufzAnzKanaele(); ++k)
+            if (uiGetDimmed(q, iSigAufzKan(k))) gedimmt.push_back("box " + std::to_string(k));
+        whenOpen([] { return iGetSigZuordPanel() == uiTopPopup() ? iGetSigZuordPanel() : 0; }, [&](int z) {
+            for (int k = 0; k < iAufzAnzKanaele(); ++k)
+                if (uiGetDimmed(z, iSigZuordSignal(k))) gedimmt.push_back("signal " + std::to_string(k));
+            QTest::mouseClick(uiControlWidget(z, SIGZUORD_ABBR_TASTE), Qt::LeftButton);
+            whenOpen(aufzPanel, [](int r) { QTest::mouseClick(uiControlWidget(r, SIGAUFZ_SCHL_TASTE), Qt::LeftButton); },
+                     [] { return ruhig() && uiTopPopup() == iGetSigAufzPanel(); });
+        }, ruhig);
+        QTest::mouseClick(uiControlWidget(q, SIGAUFZ_SIGZUORD), Qt::LeftButton);
+    });
+    EXPECT_EQ(iAufzAnzKanaele(), 3);
+    EXPECT_EQ(iAufzSpeicherTiefe(), 120);
+    EXPECT_GE(T, 0.001 * gelesen[0]);
+    EXPECT_FALSE(startGedimmt);
+    EXPECT_TRUE(gedimmt.empty()) << testing::PrintToString(gedimmt);
+}
+
+using RecorderProgramV1 = RecorderProgram;
+
+// A first-generation module that does not take the data command of a running
+// recording: the recorder says that it does not work and that the program is
+// off-line, and the status line says the same at once, the window still open.
+TEST_P(RecorderProgramV1, AModuleThatRefusesItsDataModeLeavesTheProgramOffLineAsTheStatusLineSays) {
+    SimModule& sim = modul();
+    orva_sim::RecorderSettings rs;
+    rs.memoryDepth = std::atoi(sim.v1(177, 55, 0).value_or("0").c_str());
+    rs.channels = std::atoi(sim.v1(177, 56, 0).value_or("0").c_str());
+    rs.fault = orva_sim::RecorderFault::NoDataMode;
+    sim.setRecorder(rs);
+    ASSERT_NO_FATAL_FAILURE(programmStarten());
+    ASSERT_EQ(cGetKomFlag(), 1) << texte();
+    const auto statusText = [] {
+        std::string t;
+        uiGetText(iGetStatuszeilePanel(0), iGetStatuszeileControl(0, 2), &t);
+        return t;
+    };
+    ASSERT_NE(statusText().find("ON-Line"), std::string::npos);
+    std::string waehrend;
+    int lauf = AUFZ_LAUF_RUHE;
+    recorderOeffnen([&](int q) {
+        QTest::mouseClick(uiControlWidget(q, SIGAUFZ_START_TASTE), Qt::LeftButton);
+        whenOpen(aufzPanel, [&](int r) {
+            waehrend = statusText();
+            lauf = iGetSigAufzLauf();
+            QTest::mouseClick(uiControlWidget(r, SIGAUFZ_SCHL_TASTE), Qt::LeftButton);
+        }, rec_test::aufnahmeVorbei);
+    });
+    const std::string t = texte();
+    EXPECT_THAT(t, testing::HasSubstr("was broken off"));
+    EXPECT_THAT(t, testing::HasSubstr("The Signal graph recording doesn't work"));
+    EXPECT_EQ(cGetKomFlag(), 0);
+    EXPECT_EQ(lauf, AUFZ_LAUF_GESPERRT);
+    EXPECT_NE(waehrend.find("OFF-Line"), std::string::npos) << waehrend;
+    EXPECT_NE(statusText().find("OFF-Line"), std::string::npos) << statusText();
+    EXPECT_EQ(qvlGetConnection(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Module, RecorderProgramV1, testing::Values(Modul{Family::RLQ, 1, 1}, Modul{Family::HX5, 1, 1}),
+                         name);
+
+// Every family in every generation the program takes it in.
+std::vector<Modul> alle() {
+    return {{Family::ZT4, 2, 3}, {Family::RLQ, 1, 1}, {Family::RLQ, 2, 1}, {Family::HX5, 1, 1},
+            {Family::HX5, 2, 1}, {Family::GN6, 2, 1}, {Family::BZF, 2, 1}};
+}
+
+INSTANTIATE_TEST_SUITE_P(Module, RecorderProgram, testing::ValuesIn(alle()), name);
+
+}  // namespace
+}  // namespace roads_test

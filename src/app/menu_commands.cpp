@@ -354,9 +354,10 @@ void vHilfWeb_cb(int, int, void*, int) { vLinkKVRWeb(); }
 
 // The download ends off-line: the menus follow the on-line state.
 void vKomFirmwareDownload_cb(int, int, void*, int) {
-    const int vorher = cGetKomFlag();
     iInitFirmwareDownload("");
-    vRefreshMenu(aenderung(vorher));
+    // The download reads the restarted module's identity: the menu and the
+    // title are written again from the set as it now stands.
+    vRefreshMenu(MENU_REBUILD);
 }
 
 // The steering controller's main window comes to the front.

@@ -15,6 +15,7 @@
 #include <QTimer>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -24,11 +25,15 @@
 #include "catalogue/state_params.h"
 #include "comm/connection.h"
 #include "comm/qvlv2_error_window.h"
+#include "common/hex_file_maker.h"
 #include "common/line_timeouts.h"
+#include "common/test_env.h"
 #include "sim/sim_participant.h"
 #include "files/parameter_save.h"
 #include "app/menus.h"
 #include "mainwin/file_menu_dialogs.h"
+#include "mainwin/firmware_download.h"
+#include "mainwin/service_password.h"
 #include "mainwin/function_selection.h"
 #include "mainwin/main_panel.h"
 #include "mainwin/transfer_choice.h"
@@ -36,6 +41,7 @@
 #include "resources/command_panels.h"
 #include "resources/qvlv2_error_panels.h"
 #include "resources/file_info_panel.h"
+#include "resources/password_panel.h"
 #include "resources/main_panels.h"
 #include "resources/selection_panels.h"
 
@@ -46,6 +52,8 @@ using menu_driver::warteBis;
 using orva_sim::Family;
 using roads_test::texte;
 
+constexpr int kPunktFirmware = 22;            // Communication > Firmware Download
+constexpr std::uint32_t kFirmwareBasis = 0x00020000;  // within the module's program memory
 constexpr int kStatusKanal1 = 1;                  // the status line of channel 1
 constexpr int kFeldBetrieb = 8, kFeldSteuerung = 6;  // "Active" ..., "Remote ORVA" ...
 
@@ -150,6 +158,37 @@ TEST_P(StartedProgram, AfterALostLinkTheTitleKeepsFileAndFamily) {
     std::string name;
     cGetParamValue(10087, 0, &name, nullptr, nullptr);
     EXPECT_EQ(uiGetPanelIconText(iGetMainPanelHandle()), "ORVA - " + name);
+}
+
+// Communication > Firmware Download from the menu, off-line after a read from
+// the module: the service password typed, the module switched off and on when the program asks, the
+// download confirmed. Afterwards the title names the set the program holds,
+// with its device name.
+TEST_P(StartedProgram, AfterAFirmwareDownloadTheTitleNamesTheSetHeld) {
+    modul();
+    ASSERT_NO_FATAL_FAILURE(starte());
+    ASSERT_NO_FATAL_FAILURE(offLine());
+    ASSERT_EQ(titel(), sollTitel());
+    const orva_test::TempDir ordner;
+    const std::string datei = ordner.file("fw.mhx");
+    std::ofstream(datei, std::ios::binary) << orva_test::hexFile(kFirmwareBasis, 700, "ZT4");
+    uiScriptFileSelection({datei});
+    orva_test::whenOpen(iGetPasswortPanel, [](int p) {
+        uiSetText(p, P_KENNW_KENNWORT, "service-orva");
+        orva_test::press(p, P_KENNW_OK_TASTE);
+    });
+    orva_test::whenOpen(iGetDownloadWartePanel, [this](int) { sim_->powerCycle(); });
+    vMeldungScript({MELDUNG_PRESS_1, MELDUNG_PRESS_1, MELDUNG_PRESS_1});
+    ASSERT_NO_FATAL_FAILURE(waehle(kMenuKommunikation, kPunktFirmware));
+    ASSERT_TRUE(warteBis([this] { return sim_->firmwareAccepted() && uiTopPopup() <= 0 && iGetDownloadWartePanel() <= 0; }))
+        << texte();
+    ASSERT_TRUE(warteBis([] { return iGetPasswortPanel() <= 0 && uiTopPopup() <= 0; }));
+    vMeldungScriptClear();
+    EXPECT_NE(texte().find("Program download OK"), std::string::npos) << texte();
+    std::string name;
+    cGetParamValue(10087, 0, &name, nullptr, nullptr);
+    EXPECT_FALSE(name.empty());
+    EXPECT_EQ(titel(), sollTitel());
 }
 
 // Commands > Valve operation, channel 1 taken under control, OK: the channel

@@ -149,6 +149,8 @@ void BM_StatusTickOnline(benchmark::State& state) {
         // The channel the user looks at: the one whose page is shown.
         const double t = threadCpuSekunden();
         iGetKartenStatus_cb(tick);
+        // The tick's further exchanges run as steps from the event loop.
+        while (bStatusTickUnterwegs()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
         // What the tick changed is painted when the event loop next runs.
         QApplication::processEvents();
         cpu += threadCpuSekunden() - t;

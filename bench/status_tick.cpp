@@ -41,6 +41,7 @@
 #include "core/device_state.h"
 #include "mainwin/live_values_display.h"
 #include "mainwin/main_panel.h"
+#include "resources/main_panels.h"
 #include "sim/sim_module.h"
 #include "sim/sim_ports.h"
 #include "ui/message_box.h"
@@ -112,14 +113,15 @@ public:
         uiDisplayPanel(panel_);
         vShowOnLineDaten(1, 0);
         // The page as the user sees it, painted once; the panel's own timer
-        // stays still until a benchmark lets it run.
-        uiSuspendTimerCallbacks();
+        // stays still until a benchmark lets it run (the tick's steps are
+        // timer callbacks, which keep running).
+        uiResumeTimerCallbacks();
+        uiSetTimerEnabled(panel_, MAIN_TIMER, false);
         QApplication::processEvents();
         sim_->setPacing(true);
         ok_ = true;
     }
     ~OnLine() {
-        uiResumeTimerCallbacks();
         vKomAbbruch();
         vDeleteOnLineDaten();
         if (panel_ > 0) uiDiscardPanel(panel_);
@@ -203,7 +205,7 @@ void BM_ClickWhileOnline(benchmark::State& state) {
     }
     KlickFalle falle;
     ziel->installEventFilter(&falle);
-    uiResumeTimerCallbacks();
+    uiSetTimerEnabled(online.panel(), MAIN_TIMER, true);
     std::vector<double> wartezeiten;
     std::mt19937 zufall(55);
     std::uniform_int_distribution<int> pause(40, 540);
@@ -232,7 +234,8 @@ void BM_ClickWhileOnline(benchmark::State& state) {
             break;
         }
     }
-    uiSuspendTimerCallbacks();
+    uiSetTimerEnabled(online.panel(), MAIN_TIMER, false);
+    while (bStatusTickUnterwegs()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
     ziel->removeEventFilter(&falle);
     if (wartezeiten.empty()) return;
     std::sort(wartezeiten.begin(), wartezeiten.end());

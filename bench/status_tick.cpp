@@ -133,6 +133,7 @@ public:
 
     bool ok() const { return ok_; }
     int panel() const { return panel_; }
+    orva_sim::SimModule& sim() { return *sim_; }
 
 private:
     std::unique_ptr<orva_sim::SimModule> sim_;
@@ -188,13 +189,29 @@ protected:
     }
 };
 
+// The longest exchange in the wire log: from the first byte of a request to
+// the last byte of its answer, in milliseconds.
+double laengsterAustauschMs(const std::vector<orva_sim::WireEvent>& log) {
+    double laengster = 0.0;
+    Clock::time_point anfang{};
+    for (std::size_t i = 0; i < log.size(); ++i) {
+        if (log[i].fromProgram && (i == 0 || !log[i - 1].fromProgram)) anfang = log[i].at;
+        const bool antwortEnde = !log[i].fromProgram && (i + 1 == log.size() || log[i + 1].fromProgram);
+        if (antwortEnde && anfang != Clock::time_point{})
+            laengster = std::max(laengster, std::chrono::duration<double, std::milli>(log[i].at - anfang).count());
+    }
+    return laengster;
+}
+
 // A click on the main panel while the program is on-line to an 8-channel GN6
 // at its 9600 baud, with the panel's timer running the status tick every
 // 0.5 s as the user has it: how long the click waits before the window takes
 // it. The clicks come at moments spread over the tick period. The figure is
 // the slowest click's wait ("click_wait_ms", bound 100 ms: a window that
 // answers within a tenth of a second answers at once to the eye), with the
-// median beside it.
+// median beside it. The tick reads one exchange at a time from the event loop,
+// so a click waits at most for the exchange on the line when it comes:
+// "longest_exchange_ms" is the longest of them, request and answer on the wire.
 void BM_ClickWhileOnline(benchmark::State& state) {
     OnLine online(state, orva_sim::Family::GN6, 2, 8);
     if (!online.ok()) return;
@@ -205,6 +222,7 @@ void BM_ClickWhileOnline(benchmark::State& state) {
     }
     KlickFalle falle;
     ziel->installEventFilter(&falle);
+    online.sim().clearWireLog();
     uiSetTimerEnabled(online.panel(), MAIN_TIMER, true);
     std::vector<double> wartezeiten;
     std::mt19937 zufall(55);
@@ -241,6 +259,9 @@ void BM_ClickWhileOnline(benchmark::State& state) {
     std::sort(wartezeiten.begin(), wartezeiten.end());
     vMitSchranke(state, "click_wait_ms", wartezeiten.back(), kKlickSchrankeMs);
     state.counters["click_wait_median_ms"] = wartezeiten[wartezeiten.size() / 2];
+    // A click waits at most for the exchange on the line when it comes: at
+    // 9600 baud the longest of them alone may take longer than the bound.
+    state.counters["longest_exchange_ms"] = laengsterAustauschMs(online.sim().wireLog());
 }
 BENCHMARK(BM_ClickWhileOnline)->Unit(benchmark::kMillisecond)->Iterations(30)->UseRealTime();
 

@@ -41,6 +41,7 @@
 #include "core/device_state.h"
 #include "mainwin/live_values_display.h"
 #include "mainwin/main_panel.h"
+#include "resources/main_panels.h"
 #include "sim/sim_module.h"
 #include "sim/sim_ports.h"
 #include "ui/message_box.h"
@@ -112,14 +113,15 @@ public:
         uiDisplayPanel(panel_);
         vShowOnLineDaten(1, 0);
         // The page as the user sees it, painted once; the panel's own timer
-        // stays still until a benchmark lets it run.
-        uiSuspendTimerCallbacks();
+        // stays still until a benchmark lets it run (the tick's steps are
+        // timer callbacks, which keep running).
+        uiResumeTimerCallbacks();
+        uiSetTimerEnabled(panel_, MAIN_TIMER, false);
         QApplication::processEvents();
         sim_->setPacing(true);
         ok_ = true;
     }
     ~OnLine() {
-        uiResumeTimerCallbacks();
         vKomAbbruch();
         vDeleteOnLineDaten();
         if (panel_ > 0) uiDiscardPanel(panel_);
@@ -131,6 +133,7 @@ public:
 
     bool ok() const { return ok_; }
     int panel() const { return panel_; }
+    orva_sim::SimModule& sim() { return *sim_; }
 
 private:
     std::unique_ptr<orva_sim::SimModule> sim_;
@@ -149,6 +152,8 @@ void BM_StatusTickOnline(benchmark::State& state) {
         // The channel the user looks at: the one whose page is shown.
         const double t = threadCpuSekunden();
         iGetKartenStatus_cb(tick);
+        // The tick's further exchanges run as steps from the event loop.
+        while (bStatusTickUnterwegs()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
         // What the tick changed is painted when the event loop next runs.
         QApplication::processEvents();
         cpu += threadCpuSekunden() - t;
@@ -184,13 +189,29 @@ protected:
     }
 };
 
+// The longest exchange in the wire log: from the first byte of a request to
+// the last byte of its answer, in milliseconds.
+double laengsterAustauschMs(const std::vector<orva_sim::WireEvent>& log) {
+    double laengster = 0.0;
+    Clock::time_point anfang{};
+    for (std::size_t i = 0; i < log.size(); ++i) {
+        if (log[i].fromProgram && (i == 0 || !log[i - 1].fromProgram)) anfang = log[i].at;
+        const bool antwortEnde = !log[i].fromProgram && (i + 1 == log.size() || log[i + 1].fromProgram);
+        if (antwortEnde && anfang != Clock::time_point{})
+            laengster = std::max(laengster, std::chrono::duration<double, std::milli>(log[i].at - anfang).count());
+    }
+    return laengster;
+}
+
 // A click on the main panel while the program is on-line to an 8-channel GN6
 // at its 9600 baud, with the panel's timer running the status tick every
 // 0.5 s as the user has it: how long the click waits before the window takes
 // it. The clicks come at moments spread over the tick period. The figure is
 // the slowest click's wait ("click_wait_ms", bound 100 ms: a window that
 // answers within a tenth of a second answers at once to the eye), with the
-// median beside it.
+// median beside it. The tick reads one exchange at a time from the event loop,
+// so a click waits at most for the exchange on the line when it comes:
+// "longest_exchange_ms" is the longest of them, request and answer on the wire.
 void BM_ClickWhileOnline(benchmark::State& state) {
     OnLine online(state, orva_sim::Family::GN6, 2, 8);
     if (!online.ok()) return;
@@ -201,7 +222,8 @@ void BM_ClickWhileOnline(benchmark::State& state) {
     }
     KlickFalle falle;
     ziel->installEventFilter(&falle);
-    uiResumeTimerCallbacks();
+    online.sim().clearWireLog();
+    uiSetTimerEnabled(online.panel(), MAIN_TIMER, true);
     std::vector<double> wartezeiten;
     std::mt19937 zufall(55);
     std::uniform_int_distribution<int> pause(40, 540);
@@ -230,12 +252,16 @@ void BM_ClickWhileOnline(benchmark::State& state) {
             break;
         }
     }
-    uiSuspendTimerCallbacks();
+    uiSetTimerEnabled(online.panel(), MAIN_TIMER, false);
+    while (bStatusTickUnterwegs()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
     ziel->removeEventFilter(&falle);
     if (wartezeiten.empty()) return;
     std::sort(wartezeiten.begin(), wartezeiten.end());
     vMitSchranke(state, "click_wait_ms", wartezeiten.back(), kKlickSchrankeMs);
     state.counters["click_wait_median_ms"] = wartezeiten[wartezeiten.size() / 2];
+    // A click waits at most for the exchange on the line when it comes: at
+    // 9600 baud the longest of them alone may take longer than the bound.
+    state.counters["longest_exchange_ms"] = laengsterAustauschMs(online.sim().wireLog());
 }
 BENCHMARK(BM_ClickWhileOnline)->Unit(benchmark::kMillisecond)->Iterations(30)->UseRealTime();
 

@@ -63,6 +63,7 @@ void vProgrammStrassenAnmelden() {
         if (iGetMainPanelHandle() > 0) vShowOnLineDaten(on, init);
     };
     h.refreshOnLineDaten = vRefreshOnLineDaten;
+    h.refreshOnLineDatenSchritt = iRefreshOnLineDatenSchritt;
     h.deleteOnLineDaten = vDeleteOnLineDaten;
     h.setFreieKanaeleInit = [](int on) { vSetFreieKanaeleInitFlag(static_cast<char>(on)); };
     h.checkPanelSize = [](int apply) { return static_cast<int>(cCheckPanelSize(static_cast<char>(apply))); };

@@ -19,6 +19,7 @@ struct ProgramHooks {
     std::function<void()> serviceFreigabe;                    // the menu refresh's service-unlock flag := 1
     std::function<void(int on, int unused)> showOnLineDaten;  // vShowOnLineDaten
     std::function<void()> refreshOnLineDaten;                 // vRefreshOnLineDaten
+    std::function<int(int step)> refreshOnLineDatenSchritt;   // iRefreshOnLineDatenSchritt: 1 more steps follow
     std::function<void()> deleteOnLineDaten;                  // vDeleteOnLineDaten
     std::function<int(int, int)> initCheckListe;              // iInitCheckListe
     std::function<void(int)> setFreieKanaeleInit;             // vSetFreieKanaeleInitFlag

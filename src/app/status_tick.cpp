@@ -46,6 +46,7 @@ struct Zustand {
     int timerPanel = 0;
     int timerControl = 0;
     bool panelImAufbau = false;
+    bool timerRuht = false;   // the timer stopped while a read runs
     // What the menu showed after the last refresh by the tick.
     std::array<int, 6> menuStand{-1, -1, -1, -1, -1, -1};
 };
@@ -81,13 +82,6 @@ bool leseStatus(int kanal, std::array<std::uint8_t, 2>& bytes) {
         }
     }
     return true;
-}
-
-void refreshFenster() {
-    const auto& h = hooks();
-    if (cGetKomFlag() == 1 && h.refreshOnLineDaten) h.refreshOnLineDaten();
-    if (cGetIndividuelleDatenFlag() == 1 && h.initIndividuelleDaten) h.initIndividuelleDaten(5);
-    if (cGetLPHFlag() == 1 && h.initLPHDaten) h.initLPHDaten(5);
 }
 
 // Control bits the module no longer honours are taken back in the state.
@@ -160,6 +154,132 @@ void updatePruefen() {
     }
 }
 
+// What follows the status read of a tick: the stored status bytes, the
+// control bits and the change watch (on-line), and the connection-open word
+// as the tick found it.
+// A call from code keeps the stored bytes (bytes null).
+void taktAbschluss(int kanal, const std::array<std::uint8_t, 2>* bytes, int offen) {
+    if (bytes) {
+        vSetStatusByte(1, kanal, (*bytes)[0]);
+        vSetStatusByte(2, kanal, (*bytes)[1]);
+    }
+    if (cGetKomFlag() == 1) {
+        kontrollbitsPruefen(kanal);
+        aenderungPruefen(kanal);
+    }
+    // The abort closed the link: the word stays as the close left it.
+    if (iGetQvlOpenFlag() == 0 && qvlGetConnection() != 0) vSetQvlOpenFlag(offen);
+}
+
+// A tick under way after its status read: the live-value windows are read in
+// steps, one exchange each, that give the window back to the user between
+// them. Nothing else talks on the line meanwhile: when something did (a
+// command, a read, a send the user started), or a long command holds the
+// link, or the timer callbacks rest, the tick gives up the rest of its
+// reads, and the next tick starts afresh.
+enum class Phase { LiveWerte, IndividuelleDaten, LPH, Ende };
+
+struct Takt {
+    bool laufend = false;
+    bool nachholen = false;   // a timer tick came while this one ran
+    Phase phase = Phase::LiveWerte;
+    int schritt = 0;          // the next step of the live values
+    int kanal = 0;
+    std::array<std::uint8_t, 2> bytes{0, 0};
+    long schreibStand = 0;    // the line's writes after the last step
+    int verbindung = 0;
+};
+Takt& takt() {
+    static Takt t;
+    return t;
+}
+
+// Passes over the windows that have nothing to read now.
+void phaseWeiter(Takt& t) {
+    const auto& h = hooks();
+    for (;;) {
+        switch (t.phase) {
+            case Phase::LiveWerte:
+                if (cGetKomFlag() == 1 && h.refreshOnLineDatenSchritt) return;
+                t.phase = Phase::IndividuelleDaten;
+                break;
+            case Phase::IndividuelleDaten:
+                if (cGetIndividuelleDatenFlag() == 1 && h.initIndividuelleDaten) return;
+                t.phase = Phase::LPH;
+                break;
+            case Phase::LPH:
+                if (cGetLPHFlag() == 1 && h.initLPHDaten) return;
+                t.phase = Phase::Ende;
+                break;
+            case Phase::Ende:
+                return;
+        }
+    }
+}
+
+void taktSchritt();
+
+void taktEnde() {
+    Takt& t = takt();
+    t.laufend = false;
+    if (!t.nachholen) return;
+    t.nachholen = false;
+    // The timer fired while the tick ran: the next one follows at once.
+    uiCallLater(0, [] {
+        if (!uiTimerCallbacksSuspended() && !z().timerRuht) iGetKartenStatus_cb(UiEvent{0, 0, UI_EVENT_TIMER_TICK, 0, 0});
+    });
+}
+
+void naechsterSchritt() {
+    Takt& t = takt();
+    t.schreibStand = lGetLeitungSchreibZaehler();
+    t.verbindung = iGetConnectionNumber();
+    uiCallLater(0, taktSchritt);
+}
+
+void taktSchritt() {
+    Takt& t = takt();
+    if (!t.laufend) return;
+    const int offen = iGetQvlOpenFlag();
+    const bool frei = offen != 0 && !uiTimerCallbacksSuspended() && !z().timerRuht && cGetKomFlag() == 1 &&
+                      qvlGetConnection() != 0 &&
+                      iGetConnectionNumber() == t.verbindung && lGetLeitungSchreibZaehler() == t.schreibStand &&
+                      iGetKanalNr() == t.kanal;
+    if (!frei) {
+        t.nachholen = false;
+        taktEnde();
+        return;
+    }
+    vSetQvlOpenFlag(0);
+    const auto& h = hooks();
+    switch (t.phase) {
+        case Phase::LiveWerte:
+            if (!h.refreshOnLineDatenSchritt || h.refreshOnLineDatenSchritt(t.schritt++) == 0)
+                t.phase = Phase::IndividuelleDaten;
+            break;
+        case Phase::IndividuelleDaten:
+            if (h.initIndividuelleDaten) h.initIndividuelleDaten(5);
+            t.phase = Phase::LPH;
+            break;
+        case Phase::LPH:
+            if (h.initLPHDaten) h.initLPHDaten(5);
+            t.phase = Phase::Ende;
+            break;
+        case Phase::Ende:
+            break;
+    }
+    // A failed read ended the link: the tick ends with it.
+    if (cGetKomFlag() != 1) t.phase = Phase::Ende;
+    phaseWeiter(t);
+    if (t.phase != Phase::Ende) {
+        if (iGetQvlOpenFlag() == 0 && qvlGetConnection() != 0) vSetQvlOpenFlag(offen);
+        naechsterSchritt();
+        return;
+    }
+    taktAbschluss(t.kanal, &t.bytes, offen);
+    taktEnde();
+}
+
 }  // namespace
 
 int iGetKartenStatus_cb(const UiEvent& ev) {
@@ -167,6 +287,13 @@ int iGetKartenStatus_cb(const UiEvent& ev) {
     if (cGetDemoFlag() == 1) {
         vSetStatusByte(1, kanal, iGetIntParamValue(kBetriebsart, kanal, 0) == 1 ? kDemoFreigabe : kDemoOhneFreigabe);
         vSetStatusByte(2, kanal, 0);
+        updatePruefen();
+        return 0;
+    }
+    // A timer tick while one is under way only advances the update check;
+    // the next tick follows when this one ends.
+    if (takt().laufend) {
+        if (ev.kind == UI_EVENT_TIMER_TICK) takt().nachholen = true;
         updatePruefen();
         return 0;
     }
@@ -178,22 +305,38 @@ int iGetKartenStatus_cb(const UiEvent& ev) {
         if (ev.kind == UI_EVENT_TIMER_TICK) {
             std::array<std::uint8_t, 2> bytes{0, 0};
             if (cGetTimerFlag() == 1 && cGetKomFlag() == 1) {
-                leseStatus(kanal, bytes);
-                refreshFenster();
+                if (leseStatus(kanal, bytes)) {
+                    // The windows' reads follow in steps from the event loop.
+                    Takt& t = takt();
+                    t = Takt{};
+                    t.laufend = true;
+                    t.kanal = kanal;
+                    t.bytes = bytes;
+                    phaseWeiter(t);
+                    if (t.phase != Phase::Ende) {
+                        if (iGetQvlOpenFlag() == 0 && qvlGetConnection() != 0) vSetQvlOpenFlag(offen);
+                        naechsterSchritt();
+                        updatePruefen();
+                        return 0;
+                    }
+                    t.laufend = false;
+                } else {
+                    // Off-line now: the windows that stay open are refreshed as they are.
+                    const auto& h = hooks();
+                    if (cGetIndividuelleDatenFlag() == 1 && h.initIndividuelleDaten) h.initIndividuelleDaten(5);
+                    if (cGetLPHFlag() == 1 && h.initLPHDaten) h.initLPHDaten(5);
+                }
             }
-            vSetStatusByte(1, kanal, bytes[0]);
-            vSetStatusByte(2, kanal, bytes[1]);
+            taktAbschluss(kanal, &bytes, offen);
+        } else {
+            taktAbschluss(kanal, nullptr, offen);
         }
-        if (cGetKomFlag() == 1) {
-            kontrollbitsPruefen(kanal);
-            aenderungPruefen(kanal);
-        }
-        // The abort closed the link: the word stays as the close left it.
-        if (iGetQvlOpenFlag() == 0 && qvlGetConnection() != 0) vSetQvlOpenFlag(offen);
     }
     updatePruefen();
     return 0;
 }
+
+bool bStatusTickUnterwegs() { return takt().laufend; }
 
 int TimerEnable(const UiEvent& ev) {
     if (ev.kind != UI_EVENT_COMMIT) return 0;
@@ -240,6 +383,7 @@ void vSetStatusTimer(int panel, int control) {
 }
 
 void vSetStatusTimerEnabled(bool enabled) {
+    z().timerRuht = !enabled;
     const bool eigen = z().timerPanel > 0;
     const int panel = eigen ? z().timerPanel : iGetMainPanelHandle();
     if (panel > 0) uiSetTimerEnabled(panel, eigen ? z().timerControl : static_cast<int>(MAIN_TIMER), enabled);

@@ -10,7 +10,13 @@
 inline constexpr int kStatusVonCode = -1;
 
 // The status tick; ev.kind UI_EVENT_TIMER_TICK or kStatusVonCode. Returns 0.
+// A timer tick reads the status word at once; the live-value windows' reads
+// follow in steps from the event loop, one exchange each, so that the window
+// takes input between them. A timer tick while one is under way starts the
+// next one when it ends.
 int iGetKartenStatus_cb(const UiEvent& ev);
+// A timer tick's steps are still to come.
+bool bStatusTickUnterwegs();
 // Commit toggles polling (and suspends or resumes the timer callbacks).
 int TimerEnable(const UiEvent& ev);
 // Commit unlocks the hidden service items of the menu.

@@ -15,6 +15,7 @@ struct Verbindung {
     int timeoutSchreiben = 100;
     int rs232Err = 0;
     int nummer = 0;  // counts the connections created
+    long schreiben = 0;  // counts the writes on the line
     std::string port;  // where the last one was created
 };
 
@@ -154,6 +155,7 @@ std::string qvlGetErrorText(int code) {
 
 int iSendByte(int value) {
     const std::uint8_t b = static_cast<std::uint8_t>(value & 0xFF);
+    ++verbindung().schreiben;
     return qvl_Conn_Write(verbindung().handle, std::span<const std::uint8_t>(&b, 1));
 }
 
@@ -164,7 +166,12 @@ int iReadByte() {
     return r < 0 ? r : QVL_ERR_READ_TIMEOUT;
 }
 
-int iSendBuffer(std::span<const std::uint8_t> bytes) { return qvl_Conn_Write(verbindung().handle, bytes); }
+int iSendBuffer(std::span<const std::uint8_t> bytes) {
+    ++verbindung().schreiben;
+    return qvl_Conn_Write(verbindung().handle, bytes);
+}
+
+long lGetLeitungSchreibZaehler() { return verbindung().schreiben; }
 
 int iReadBuffer(std::span<std::uint8_t> buffer, int& errorWord, int terminator, int highestIndex) {
     if (buffer.empty()) return -1;

@@ -56,6 +56,9 @@ int iSendByte(int value);
 // The byte read (0 to 255), or the library's negative code when none came.
 int iReadByte();
 int iSendBuffer(std::span<const std::uint8_t> bytes);
+// Counts the writes on the line since the start: work that gives the window
+// back between its exchanges sees whether anybody else talked meanwhile.
+long lGetLeitungSchreibZaehler();
 // Reads byte by byte into the buffer until the terminator. Returns the count
 // stored (terminator included) and sets the error word to 0; -1 when the byte
 // just stored sits at the highest index (or the buffer's end) without being

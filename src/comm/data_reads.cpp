@@ -199,13 +199,19 @@ signed char cDatenEinlesen(int phase, int first, int count, int command, std::sp
 }
 
 signed char cAnzeigeDatenLesen(std::span<AnzWertKanal> table) {
+    signed char r = kAnzeigeWeiter;
+    for (int schritt = 0; r == kAnzeigeWeiter; ++schritt) r = cAnzeigeDatenLesenSchritt(table, schritt);
+    return r;
+}
+
+signed char cAnzeigeDatenLesenSchritt(std::span<AnzWertKanal> table, int schritt) {
     if (cGetKomFlag() != 1) return 1;
     if (cGetQVLV2Flag() == 1) {
-        if (iQVLV2OnLineDatenTransmit() != 0) {
+        if (iQVLV2OnLineDatenSchritt(schritt) != 0) {
             vKomAbbruch();
             return 1;
         }
-        return 0;
+        return schritt + 1 < iQVLV2OnLineDatenSchritte() ? kAnzeigeWeiter : 0;
     }
     const int kanal = iGetKanalNr();
     if (kanal < 0 || kanal >= static_cast<int>(table.size())) return 1;

@@ -31,6 +31,13 @@ signed char cDatenEinlesen(int phase, int first, int count, int command, std::sp
                            std::span<const int> types, const std::string& cardTag);
 // The live values of the current channel into the table's destinations.
 signed char cAnzeigeDatenLesen(std::span<AnzWertKanal> table);
+// The same read in steps, so that the window can take input between them:
+// step 0, then the next step while the result is kAnzeigeWeiter; otherwise
+// the result of the whole read. A second-generation module answers one
+// exchange per step, a first-generation module's data block (open, read,
+// close) is one step.
+inline constexpr signed char kAnzeigeWeiter = 3;
+signed char cAnzeigeDatenLesenSchritt(std::span<AnzWertKanal> table, int schritt);
 // The steering controller's main data.
 signed char cQRNMainDatenLesen();
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <optional>
 #include <span>
 #include <vector>
@@ -471,21 +472,40 @@ int listeLesen(std::span<const LiveEintrag> liste, std::size_t ab) {
 }
 }  // namespace
 
-int iQVLV2OnLineDatenTransmit() {
+namespace {
+enum class Instanz { Modul, Kanal, Regler };
+struct OnLineGruppe {
+    int code;
+    Instanz instanz;
+};
+constexpr OnLineGruppe kOnLineGruppen[] = {{193, Instanz::Modul}, {196, Instanz::Kanal}, {198, Instanz::Regler}};
+}  // namespace
+
+int iQVLV2OnLineDatenSchritte() {
+    if (cGetQVLv2GrpLesenFlag() == 1) return static_cast<int>(std::size(kOnLineGruppen));
+    return static_cast<int>(psGetOnLineDaten().size());
+}
+
+int iQVLV2OnLineDatenSchritt(int schritt) {
+    if (schritt < 0 || schritt >= iQVLV2OnLineDatenSchritte()) return 0;
+    const auto i = static_cast<std::size_t>(schritt);
     if (cGetQVLv2GrpLesenFlag() == 1) {
-        const struct {
-            int code;
-            int instanz;
-        } gruppen[] = {{193, 0}, {196, iGetKanalNr()}, {198, iGetReglerNr()}};
-        for (const auto& g : gruppen) {
-            const int r = iQVLV2Kommunikation(4, kQvlV2Adresse, 0, g.instanz, 200, iGetGruppenNr(g.code), nullptr, -1);
-            if (r != 0) return r;
-        }
-        return 0;
+        const OnLineGruppe& g = kOnLineGruppen[i];
+        const int instanz = g.instanz == Instanz::Kanal    ? iGetKanalNr()
+                            : g.instanz == Instanz::Regler ? iGetReglerNr()
+                                                           : 0;
+        return iQVLV2Kommunikation(4, kQvlV2Adresse, 0, instanz, 200, iGetGruppenNr(g.code), nullptr, -1);
     }
-    std::vector<LiveEintrag> liste;
-    for (const auto& e : psGetOnLineDaten()) liste.push_back({e.param, e.type, e.group, e.position});
-    return listeLesen(liste, 0);
+    const auto& e = psGetOnLineDaten()[i];
+    const int r = iQVLV2Kommunikation(0, kQvlV2Adresse, e.param, -1, e.position, e.group, nullptr);
+    return r == QVLV2_FAKTOR_BEKANNT ? 0 : r;
+}
+
+int iQVLV2OnLineDatenTransmit() {
+    const int n = iQVLV2OnLineDatenSchritte();
+    for (int i = 0; i < n; ++i)
+        if (const int r = iQVLV2OnLineDatenSchritt(i); r != 0) return r;
+    return 0;
 }
 
 int iQVLV2AnalyseDatenTransmit() {

@@ -104,6 +104,11 @@ int iQVLV2GruppenWerteLesen(int group, int instance, int from, std::span<const Q
 int cGetFaktReady(int parameter, int instance, int readIfMissing);
 
 int iQVLV2OnLineDatenTransmit();
+// The same read one exchange at a time, for a caller that gives the window
+// back between them: how many exchanges it takes, and exchange i of them
+// (0 or the error, as the whole read gives it).
+int iQVLV2OnLineDatenSchritte();
+int iQVLV2OnLineDatenSchritt(int schritt);
 int iQVLV2AnalyseDatenTransmit();
 int iQVLV2QRNMainDatenTransmit();
 int iQVLV2DirektDatenTransmit(int kind, ValueSlots& slots);

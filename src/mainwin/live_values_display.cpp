@@ -339,14 +339,22 @@ void vZeigeOnLineDaten() {
 }
 
 void vRefreshOnLineDaten() {
+    for (int schritt = 0; iRefreshOnLineDatenSchritt(schritt) != 0; ++schritt) {
+    }
+}
+
+int iRefreshOnLineDatenSchritt(int schritt) {
     const auto table = psGetAnzWertArray();
-    if (table.empty()) return;
-    if (cAnzeigeDatenLesen(table) != 0) {
+    if (table.empty()) return 0;
+    const signed char r = cAnzeigeDatenLesenSchritt(table, schritt);
+    if (r == kAnzeigeWeiter) return 1;
+    if (r != 0) {
         vCallMenuRefresh(1);
-        return;
+        return 0;
     }
     vZeigeOnLineDaten();
     if (cGetQRNFlag() && cQRNMainDatenLesen() == 0) iRefreshDatenMainQRNPanel();
+    return 0;
 }
 
 void vDeleteOnLineDaten() {

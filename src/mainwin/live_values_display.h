@@ -7,6 +7,10 @@
 void vShowOnLineDaten(int show, int init);
 // Reads the current channel's display data and writes them into its page.
 void vRefreshOnLineDaten();
+// The same in steps that give the window back between them (one exchange
+// with the module each): step 0, then the next while the result is 1; the
+// values are shown by the step that returns 0.
+int iRefreshOnLineDatenSchritt(int schritt);
 // Writes the live values held in the table into the current channel's page
 // (the second half of vRefreshOnLineDaten, without the read).
 void vZeigeOnLineDaten();

@@ -539,6 +539,11 @@ void uiReportUnattended(const std::string& title, const std::string& text);
 void uiSuspendTimerCallbacks();
 void uiResumeTimerCallbacks();
 bool uiTimerCallbacksSuspended();
+// Calls fn once from the event loop after ms milliseconds (0: once the loop
+// has taken what is waiting), whether timer callbacks are suspended or not:
+// fn decides. Work in steps that leave the window to the user between them
+// goes this way. Without an application object fn runs at once.
+void uiCallLater(int ms, std::function<void()> fn);
 
 // Waits ms milliseconds while windows keep being drawn (no user events are taken).
 void uiDelay(int ms);

@@ -1103,6 +1103,15 @@ void uiSuspendTimerCallbacks() { g_timersSuspended = true; }
 void uiResumeTimerCallbacks() { g_timersSuspended = false; }
 bool uiTimerCallbacksSuspended() { return g_timersSuspended; }
 
+void uiCallLater(int ms, std::function<void()> fn) {
+    if (!fn) return;
+    if (!qApp) {
+        fn();
+        return;
+    }
+    QTimer::singleShot(std::max(0, ms), Qt::PreciseTimer, qApp, std::move(fn));
+}
+
 void uiDelay(int ms) {
     if (ms <= 0) return;
     if (!qApp) return;

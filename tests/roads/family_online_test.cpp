@@ -5,6 +5,8 @@
 // have moved.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -134,6 +136,9 @@ TEST_P(FamilyOnline, StaysOnLineWhileTheMainPanelRefreshes) {
         if (dauer > 0 && ticks > 0) uiDelay(500);
         const std::size_t antworten = sim_->answersGiven();
         iGetKartenStatus_cb(kTick);
+        // The live values follow the status word in steps from the event loop.
+        while (bStatusTickUnterwegs() && std::chrono::steady_clock::now() < watchdog)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
         ++ticks;
         EXPECT_GT(sim_->answersGiven(), antworten) << "tick " << ticks << " read nothing";
         bewegt = bewegt || angezeigt() != vorher;

@@ -4,6 +4,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+#include <functional>
+
 #include "app/startup_read.h"
 #include "app/status_tick.h"
 #include "catalogue/selection.h"
@@ -17,6 +22,28 @@ using testing::HasSubstr;
 using testing::Not;
 
 const UiEvent kTick{0, 0, UI_EVENT_TIMER_TICK, 0, 0};
+
+// Waits for a condition with the event loop running (a watchdog only
+// catches a hang).
+bool warte(const std::function<bool()>& bis) {
+    QElapsedTimer seit;
+    seit.start();
+    while (!bis()) {
+        if (seit.elapsed() > orva_test::kHangMs) return false;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+    }
+    return true;
+}
+
+bool tickEnde() {
+    return warte([] { return !bStatusTickUnterwegs(); });
+}
+
+// One timer tick with all its steps.
+void tick() {
+    iGetKartenStatus_cb(kTick);
+    ASSERT_TRUE(tickEnde()) << "the tick never ended";
+}
 
 class StatusTick : public Strassen {
 protected:
@@ -34,13 +61,13 @@ TEST_P(StatusTick, ReadsTheCurrentChannelsStatusWord) {
     orva_sim::setStatusWord(sim, 0, 0x0246);
     int menue = 0;
     rProgramHooks().refreshMenu = [&](int) { ++menue; };
-    iGetKartenStatus_cb(kTick);
+    tick();
     EXPECT_EQ(cGetStatusByte(1, 0), 0x46);
     EXPECT_EQ(cGetStatusByte(2, 0), 0x02);
     EXPECT_EQ(iGetQvlOpenFlag(), 1);
     EXPECT_EQ(menue, 1);
     // Nothing changed: the menu is left alone.
-    iGetKartenStatus_cb(kTick);
+    tick();
     EXPECT_EQ(menue, 1);
     EXPECT_EQ(texte(), "");
 }
@@ -52,7 +79,7 @@ TEST_P(StatusTick, AForeignChangeIsReadAgainWhenTheUserAgrees) {
         else s.setV1(185, 34, 0, "1.0.8");
     });
     vMeldungScript({MELDUNG_PRESS_1});  // Yes: read them
-    iGetKartenStatus_cb(kTick);
+    tick();
     EXPECT_THAT(texte(), HasSubstr("changed through another subscriber"));
     std::string firmware;
     cGetParamValue(10543, 0, &firmware, nullptr, nullptr);
@@ -61,7 +88,7 @@ TEST_P(StatusTick, AForeignChangeIsReadAgainWhenTheUserAgrees) {
     EXPECT_EQ(cGetParamInkonFlag(), 0);
     EXPECT_FALSE(orva_sim::foreignChangeShown(sim));
     // The module no longer reports it: no second question.
-    iGetKartenStatus_cb(kTick);
+    tick();
     EXPECT_THAT(texte(), Not(HasSubstr("another subscriber")));
 }
 
@@ -69,13 +96,13 @@ TEST_P(StatusTick, ADeclinedReReadMarksTheSetAsNotMatchingAndStopsAsking) {
     SimModule& sim = online();
     orva_sim::reportForeignChange(sim);
     vMeldungScript({MELDUNG_PRESS_2, MELDUNG_PRESS_1});  // No; OK on the note
-    iGetKartenStatus_cb(kTick);
+    tick();
     const std::string t = texte();
     EXPECT_THAT(t, HasSubstr("another subscriber"));
     EXPECT_THAT(t, HasSubstr("have not the same values"));
     EXPECT_EQ(cGetParamInkonFlag(), 1);
     EXPECT_TRUE(orva_sim::foreignChangeShown(sim));
-    iGetKartenStatus_cb(kTick);
+    tick();
     EXPECT_EQ(texte(), "");
     EXPECT_EQ(cGetKomFlag(), 1);
 }
@@ -87,7 +114,7 @@ TEST_P(StatusTick, ALinkThatDiesAsksThenGoesOffLine) {
     int menue = 0;
     rProgramHooks().refreshMenu = [&](int) { ++menue; };
     vMeldungScript({MELDUNG_PRESS_2, MELDUNG_PRESS_1});  // No repeat; OK on the warning
-    iGetKartenStatus_cb(kTick);
+    tick();
     const std::string t = texte();
     EXPECT_THAT(t, HasSubstr("Communication error!\nDo you want to repeat the process?"));
     EXPECT_THAT(t, HasSubstr("The OFF-Line mode is active."));
@@ -97,7 +124,7 @@ TEST_P(StatusTick, ALinkThatDiesAsksThenGoesOffLine) {
     EXPECT_EQ(cGetStatusByte(2, 0), 0);
     EXPECT_GE(menue, 1);
     // Off-line the next ticks only clear the status bytes.
-    iGetKartenStatus_cb(kTick);
+    tick();
     EXPECT_EQ(texte(), "");
 }
 
@@ -105,7 +132,7 @@ TEST_P(StatusTick, ATickWhileALongCommandHoldsTheLinkDoesNotPoll) {
     SimModule& sim = online();
     vSetQvlOpenFlag(0);
     sim.clearWireLog();
-    iGetKartenStatus_cb(kTick);
+    tick();
     EXPECT_TRUE(sim.received().empty());
     vSetQvlOpenFlag(1);
 }

@@ -7,6 +7,8 @@
 // status tick reads after a command window; Save as cancelled makes the next
 // plain save ask for a name.
 #include <QAction>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QMenu>
 #include <QTabBar>
 #include <QTabWidget>
@@ -14,8 +16,13 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <vector>
 #include <memory>
 #include <string>
 
@@ -24,6 +31,8 @@
 #include "catalogue/bus_config.h"
 #include "catalogue/state_params.h"
 #include "comm/connection.h"
+#include "comm/status_words.h"
+#include "app/status_tick.h"
 #include "comm/qvlv2_error_window.h"
 #include "common/hex_file_maker.h"
 #include "common/line_timeouts.h"
@@ -282,7 +291,123 @@ TEST_P(StartedProgram, SaveAsCancelledMakesTheNextSaveAskForAName) {
     uiScriptFileSelectionClear();
 }
 
+// An event that puts itself back at the end of the window's queue each
+// time the window takes it, as a click that came at that moment would wait
+// there: at each turn it calls its function.
+class Runde : public QObject {
+public:
+    explicit Runde(std::function<void()> f) : f_(std::move(f)) {}
+    void start() {
+        an_ = true;
+        QCoreApplication::postEvent(this, new QEvent(QEvent::User));
+    }
+    void stop() { an_ = false; }
+
+protected:
+    void customEvent(QEvent*) override {
+        if (!an_) return;
+        f_();
+        QCoreApplication::postEvent(this, new QEvent(QEvent::User));
+    }
+
+private:
+    std::function<void()> f_;
+    bool an_ = false;
+};
+
+// The status tick on-line reads the status word and the live values one
+// exchange at a time, each from the event loop: between any two exchanges on
+// the line the window takes its events (a click waits for one exchange, not
+// for the whole tick).
+TEST_P(StartedProgram, TheWindowTakesItsEventsBetweenTheStatusTicksExchanges) {
+    modul();
+    ASSERT_NO_FATAL_FAILURE(starte());
+    ASSERT_EQ(cGetKomFlag(), 1);
+    // The answers the module had given each time the window took its events.
+    // The first ticks after the start also read the factors the live values
+    // need, once, inside their steps: counted from the third tick on.
+    const std::size_t start = sim_->answersGiven();
+    ASSERT_TRUE(warteBis([&] { return sim_->answersGiven() >= start + 8 && !bStatusTickUnterwegs(); }));
+    std::vector<std::size_t> runden;
+    Runde runde([&] { runden.push_back(sim_->answersGiven()); });
+    const std::size_t ab = sim_->answersGiven();
+    constexpr std::size_t kAustausche = 12;  // three ticks at least
+    runde.start();
+    ASSERT_TRUE(warteBis([&] { return sim_->answersGiven() > ab + kAustausche; }));
+    runde.stop();
+    ASSERT_EQ(cGetKomFlag(), 1);
+    for (std::size_t k = ab + 1; k <= ab + kAustausche; ++k)
+        EXPECT_NE(std::find(runden.begin(), runden.end(), k), runden.end())
+            << "the window took no event between exchange " << k - ab << " and the next";
+}
+
+// The program's requests on the line since the wire log was cleared, each a
+// run of its bytes that the module's answer ends.
+std::vector<std::vector<std::uint8_t>> anfragen(const orva_sim::SimModule& sim) {
+    std::vector<std::vector<std::uint8_t>> a;
+    bool vomProgramm = false;
+    for (const auto& e : sim.wireLog()) {
+        if (e.fromProgram && !vomProgramm) a.emplace_back();
+        if (e.fromProgram) a.back().push_back(e.byte);
+        vomProgramm = e.fromProgram;
+    }
+    return a;
+}
+
+// The status read of channel 0 as a window of the program makes it.
+void statusLesen() {
+    std::array<std::uint8_t, 2> b{};
+    ASSERT_EQ(iStatusHandling(1, 161, 2, b, cGetQVLV2Flag() == 1 ? 1 : 32, 0, 0), 0);
+}
+
+// The status tick on a module of each generation.
+class StartedProgramTick : public StartedProgram {};
+
+// Nothing else talks on the line between the steps of a status tick: the
+// tick reads the status word first, and a read the user starts while the
+// tick is under way makes it give up the rest of its reads; the next tick
+// reads everything again, the status word first.
+TEST_P(StartedProgramTick, AReadBetweenTheTicksStepsEndsTheTicksReads) {
+    modul();
+    ASSERT_NO_FATAL_FAILURE(starte());
+    ASSERT_EQ(cGetKomFlag(), 1);
+    ASSERT_TRUE(warteBis([] { return !bStatusTickUnterwegs(); }));
+    sim_->clearWireLog();
+    ASSERT_NO_FATAL_FAILURE(statusLesen());
+    const auto status = anfragen(*sim_);
+    ASSERT_FALSE(status.empty());
+    const auto beginntMitStatus = [&status](const std::vector<std::vector<std::uint8_t>>& a) {
+        return a.size() > status.size() && std::equal(status.begin(), status.end(), a.begin());
+    };
+    // A whole tick of the timer.
+    sim_->clearWireLog();
+    ASSERT_TRUE(warteBis([this] { return !anfragen(*sim_).empty() && !bStatusTickUnterwegs(); }));
+    EXPECT_TRUE(beginntMitStatus(anfragen(*sim_))) << "the tick did not read the status word and then the live values";
+
+    // The next tick, caught while it is under way by the window's read.
+    bool gelesen = false;
+    Runde runde([&] {
+        if (gelesen || !bStatusTickUnterwegs()) return;
+        gelesen = true;
+        sim_->clearWireLog();
+        statusLesen();
+    });
+    runde.start();
+    ASSERT_TRUE(warteBis([&] { return gelesen && !bStatusTickUnterwegs(); }));
+    runde.stop();
+    EXPECT_EQ(anfragen(*sim_), status) << "the tick read on after the window's read";
+    EXPECT_EQ(iGetQvlOpenFlag(), 1);
+
+    sim_->clearWireLog();
+    ASSERT_TRUE(warteBis([this, &status] { return anfragen(*sim_).size() > status.size() && !bStatusTickUnterwegs(); }));
+    EXPECT_TRUE(beginntMitStatus(anfragen(*sim_)));
+    EXPECT_EQ(cGetKomFlag(), 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Module, StartedProgram, testing::Values(Modul{Family::ZT4, 2, 1}), roads_test::modulName);
+
+INSTANTIATE_TEST_SUITE_P(Module, StartedProgramTick,
+                         testing::Values(Modul{Family::ZT4, 2, 1}, Modul{Family::HX5, 1, 1}), roads_test::modulName);
 
 // The valve operation on a module of each generation.
 class StartedProgramValve : public StartedProgram {};

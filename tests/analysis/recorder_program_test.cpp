@@ -56,19 +56,10 @@ constexpr int kMenuKommunikation = 17, kPunktOnOffLine = 20, kMenuAnalyse = 42, 
 constexpr int kAufzGroessen[] = {11543, 11544, 11545};
 constexpr int kEingangSollwert = 10006;
 
-int aufzPanel() { return iGetSigAufzPanel(); }
-int auswahlPanel() {
-    const int top = uiTopPopup();
-    return top != 0 && top != iGetSigAufzPanel() ? top : 0;
-}
-bool ruhig() { return uiPendingUserEvents() == 0; }
-
-std::string lies(const std::string& pfad) {
-    std::ifstream in(pfad, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
+using rec_test::auswahlPanel;
+using rec_test::aufzPanel;
+using rec_test::lies;
+using rec_test::ruhig;
 
 std::vector<std::string> zeilenVon(const std::string& text) {
     std::vector<std::string> z;

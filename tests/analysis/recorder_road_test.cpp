@@ -27,19 +27,10 @@ namespace {
 
 using orva_test::whenOpen;
 
-int aufzPanel() { return iGetSigAufzPanel(); }
-int auswahlPanel() {
-    const int top = uiTopPopup();
-    return top != 0 && top != iGetSigAufzPanel() ? top : 0;
-}
-bool ruhig() { return uiPendingUserEvents() == 0; }
-
-std::string lies(const std::string& pfad) {
-    std::ifstream in(pfad, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
+using rec_test::auswahlPanel;
+using rec_test::aufzPanel;
+using rec_test::lies;
+using rec_test::ruhig;
 
 class RecorderRoad : public Strassen {
 protected:

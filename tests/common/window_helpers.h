@@ -1,6 +1,7 @@
 #pragma once
 // Helpers for tests that drive the program's modal windows: press a button,
 // act once a window is open, and a watchdog so no window can hang a test.
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QObject>
@@ -18,6 +19,18 @@
 #include "ui/ui_qt.h"
 
 namespace orva_test {
+
+// Waits with the event loop running (the program's queued commands run
+// inside) until `bis` holds; false after the hang limit.
+inline bool warteBis(const std::function<bool()>& bis) {
+    QElapsedTimer seit;
+    seit.start();
+    while (!bis()) {
+        if (seit.elapsed() > kHangMs) return false;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+    }
+    return true;
+}
 
 // Presses a button (a commit event on the control).
 inline void press(int panel, int control) { uiPostUserEvent(UiEvent{panel, control, UI_EVENT_COMMIT, 0, 0}); }

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 
 #include <functional>
 
@@ -14,6 +13,7 @@
 #include "catalogue/selection.h"
 #include "roads/roads_fixture.h"
 #include "common/line_timeouts.h"
+#include "common/window_helpers.h"
 
 namespace roads_test {
 namespace {
@@ -23,20 +23,10 @@ using testing::Not;
 
 const UiEvent kTick{0, 0, UI_EVENT_TIMER_TICK, 0, 0};
 
-// Waits for a condition with the event loop running (a watchdog only
-// catches a hang).
-bool warte(const std::function<bool()>& bis) {
-    QElapsedTimer seit;
-    seit.start();
-    while (!bis()) {
-        if (seit.elapsed() > orva_test::kHangMs) return false;
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
-    }
-    return true;
-}
+using orva_test::warteBis;
 
 bool tickEnde() {
-    return warte([] { return !bStatusTickUnterwegs(); });
+    return warteBis([] { return !bStatusTickUnterwegs(); });
 }
 
 // One timer tick with all its steps.

@@ -16,7 +16,6 @@
 #include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -26,17 +25,7 @@
 
 namespace menu_driver {
 
-// Waits (without ticks: the queued menu command runs inside) until `bis`
-// holds; false after the hang limit.
-inline bool warteBis(const std::function<bool()>& bis) {
-    QElapsedTimer seit;
-    seit.start();
-    while (!bis()) {
-        if (seit.elapsed() > orva_test::kHangMs) return false;
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
-    }
-    return true;
-}
+using orva_test::warteBis;
 
 inline QString menuText(int nr) {
     return QString::fromStdString(uiAcceleratorCaption(sMenuLabel(nr, iGetSprache())));

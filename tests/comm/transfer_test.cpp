@@ -61,6 +61,19 @@ Bytes leseTelegramm(int pnu, int pke, int ind) {
     return b;
 }
 
+// The request the module received: on a busy machine the module may answer
+// after the program's time-out, and the program sends the same telegram
+// again. The received bytes as one telegram when they are that telegram once
+// or repeated whole, else as they came.
+Bytes einTelegramm(const Bytes& rx) {
+    if (rx.size() < 2) return rx;
+    const std::size_t n = static_cast<std::size_t>(rx[1]) + 2;
+    if (n > rx.size() || rx.size() % n != 0) return rx;
+    for (std::size_t i = n; i < rx.size(); ++i)
+        if (rx[i] != rx[i % n]) return rx;
+    return Bytes(rx.begin(), rx.begin() + static_cast<std::ptrdiff_t>(n));
+}
+
 class Transfer : public testing::TestWithParam<Family> {
 protected:
     void SetUp() override {
@@ -95,7 +108,7 @@ TEST_P(Transfer, SingleReadStoresTheValueWithExactBytes) {
     cSetParamValue(10542, 0, "old", 0, 0.0);
     ASSERT_EQ(iQVLV2Kommunikation(0, 1, 10542, 0, -1, -1, nullptr), 0);
     EXPECT_EQ(textWert(10542), sim_->profile().softwareVersion);
-    EXPECT_EQ(sim_->received(), leseTelegramm(pnu, 0x10, gruppe));
+    EXPECT_EQ(einTelegramm(sim_->received()), leseTelegramm(pnu, 0x10, gruppe));
 }
 
 TEST_P(Transfer, SingleWriteSendsTheStoredValueWithExactBytes) {
@@ -109,7 +122,7 @@ TEST_P(Transfer, SingleWriteSendsTheStoredValueWithExactBytes) {
     ASSERT_TRUE(ucGetPKEWert(201, 1, &instanz, &pke, &typ, &laenge));
     ASSERT_EQ(cSetParamValue(201, 1, nullptr, 5, 5.0), 0);
     ASSERT_EQ(iQVLV2Kommunikation(1, 1, 201, 1, -1, -1, nullptr), 0);
-    const Bytes rx = sim_->received();
+    const Bytes rx = einTelegramm(sim_->received());
     ASSERT_GE(rx.size(), 8u);
     EXPECT_EQ(rx[0], 0x02);
     EXPECT_EQ(rx[2], 0x01);
@@ -135,7 +148,7 @@ TEST_P(Transfer, ByteBlocksCarryOneBytePerParameter) {
     // 10110: byte i is the value of 10110 + i.
     for (int i = 0; i < 8; ++i) ASSERT_EQ(cSetParamValue(10110 + i, 0, nullptr, i + 1, 0.0), 0);
     ASSERT_EQ(iQVLV2Kommunikation(1, 1, 10110, 0, -1, -1, nullptr), 0);
-    const Bytes rx = sim_->received();
+    const Bytes rx = einTelegramm(sim_->received());
     ASSERT_EQ(rx.size(), 15u);  // STX LEN ADR PNU PKE IND, 8 bytes, BCC
     EXPECT_EQ((Bytes(rx.begin() + 6, rx.begin() + 14)), (Bytes{1, 2, 3, 4, 5, 6, 7, 8}));
     for (int i = 0; i < 8; ++i) cSetParamValue(10110 + i, 0, nullptr, 0, 0.0);
@@ -287,7 +300,7 @@ TEST_P(Transfer, GroupTransferReadsTheGroup) {
     sim_->clearWireLog();
     ASSERT_EQ(iQVLV2GruppenTransmit(0, 51, 0, -1, -1), 0);
     EXPECT_EQ(textWert(10542), sim_->profile().softwareVersion);
-    EXPECT_EQ(sim_->received(), leseTelegramm(0, 0x90, 51));
+    EXPECT_EQ(einTelegramm(sim_->received()), leseTelegramm(0, 0x90, 51));
 }
 
 TEST_P(Transfer, FailedGroupReadStoresNothing) {

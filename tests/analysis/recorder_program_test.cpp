@@ -232,11 +232,7 @@ void RecorderProgram::aufnehmenWieHauptfenster(double ziel) {
         skalierung = dAufzSkalierung(0);
         QTest::mouseClick(uiControlWidget(q, SIGAUFZ_START_TASTE), Qt::LeftButton);
         whenOpen(aufzPanel, [&](int r) {
-            if (rec_test::aufnahmeFehlgeschlagen()) {
-                ADD_FAILURE() << "the recording failed: " << texte();
-                QTest::mouseClick(uiControlWidget(r, SIGAUFZ_SCHL_TASTE), Qt::LeftButton);
-                return;
-            }
+            if (rec_test::fehlschlagMelden(r, texte())) return;
             uiGetText(r, SIGAUFZ_VAL_KAN0, &cursor);
             uiStripGetVisible(r, SIGAUFZ_STRIPCHART, 0, &spur);
             uiStripGetYLabels(r, SIGAUFZ_STRIPCHART, &wertAchse);
@@ -244,10 +240,7 @@ void RecorderProgram::aufnehmenWieHauptfenster(double ziel) {
             QTest::mouseClick(uiControlWidget(r, SIGAUFZ_AUTOSKAL_TASTE), Qt::LeftButton);
             whenOpen(aufzPanel, [&](int s) {
                 offsetNachher = dAufzOffset(0);
-                whenOpen(auswahlPanel, [](int a) { QTest::mouseClick(uiControlWidget(a, AUSWAHL_OK), Qt::LeftButton); });
-                QTest::mouseClick(uiControlWidget(s, SIGAUFZ_EXPORT_TASTE), Qt::LeftButton);
-                whenOpen(aufzPanel, [](int z) { QTest::mouseClick(uiControlWidget(z, SIGAUFZ_SCHL_TASTE), Qt::LeftButton); },
-                         [] { return ruhig() && auswahlPanel() == 0 && uiPendingFileSelectionAnswers() == 0; });
+                rec_test::exportierenUndSchliessen(s);
             }, ruhig);
         }, rec_test::aufnahmeVorbei);
     });

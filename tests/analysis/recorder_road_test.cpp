@@ -116,15 +116,8 @@ TEST_P(RecorderRoad, ARecordingOnLineFillsAndExportsItsSampleTimes) {
     whenOpen(aufzPanel, [&](int q) {
         QTest::mouseClick(uiControlWidget(q, SIGAUFZ_START_TASTE), Qt::LeftButton);
         whenOpen(aufzPanel, [&](int r) {
-            if (rec_test::aufnahmeFehlgeschlagen()) {
-                ADD_FAILURE() << "the recording failed: " << texte();
-                QTest::mouseClick(uiControlWidget(r, SIGAUFZ_SCHL_TASTE), Qt::LeftButton);
-                return;
-            }
-            whenOpen(auswahlPanel, [](int a) { QTest::mouseClick(uiControlWidget(a, AUSWAHL_OK), Qt::LeftButton); });
-            QTest::mouseClick(uiControlWidget(r, SIGAUFZ_EXPORT_TASTE), Qt::LeftButton);
-            whenOpen(aufzPanel, [](int z) { QTest::mouseClick(uiControlWidget(z, SIGAUFZ_SCHL_TASTE), Qt::LeftButton); },
-                     [] { return ruhig() && auswahlPanel() == 0 && uiPendingFileSelectionAnswers() == 0; });
+            if (rec_test::fehlschlagMelden(r, texte())) return;
+            rec_test::exportierenUndSchliessen(r);
         }, rec_test::aufnahmeVorbei);
     }, ruhig);
     vAnaSigAufz_cb(0, 0, nullptr, 0);

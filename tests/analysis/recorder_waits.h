@@ -6,9 +6,13 @@
 #include <sstream>
 #include <string>
 
+#include <QTest>
+
 #include "analysis/recorder_state.h"
 #include "analysis/recorder_window.h"
+#include "common/window_helpers.h"
 #include "core/device_state.h"
+#include "ui/ui_qt.h"
 #include "resources/recorder_panels.h"
 #include "ui/ui.h"
 
@@ -41,6 +45,25 @@ inline bool aufnahmeVorbei() {
     if (uiPendingUserEvents() != 0) return false;
     if (aufnahmeFehlgeschlagen()) return true;
     return iGetSigAufzLauf() == AUFZ_LAUF_FERTIG && !uiGetDimmed(iGetSigAufzPanel(), SIGAUFZ_EXPORT_TASTE);
+}
+
+// A recording that failed fails the test (with the messages shown) and
+// closes the window; false when the recording did not fail.
+inline bool fehlschlagMelden(int panel, const std::string& meldungen) {
+    if (!aufnahmeFehlgeschlagen()) return false;
+    ADD_FAILURE() << "the recording failed: " << meldungen;
+    QTest::mouseClick(uiControlWidget(panel, SIGAUFZ_SCHL_TASTE), Qt::LeftButton);
+    return true;
+}
+
+// Export clicked, its choice confirmed and the file the test scripted taken;
+// then Close, once the export is done.
+inline void exportierenUndSchliessen(int panel) {
+    orva_test::whenOpen(auswahlPanel, [](int a) { QTest::mouseClick(uiControlWidget(a, AUSWAHL_OK), Qt::LeftButton); });
+    QTest::mouseClick(uiControlWidget(panel, SIGAUFZ_EXPORT_TASTE), Qt::LeftButton);
+    orva_test::whenOpen(aufzPanel,
+                        [](int z) { QTest::mouseClick(uiControlWidget(z, SIGAUFZ_SCHL_TASTE), Qt::LeftButton); },
+                        [] { return ruhig() && auswahlPanel() == 0 && uiPendingFileSelectionAnswers() == 0; });
 }
 
 }  // namespace rec_test

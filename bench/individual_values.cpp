@@ -27,6 +27,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_main.h"
+#include "read_module.h"
 
 #include <chrono>
 
@@ -51,39 +52,10 @@ constexpr double kPeriodeSekunden = 0.5;
 void BM_IndividualValuesRefresh(benchmark::State& state) {
     const bool gn6 = state.range(0) == 1;
     const auto familie = gn6 ? orva_sim::Family::GN6 : orva_sim::Family::ZT4;
-    auto profile = orva_sim::makeProfile(familie, 2, 3);
-    if (gn6) {
-        profile.channels = 8;
-        profile.solenoids = 16;
-    }
-    orva_sim::SimModule sim(profile);
-    if (!sim.start()) {
-        state.SkipWithError("no pseudo-terminal");
-        return;
-    }
-    orva_sim::ListedPort listed(sim, true);
-    vResetOrvadefState();
-    vSetDemoFlag(0);
-    vSetInterface(1);
-    vSetDevice(static_cast<int>(familie));
-    vSetTransmitStatusPause(0);
-    vWerteKommVerbinden();
-    vMeldungScript({});
-    vORVAInit(INIT_START_LESEN, 1, 0);
-    if (cGetKomFlag() != 1) {
-        state.SkipWithError("the module could not be read");
-        return;
-    }
-    if (gn6) {
-        // The simulated GN6's type names fewer channels than it has: give
-        // the program eight, and the factor table its entries for all eight,
-        // as the version check does for a module that names eight. (Without
-        // them every scaled value of channels 1 to 7 would fetch its factor
-        // again on every refresh: one more turn of the line each.)
-        vSetAnzAktKanaele(8);
-        vSetAnzFreiKanaele(7);  // all eight channels free
-        vInitFaktStruct(vGetOKByte().c_str());
-    }
+    GelesenesModul gelesen;
+    if (!gelesen.lesen(state, familie, 2, gn6 ? 8 : 0)) return;
+    orva_sim::SimModule& sim = *gelesen.sim;
+    const orva_sim::Profile& profile = gelesen.profile;
     vLeereIndividuelleDaten();
     const std::vector<int> signale = vSignalListeIndividuelleDaten();
     // Every offered signal, channel-indexed ones on every channel, up to 20.

@@ -14,6 +14,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_main.h"
+#include "read_module.h"
 
 #include <QEventLoop>
 #include <QMouseEvent>
@@ -66,38 +67,7 @@ double threadCpuSekunden() {
 class OnLine {
 public:
     OnLine(benchmark::State& state, orva_sim::Family family, int generation, int kanaele) {
-        auto profile = orva_sim::makeProfile(family, generation, 3);
-        if (kanaele > 0) {
-            profile.channels = kanaele;
-            profile.solenoids = 2 * kanaele;
-        }
-        kanaele = profile.channels;
-        sim_ = std::make_unique<orva_sim::SimModule>(profile);
-        if (!sim_->start()) {
-            state.SkipWithError("no pseudo-terminal");
-            return;
-        }
-        listed_ = std::make_unique<orva_sim::ListedPort>(*sim_, true);
-        vResetOrvadefState();
-        vSetDemoFlag(0);
-        vSetInterface(1);
-        vSetDevice(static_cast<int>(family));
-        vSetTransmitStatusPause(0);
-        vWerteKommVerbinden();
-        vMeldungScript({});
-        vORVAInit(INIT_START_LESEN, 1, 0);
-        if (cGetKomFlag() != 1) {
-            state.SkipWithError("the module could not be read");
-            return;
-        }
-        // The simulated module's type may name fewer channels than it has:
-        // give the program all of them, free, and the factor table its
-        // entries for all, as the version check does for a module that names them.
-        if (kanaele != cGetAnzAktKanaele()) {
-            vSetAnzAktKanaele(kanaele);
-            vSetAnzFreiKanaele(kanaele - 1);
-            vInitFaktStruct(vGetOKByte().c_str());
-        }
+        if (!modul_.lesen(state, family, generation, kanaele)) return;
         // On a busy machine the simulated module's thread may answer late: a
         // wider time-out keeps one late answer from ending the run. It costs
         // no processor time while the answers come in time.
@@ -118,26 +88,23 @@ public:
         uiResumeTimerCallbacks();
         uiSetTimerEnabled(panel_, MAIN_TIMER, false);
         QApplication::processEvents();
-        sim_->setPacing(true);
+        modul_.sim->setPacing(true);
         ok_ = true;
     }
     ~OnLine() {
         vKomAbbruch();
         vDeleteOnLineDaten();
         if (panel_ > 0) uiDiscardPanel(panel_);
-        listed_.reset();
-        if (sim_) sim_->stop();
     }
     OnLine(const OnLine&) = delete;
     OnLine& operator=(const OnLine&) = delete;
 
     bool ok() const { return ok_; }
     int panel() const { return panel_; }
-    orva_sim::SimModule& sim() { return *sim_; }
+    orva_sim::SimModule& sim() { return *modul_.sim; }
 
 private:
-    std::unique_ptr<orva_sim::SimModule> sim_;
-    std::unique_ptr<orva_sim::ListedPort> listed_;
+    GelesenesModul modul_;
     int panel_ = 0;
     bool ok_ = false;
 };

@@ -333,16 +333,7 @@ TEST_P(RecorderProgram, AfterASendTheRecorderHasTheModulesSizes) {
     recorderOeffnen([&](int q) {
         T = dAufzSampleZeit();
         startGedimmt = uiGetDimmed(q, SIGAUFZ_START_TASTE);
-        for (int k = 0; k < iAufzAnzKanaele(); ++k)
-            if (uiGetDimmed(q, iSigAufzKan(k))) gedimmt.push_back("box " + std::to_string(k));
-        whenOpen([] { return iGetSigZuordPanel() == uiTopPopup() ? iGetSigZuordPanel() : 0; }, [&](int z) {
-            for (int k = 0; k < iAufzAnzKanaele(); ++k)
-                if (uiGetDimmed(z, iSigZuordSignal(k))) gedimmt.push_back("signal " + std::to_string(k));
-            QTest::mouseClick(uiControlWidget(z, SIGZUORD_ABBR_TASTE), Qt::LeftButton);
-            whenOpen(aufzPanel, [](int r) { QTest::mouseClick(uiControlWidget(r, SIGAUFZ_SCHL_TASTE), Qt::LeftButton); },
-                     [] { return ruhig() && uiTopPopup() == iGetSigAufzPanel(); });
-        }, ruhig);
-        QTest::mouseClick(uiControlWidget(q, SIGAUFZ_SIGZUORD), Qt::LeftButton);
+        rec_test::gedimmtInZuordnung(q, gedimmt);
     });
     EXPECT_EQ(iAufzAnzKanaele(), 3);
     EXPECT_EQ(iAufzSpeicherTiefe(), 120);

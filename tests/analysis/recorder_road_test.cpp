@@ -152,18 +152,7 @@ TEST_P(RecorderRoad, TheSignalChoicesAreUsableOnLine) {
     const int kanaele = iAufzAnzKanaele();
     ASSERT_GT(kanaele, 0);
     std::vector<std::string> gedimmt;
-    whenOpen(aufzPanel, [&](int q) {
-        for (int k = 0; k < kanaele; ++k)
-            if (uiGetDimmed(q, iSigAufzKan(k))) gedimmt.push_back("box " + std::to_string(k));
-        whenOpen([] { return iGetSigZuordPanel() == uiTopPopup() ? iGetSigZuordPanel() : 0; }, [&](int z) {
-            for (int k = 0; k < kanaele; ++k)
-                if (uiGetDimmed(z, iSigZuordSignal(k))) gedimmt.push_back("signal " + std::to_string(k));
-            QTest::mouseClick(uiControlWidget(z, SIGZUORD_ABBR_TASTE), Qt::LeftButton);
-            whenOpen(aufzPanel, [](int r) { QTest::mouseClick(uiControlWidget(r, SIGAUFZ_SCHL_TASTE), Qt::LeftButton); },
-                     [] { return ruhig() && uiTopPopup() == iGetSigAufzPanel(); });
-        }, ruhig);
-        QTest::mouseClick(uiControlWidget(q, SIGAUFZ_SIGZUORD), Qt::LeftButton);
-    }, ruhig);
+    whenOpen(aufzPanel, [&](int q) { rec_test::gedimmtInZuordnung(q, gedimmt); }, ruhig);
     vAnaSigAufz_cb(0, 0, nullptr, 0);
     EXPECT_EQ(iGetSigAufzPanel(), 0);
     EXPECT_TRUE(gedimmt.empty()) << testing::PrintToString(gedimmt);

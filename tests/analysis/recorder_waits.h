@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <QTest>
 
@@ -64,6 +65,26 @@ inline void exportierenUndSchliessen(int panel) {
     orva_test::whenOpen(aufzPanel,
                         [](int z) { QTest::mouseClick(uiControlWidget(z, SIGAUFZ_SCHL_TASTE), Qt::LeftButton); },
                         [] { return ruhig() && auswahlPanel() == 0 && uiPendingFileSelectionAnswers() == 0; });
+}
+
+// Notes in `gedimmt` which channel boxes of the open recorder window and
+// which signals of its signal assignment are dimmed: the assignment opened
+// with the mouse and cancelled, then the window closed.
+inline void gedimmtInZuordnung(int panel, std::vector<std::string>& gedimmt) {
+    for (int k = 0; k < iAufzAnzKanaele(); ++k)
+        if (uiGetDimmed(panel, iSigAufzKan(k))) gedimmt.push_back("box " + std::to_string(k));
+    orva_test::whenOpen([] { return iGetSigZuordPanel() == uiTopPopup() ? iGetSigZuordPanel() : 0; },
+                        [&gedimmt](int z) {
+                            for (int k = 0; k < iAufzAnzKanaele(); ++k)
+                                if (uiGetDimmed(z, iSigZuordSignal(k))) gedimmt.push_back("signal " + std::to_string(k));
+                            QTest::mouseClick(uiControlWidget(z, SIGZUORD_ABBR_TASTE), Qt::LeftButton);
+                            orva_test::whenOpen(
+                                aufzPanel,
+                                [](int r) { QTest::mouseClick(uiControlWidget(r, SIGAUFZ_SCHL_TASTE), Qt::LeftButton); },
+                                [] { return ruhig() && uiTopPopup() == iGetSigAufzPanel(); });
+                        },
+                        ruhig);
+    QTest::mouseClick(uiControlWidget(panel, SIGAUFZ_SIGZUORD), Qt::LeftButton);
 }
 
 }  // namespace rec_test

@@ -327,13 +327,21 @@ protected:
     }
 };
 
-TEST_F(UiLayer, AProgressBarTakesEveryValueAtOnceAndPaintsAtAPace) {
-    const int bar = uiNewControl(panel, UI_PROGRESS_BAR, "Bar", 10, 10, 20, 200);
+// A progress bar of range 0..max on the panel, shown and painted once.
+QProgressBar* gezeigterBalken(int panel, int& bar, int max) {
+    bar = uiNewControl(panel, UI_PROGRESS_BAR, "Bar", 10, 10, 20, 200);
+    if (max != 100) uiSetRange(panel, bar, 0, max);
     uiDisplayPanel(panel);
     auto* w = qobject_cast<QProgressBar*>(uiControlWidget(panel, bar));
-    ASSERT_NE(w, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w->window(), orva_test::kHangMs));
+    if (!w || !QTest::qWaitForWindowExposed(w->window(), orva_test::kHangMs)) return nullptr;
     uiProcessSystemEvents();
+    return w;
+}
+
+TEST_F(UiLayer, AProgressBarTakesEveryValueAtOnceAndPaintsAtAPace) {
+    int bar = 0;
+    QProgressBar* w = gezeigterBalken(panel, bar, 100);
+    ASSERT_NE(w, nullptr);
     PaintCounter counter;
     w->installEventFilter(&counter);
     // A transfer moves its bar after every value and looks for Cancel in
@@ -363,13 +371,10 @@ TEST_F(UiLayer, AProgressBarTakesEveryValueAtOnceAndPaintsAtAPace) {
 // A bar of many steps moved within one percent shows the same picture: it is
 // not painted again until the percentage it shows moves.
 TEST_F(UiLayer, AProgressBarIsPaintedOnlyWhenItsPercentageMoves) {
-    const int bar = uiNewControl(panel, UI_PROGRESS_BAR, "Bar", 10, 10, 20, 200);
-    ASSERT_EQ(uiSetRange(panel, bar, 0, 1000), UI_OK);
-    uiDisplayPanel(panel);
-    auto* w = qobject_cast<QProgressBar*>(uiControlWidget(panel, bar));
+    int bar = 0;
+    QProgressBar* w = gezeigterBalken(panel, bar, 1000);
     ASSERT_NE(w, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w->window(), orva_test::kHangMs));
-    uiProcessSystemEvents();
+    EXPECT_EQ(w->maximum(), 1000);
     PaintCounter counter;
     w->installEventFilter(&counter);
     for (int v = 1; v <= 9; ++v) {

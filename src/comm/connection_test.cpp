@@ -32,6 +32,9 @@ struct Zustand {
     UsbAuswahl usbAuswahl;
     PortAuswahl portAuswahl;
     int suchePauseMs = 3000;
+    // The module has just answered the device-type read whole, in either
+    // generation, and nothing went on the line since: it sits in no exchange.
+    bool typGeantwortet = false;
 };
 Zustand& zustand() {
     static Zustand z;
@@ -319,7 +322,10 @@ int probeMitWiederholung(int showErrors, int variantChecks) {
     int versuch = 0;
     for (;;) {
         int r = 0;
-        if (moeglichErsteGeneration(iGetDevice())) ersteGenerationResync();
+        // A module that may speak the first generation may sit inside an
+        // exchange; one that has just answered the device type does not.
+        const bool geklaert = std::exchange(zustand().typGeantwortet, false);
+        if (moeglichErsteGeneration(iGetDevice()) && !geklaert) ersteGenerationResync();
         const Probe p = probe(variantChecks, r);
         if (p == Probe::Abgelehnt) return kKomTestAbgelehnt;
         if (p == Probe::Verbunden) return kKomTestVerbunden;
@@ -476,6 +482,7 @@ void fehltWarnung(const SprachText& t, const std::string& wort, const std::strin
 // One run of the test over the current interface.
 int einLauf(int mode, int showErrors, int offlineHint, int variantChecks, bool& keinAndererVersuch) {
     vSetQVLV2Flag(1);
+    zustand().typGeantwortet = false;
     bool offen = false;
     if (cGetInterface() == 1) {
         std::vector<UsbDeviceInfo> liste;
@@ -568,6 +575,7 @@ int einLauf(int mode, int showErrors, int offlineHint, int variantChecks, bool& 
         ErrorDetailScope detailAus(0);
         FehlerHandlingAus handlingAus;
         const int f = familieVomGeraetetyp();
+        zustand().typGeantwortet = f >= 0;
         if (f >= 0) {
             const bool anders = f != iGetDevice();
             vSetDevice(f);

@@ -364,6 +364,38 @@ TEST_F(ModuleConnection, ASearchThatTriedGn6SettingsLeavesNoGn6FlagOnTheLink) {
     }
 }
 
+// An RLQ or HX5 of the second generation has named its family on the serial
+// port in that generation, so it sits in no first-generation exchange: the
+// probe sends it nothing but whole second-generation telegrams, and spends no
+// time closing an exchange that is not open.
+TEST_F(ModuleConnection, AModuleThatNamedItsFamilyInTheSecondGenerationHearsOnlyItsTelegrams) {
+    for (Family gefunden : {Family::RLQ, Family::HX5}) {
+        SCOPED_TRACE(gefunden == Family::RLQ ? "RLQ" : "HX5");
+        SetUp();
+        vSetInterface(0);
+        vSetDevice(0);
+        SimModule& sim = modul(orva_sim::makeProfile(gefunden, 2, 3), false);
+        vSetDesiredRS232Port(sim.portPath().c_str());
+        EXPECT_EQ(cKommunikationTest(1, 0, 0, 0, 1), kKomTestVerbunden);
+        EXPECT_EQ(iGetDevice(), static_cast<int>(gefunden));
+        EXPECT_EQ(cGetQVLV2Flag(), 1);
+        const auto gesendet = sim.received();
+        std::size_t i = 0;
+        int telegramme = 0;
+        while (i < gesendet.size()) {
+            ASSERT_EQ(gesendet[i], 0x02) << "byte " << i << " of what the program sent starts no telegram";
+            ASSERT_LT(i + 1, gesendet.size());
+            i += 2u + gesendet[i + 1];
+            ++telegramme;
+        }
+        EXPECT_EQ(i, gesendet.size());
+        EXPECT_GE(telegramme, 3);  // the device type, the version and the variant
+        TearDown();
+        listed_.clear();
+        sims_.clear();
+    }
+}
+
 TEST_F(ModuleConnection, AfterACommunicationErrorTheUserMayRepeatTheProbe) {
     vSetInterface(0);
     vSetDevice(5);  // a family without a generation fallback

@@ -13,7 +13,11 @@
 //     as one such pause, and only 0.5 s of it is left out);
 //   - the connection test's probes that no module answers (a request followed
 //     by the program's next request without an answer between: the time from
-//     the request to the next one is the probe's time-out).
+//     the request to the next one is the probe's time-out), and its waits for
+//     a quiet line (before a first-generation module is probed, the program
+//     reads until nothing has come for one read time-out of 0.1 s: a silence
+//     of that length after the module's byte, ended by the program's, before
+//     the first progress window closes).
 // "program_cpu" is the processor time of the program's main thread over the
 // same span (from the kernel's count of its run time, sampled every
 // millisecond by a thread of this benchmark), over the wire time; bound 0.05.
@@ -64,6 +68,7 @@ using Clock = std::chrono::steady_clock;
 constexpr double kDrahtSchranke = 1.10;
 constexpr double kCpuSchranke = 0.05;
 constexpr double kSchliessPause = 0.5;    // a progress window's closing pause
+constexpr double kRuheZeit = 0.095;       // the connection test's wait for a quiet line, less its slack
 constexpr auto kWatchdog = std::chrono::seconds(120);
 
 double sekunden(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
@@ -173,6 +178,7 @@ struct Spanne {
     double modul = 0;    // the module's turns: a request's last byte to its answer's first, less a character
     int schliessPausen = 0;
     int proben = 0;
+    int ruhe = 0;        // waits for a quiet line
 };
 
 Spanne spanne(const std::vector<orva_sim::WireEvent>& log, double zeichen) {
@@ -189,6 +195,10 @@ Spanne spanne(const std::vector<orva_sim::WireEvent>& log, double zeichen) {
         } else if (!log[i - 1].fromProgram && luecke >= kSchliessPause) {
             s.pausen += kSchliessPause;
             ++s.schliessPausen;
+        } else if (!log[i - 1].fromProgram && log[i].fromProgram && luecke >= kRuheZeit && s.schliessPausen == 0) {
+            // The connection test listened for a quiet line.
+            s.pausen += luecke;
+            ++s.ruhe;
         }
     }
     return s;
@@ -243,6 +253,7 @@ void BM_ProgramRead(benchmark::State& state) {
         state.counters["module_share"] = draht > 0 ? s.modul / draht : 0;
         state.counters["closing_pauses"] = s.schliessPausen;
         state.counters["unanswered_probes"] = s.proben;
+        state.counters["quiet_waits"] = s.ruhe;
         state.counters["probe_s"] = s.pausen - kSchliessPause * s.schliessPausen;
         state.counters["startup_s"] = sekunden(log.front().at - l.start);
         state.counters["run_s"] = sekunden(l.ende - l.start);

@@ -1085,6 +1085,8 @@ bool uiGetCloseFlag() { return g_closeFlag; }
 void uiSetUnattended(bool on) { g_unattended = on; }
 bool uiGetUnattended() { return g_unattended; }
 
+bool uiWindowsUnseen() { return g_unattended && QGuiApplication::platformName() == QLatin1String("offscreen"); }
+
 void uiReportUnattended(const std::string& title, const std::string& text) {
     std::string zeile = "ORVA: ";
     std::size_t a = 0;
@@ -1132,6 +1134,10 @@ void uiDelay(int ms) {
 QWidget* uiPanelWidget(int id) {
     PanelRec* p = panel(id);
     return p ? p->w.data() : nullptr;
+}
+
+void uiSetPanelPainted(int id, bool painted) {
+    if (QWidget* w = uiPanelWidget(id)) w->setUpdatesEnabled(painted);
 }
 
 QWidget* uiPanelContentWidget(int id) {

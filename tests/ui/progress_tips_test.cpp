@@ -8,11 +8,14 @@
 #include "ui/ui_qt.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QTimer>
 #include <QWidget>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 #include "catalogue/state_params.h"
 #include "mainwin/control_value_tip.h"
 #include "common/test_env.h"
@@ -170,6 +173,49 @@ TEST_F(Progress, AFinishedTransferShowsFullBarsBeforeClosing) {
     iShowKanalTransmitStatus(4, nullptr, nullptr, 0, 0, 0);
     EXPECT_EQ(outerAtClose, 5);
     EXPECT_EQ(innerAtClose, 100);
+}
+
+// Counts the paint events a widget gets.
+class Anstriche : public QObject {
+public:
+    explicit Anstriche(QWidget* w) { w->installEventFilter(this); }
+    int zahl = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) ++zahl;
+        return false;
+    }
+};
+
+// A batch run without a display (the tests run on the offscreen platform)
+// moves its bars for nobody: they take their values but are not painted.
+// The window kept for the next transfer paints again once somebody can see it.
+TEST_F(Progress, InABatchRunWithoutADisplayTheBarsMoveUnpainted) {
+    struct Unbeaufsichtigt {
+        Unbeaufsichtigt() { uiSetUnattended(true); }
+        ~Unbeaufsichtigt() { uiSetUnattended(false); }
+    };
+    for (const bool stapel : {true, false}) {
+        SCOPED_TRACE(stapel ? "batch run" : "user at the screen");
+        std::optional<Unbeaufsichtigt> lauf;
+        if (stapel) lauf.emplace();
+        EXPECT_EQ(uiWindowsUnseen(), stapel);
+        iShowKanalTransmitStatus(1, "General", "Reading", 0, 10, 0);
+        const int p = iGetKanalTransmitStatusPanel();
+        ASSERT_GT(p, 0);
+        Anstriche balken(uiControlWidget(p, P_STAT_KAN_PROZENT));
+        for (int prozent = 0; prozent <= 100; prozent += 10) {
+            iShowKanalTransmitStatus(3, nullptr, nullptr, prozent, 0, 0);
+            QTest::qWait(15);
+        }
+        EXPECT_EQ(bar(p, P_STAT_KAN_PROZENT), 100);
+        if (stapel)
+            EXPECT_EQ(balken.zahl, 0);
+        else
+            EXPECT_TRUE(QTest::qWaitFor([&] { return balken.zahl > 0; }, orva_test::kHangMs));
+        iShowKanalTransmitStatus(4, nullptr, nullptr, 0, 0, 1);
+    }
 }
 
 class Tips : public ::testing::Test {

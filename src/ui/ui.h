@@ -534,8 +534,9 @@ bool uiGetUnattended();
 // An unattended run without a display (the offscreen platform): its windows
 // are drawn for nobody.
 bool uiWindowsUnseen();
-// Whether a window paints itself. A window nobody sees can be spared it: it
-// still takes its texts and values, and shows them once painted again.
+// Whether a window is put on the screen and painted when shown. A window
+// nobody sees can be spared both: it still takes its texts and values, and
+// shows them once painted again.
 void uiSetPanelPainted(int panel, bool painted);
 // Writes "ORVA: <title>: <text>" (the text on one line) to the error
 // output: what a window would have shown a user in an unattended run.

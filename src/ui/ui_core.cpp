@@ -1137,7 +1137,12 @@ QWidget* uiPanelWidget(int id) {
 }
 
 void uiSetPanelPainted(int id, bool painted) {
-    if (QWidget* w = uiPanelWidget(id)) w->setUpdatesEnabled(painted);
+    QWidget* w = uiPanelWidget(id);
+    if (!w) return;
+    // Kept off the screen, a shown window gets no exposure to paint for; with
+    // its updates off, its changes ask for no painting either.
+    w->setAttribute(Qt::WA_DontShowOnScreen, !painted);
+    w->setUpdatesEnabled(painted);
 }
 
 QWidget* uiPanelContentWidget(int id) {

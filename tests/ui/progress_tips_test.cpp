@@ -175,10 +175,11 @@ TEST_F(Progress, AFinishedTransferShowsFullBarsBeforeClosing) {
     EXPECT_EQ(innerAtClose, 100);
 }
 
-// Counts the paint events a widget gets.
+// Counts the paint events of every widget of the program.
 class Anstriche : public QObject {
 public:
-    explicit Anstriche(QWidget* w) { w->installEventFilter(this); }
+    Anstriche() { qApp->installEventFilter(this); }
+    ~Anstriche() override { qApp->removeEventFilter(this); }
     int zahl = 0;
 
 protected:
@@ -189,8 +190,9 @@ protected:
 };
 
 // A batch run without a display (the tests run on the offscreen platform)
-// moves its bars for nobody: they take their values but are not painted.
-// The window kept for the next transfer paints again once somebody can see it.
+// moves its bars for nobody: its window takes its values but is neither put
+// on a screen nor painted. The window kept for the next transfer is shown and
+// painted again once somebody can see it.
 TEST_F(Progress, InABatchRunWithoutADisplayTheBarsMoveUnpainted) {
     struct Unbeaufsichtigt {
         Unbeaufsichtigt() { uiSetUnattended(true); }
@@ -201,10 +203,10 @@ TEST_F(Progress, InABatchRunWithoutADisplayTheBarsMoveUnpainted) {
         std::optional<Unbeaufsichtigt> lauf;
         if (stapel) lauf.emplace();
         EXPECT_EQ(uiWindowsUnseen(), stapel);
+        Anstriche balken;
         iShowKanalTransmitStatus(1, "General", "Reading", 0, 10, 0);
         const int p = iGetKanalTransmitStatusPanel();
         ASSERT_GT(p, 0);
-        Anstriche balken(uiControlWidget(p, P_STAT_KAN_PROZENT));
         for (int prozent = 0; prozent <= 100; prozent += 10) {
             iShowKanalTransmitStatus(3, nullptr, nullptr, prozent, 0, 0);
             QTest::qWait(15);

@@ -31,9 +31,10 @@ bool hatModulFaktor(int param) {
 }  // namespace
 
 void WerteSchnappschuss::merke(int param) {
-    const auto it = std::lower_bound(gesehen_.begin(), gesehen_.end(), param);
-    if (it != gesehen_.end() && *it == param) return;
-    gesehen_.insert(it, param);
+    // A number the catalogue does not know has nothing a read could store.
+    const int id = iParamId(param);
+    if (id < 0 || gesehen_.test(static_cast<std::size_t>(id))) return;
+    gesehen_.set(static_cast<std::size_t>(id));
     int typ = -1;
     if (!pvGetParamInfo(&typ, param, 0)) return;
     const bool faktor = hatModulFaktor(param);
@@ -74,7 +75,7 @@ bool lesbar(int p) {
 
 void WerteSchnappschuss::merkeNeue(std::span<const int> params) {
     for (int p : params)
-        if (!std::binary_search(gesehen_.begin(), gesehen_.end(), p) && lesbar(p)) merke(p);
+        if (const int id = iParamId(p); id >= 0 && !gesehen_.test(static_cast<std::size_t>(id)) && lesbar(p)) merke(p);
 }
 
 void WerteSchnappschuss::merkeLeseumfang(std::span<const int> params) {
@@ -109,6 +110,6 @@ void WerteSchnappschuss::zurueck() const {
 }
 
 void WerteSchnappschuss::leeren() {
-    gesehen_.clear();
+    gesehen_.reset();
     eintraege_.clear();
 }

@@ -2,9 +2,12 @@
 // The stored values a read may change, taken before it starts, so that a read
 // that fails or is cancelled can put back what it had already changed. The
 // storage is small, so a copy per read costs little.
+#include <bitset>
 #include <span>
 #include <string>
 #include <vector>
+
+#include "catalogue/param_ids.h"
 
 class WerteSchnappschuss {
 public:
@@ -35,6 +38,6 @@ private:
         double d;
         int faktorBereit;  // -1: not a factor the module keeps
     };
-    std::vector<int> gesehen_;  // sorted
+    std::bitset<kParamCount> gesehen_;  // by the parameters' dense ids
     std::vector<Eintrag> eintraege_;
 };

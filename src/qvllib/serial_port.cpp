@@ -265,7 +265,8 @@ bool Port::take(std::uint8_t in, std::span<std::uint8_t> buffer, std::size_t& do
     return false;
 }
 
-void Port::waitForLine(std::size_t chars, Clock::time_point deadline) const {
+void Port::waitForLine(std::size_t chars, Clock::time_point deadline) {
+    ++calls_.sleeps;
     auto until = std::min(Clock::now() + lineTime(chars), deadline);
     std::this_thread::sleep_until(until);
 }
@@ -297,15 +298,21 @@ int Port::readLine(std::span<std::uint8_t> buffer) {
     // should be there, then wake on the last one's arrival. A wake-up per byte
     // costs processor time; a sleep for the whole rest overshoots by a
     // character or more whenever the line runs a little behind its rate.
+    // A rest of two is waited for by the bytes' arrival: a timer's wake-up
+    // costs more than a byte's, and the sleep would save only one of them.
     auto waitForRest = [&] {
         std::size_t rest = buffer.size() - done;
-        if (rest > 1) waitForLine(rest - 1, deadline);
+        if (rest > 2) waitForLine(rest - 1, deadline);
+        else erstWarten = true;
     };
     while (done < buffer.size()) {
         ssize_t n = -1;
         errno = EAGAIN;
         const std::size_t gefragt = want();
-        if (!erstWarten) n = ::read(fd_, raw.data(), gefragt);
+        if (!erstWarten) {
+            ++calls_.reads;
+            n = ::read(fd_, raw.data(), gefragt);
+        }
         erstWarten = false;
         if (n > 0) {
             for (ssize_t i = 0; i < n; ++i)
@@ -317,13 +324,13 @@ int Port::readLine(std::span<std::uint8_t> buffer) {
             // A line that keeps delivering is not dead: the rest gets the
             // time-out again from its last byte, as if read on its own.
             deadline = std::max(deadline, lastBytes_ + std::chrono::milliseconds(readMs_) + lineTime(buffer.size() - done));
-            // The last byte is waited for by its arrival: a read right away
-            // would find it on its way, not there. A read cut short by the
+            // The last two bytes are waited for by their arrival: a read right
+            // away would find them on their way, not there. A read cut short by the
             // raw buffer leaves the rest waiting: it is taken at once. Only a
             // read that found less than it asked for has caught up with the
             // line and waits for the rest by its line time.
-            if (buffer.size() - done == 1) erstWarten = true;
-            else if (done < buffer.size() && static_cast<std::size_t>(n) < gefragt) waitForRest();
+            if (buffer.size() - done <= 2) erstWarten = true;
+            else if (static_cast<std::size_t>(n) < gefragt) waitForRest();
             fliesst = false;
             continue;
         }
@@ -338,12 +345,14 @@ int Port::readLine(std::span<std::uint8_t> buffer) {
         int left = remainingMs(deadline);
         if (left <= 0) return QVL_ERR_READ_TIMEOUT;
         pollfd p{fd_, POLLIN, 0};
+        ++calls_.waits;
         int r = ::poll(&p, 1, left);
         if (r < 0 && errno != EINTR) return QVL_ERR_READ;
         if (r > 0 && (p.revents & (POLLERR | POLLHUP | POLLNVAL))) {
             // The line is gone (the device was unplugged, the other side of a
             // pseudo-terminal closed). A raw tty reads 0 bytes both when
             // nothing is there and after a hang-up, so take what is left and fail.
+            ++calls_.reads;
             ssize_t last = ::read(fd_, raw.data(), want());
             if (last <= 0) return QVL_ERR_READ;
             for (ssize_t i = 0; i < last; ++i)

@@ -53,13 +53,23 @@ public:
     // only when the last read delivered everything it was asked for.
     void answerWhole();
 
+    // What the reads cost since the port was opened: the system's reads, the
+    // waits for bytes to arrive and the sleeps by the line time. Each wait and
+    // each sleep wakes the program up once.
+    struct ReadCalls {
+        long reads = 0;
+        long waits = 0;
+        long sleeps = 0;
+    };
+    const ReadCalls& readCalls() const { return calls_; }
+
 private:
     int applySettings();
     int readLine(std::span<std::uint8_t> buffer);
     // How long chars characters take on the line at the current settings.
     std::chrono::microseconds lineTime(std::size_t chars) const;
     // Sleeps while chars characters cross the line, but not past deadline.
-    void waitForLine(std::size_t chars, std::chrono::steady_clock::time_point deadline) const;
+    void waitForLine(std::size_t chars, std::chrono::steady_clock::time_point deadline);
     // Hands out one byte of the line; false when it was a marked one.
     bool take(std::uint8_t in, std::span<std::uint8_t> buffer, std::size_t& done);
 
@@ -86,6 +96,7 @@ private:
     bool lineGood_ = false;
     bool answerWhole_ = false;  // see answerWhole()
     std::chrono::steady_clock::time_point lineFreeAt_{};
+    ReadCalls calls_;
 };
 
 // Whether a port is held by a connection of this process or by another program.

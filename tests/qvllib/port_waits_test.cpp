@@ -81,22 +81,35 @@ TEST(PortWaits, AnswersAreReadWholeSlowCutOrOnAMarkingLine) {
     }
 }
 
-// A short answer, or the last two bytes of one, cost a wake-up per byte that
-// comes: a sleep by the line time would save none of them and cost one more.
-TEST(PortWaits, ShortRestIsWaitedForByItsBytesNotByASleep) {
-    Leitung l(0, orva_test::kHangMs);
-    ASSERT_TRUE(l.ok);
-    const Bytes kopf{0x02, 0x07, 0x01};
-    std::thread modul([&] { einzeln(l.pty, kopf, std::chrono::milliseconds(15)); });
-    std::array<std::uint8_t, 3> got{};
-    EXPECT_EQ(l.port.read(got), 3);
-    modul.join();
-    EXPECT_EQ(Bytes(got.begin(), got.end()), kopf);
-    const auto& c = l.port.readCalls();
-    EXPECT_EQ(c.sleeps, 0);
-    // One wait and one read per byte at most: no read that finds nothing.
-    EXPECT_LE(c.waits, 3);
-    EXPECT_LE(c.reads, 3);
+// The rest of an answer behind its first byte is slept through by its line
+// time and taken in one read: one wake-up for the first byte, one for all the
+// rest, whatever its length. (The module here sends the rest as soon as the
+// port sleeps; at 1200 baud the sleep leaves it a third of a second for that.)
+TEST(PortWaits, RestOfAnAnswerCostsOneSleepAndOneRead) {
+    for (std::size_t laenge : {std::size_t{3}, std::size_t{40}}) {
+        SCOPED_TRACE(laenge);
+        orva_sim::Pty pty;
+        qvlport::Port port;
+        ASSERT_TRUE(pty.ok());
+        ASSERT_EQ(port.open(pty.path()), QVL_OK);
+        ASSERT_EQ(port.configure(1200, 0, 8, 1), QVL_OK);
+        port.setTimeouts(orva_test::kHangMs, 1000);
+        Bytes antwort(laenge);
+        for (std::size_t i = 0; i < laenge; ++i) antwort[i] = static_cast<std::uint8_t>(0x30 + i);
+        std::thread modul([&] {
+            pty.send(Bytes{antwort[0]});
+            while (port.readCalls().sleeps == 0) std::this_thread::sleep_for(std::chrono::microseconds(200));
+            pty.send(Bytes(antwort.begin() + 1, antwort.end()));
+        });
+        std::vector<std::uint8_t> got(laenge);
+        EXPECT_EQ(port.read(got), static_cast<int>(laenge));
+        modul.join();
+        EXPECT_EQ(got, antwort);
+        const auto c = port.readCalls();
+        EXPECT_EQ(c.waits, 1);
+        EXPECT_EQ(c.sleeps, 1);
+        EXPECT_EQ(c.reads, 2);
+    }
 }
 
 // An answer already on the line is taken as it is: its first byte is waited
@@ -113,7 +126,7 @@ TEST(PortWaits, AnswerWaitingOnTheLineIsReadWithoutSleeping) {
     ASSERT_EQ(l.port.read(rest), static_cast<int>(rest.size()));
     EXPECT_EQ(rest.back(), antwort.back());
     // The first byte is waited for once; the rest was there: read at once.
-    const auto& c = l.port.readCalls();
+    const auto c = l.port.readCalls();
     EXPECT_EQ(c.waits, 1);
     EXPECT_EQ(c.reads, 2);
     EXPECT_EQ(c.sleeps, 0);

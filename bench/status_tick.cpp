@@ -42,6 +42,7 @@
 #include "core/device_state.h"
 #include "mainwin/live_values_display.h"
 #include "mainwin/main_panel.h"
+#include "qvllib/qvllib.h"
 #include "resources/main_panels.h"
 #include "sim/sim_module.h"
 #include "sim/sim_ports.h"
@@ -115,6 +116,9 @@ void BM_StatusTickOnline(benchmark::State& state) {
     if (!online.ok()) return;
     const UiEvent tick{0, 0, UI_EVENT_TIMER_TICK, 0, 0};
     double cpu = 0.0;
+    const long schreibenVorher = lGetLeitungSchreibZaehler();
+    long lesenVorher = 0, wartenVorher = 0, schlafenVorher = 0;
+    qvl_Conn_ReadCalls(qvlGetConnection(), lesenVorher, wartenVorher, schlafenVorher);
     for (auto _ : state) {
         // The channel the user looks at: the one whose page is shown.
         const double t = threadCpuSekunden();
@@ -132,6 +136,15 @@ void BM_StatusTickOnline(benchmark::State& state) {
     const double proTick = cpu / static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
     vMitSchranke(state, "cpu_us_per_tick", proTick * 1e6, kSchrankeUs);
     state.counters["share_of_period_pct"] = 100.0 * proTick / kPeriodeSekunden;
+    // What the port's reads cost per exchange: its system reads, its waits
+    // for bytes and its sleeps by the line time (each wait or sleep wakes
+    // the program once).
+    long lesen = 0, warten = 0, schlafen = 0;
+    qvl_Conn_ReadCalls(qvlGetConnection(), lesen, warten, schlafen);
+    const double austausche = static_cast<double>(std::max(1L, lGetLeitungSchreibZaehler() - schreibenVorher));
+    state.counters["reads_per_exchange"] = static_cast<double>(lesen - lesenVorher) / austausche;
+    state.counters["waits_per_exchange"] = static_cast<double>(warten - wartenVorher) / austausche;
+    state.counters["sleeps_per_exchange"] = static_cast<double>(schlafen - schlafenVorher) / austausche;
 }
 // family (0 ZT4, 3 GN6), generation, channels (0: the family's own)
 BENCHMARK(BM_StatusTickOnline)->Args({0, 2, 0})->Args({3, 2, 8})->Unit(benchmark::kMicrosecond)->Iterations(200);

@@ -262,6 +262,16 @@ int qvl_Conn_AnswerWhole(int handle) {
     return QVL_OK;
 }
 
+int qvl_Conn_ReadCalls(int handle, long& reads, long& waits, long& sleeps) {
+    auto c = find(handle);
+    if (!c) return QVL_ERR_CONNECT;
+    const auto calls = c->port.readCalls();
+    reads = calls.reads;
+    waits = calls.waits;
+    sleeps = calls.sleeps;
+    return QVL_OK;
+}
+
 int qvl_Conn_Reconnect(int handle, int /*mode*/) {
     auto c = find(handle);
     if (!c) return QVL_ERR_CONNECT;

@@ -105,6 +105,9 @@ int qvl_Conn_FlushInput(int handle);
 // flush before the next request has nothing to discard and is left out, and
 // the request is not waited for in the driver (see serial_port.h).
 int qvl_Conn_AnswerWhole(int handle);
+// What the connection's reads have cost so far: the system's reads, the waits
+// for bytes and the sleeps by the line time (each wait or sleep is a wake-up).
+int qvl_Conn_ReadCalls(int handle, long& reads, long& waits, long& sleeps);
 
 // ---- lists ---------------------------------------------------------------------
 // All serial ports: those the system lists plus the ports added by the setting

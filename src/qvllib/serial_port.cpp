@@ -265,8 +265,9 @@ bool Port::take(std::uint8_t in, std::span<std::uint8_t> buffer, std::size_t& do
     return false;
 }
 
-void Port::waitForLine(std::size_t chars, Clock::time_point deadline) const {
-    auto until = std::min(Clock::now() + lineTime(chars), deadline);
+void Port::waitForLine(std::size_t chars, Clock::time_point deadline) {
+    sleeps_.fetch_add(1, std::memory_order_relaxed);
+    auto until = std::min(Clock::now() + lineTime(chars) + lineTime(1) / 4, deadline);
     std::this_thread::sleep_until(until);
 }
 
@@ -293,19 +294,25 @@ int Port::readLine(std::span<std::uint8_t> buffer) {
     // one by one.
     bool erstWarten = !answerBegun_;
     bool fliesst = answerBegun_ && start - lastBytes_ <= lineTime(2);
-    // The rest of an answer on its way: sleep until all but its last byte
-    // should be there, then wake on the last one's arrival. A wake-up per byte
-    // costs processor time; a sleep for the whole rest overshoots by a
-    // character or more whenever the line runs a little behind its rate.
+    // The rest of an answer on its way: sleep until all of it should be
+    // there, and a quarter of a character more, then take it in one read. A
+    // wake-up per byte costs processor time, and so does each further wake-up
+    // and read: a sleep that ends just before the last byte is woken up again
+    // for it. Only a line that runs behind its rate by more than that quarter
+    // leaves a byte to wait for.
     auto waitForRest = [&] {
         std::size_t rest = buffer.size() - done;
-        if (rest > 1) waitForLine(rest - 1, deadline);
+        if (rest > 1) waitForLine(rest, deadline);
+        else erstWarten = true;
     };
     while (done < buffer.size()) {
         ssize_t n = -1;
         errno = EAGAIN;
         const std::size_t gefragt = want();
-        if (!erstWarten) n = ::read(fd_, raw.data(), gefragt);
+        if (!erstWarten) {
+            reads_.fetch_add(1, std::memory_order_relaxed);
+            n = ::read(fd_, raw.data(), gefragt);
+        }
         erstWarten = false;
         if (n > 0) {
             for (ssize_t i = 0; i < n; ++i)
@@ -338,12 +345,14 @@ int Port::readLine(std::span<std::uint8_t> buffer) {
         int left = remainingMs(deadline);
         if (left <= 0) return QVL_ERR_READ_TIMEOUT;
         pollfd p{fd_, POLLIN, 0};
+        waits_.fetch_add(1, std::memory_order_relaxed);
         int r = ::poll(&p, 1, left);
         if (r < 0 && errno != EINTR) return QVL_ERR_READ;
         if (r > 0 && (p.revents & (POLLERR | POLLHUP | POLLNVAL))) {
             // The line is gone (the device was unplugged, the other side of a
             // pseudo-terminal closed). A raw tty reads 0 bytes both when
             // nothing is there and after a hang-up, so take what is left and fail.
+            reads_.fetch_add(1, std::memory_order_relaxed);
             ssize_t last = ::read(fd_, raw.data(), want());
             if (last <= 0) return QVL_ERR_READ;
             for (ssize_t i = 0; i < last; ++i)

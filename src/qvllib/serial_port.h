@@ -2,6 +2,7 @@
 // One serial port on termios, opened exclusively, with timed reads and writes.
 // The building block of the connections of qvllib.h; nothing outside the
 // library uses it.
+#include <atomic>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -53,13 +54,25 @@ public:
     // only when the last read delivered everything it was asked for.
     void answerWhole();
 
+    // What the reads cost since the port was opened: the system's reads, the
+    // waits for bytes to arrive and the sleeps by the line time. Each wait and
+    // each sleep wakes the program up once.
+    // They may be looked at from another thread while a read runs.
+    struct ReadCalls {
+        long reads = 0;
+        long waits = 0;
+        long sleeps = 0;
+    };
+    ReadCalls readCalls() const { return {reads_.load(), waits_.load(), sleeps_.load()}; }
+
 private:
     int applySettings();
     int readLine(std::span<std::uint8_t> buffer);
     // How long chars characters take on the line at the current settings.
     std::chrono::microseconds lineTime(std::size_t chars) const;
-    // Sleeps while chars characters cross the line, but not past deadline.
-    void waitForLine(std::size_t chars, std::chrono::steady_clock::time_point deadline) const;
+    // Sleeps while chars characters cross the line and a quarter of one more,
+    // but not past deadline.
+    void waitForLine(std::size_t chars, std::chrono::steady_clock::time_point deadline);
     // Hands out one byte of the line; false when it was a marked one.
     bool take(std::uint8_t in, std::span<std::uint8_t> buffer, std::size_t& done);
 
@@ -86,6 +99,9 @@ private:
     bool lineGood_ = false;
     bool answerWhole_ = false;  // see answerWhole()
     std::chrono::steady_clock::time_point lineFreeAt_{};
+    std::atomic<long> reads_{0};
+    std::atomic<long> waits_{0};
+    std::atomic<long> sleeps_{0};
 };
 
 // Whether a port is held by a connection of this process or by another program.

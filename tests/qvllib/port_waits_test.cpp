@@ -1,0 +1,135 @@
+// How the port waits for an answer: whole, slow, cut short or on a line that
+// marks bad bytes, and what the waiting costs in wake-ups, counted by the
+// port itself. (A pseudo-terminal cannot bring a marked byte: the decoding
+// of marks is tested on its own.)
+#include "qvllib/qvllib.h"
+#include "qvllib/serial_port.h"
+#include "sim/pty.h"
+
+#include <gtest/gtest.h>
+
+#include "common/test_env.h"
+
+#include <array>
+#include <chrono>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// A port on a fresh pseudo-terminal, with a request written, as before an
+// answer: the next read waits for the answer's first byte.
+struct Leitung {
+    orva_sim::Pty pty;
+    qvlport::Port port;
+    bool ok = false;
+    Leitung(int parity, int readMs) {
+        ok = pty.ok() && port.open(pty.path()) == QVL_OK && port.configure(57600, parity, 8, 1) == QVL_OK;
+        port.setTimeouts(readMs, 1000);
+        const Bytes anfrage{0x02, 0x05, 0x01};
+        ok = ok && port.write(anfrage) == 3 && pty.receiveExactly(anfrage.size(), 1000) == anfrage;
+    }
+};
+
+// The answer's bytes come one at a time with pauses far longer than a
+// character: whichever the machine's pace, the port reads each byte it finds.
+void einzeln(orva_sim::Pty& pty, const Bytes& bytes, std::chrono::milliseconds pause) {
+    for (std::uint8_t b : bytes) {
+        std::this_thread::sleep_for(pause);
+        pty.send(Bytes{b});
+    }
+}
+
+TEST(PortWaits, AnswersAreReadWholeSlowCutOrOnAMarkingLine) {
+    struct Fall {
+        const char* name;
+        int parity;
+        Bytes line;        // what the module sends
+        bool byteByByte;   // with pauses between the bytes
+        std::size_t asked;
+        int result;
+        Bytes bytes;       // what the read hands out, when it succeeds
+    };
+    const Fall faelle[] = {
+        {"whole answer at once", 0, {0x02, 0x09, 0x01, 0xC8, 0x10, 0x04, 0x20, 0x00, 0xFA}, false, 9, 9,
+         {0x02, 0x09, 0x01, 0xC8, 0x10, 0x04, 0x20, 0x00, 0xFA}},
+        {"slow answer, byte by byte", 0, {0x02, 0x07, 0x01, 0xC8}, true, 4, 4, {0x02, 0x07, 0x01, 0xC8}},
+        {"cut answer times out", 0, {0x02, 0x07}, true, 3, QVL_ERR_READ_TIMEOUT, {}},
+        // The line doubles a good 0xFF; the doubled byte may be split over
+        // two reads of the port.
+        {"a good 0xFF on a marking line", 2, {0x02, 0xFF, 0x01}, false, 3, 3, {0x02, 0xFF, 0x01}},
+        {"good 0xFFs arriving slowly", 2, {0xFF, 0x02, 0xFF, 0xFF}, true, 4, 4, {0xFF, 0x02, 0xFF, 0xFF}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        // A time-out that a busy machine's late writer never reaches, except
+        // where the answer is cut: there it must end the read.
+        Leitung l(f.parity, f.result == QVL_ERR_READ_TIMEOUT ? 150 : orva_test::kHangMs);
+        ASSERT_TRUE(l.ok);
+        std::thread modul([&] {
+            if (f.byteByByte) einzeln(l.pty, f.line, std::chrono::milliseconds(15));
+            else l.pty.send(f.line);
+        });
+        std::vector<std::uint8_t> got(f.asked);
+        EXPECT_EQ(l.port.read(got), f.result);
+        modul.join();
+        if (f.result > 0) {
+            EXPECT_EQ(got, f.bytes);
+        }
+    }
+}
+
+// The rest of an answer behind its first byte is slept through by its line
+// time and taken in one read: one wake-up for the first byte, one for all the
+// rest, whatever its length. (The module here sends the rest as soon as the
+// port sleeps; at 1200 baud the sleep leaves it a third of a second for that.)
+TEST(PortWaits, RestOfAnAnswerCostsOneSleepAndOneRead) {
+    for (std::size_t laenge : {std::size_t{3}, std::size_t{40}}) {
+        SCOPED_TRACE(laenge);
+        orva_sim::Pty pty;
+        qvlport::Port port;
+        ASSERT_TRUE(pty.ok());
+        ASSERT_EQ(port.open(pty.path()), QVL_OK);
+        ASSERT_EQ(port.configure(1200, 0, 8, 1), QVL_OK);
+        port.setTimeouts(orva_test::kHangMs, 1000);
+        Bytes antwort(laenge);
+        for (std::size_t i = 0; i < laenge; ++i) antwort[i] = static_cast<std::uint8_t>(0x30 + i);
+        std::thread modul([&] {
+            pty.send(Bytes{antwort[0]});
+            while (port.readCalls().sleeps == 0) std::this_thread::sleep_for(std::chrono::microseconds(200));
+            pty.send(Bytes(antwort.begin() + 1, antwort.end()));
+        });
+        std::vector<std::uint8_t> got(laenge);
+        EXPECT_EQ(port.read(got), static_cast<int>(laenge));
+        modul.join();
+        EXPECT_EQ(got, antwort);
+        const auto c = port.readCalls();
+        EXPECT_EQ(c.waits, 1);
+        EXPECT_EQ(c.sleeps, 1);
+        EXPECT_EQ(c.reads, 2);
+    }
+}
+
+// An answer already on the line is taken as it is: its first byte is waited
+// for once, the rest read at once, without a sleep by its line time.
+TEST(PortWaits, AnswerWaitingOnTheLineIsReadWithoutSleeping) {
+    Leitung l(0, orva_test::kHangMs);
+    ASSERT_TRUE(l.ok);
+    Bytes antwort(40);
+    for (std::size_t i = 0; i < antwort.size(); ++i) antwort[i] = static_cast<std::uint8_t>(i + 1);
+    ASSERT_TRUE(l.pty.send(antwort));
+    std::array<std::uint8_t, 3> kopf{};
+    ASSERT_EQ(l.port.read(kopf), 3);
+    std::vector<std::uint8_t> rest(antwort.size() - 3);
+    ASSERT_EQ(l.port.read(rest), static_cast<int>(rest.size()));
+    EXPECT_EQ(rest.back(), antwort.back());
+    // The first byte is waited for once; the rest was there: read at once.
+    const auto c = l.port.readCalls();
+    EXPECT_EQ(c.waits, 1);
+    EXPECT_EQ(c.reads, 2);
+    EXPECT_EQ(c.sleeps, 0);
+}
+
+}  // namespace

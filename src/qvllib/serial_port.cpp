@@ -267,7 +267,7 @@ bool Port::take(std::uint8_t in, std::span<std::uint8_t> buffer, std::size_t& do
 
 void Port::waitForLine(std::size_t chars, Clock::time_point deadline) {
     sleeps_.fetch_add(1, std::memory_order_relaxed);
-    auto until = std::min(Clock::now() + lineTime(chars) + lineTime(1) / 4, deadline);
+    auto until = std::min(Clock::now() + lineTime(chars), deadline);
     std::this_thread::sleep_until(until);
 }
 
@@ -294,16 +294,14 @@ int Port::readLine(std::span<std::uint8_t> buffer) {
     // one by one.
     bool erstWarten = !answerBegun_;
     bool fliesst = answerBegun_ && start - lastBytes_ <= lineTime(2);
-    // The rest of an answer on its way: sleep until all of it should be
-    // there, and a quarter of a character more, then take it in one read. A
-    // wake-up per byte costs processor time, and so does each further wake-up
-    // and read: a sleep that ends just before the last byte is woken up again
-    // for it. Only a line that runs behind its rate by more than that quarter
-    // leaves a byte to wait for.
+    // The rest of an answer on its way: sleep until all but its last byte
+    // should be there, then wake on the last one's arrival. A wake-up per byte
+    // costs processor time; a sleep for the whole rest ends after the last
+    // byte, and by a character or more whenever the line runs a little behind
+    // its rate: on a fast line that delay costs more than the wake-up.
     auto waitForRest = [&] {
         std::size_t rest = buffer.size() - done;
-        if (rest > 1) waitForLine(rest, deadline);
-        else erstWarten = true;
+        if (rest > 1) waitForLine(rest - 1, deadline);
     };
     while (done < buffer.size()) {
         ssize_t n = -1;

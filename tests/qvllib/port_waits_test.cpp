@@ -82,8 +82,8 @@ TEST(PortWaits, AnswersAreReadWholeSlowCutOrOnAMarkingLine) {
 }
 
 // The rest of an answer behind its first byte is slept through by its line
-// time and taken in one read: one wake-up for the first byte, one for all the
-// rest, whatever its length. (The module here sends the rest as soon as the
+// time and, once there, taken in one read: one wake-up for the first byte, one
+// for all the rest, whatever its length. (The module here sends the rest as soon as the
 // port sleeps; at 1200 baud the sleep leaves it a third of a second for that.)
 TEST(PortWaits, RestOfAnAnswerCostsOneSleepAndOneRead) {
     for (std::size_t laenge : {std::size_t{3}, std::size_t{40}}) {

@@ -70,8 +70,7 @@ private:
     int readLine(std::span<std::uint8_t> buffer);
     // How long chars characters take on the line at the current settings.
     std::chrono::microseconds lineTime(std::size_t chars) const;
-    // Sleeps while chars characters cross the line and a quarter of one more,
-    // but not past deadline.
+    // Sleeps while chars characters cross the line, but not past deadline.
     void waitForLine(std::size_t chars, std::chrono::steady_clock::time_point deadline);
     // Hands out one byte of the line; false when it was a marked one.
     bool take(std::uint8_t in, std::span<std::uint8_t> buffer, std::size_t& done);

@@ -83,10 +83,12 @@ TEST(PortWaits, AnswersAreReadWholeSlowCutOrOnAMarkingLine) {
 
 // The rest of an answer behind its first byte is slept through by its line
 // time and, once there, taken in one read: one wake-up for the first byte, one
-// for all the rest, whatever its length. (The module here sends the rest as soon as the
-// port sleeps; at 1200 baud the sleep leaves it a third of a second for that.)
+// for all the rest, whatever its length. The module here sends the rest as
+// soon as the port sleeps; at 1200 baud the sleep through all but the last
+// byte leaves it a third of a second or more for that, which even a busy
+// machine's late thread does not need.
 TEST(PortWaits, RestOfAnAnswerCostsOneSleepAndOneRead) {
-    for (std::size_t laenge : {std::size_t{3}, std::size_t{40}}) {
+    for (std::size_t laenge : {std::size_t{40}, std::size_t{120}}) {
         SCOPED_TRACE(laenge);
         orva_sim::Pty pty;
         qvlport::Port port;

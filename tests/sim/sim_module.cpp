@@ -413,7 +413,8 @@ struct SimModule::Impl {
     std::map<std::uint32_t, std::uint8_t> image;
     std::uint32_t bootCount = 0, bootSum = 0;
 
-    Clock::time_point lineFreeIn{};
+    Clock::time_point lineFreeIn{};   // when the program's last byte has crossed (paced lines)
+    Clock::time_point lineFreeOut{};  // when the module's last byte has crossed (paced lines)
 
     // ---- helpers -----------------------------------------------------------------
     int channelOf(int group) const {
@@ -606,13 +607,16 @@ struct SimModule::Impl {
     // microseconds late; a byte taken that late would count against the
     // program's turn. The spun stretch stays under half a character, so that
     // on a fast line the module still sleeps between its bytes and leaves the
-    // processor to the others.
-    void waitUntil(Clock::time_point until, std::chrono::microseconds zeichen) const {
-        if (!exactPacing) {
+    // processor to the others. Plain pacing spins only the stretch it is
+    // given (the end of an answer).
+    void waitUntil(Clock::time_point until, std::chrono::microseconds zeichen,
+                   std::chrono::microseconds spin = std::chrono::microseconds(0)) const {
+        const auto gesponnen =
+            exactPacing ? std::min<std::chrono::microseconds>(std::chrono::microseconds(300), zeichen / 2) : spin;
+        if (gesponnen.count() <= 0) {
             std::this_thread::sleep_until(until);
             return;
         }
-        const auto gesponnen = std::min<std::chrono::microseconds>(std::chrono::microseconds(300), zeichen / 2);
         if (until - Clock::now() > gesponnen) std::this_thread::sleep_until(until - gesponnen);
         while (Clock::now() < until) {
         }
@@ -622,13 +626,25 @@ struct SimModule::Impl {
         if (bytes.empty()) return;
         if (pacing) {
             auto step = std::chrono::microseconds(charMicros());
+            // A module's UART holds a byte the moment it has crossed, and a
+            // prompt answer starts then: the thread's wake-up from that
+            // character's sleep, late by some tens of microseconds, is not
+            // the module's. An answer after a pause of the module's own
+            // starts when it is sent. Characters never overlap on the line.
             auto next = Clock::now();
-            for (auto b : bytes) {
+            if (next - lineFreeIn < step) next = lineFreeIn;
+            next = std::max(next, lineFreeOut);
+            // The program waits for an answer's last byte: that one is not
+            // handed over late. A late byte before it costs nothing, as each
+            // byte's time is counted from the one before it on the line.
+            const auto spinAtEnd = std::min<std::chrono::microseconds>(std::chrono::microseconds(100), step / 2);
+            for (std::size_t i = 0; i < bytes.size(); ++i) {
                 next += step;
-                waitUntil(next, step);
-                logByte(false, b);
-                pty->send(Bytes{b});
+                waitUntil(next, step, i + 1 == bytes.size() ? spinAtEnd : std::chrono::microseconds(0));
+                logByte(false, bytes[i]);
+                pty->send(Bytes{bytes[i]});
             }
+            lineFreeOut = next;
             return;
         }
         for (auto b : bytes) logByte(false, b);
@@ -1356,11 +1372,16 @@ struct SimModule::Impl {
         // looked at without waiting for a while after each exchange, so that
         // a transfer's next request finds the module awake; it is looked at
         // by the count of bytes waiting, which keeps the module awake.
+        // Plain pacing stays awake only for the program's turn right after
+        // an answer (the first generation echoes every byte, and each of
+        // its turns would otherwise carry the module's wake-up).
         constexpr auto kWach = std::chrono::milliseconds(10);
+        constexpr auto kKurzWach = std::chrono::microseconds(250);
         Clock::time_point wachBis = Clock::now();
         while (!stopping) {
             pollfd p{pty->masterFd(), POLLIN, 0};
-            const bool wach = exactPacing && Clock::now() < wachBis;
+            const auto jetzt = Clock::now();
+            const bool wach = exactPacing ? jetzt < wachBis : pacing && jetzt < lineFreeOut + kKurzWach;
             int r = 0;
             if (wach) {
                 r = pty->waiting() > 0 ? 1 : 0;

@@ -5,7 +5,6 @@
 #include "catalogue/limits.h"
 #include "catalogue/transfer_groups.h"
 #include "comm/command_guards.h"
-#include "catalogue/limits.h"
 #include "catalogue/value_store.h"
 #include "comm/status_words.h"
 #include "core/device_state.h"

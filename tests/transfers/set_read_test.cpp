@@ -268,8 +268,12 @@ void abbrechenMitJa(SimModule& sim, const std::function<int()>& lesen) {
     vMeldungScript({MELDUNG_PRESS_1});
     Bediener bediener;
     bediener.abbrechenWenn([&sim] { return sim.sent().size() > 8; });
-    // Answers come a little late, so the read is still going when Cancel is pressed.
-    sim.injectFault(Fault{FaultKind::Delay, 0, -1, 15});
+    // A progress window looks at its events at most every 0.1 s, and a
+    // press made at one look is seen at the next. Each answer comes 0.12 s
+    // late (well within the 0.5 s time-out), so every answer is followed by
+    // a look: the press made after the first answer is seen after the second,
+    // while the read still has values to come, however busy the machine.
+    sim.injectFault(Fault{FaultKind::Delay, 0, -1, 120});
     EXPECT_EQ(lesen(), 2);
     EXPECT_EQ(cGetKomFlag(), 0);
     EXPECT_THAT(geaendert(vorher, xfer_test::programmSpeicher()), testing::IsEmpty());

@@ -414,6 +414,7 @@ struct SimModule::Impl {
 
     Clock::time_point lineFreeIn{};   // when the program's last byte has crossed (paced lines)
     Clock::time_point lineFreeOut{};  // when the module's last byte has crossed (paced lines)
+    bool lastWasEcho = false;         // the last answer echoed a first-generation byte
 
     // ---- helpers -----------------------------------------------------------------
     int channelOf(int group) const {
@@ -673,6 +674,7 @@ struct SimModule::Impl {
                 }
             }
         }
+        lastWasEcho = a.echo;
         if (a.delayMs > 0 && !sleepMs(a.delayMs)) return;
         if (!noise.empty()) a.bytes.insert(a.bytes.begin(), noise.begin(), noise.end());
         if (!f) {
@@ -1372,15 +1374,17 @@ struct SimModule::Impl {
         // a transfer's next request finds the module awake; it is looked at
         // by the count of bytes waiting, which keeps the module awake.
         // Plain pacing stays awake only for the program's turn right after
-        // an answer (the first generation echoes every byte, and each of
-        // its turns would otherwise carry the module's wake-up).
+        // an echo: the first generation echoes every byte, and each of its
+        // turns would otherwise carry the module's wake-up. After a whole
+        // telegram the program takes longer than that, and a module awake
+        // for nothing takes a processor it needs on a machine of two.
         constexpr auto kWach = std::chrono::milliseconds(10);
         constexpr auto kKurzWach = std::chrono::microseconds(250);
         Clock::time_point wachBis = Clock::now();
         while (!stopping) {
             pollfd p{pty->masterFd(), POLLIN, 0};
             const auto jetzt = Clock::now();
-            const bool wach = exactPacing ? jetzt < wachBis : pacing && jetzt < lineFreeOut + kKurzWach;
+            const bool wach = exactPacing ? jetzt < wachBis : pacing && lastWasEcho && jetzt < lineFreeOut + kKurzWach;
             int r = 0;
             if (wach) {
                 r = pty->waiting() > 0 ? 1 : 0;

@@ -53,6 +53,11 @@ protected:
         listed_.clear();
         for (auto& s : sims_) s->stop();
     }
+    // A test that walks several cases ends each as a test ends, its modules gone.
+    void caseDone() {
+        TearDown();
+        sims_.clear();
+    }
     SimModule& modul(Profile p, bool usb) {
         sims_.push_back(std::make_unique<SimModule>(std::move(p)));
         EXPECT_TRUE(sims_.back()->start());
@@ -112,9 +117,7 @@ TEST_F(ModuleConnection, OneUsbModuleByFamilyAndGeneration) {
         if (*f.text) {
             EXPECT_THAT(texte, testing::HasSubstr(f.text));
         }
-        TearDown();
-        listed_.clear();
-        sims_.clear();
+        caseDone();
     }
 }
 
@@ -149,9 +152,7 @@ TEST_F(ModuleConnection, SharedProductIdDecidedByTheDeviceType) {
         modul(p, true);
         EXPECT_EQ(cKommunikationTest(1, 0, 0, 0, 0), kKomTestVerbunden);
         EXPECT_EQ(iGetDevice(), f.familie);
-        TearDown();
-        listed_.clear();
-        sims_.clear();
+        caseDone();
     }
 }
 
@@ -358,9 +359,7 @@ TEST_F(ModuleConnection, ASearchThatTriedGn6SettingsLeavesNoGn6FlagOnTheLink) {
         int flags = -1;
         ASSERT_EQ(qvl_Conn_GetFlags(qvlGetConnection(), flags), QVL_OK);
         EXPECT_EQ(flags, gefunden == Family::GN6 ? 1 : 0);
-        TearDown();
-        listed_.clear();
-        sims_.clear();
+        caseDone();
     }
 }
 
@@ -390,9 +389,7 @@ TEST_F(ModuleConnection, AModuleThatNamedItsFamilyInTheSecondGenerationHearsOnly
         }
         EXPECT_EQ(i, gesendet.size());
         EXPECT_GE(telegramme, 3);  // the device type, the version and the variant
-        TearDown();
-        listed_.clear();
-        sims_.clear();
+        caseDone();
     }
 }
 
@@ -479,9 +476,7 @@ TEST_F(ModuleConnection, AcVariantIsNotedAndTheStoredDeviceTypeKept) {
         std::string typ;
         cGetParamValue(10541, 0, &typ, nullptr, nullptr);
         EXPECT_EQ(typ, "stored type");
-        TearDown();
-        listed_.clear();
-        sims_.clear();
+        caseDone();
     }
 }
 

@@ -252,7 +252,9 @@ int uiSetOnOffText(int panel, int control, const std::string& on, const std::str
 int uiSetFontSize(int panel, int control, int points);
 int uiSetBold(int panel, int control, bool bold);
 int uiSetJustify(int panel, int control, int justify);
-int uiSetNumericDouble(int panel, int control, bool isDouble);  // data type of a numeric
+// Data type of a numeric; a double field shows two decimals unless
+// uiSetPrecision gave it its own (0 included), before or after.
+int uiSetNumericDouble(int panel, int control, bool isDouble);
 int uiSetRange(int panel, int control, double min, double max);
 int uiGetRange(int panel, int control, double* min, double* max);
 int uiSetIncrement(int panel, int control, double step);

@@ -843,6 +843,7 @@ int uiDuplicateControl(int panel, int ctl, int destPanel, int top, int left) {
     n->mode = c->mode;
     n->isDouble = c->isDouble;
     n->precision = c->precision;
+    n->precisionSet = c->precisionSet;
     n->min = c->min;
     n->max = c->max;
     n->inc = c->inc;
@@ -1372,7 +1373,9 @@ int uiSetNumericDouble(int panel, int ctl, bool isDouble) {
     if (int e = lookup(panel, ctl, nullptr, &c); e) return e;
     if (c->kind != UI_NUMERIC) return UI_ERR_KIND;
     c->isDouble = isDouble;
-    if (isDouble && c->precision == 0) c->precision = 2;
+    // A double field shows two decimals unless it was given its own precision
+    // (0 included).
+    if (isDouble && !c->precisionSet) c->precision = 2;
     if (!isDouble) c->value = std::round(c->value);
     showNumeric(*c);
     return UI_OK;
@@ -1431,6 +1434,7 @@ int uiSetPrecision(int panel, int ctl, int decimals) {
     if (int e = lookup(panel, ctl, nullptr, &c); e) return e;
     if (decimals < 0 || decimals > 15) return UI_ERR_ARG;
     c->precision = decimals;
+    c->precisionSet = true;
     if (c->kind == UI_NUMERIC) showNumeric(*c);
     return UI_OK;
 }

@@ -88,6 +88,7 @@ struct ControlRec {
     int mode = UI_MODE_NORMAL;
     bool isDouble = false;
     int precision = 0;
+    bool precisionSet = false;  // set by uiSetPrecision: kept when the field becomes double
     double min = -2147483648.0, max = 2147483647.0, inc = 1.0;
     double value = 0.0;            // exact numeric/slide value (display may round)
     double defaultValue = 0.0;

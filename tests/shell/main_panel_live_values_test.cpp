@@ -3,18 +3,23 @@
 // shows lies in the range its unit allows a module (a percentage within
 // -100 to 100 %, a solenoid driver's values never below 0, a command input
 // within the span of its signal type, a solenoid current within what the
-// driver can carry).
+// driver can carry), and shows as many decimals as the catalogue gives it.
+#include <QDoubleSpinBox>
+
 #include <algorithm>
 #include <limits>
 #include <map>
 #include <string>
 
+#include "catalogue/factors.h"
 #include "catalogue/limits.h"
 #include "catalogue/live_values.h"
 #include "catalogue/selection.h"
 #include "catalogue/state_params.h"
+#include "catalogue/value_store.h"
 #include "mainwin/main_panel.h"
 #include "program_fixture.h"
+#include "ui/ui_qt.h"
 
 namespace program_test {
 namespace {
@@ -117,10 +122,73 @@ TEST_P(LiveValuesOnTheMainPanel, EveryValueLiesInTheRangeOfItsUnit) {
     EXPECT_GE(geprueft, 4);
 }
 
+// The text a number field of a page shows, as the user reads it.
+std::string gezeigterText(int seite, int ctrl) {
+    QWidget* w = uiControlWidget(seite, ctrl);
+    if (auto* v = qobject_cast<UiNumberView*>(w)) return v->text().toStdString();
+    if (auto* b = qobject_cast<QDoubleSpinBox*>(w)) return b->text().toStdString();
+    std::string t;
+    uiGetText(seite, ctrl, &t);
+    return t;
+}
+
+// The decimals of a number as shown (none without a decimal separator).
+int dezimalen(const std::string& text) {
+    const std::size_t p = text.find_last_of(".,");
+    return p == std::string::npos ? 0 : static_cast<int>(text.size() - p - 1);
+}
+
+// On-line, every live value of the current channel's page shows the decimals
+// the catalogue gives its parameter, none for a whole number; a value the
+// catalogue gives no decimals (the command current on an amplifier) shows
+// none either.
+class LiveValueDecimals : public ProgrammStart {};
+
+TEST_P(LiveValueDecimals, EveryValueShowsTheDecimalsOfItsParameter) {
+    modul();
+    ASSERT_NO_FATAL_FAILURE(starte());
+    ASSERT_EQ(cGetKomFlag(), 1);
+    const int kanal = iGetKanalNr();
+    const int seite = iGetKanalPage(kanal);
+    ASSERT_GT(seite, 0);
+    const auto tabelle = psGetAnzWertArray();
+    ASSERT_LT(kanal, static_cast<int>(tabelle.size()));
+    const AnzWertKanal& r = tabelle[static_cast<std::size_t>(kanal)];
+    // The page shows its values once the status tick has read them.
+    ASSERT_TRUE(warteBis([&] {
+        for (int i = 0; i < r.count; ++i)
+            if (r.control1[static_cast<std::size_t>(i)] > 0 && uiGetVisible(seite, r.control1[static_cast<std::size_t>(i)]))
+                return true;
+        return false;
+    })) << "no live value shown";
+    int geprueft = 0;
+    for (int i = 0; i < r.count; ++i) {
+        const std::size_t k = static_cast<std::size_t>(i);
+        const int nr = r.param[k];
+        if (r.control1[k] <= 0 || !uiGetVisible(seite, r.control1[k])) continue;
+        int typ = -1;
+        pvGetParamInfo(&typ, nr, kanal);
+        int komma = 0;
+        if (iGetParamTypeClass(typ) == 2) cGetParamKomma(&komma, nr);
+        const std::string text = gezeigterText(seite, r.control1[k]);
+        EXPECT_EQ(dezimalen(text), komma) << nr << " shows " << text;
+        ++geprueft;
+    }
+    EXPECT_GE(geprueft, 4);
+}
+
 INSTANTIATE_TEST_SUITE_P(Module, LiveValuesOnTheMainPanel,
                          testing::Values(Modul{Family::ZT4, 2, 1}, Modul{Family::ZT4, 2, 3}, Modul{Family::RLQ, 1, 2},
                                          Modul{Family::RLQ, 2, 0}, Modul{Family::HX5, 1, 1}, Modul{Family::HX5, 2, 1},
                                          Modul{Family::GN6, 2, 0}, Modul{Family::BZF, 2, 0}),
+                         [](const testing::TestParamInfo<Modul>& i) {
+                             return roads_test::modulName(i) + "Card" + std::to_string(i.param.cardType);
+                         });
+
+// The field's precision is the same on every module: an amplifier of each
+// protocol generation.
+INSTANTIATE_TEST_SUITE_P(Module, LiveValueDecimals,
+                         testing::Values(Modul{Family::ZT4, 2, 1}, Modul{Family::RLQ, 1, 0}),
                          [](const testing::TestParamInfo<Modul>& i) {
                              return roads_test::modulName(i) + "Card" + std::to_string(i.param.cardType);
                          });

@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "catalogue/state_services.h"
+#include "catalogue/selection.h"
 #include "catalogue/state_params.h"
 
 namespace {
@@ -37,6 +38,11 @@ bool local(int modeParam, int channel)
     return cGetFeldbus() == 'A' || at(modeParam, channel) == 2;
 }
 
+constexpr int kNichtBenutzt = 255;
+
+// An enable switched "external" (2) or "external inverted" (3) takes its input.
+bool byInput(int mode) { return mode == 2 || mode == 3; }
+
 // Whether nr is in use for channel; value receives the number it holds
 // (another element for 904 and 190).
 bool inUse(int nr, int channel, int element, int& value)
@@ -50,21 +56,24 @@ bool inUse(int nr, int channel, int element, int& value)
             return false;
         value = seqHandler() != nullptr ? seqHandler()(channel, element) : -1;
         return value >= 0;
-    case 402: return at(202, channel) == 1 && at(401, channel) == 2;
+    case 402: return iGetDeviceLocal(channel) != 0 && byInput(at(401, channel));
     case 404: return at(403, channel) == 2;
     case 517: return at(516, channel) == 3;
-    case 602: case 603: case 604: return at(601, channel) == 1;
-    case 702: return at(701, channel) == 2;
+    case 602: case 603: case 604: return inList(at(601, channel), {1, 2, 4});
+    case 628: case 629: case 630: return at(601, channel) == 2;
+    case 702: return byInput(at(701, channel));
     case 802: return at(801, channel) == 3;
-    case 807: return inList(at(805, channel), {2, 3});
+    case 807: return inRange(at(805, channel), 2, 5);
     case 904: {
-        const int s = at(901, channel);
-        if (s == 255 || at(903, s) != 2)
+        // The second driver is there only for a valve with two solenoids.
+        const int s = iGetZuordnungsIndex(nr, channel, element);
+        if (s < 0 || (element == 1 && at(804, channel) == 1) || !byInput(at(903, s)))
             return false;
         value = at(904, s);
         return true;
     }
-    case 1702: return at(1701, channel) == 2;
+    case 1223: return inList(at(1221, channel), {5, 6});
+    case 1702: return byInput(at(1701, channel));
     case 1703: case 1704: case 1705: return at(1701, channel) != 0;
     case 502: return inRange(at(501, channel), 0, 1) && local(203, channel);
     case 503: return inRange(at(501, channel), 2, 4) && local(203, channel);
@@ -154,12 +163,26 @@ unsigned char ucGetPrintOK(int nr)
     return 1;
 }
 
+int iGetZuordnungsIndex(int nr, int channel, int element)
+{
+    if (nr != 904)
+        return channel;
+    const int s = at(element == 1 ? 902 : 901, channel);
+    return s < 0 || s == kNichtBenutzt ? -1 : s;
+}
+
+char cGetZuordnungAktiv(int nr, int channel, int element)
+{
+    int value = 0;
+    return inUse(nr, channel, element, value) ? 1 : 0;
+}
+
 int iGetListenValue(int nr, int channel, int element, int upper)
 {
     int value = -1;
     if (!inUse(nr, channel, element, value))
         return -1;
-    if (value == 255)
+    if (value == kNichtBenutzt)
         return -1;
     if (upper == 0)
         return (value >= 0 && value < 128) ? value : -1;

@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 #include "catalogue/derived_values.h"
+#include "catalogue/print_mode.h"
 #include "catalogue/selection.h"
 #include "catalogue/value_store.h"
 #include "catalogue/value_texts.h"
@@ -53,18 +54,19 @@ struct Ops {
 
 int P(int nr, int index) { return iGetIntParamValue(nr, index, 0); }
 std::string valueText(int nr, int index) { return sGetParamText(nr, index, 0, P(nr, index)); }
-// The stored value of an assignment for a channel (904: of the channel's solenoid).
+// The stored value of an assignment for a channel (904: of the driver's solenoid).
 int rawAssignment(int param, int sub, int ch) {
-    if (param != 904) return P(param, ch);
-    const int m = P(sub == 1 ? 902 : 901, ch);
-    return m == kNichtBenutzt || m < 0 ? kNichtBenutzt : P(904, m);
+    const int index = iGetZuordnungsIndex(param, ch, sub);
+    return index < 0 ? kNichtBenutzt : P(param, index);
 }
+// Whether the function takes the input its name shows.
+bool inUse(int param, int ch, int element = 0) { return cGetZuordnungAktiv(param, ch, element) != 0; }
 std::string notUsedText() { return sGetParamText(402, 0, 0, kNichtBenutzt); }
 
-// An enable pattern: off, on, by an input, by an input inverted.
-void enablePattern(Ops& o, int value, int picture, int name, int caption, int param) {
+// An enable pattern: off, on, by an input, by an input inverted. byInput:
+// the function takes the input param names.
+void enablePattern(Ops& o, int value, int picture, int name, int caption, int param, bool byInput) {
     o.picture(picture, value >= 0 && value <= 3 ? value : AKTIV_NO);
-    const bool byInput = value == 2 || value == 3;
     o.dim(name, !byInput);
     o.dim(caption, !byInput);
     o.handler(name, byInput ? param : 0);
@@ -87,18 +89,17 @@ void commandBlocks(Ops& o, int layout, int ch, bool lphFirst) {
         o.picture(AKTIV_KF, AKTIV_EXT);
     } else {
         o.text(EIN1_KF, valueText(402, ch));
-        enablePattern(o, P(401, ch), AKTIV_KF, EIN1_KF, TEXT_KF, 402);
+        enablePattern(o, P(401, ch), AKTIV_KF, EIN1_KF, TEXT_KF, 402, inUse(402, ch));
     }
     o.text(EING_SK, inputText(0, 203, 0, ch, 503, 502));
     if (cGetSollwertNeuFlag()) {
         o.text(EING_SK_2, inputText(2, 207, 2, ch, 10503, 10502));
-        const bool wahl = P(516, ch) == 3;
+        const bool wahl = inUse(517, ch);
         o.dim({EIN1_SK, TEXT_SK}, !wahl);
         o.text(EIN1_SK, valueText(517, ch));
     }
     // Fixed command values.
-    const int f = P(601, ch);
-    const bool fest = f == 1 || f == 2 || f == 4;
+    const bool fest = inUse(602, ch);
     const int names[3] = {EIN1_FS, EIN2_FS, EIN3_FS};
     for (int k = 0; k < 3; ++k) {
         o.text(names[k], valueText(602 + k, ch));
@@ -115,7 +116,7 @@ void commandBlocks(Ops& o, int layout, int ch, bool lphFirst) {
                 L1_EIN2_PS, L1_EIN3_PS, L2_EIN1_PS, L2_EIN2_PS, L2_EIN3_PS, P1_EIN1_PS, P1_EIN2_PS, P1_EIN3_PS},
                prof);
         const int ps[3] = {EIN1_PS, EIN2_PS, EIN3_PS};
-        const bool on = f == 2;
+        const bool on = inUse(628, ch);
         for (int k = 0; k < 3; ++k) {
             o.text(ps[k], valueText(628 + k, ch));
             o.handler(ps[k], on ? 628 + k : 0);
@@ -124,7 +125,7 @@ void commandBlocks(Ops& o, int layout, int ch, bool lphFirst) {
     }
     // Ramp.
     o.text(EIN1_RF, valueText(702, ch));
-    enablePattern(o, P(701, ch), AKTIV_RF, EIN1_RF, TEXT_RF, 702);
+    enablePattern(o, P(701, ch), AKTIV_RF, EIN1_RF, TEXT_RF, 702, inUse(702, ch));
     (void)lphFirst;
 }
 
@@ -158,7 +159,7 @@ void controlValue2(Ops& o, int ch) {
     } else {
         only({ANZ(35)});
     }
-    o.handler(EIN1_STELL2, f >= 2 && f <= 5 ? 807 : 0);
+    o.handler(EIN1_STELL2, inUse(807, ch) ? 807 : 0);
     if (pictures) {
         o.picture(AKTIV_STELL_1, first);
         o.picture(AKTIV_STELL_2, second);
@@ -171,7 +172,7 @@ void controlValue2(Ops& o, int ch) {
 void driverBlocks(Ops& o, int ch) {
     // Valve type.
     o.text(EIN1_BA, valueText(802, ch));
-    const bool magnet2 = P(801, ch) == 3;
+    const bool magnet2 = inUse(802, ch);
     o.dim({EIN1_BA, TEXT_BA}, !magnet2);
     o.handler(EIN1_BA, magnet2 ? 802 : 0);
     struct Driver {
@@ -191,8 +192,8 @@ void driverBlocks(Ops& o, int ch) {
         o.text(dr.name, m == kNichtBenutzt || m < 0 ? notUsedText() : valueText(904, m));
         o.text(dr.out, valueText(dr.param, ch));
         o.handler(dr.out, dr.param);
-        enablePattern(o, m == kNichtBenutzt || m < 0 ? 0 : P(903, m), dr.picture, dr.name, dr.caption, dr.param);
-        if (P(903, m) == 2 || P(903, m) == 3) o.handler(dr.name, dr.param);
+        enablePattern(o, m == kNichtBenutzt || m < 0 ? 0 : P(903, m), dr.picture, dr.name, dr.caption, dr.param,
+                      inUse(904, ch, d));
     }
     // Analog output.
     o.text(AUSWAHL_AA, valueText(2005, ch));
@@ -218,8 +219,7 @@ void actualBlocks(Ops& o, int layout, int ch, bool lphFirst, bool regler) {
     }
     if (layout == LAYOUT_REGLER && cGetIstwertNeuFlag()) {
         o.text(EING_IK_2, inputText(3, 208, 3, ch, 101203, 101202));
-        const int v = P(1221, ch);
-        o.dim({EIN1_IK, TEXT_IK}, !(v == 5 || v == 6));
+        o.dim({EIN1_IK, TEXT_IK}, !inUse(1223, ch));
         o.text(EIN1_IK, valueText(1223, ch));
     }
     // Manual operation.
@@ -250,7 +250,7 @@ void actualBlocks(Ops& o, int layout, int ch, bool lphFirst, bool regler) {
                 o.picture(AKTIV_HB, f == 2 ? AKTIV_EXT : AKTIV_EXT_INV);
                 o.dim(TEXT_HB, false);
                 o.dim({EIN1_HB, ZUST(30)}, false);
-                o.handler(EIN1_HB, 1702);
+                o.handler(EIN1_HB, inUse(1702, ch) ? 1702 : 0);
             } else {
                 o.picture(AKTIV_HB, AKTIV_NO);
                 for (int c : state) o.dim(c, c != HB);

@@ -2,6 +2,9 @@
 #include "value_fixture.h"
 #include "catalogue/print_mode.h"
 
+#include <array>
+#include <vector>
+
 using namespace werttest;
 
 namespace {
@@ -50,7 +53,8 @@ protected:
     void TearDown() override
     {
         vSetSeqAktivAusgangHandler(nullptr);
-        for (int nr : {202, 401, 402, 403, 404, 516, 517, 903, 904, 1701, 1702, 1203, 210030})
+        for (int nr : {202, 401, 402, 403, 404, 516, 517, 601, 602, 603, 604, 628, 629, 630, 701, 702, 804, 805,
+                       807, 901, 902, 903, 904, 1221, 1223, 1701, 1702, 1203, 210030})
             zero(nr);
         CatalogueValues::TearDown();
     }
@@ -105,6 +109,64 @@ TEST_F(ListValue, InUseRules)
     setBus('A');
     noController();
     EXPECT_EQ(iGetListenValue(1203, 0, 0, 0), -1);
+}
+
+// A function switched by its input takes it whether the input acts straight
+// or inverted; the fixed values take their inputs in every mode the main
+// panel shows them in use. Each case: the values set (number, value, index),
+// the assignment asked (number, channel, element) and its list value.
+struct InUseCase {
+    const char* what;
+    std::vector<std::array<int, 3>> values;
+    std::array<int, 3> asked;
+    int expected;
+};
+
+class ListValueInUse : public ListValue, public ::testing::WithParamInterface<InUseCase> {};
+
+TEST_P(ListValueInUse, AsTheMainPanelShowsIt)
+{
+    const InUseCase& c = GetParam();
+    for (const auto& [nr, v, idx] : c.values)
+        setInt(nr, v, idx);
+    EXPECT_EQ(iGetListenValue(c.asked[0], c.asked[1], c.asked[2], 0), c.expected) << c.what;
+    EXPECT_EQ(cGetZuordnungAktiv(c.asked[0], c.asked[1], c.asked[2]), c.expected >= 0 ? 1 : 0) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ListValueInUse,
+    ::testing::Values(
+        InUseCase{"enable by input inverted", {{401, 3, 1}, {402, 4, 1}}, {402, 1, 0}, 4},
+        InUseCase{"enable on", {{401, 1, 1}, {402, 4, 1}}, {402, 1, 0}, -1},
+        InUseCase{"ramps by input inverted", {{701, 3, 0}, {702, 2, 0}}, {702, 0, 0}, 2},
+        InUseCase{"ramps off", {{701, 0, 0}, {702, 2, 0}}, {702, 0, 0}, -1},
+        InUseCase{"manual operation by input inverted", {{1701, 3, 0}, {1702, 5, 0}}, {1702, 0, 0}, 5},
+        InUseCase{"fixed values, mode 2", {{601, 2, 0}, {603, 6, 0}}, {603, 0, 0}, 6},
+        InUseCase{"fixed values, mode 4", {{601, 4, 0}, {604, 7, 0}}, {604, 0, 0}, 7},
+        InUseCase{"fixed values, mode 3", {{601, 3, 0}, {602, 5, 0}}, {602, 0, 0}, -1},
+        InUseCase{"profile control, mode 2", {{601, 2, 0}, {630, 3, 0}}, {630, 0, 0}, 3},
+        InUseCase{"profile control, mode 1", {{601, 1, 0}, {628, 3, 0}}, {628, 0, 0}, -1},
+        InUseCase{"control value 2 chosen only while disabled", {{805, 5, 0}, {807, 4, 0}}, {807, 0, 0}, 4},
+        InUseCase{"control value 2 as minimum", {{805, 6, 0}, {807, 4, 0}}, {807, 0, 0}, -1},
+        InUseCase{"feedback 2 chosen by input", {{1221, 6, 0}, {1223, 1, 0}}, {1223, 0, 0}, 1},
+        InUseCase{"feedback 2 not chosen", {{1221, 0, 0}, {1223, 1, 0}}, {1223, 0, 0}, -1},
+        InUseCase{"second driver: the enable of its own solenoid",
+                  {{901, 0, 0}, {902, 1, 0}, {903, 2, 0}, {904, 2, 0}, {903, 3, 1}, {904, 6, 1}}, {904, 0, 1}, 6},
+        InUseCase{"first driver", {{901, 0, 0}, {902, 1, 0}, {903, 2, 0}, {904, 2, 0}, {903, 3, 1}, {904, 6, 1}},
+                  {904, 0, 0}, 2},
+        InUseCase{"second driver of a one-solenoid valve",
+                  {{901, 0, 0}, {902, 1, 0}, {903, 3, 1}, {904, 6, 1}, {804, 1, 0}}, {904, 0, 1}, -1},
+        InUseCase{"second driver without a solenoid", {{902, 255, 0}, {903, 2, 1}, {904, 6, 1}}, {904, 0, 1}, -1}));
+
+TEST_F(ListValue, EnableInBusOperationTakesNoInput)
+{
+    setBus('C');
+    setInt(401, 3);
+    setInt(402, 4);
+    setInt(202, 0);
+    EXPECT_EQ(iGetListenValue(402, 0, 0, 0), -1);
+    setInt(202, 1);
+    EXPECT_EQ(iGetListenValue(402, 0, 0, 0), 4);
 }
 
 int sequenceOutput(int profile, int sequence) { return profile == 2 && sequence == 5 ? 4 : -1; }

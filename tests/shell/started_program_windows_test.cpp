@@ -4,8 +4,9 @@
 // name window (right click on its tab) is named in the window at once. The
 // configuration menu of a first-generation module: a change the module has no
 // address for takes the program off-line with a word why. The allocation list
-// names for each digital input of the module's set what the main panel shows
-// for it.
+// and the main panel agree on which input each function takes, on the set
+// read from a module and on the maker's standard of a new set, and an input
+// an inverted function takes is not given to a second one without a question.
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QHeaderView>
@@ -31,6 +32,8 @@
 #include "resources/allocation_panels.h"
 #include "resources/analysis_panels.h"
 #include "resources/main_panels.h"
+#include "catalogue/state_params.h"
+#include "mainwin/function_selection.h"
 #include "ui/text1252.h"
 
 namespace program_test {
@@ -228,69 +231,239 @@ INSTANTIATE_TEST_SUITE_P(Module, FirstGenerationConfiguration, testing::Values(M
                          roads_test::modulName);
 
 constexpr int kPunktBelegungsliste = 53;
+constexpr int kKanalFreigabe = 402, kRampenFreigabe = 702;
+constexpr int kFreigabeModus = 401, kRampenModus = 701;
+constexpr int kExternInvertiert = 3;
 
-class AllocationList : public ProgrammStart {};
+// One row of the allocation list's digital inputs: channel, function, input.
+struct Zeile {
+    std::string kanal, funktion, eingang;
+};
 
-// Analysis > Allocation list on the set read from the module: each digital
-// input it lists (channel, function, input) is the text the main panel shows
-// in that function's field on the channel's page.
+std::string modulUndKarte(const testing::TestParamInfo<Modul>& i) {
+    return roads_test::modulName(i) + "Card" + std::to_string(i.param.cardType);
+}
+
+class AllocationList : public ProgrammStart {
+protected:
+    // Analysis > Allocation list from the menu bar: the rows of its digital
+    // inputs as it shows them when it opens.
+    static std::vector<Zeile> digitalEingaenge() {
+        std::vector<Zeile> zeilen;
+        bool offen = false;
+        vSetBelegungOpenHook([&zeilen, &offen](int p) {
+            offen = true;
+            const int seite = uiTabGetPage(p, BELEGUNG_TAB, 0);
+            for (int r = 1; r <= uiTableRowCount(seite, BELEGUNG_LISTE); ++r) {
+                Zeile z;
+                uiTableGetCellText(seite, BELEGUNG_LISTE, r, 2, &z.kanal);
+                uiTableGetCellText(seite, BELEGUNG_LISTE, r, 3, &z.funktion);
+                uiTableGetCellText(seite, BELEGUNG_LISTE, r, 4, &z.eingang);
+                zeilen.push_back(z);
+            }
+        });
+        waehle(kMenuAnalyse, kPunktBelegungsliste);
+        const bool gelesen = warteBis([&offen] { return offen && iGetBelegungsPanel() <= 0; });
+        vSetBelegungOpenHook(nullptr);
+        EXPECT_TRUE(gelesen) << "the allocation list did not open";
+        return zeilen;
+    }
+
+    // The list's word for a function that takes no input, in the user's language.
+    static std::string nichtBenutzt() {
+        static const char* const kText[] = {"nicht benutzt", "not used", "pas utilisé"};
+        return kText[std::clamp(iGetSprache(), 0, 2)];
+    }
+
+    // Each row beside the field of its function on the channel's page: a
+    // function the list gives an input takes that input on the main panel (the
+    // field names it and is not dimmed); a function the list says uses none
+    // shows a dimmed field or none. Returns the functions compared that take
+    // an input.
+    static std::vector<std::string> vergleicheMitHauptfenster(const std::vector<Zeile>& zeilen) {
+        std::vector<std::string> benannt;
+        int verglichen = 0;
+        for (const Zeile& z : zeilen) {
+            SCOPED_TRACE(z.kanal + " /" + z.funktion + ": " + z.eingang);
+            int kanal = -1;
+            for (int c = 0; c < cGetAnzAktKanaele() && kanal < 0; ++c) {
+                std::string name;
+                cGetParamValue(301, c, &name, nullptr, nullptr);
+                // A channel without a name is listed by its number.
+                const std::string nummer = " " + std::to_string(c + 1);
+                if (name.empty() ? z.kanal.size() > nummer.size() && z.kanal.ends_with(nummer) : name == z.kanal)
+                    kanal = c;
+            }
+            EXPECT_GE(kanal, 0) << "no channel of that name";
+            if (kanal < 0) continue;
+            const auto& eintraege = psGetCheckListe(CHECK_DIG_EIN, kanal);
+            auto gleich = [&z](const CheckListEntry& x) { return " " + x.name == z.funktion; };
+            const auto e = std::find_if(eintraege.begin(), eintraege.end(), gleich);
+            EXPECT_NE(e, eintraege.end()) << "the list names a function the check list does not hold";
+            if (e == eintraege.end()) continue;
+            // The input fields of the command and feedback scalings show the
+            // analog or the digital input, whichever the input range selects;
+            // a field two functions share (the emergency enable shows in the
+            // first driver's) and a name two functions bear tell nothing.
+            const bool geteilt = e->control == kp::EING_SK || e->control == kp::EING_SK_2 || e->control == kp::EING_IK ||
+                                 e->control == kp::EING_IK_1 || e->control == kp::EING_IK_2 ||
+                                 std::count_if(eintraege.begin(), eintraege.end(), gleich) > 1 ||
+                                 std::count_if(eintraege.begin(), eintraege.end(), [&e](const CheckListEntry& x) {
+                                     return x.param != 0 && x.control == e->control;
+                                 }) > 1;
+            const int seite = iGetKanalPage(kanal);
+            if (e->control <= 0 || geteilt || !uiGetVisible(seite, e->control)) continue;
+            std::string gezeigt;
+            uiGetText(seite, e->control, &gezeigt);
+            const bool gedimmt = uiGetDimmed(seite, e->control);
+            ++verglichen;
+            if (z.eingang == nichtBenutzt()) {
+                EXPECT_TRUE(gedimmt || gezeigt == z.eingang) << "the main panel shows " << gezeigt << " in use";
+                continue;
+            }
+            EXPECT_EQ(z.eingang, gezeigt);
+            EXPECT_FALSE(gedimmt) << "the main panel shows the function without its input";
+            benannt.push_back(z.funktion);
+        }
+        EXPECT_GT(verglichen, 0) << "no listed input has a field on the main panel";
+        return benannt;
+    }
+};
+
+// Analysis > Allocation list on the set read from the module, whose first
+// channel is switched by digital inputs as a module in service is (enable and
+// ramps by inputs inverted, each solenoid driver by an input of its own, the
+// fixed values or profiles chosen by inputs): the list and the main panel
+// agree on every function, which input it takes or that it takes none.
 TEST_P(AllocationList, TheDigitalInputsAreWhatTheMainPanelShows) {
     modul();
     ASSERT_NO_FATAL_FAILURE(starte());
     ASSERT_EQ(cGetKomFlag(), 1);
-    struct Zeile {
-        std::string kanal, funktion, eingang;
-    };
-    std::vector<Zeile> zeilen;
-    // The list as it shows when it opens.
-    vSetBelegungOpenHook([&zeilen](int p) {
-        const int seite = uiTabGetPage(p, BELEGUNG_TAB, 0);
-        for (int r = 1; r <= uiTableRowCount(seite, BELEGUNG_LISTE); ++r) {
-            Zeile z;
-            uiTableGetCellText(seite, BELEGUNG_LISTE, r, 2, &z.kanal);
-            uiTableGetCellText(seite, BELEGUNG_LISTE, r, 3, &z.funktion);
-            uiTableGetCellText(seite, BELEGUNG_LISTE, r, 4, &z.eingang);
-            zeilen.push_back(z);
-        }
-    });
-    ASSERT_NO_FATAL_FAILURE(waehle(kMenuAnalyse, kPunktBelegungsliste));
-    const bool gelesen = warteBis([&zeilen] { return !zeilen.empty() && iGetBelegungsPanel() <= 0; });
-    vSetBelegungOpenHook(nullptr);
-    ASSERT_TRUE(gelesen) << "the allocation list did not open";
-    int verglichen = 0;
-    for (const Zeile& z : zeilen) {
-        SCOPED_TRACE(z.kanal + " /" + z.funktion);
-        int kanal = -1;
-        for (int c = 0; c < cGetAnzAktKanaele() && kanal < 0; ++c) {
-            std::string name;
-            cGetParamValue(301, c, &name, nullptr, nullptr);
-            // A channel without a name is listed by its number.
-            const std::string nummer = " " + std::to_string(c + 1);
-            if (name.empty() ? z.kanal.size() > nummer.size() && z.kanal.ends_with(nummer) : name == z.kanal) kanal = c;
-        }
-        ASSERT_GE(kanal, 0) << "no channel of that name";
-        const auto& eintraege = psGetCheckListe(CHECK_DIG_EIN, kanal);
-        const auto e = std::find_if(eintraege.begin(), eintraege.end(),
-                                    [&z](const CheckListEntry& x) { return " " + x.name == z.funktion || x.name == z.funktion; });
-        ASSERT_NE(e, eintraege.end()) << "the list names a function the check list does not hold";
-        const int seite = iGetKanalPage(kanal);
-        // The input fields of the command and feedback scalings show the
-        // analog or the digital input, whichever the input range selects.
-        const bool geteilt = e->control == kp::EING_SK || e->control == kp::EING_SK_2 || e->control == kp::EING_IK ||
-                             e->control == kp::EING_IK_1 || e->control == kp::EING_IK_2;
-        if (e->control <= 0 || geteilt || !uiGetVisible(seite, e->control)) continue;
-        std::string gezeigt;
-        uiGetText(seite, e->control, &gezeigt);
-        EXPECT_EQ(z.eingang, gezeigt);
-        ++verglichen;
-    }
-    EXPECT_GT(verglichen, 0) << "no listed input has a field on the main panel";
+    const std::vector<Zeile> zeilen = digitalEingaenge();
+    ASSERT_FALSE(zeilen.empty());
+    EXPECT_FALSE(vergleicheMitHauptfenster(zeilen).empty()) << "no function of the module's set takes an input";
 }
 
 INSTANTIATE_TEST_SUITE_P(Module, AllocationList,
-                         testing::Values(Modul{Family::ZT4, 2, 1}, Modul{Family::HX5, 1, 1}, Modul{Family::RLQ, 2, 0},
-                                         Modul{Family::GN6, 2, 0}),
-                         roads_test::modulName);
+                         testing::Values(Modul{Family::ZT4, 2, 1}, Modul{Family::ZT4, 2, 3}, Modul{Family::HX5, 1, 1},
+                                         Modul{Family::RLQ, 2, 0}, Modul{Family::GN6, 2, 0}),
+                         modulUndKarte);
+
+class AllocationListOfANewSet : public AllocationList {
+protected:
+    // Off-line through the menu, the question confirmed.
+    void offLine() {
+        vMeldungScript({MELDUNG_PRESS_1});
+        ASSERT_NO_FATAL_FAILURE(waehle(kMenuKommunikation, kPunktOnOffLine));
+        ASSERT_TRUE(warteBis([] { return cGetKomFlag() == 0 && iMeldungScriptPending() == 0; }));
+        vMeldungScriptClear();
+    }
+    // File > New, a ZT4 with this function, its inputs and outputs set to the
+    // maker's standard.
+    static void neuNachStandard(const std::string& funktion, int karte) {
+        vMeldungScript({MELDUNG_PRESS_2});
+        vFunktionWahlScript({"ZT4", "OK", funktion, "OK"});
+        vAssignmentDialogScript({KVR_IO_TASTE_KVR});
+        ASSERT_NO_FATAL_FAILURE(waehle(kMenuDatei, kPunktNeu));
+        ASSERT_TRUE(warteBis([=] {
+            return iGetDevice() == DEVICE_ZT4 && iGetKartentyp() == karte && uiTopPopup() <= 0 &&
+                   iMeldungScriptPending() == 0;
+        })) << "File > New did not make the chosen set";
+        vMeldungScriptClear();
+    }
+};
+
+// File > New off-line, a ZT4 enhanced amplifier with the maker's standard
+// inputs: the list names for each solenoid driver's enable the input of that
+// driver, as the main panel does, in each of the three languages. Then an
+// enhanced controller, whose standard chooses its profiles by three inputs.
+TEST_P(AllocationListOfANewSet, TheMakersStandardIsWhatTheMainPanelShows) {
+    modul();
+    ASSERT_NO_FATAL_FAILURE(starte());
+    ASSERT_NO_FATAL_FAILURE(offLine());
+    ASSERT_NO_FATAL_FAILURE(neuNachStandard("Enhanced Amplifier", 1));
+    struct Sprache {
+        int index;
+        const char* treiber1;
+        const char* treiber2;
+    };
+    for (const Sprache s : {Sprache{0, " Freigabe (Magnettreiber 1)", " Freigabe (Magnettreiber 2)"},
+                            Sprache{2, " En service (Réglage de bobine 1)", " En service (Réglage de bobine 2)"},
+                            Sprache{1, " Enable (Solenoid driver 1)", " Enable (Solenoid driver 2)"}}) {
+        SCOPED_TRACE("language " + std::to_string(s.index));
+        ASSERT_NO_FATAL_FAILURE(menu_driver::spracheWechseln(s.index));
+        const std::vector<Zeile> zeilen = digitalEingaenge();
+        const std::vector<std::string> benannt = vergleicheMitHauptfenster(zeilen);
+        EXPECT_THAT(benannt, testing::IsSupersetOf({std::string(s.treiber1), std::string(s.treiber2)}));
+        // The first channel's two drivers take two inputs.
+        std::vector<std::string> eingaenge;
+        for (const Zeile& z : zeilen)
+            if (z.kanal == zeilen.front().kanal && (z.funktion == s.treiber1 || z.funktion == s.treiber2))
+                eingaenge.push_back(z.eingang);
+        ASSERT_EQ(eingaenge.size(), 2u);
+        EXPECT_NE(eingaenge[0], eingaenge[1]);
+    }
+    ASSERT_NO_FATAL_FAILURE(neuNachStandard("Enhanced Controller", 3));
+    EXPECT_THAT(vergleicheMitHauptfenster(digitalEingaenge()),
+                testing::IsSupersetOf({std::string(" Selection 1 (Command value fixed)"),
+                                       std::string(" Selection 2 (Command value fixed)"),
+                                       std::string(" Selection 3 (Command value fixed)")}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Module, AllocationListOfANewSet, testing::Values(Modul{Family::ZT4, 2, 1}), modulUndKarte);
+
+class DoubleAssignment : public AllocationList {};
+
+// On the module's set the channel is enabled by one input inverted and its
+// ramps by another, inverted too. In the enable window (a click on the
+// channel's enable block) the ramps' input chosen with the keys for the
+// enable: the program asks whether the input may serve two functions, and
+// as the question is not confirmed the enable keeps its own input, in the
+// program and on the module.
+TEST_P(DoubleAssignment, AnInputOfAnInvertedFunctionIsNotTakenSilently) {
+    modul();
+    ASSERT_NO_FATAL_FAILURE(starte());
+    ASSERT_EQ(cGetKomFlag(), 1);
+    ASSERT_EQ(iGetIntParamValue(kFreigabeModus, 0, 0), kExternInvertiert);
+    ASSERT_EQ(iGetIntParamValue(kRampenModus, 0, 0), kExternInvertiert);
+    const int eigener = iGetIntParamValue(kKanalFreigabe, 0, 0);
+    const int fremder = iGetIntParamValue(kRampenFreigabe, 0, 0);
+    ASSERT_NE(eigener, 255);
+    ASSERT_NE(fremder, 255);
+    ASSERT_NE(eigener, fremder);
+    bool geoeffnet = false;
+    vSetParamFensterOffenHook([&](ParamFenster& f) {
+        geoeffnet = true;
+        orva_test::whenOpen([&f] { return f.panel[0].iPanel; }, [&f, fremder](int p) {
+            const int i = f.iDeskriptor(kKanalFreigabe);
+            ASSERT_GE(i, 0) << "the window holds no enable input";
+            const sParArray d = f.array[static_cast<std::size_t>(i)];
+            auto* ring = qobject_cast<QComboBox*>(uiControlWidget(d.iPanel, d.iCtrl));
+            ASSERT_NE(ring, nullptr);
+            int ziel = -1;
+            for (int k = 0; k < d.iAnzAuswahl; ++k)
+                if (d.aiAuswahlWert[static_cast<std::size_t>(k)] == fremder) ziel = k;
+            ASSERT_GE(ziel, 0) << "the ramps' input is not offered";
+            QApplication::setActiveWindow(ring->window());
+            ring->setFocus();
+            while (ring->currentIndex() < ziel) QTest::keyClick(ring, Qt::Key_Down);
+            while (ring->currentIndex() > ziel) QTest::keyClick(ring, Qt::Key_Up);
+            orva_test::press(p, f.panel[0].iOkBtn);
+        });
+    });
+    auto* block = qobject_cast<QAbstractButton*>(uiControlWidget(iGetKanalPage(0), kp::KF));
+    ASSERT_NE(block, nullptr);
+    QTest::mouseClick(block, Qt::LeftButton, Qt::NoModifier, block->rect().center());
+    ASSERT_TRUE(warteBis([&geoeffnet] { return geoeffnet && uiTopPopup() <= 0; })) << "the enable window did not open";
+    vSetParamFensterOffenHook(nullptr);
+    EXPECT_EQ(sGetLastDoppelText(),
+              "The selected digital input is used already in another function. \n\nWould you continue nevertheless?");
+    EXPECT_EQ(iGetIntParamValue(kKanalFreigabe, 0, 0), eigener);
+    ASSERT_EQ(cReadAutoSingleValue(kKanalFreigabe, 0, nullptr), 0);
+    EXPECT_EQ(iGetIntParamValue(kKanalFreigabe, 0, 0), eigener) << "the module took the ramps' input";
+}
+
+INSTANTIATE_TEST_SUITE_P(Module, DoubleAssignment, testing::Values(Modul{Family::ZT4, 2, 1}), modulUndKarte);
 
 }  // namespace
 }  // namespace program_test

@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -351,23 +352,45 @@ private:
 
 namespace {
 
+struct Wert {
+    int nr;
+    int instanz;
+    std::uint32_t zahl;
+};
+
+// Puts values into both generations' stores, where the module keeps them.
+void setzeWerte(const std::vector<Wert>& werte, std::map<StoreKey, WireValue>& v2,
+                std::map<StoreKey, std::string>& v1) {
+    auto setze = [](std::map<StoreKey, WireValue>& store, const StoreKey& key, std::uint32_t zahl) {
+        auto it = store.find(key);
+        if (it == store.end() || it->second.kind == WireValue::Kind::Text) return;
+        WireValue& w = it->second;
+        w.number = w.kind == WireValue::Kind::U8 ? zahl & 0xFFu : w.kind == WireValue::Kind::U16 ? zahl & 0xFFFFu : zahl;
+    };
+    for (const auto& w : werte) {
+        for (const auto& e : orva::pargruppen::mcTabelleGen2())
+            if (e.nr == w.nr && e.gruppe >= 0 && e.pos >= 0 && e.pos <= 255) setze(v2, {e.gruppe, e.pos, w.instanz}, w.zahl);
+        for (const auto& e : orva::pargruppen::mcTabelleGen1()) {
+            if (e.nr != w.nr || e.gruppe < 0 || e.pos < 32) continue;
+            auto it = v1.find({e.gruppe, e.pos, w.instanz});
+            if (it != v1.end()) it->second = std::to_string(w.zahl);
+        }
+    }
+}
+
+// Whether output k (0..7) of the solenoid outputs is there: 'P', 'S' or 'U'
+// at positions 8 to 15 of the configuration string.
+bool magnetAusgang(const Profile& p, int k) {
+    const std::size_t pos = 8 + static_cast<std::size_t>(k);
+    return k >= 0 && k < 8 && pos < p.configuration.size() && std::strchr("PSU", p.configuration[pos]) != nullptr;
+}
+
 // A module's solenoid outputs and currents as it comes from the factory: the
 // two drivers of channel c are solenoids 2c and 2c + 1 where its configuration
-// names those outputs ('P', 'S' or 'U' at positions 8 to 15), 255 "none"
-// where it has no such output; every solenoid's currents at the catalogue's
-// defaults for the module's card type.
+// names those outputs, 255 "none" where it has no such output; every
+// solenoid's currents at the catalogue's defaults for the module's card type.
 void seedSolenoids(const Profile& p, std::map<StoreKey, WireValue>& v2, std::map<StoreKey, std::string>& v1) {
-    auto ausgang = [&p](int k) -> std::uint32_t {
-        const std::size_t pos = 8 + static_cast<std::size_t>(k);
-        const bool da = k >= 0 && k < 8 && pos < p.configuration.size() &&
-                        std::strchr("PSU", p.configuration[pos]) != nullptr;
-        return da ? static_cast<std::uint32_t>(k) : 255u;
-    };
-    struct Wert {
-        int nr;
-        int instanz;
-        std::uint32_t zahl;
-    };
+    auto ausgang = [&p](int k) -> std::uint32_t { return magnetAusgang(p, k) ? static_cast<std::uint32_t>(k) : 255u; };
     std::vector<Wert> werte;
     for (int c = 0; c < p.channels; ++c) {
         werte.push_back({901, c, ausgang(2 * c)});
@@ -388,21 +411,81 @@ void seedSolenoids(const Profile& p, std::map<StoreKey, WireValue>& v2, std::map
         }
     }
     vSetQVLV2Flag(generation);
-    auto setze = [](std::map<StoreKey, WireValue>& store, const StoreKey& key, std::uint32_t zahl) {
-        auto it = store.find(key);
-        if (it == store.end() || it->second.kind == WireValue::Kind::Text) return;
-        WireValue& w = it->second;
-        w.number = w.kind == WireValue::Kind::U8 ? zahl & 0xFFu : w.kind == WireValue::Kind::U16 ? zahl & 0xFFFFu : zahl;
-    };
-    for (const auto& w : werte) {
-        for (const auto& e : orva::pargruppen::mcTabelleGen2())
-            if (e.nr == w.nr && e.gruppe >= 0 && e.pos >= 0 && e.pos <= 255) setze(v2, {e.gruppe, e.pos, w.instanz}, w.zahl);
-        for (const auto& e : orva::pargruppen::mcTabelleGen1()) {
-            if (e.nr != w.nr || e.gruppe < 0 || e.pos < 32) continue;
-            auto it = v1.find({e.gruppe, e.pos, w.instanz});
-            if (it != v1.end()) it->second = std::to_string(w.zahl);
-        }
+    setzeWerte(werte, v2, v1);
+}
+
+// The digital inputs (positions 4 to 7 and 30 to 33 of the configuration
+// string: 'D', 'F', 'P' or 'U') or outputs (positions 16, 17, 34 and 35: 'D')
+// a module has, as the numbers that name them (0 for the first ...).
+std::vector<std::uint32_t> digitalPlaetze(const Profile& p, std::initializer_list<std::size_t> positionen,
+                                          const char* buchstaben) {
+    std::vector<std::uint32_t> da;
+    std::uint32_t k = 0;
+    for (std::size_t pos : positionen) {
+        if (pos < p.configuration.size() && std::strchr(buchstaben, p.configuration[pos]) != nullptr) da.push_back(k);
+        ++k;
     }
+    return da;
+}
+
+// A module as it goes into service: its first channel is switched by its
+// digital inputs, one input per function while the module has inputs left,
+// in this order: the channel's enable (external inverted), its ramps
+// (external inverted), the enable of each of its solenoid drivers
+// (external), and the selection inputs of the fixed command values (on an
+// amplifier the fixed values, on a controller the profiles they choose). Its
+// error signal goes to the first digital output, the function signal of a
+// module that has one to the second. Every value lies within the module's own
+// limits (a module whose functions cannot act inverted takes its inputs
+// straight). The other channels, which a module may give up to the first
+// one's second solenoid, use no input and no output.
+void seedAssignments(const Profile& p, std::map<StoreKey, WireValue>& v2, std::map<StoreKey, std::string>& v1) {
+    constexpr std::uint32_t kExtern = 2, kExternInvertiert = 3, kKeiner = static_cast<std::uint32_t>(kNichtBenutzt);
+    constexpr int kFehler = 1001, kFunktion = 1101;
+    const std::vector<std::uint32_t> eingaenge = digitalPlaetze(p, {4, 5, 6, 7, 30, 31, 32, 33}, "DFPU");
+    const std::vector<std::uint32_t> ausgaenge = digitalPlaetze(p, {16, 17, 34, 35}, "D");
+    // The module's upper limits of the values set here.
+    std::map<int, std::int64_t> hoechst;
+    imZustandDesModuls(p, p.generation, [&] {
+        for (int nr : {401, 402, 601, 602, 603, 604, 701, 702, 903, 904, kFehler, kFunktion}) {
+            std::int64_t hi = 0;  // room for every width the limits are written in
+            if (cGetParamMaxVal(&hi, nr, 0)) hoechst[nr] = static_cast<std::int32_t>(hi);
+        }
+    });
+    auto erlaubt = [&hoechst](int nr, std::uint32_t wert) {
+        const auto it = hoechst.find(nr);
+        return it == hoechst.end() || static_cast<std::int64_t>(wert) <= it->second;
+    };
+    std::vector<Wert> werte;
+    for (int c = 0; c < p.channels; ++c) {
+        werte.push_back({kFehler, c, kKeiner});
+        werte.push_back({kFunktion, c, kKeiner});
+    }
+    std::size_t naechster = 0;
+    // A function (mode parameter 0: none) takes the next input, in the mode
+    // wished or else the other one that switches by the input.
+    auto belege = [&](int modus, int instanz, std::uint32_t wunsch, std::uint32_t sonst, int zuweisung) {
+        if (naechster >= eingaenge.size() || !erlaubt(zuweisung, eingaenge[naechster])) return false;
+        if (modus) {
+            const std::uint32_t wert = erlaubt(modus, wunsch) ? wunsch : sonst;
+            if (!erlaubt(modus, wert)) return false;
+            werte.push_back({modus, instanz, wert});
+        }
+        werte.push_back({zuweisung, instanz, eingaenge[naechster++]});
+        return true;
+    };
+    belege(401, 0, kExternInvertiert, kExtern, 402);
+    belege(701, 0, kExternInvertiert, kExtern, 702);
+    for (int s : {0, 1})
+        if (magnetAusgang(p, s)) belege(903, s, kExtern, kExtern, 904);
+    constexpr std::uint32_t kFestwerte = 1, kProfile = 2;
+    if (belege(601, 0, p.cardType >= 2 ? kProfile : kFestwerte, kFestwerte, 602)) {
+        belege(0, 0, 0, 0, 603);
+        belege(0, 0, 0, 0, 604);
+    }
+    if (!ausgaenge.empty() && erlaubt(kFehler, ausgaenge[0])) werte.push_back({kFehler, 0, ausgaenge[0]});
+    if (ausgaenge.size() >= 2 && erlaubt(kFunktion, ausgaenge[1])) werte.push_back({kFunktion, 0, ausgaenge[1]});
+    setzeWerte(werte, v2, v1);
 }
 
 // A module from the factory records the signals of its factory set on every
@@ -552,6 +635,7 @@ void seedFromCatalogue(const Profile& profile, std::map<StoreKey, WireValue>& v2
             for (int c = 0; c < profile.channels; ++c) v1.try_emplace({224, e.pos, c}, "0");
     }
     seedSolenoids(profile, v2, v1);
+    seedAssignments(profile, v2, v1);
     seedRecordingSignals(v2, v1);
 }
 

@@ -58,10 +58,13 @@ TEST(SimV1, SelectionParametersChooseTheInstance) {
         c.read(text.size() + 1);
         c.step(0xF2);
     };
+    const auto kanal0 = c.sim.v1(196, 35, 0);
+    ASSERT_TRUE(kanal0.has_value());
+    ASSERT_NE(*kanal0, "77");
     write(192, 32, "1");  // channel 1
     write(196, 35, "77");
     EXPECT_EQ(c.sim.v1(196, 35, 1), "77");
-    EXPECT_EQ(c.sim.v1(196, 35, 0), "0");  // channel 0 kept its value
+    EXPECT_EQ(c.sim.v1(196, 35, 0), kanal0);  // channel 0 kept its value
 }
 
 TEST(SimV1, StatusAddressesAndDataCodesAreAnsweredNotEchoed) {

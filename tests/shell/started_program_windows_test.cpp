@@ -412,7 +412,7 @@ TEST_P(AllocationListOfANewSet, TheMakersStandardIsWhatTheMainPanelShows) {
 
 INSTANTIATE_TEST_SUITE_P(Module, AllocationListOfANewSet, testing::Values(Modul{Family::ZT4, 2, 1}), modulUndKarte);
 
-class DoubleAssignment : public AllocationList {};
+class DoubleAssignment : public ProgrammStart {};
 
 // On the module's set the channel is enabled by one input inverted and its
 // ramps by another, inverted too. In the enable window (a click on the

@@ -73,7 +73,10 @@ struct LiveEintrag {
     int position = -1;
 };
 
-bool istByteBlock(int p) { return (p >= 1103 && p <= 1116) || (p >= 10110 && p <= 10117); }
+bool istAusgangsFunktionsBlock(int p) { return p >= 1103 && p <= 1116; }
+bool istByteBlock(int p) { return istAusgangsFunktionsBlock(p) || (p >= 10110 && p <= 10117); }
+constexpr std::size_t kAusgangsFunktionen = 14;  // 1103..1116
+constexpr unsigned char kKeinAusgang = 255;      // an output function "not used"
 bool istTypDouble(int t) { return t == 3 || t == 5 || t == 12 || t == 13; }
 bool istAufzeichnungsKanal(int p) { return p >= 200103 && p <= 200105; }
 // The recorded signal: stored as a row of the signal table, sent as its code.
@@ -173,8 +176,13 @@ void wertZurueck(int parameter, int typ, const QvlV2Wert& wire, QvlV2Wert& value
 void wertSpeichern(int parameter, int instance, int typ, const QvlV2Wert& wire, bool roh) {
     if (typ == 14) {
         // Byte i of the block belongs to the i-th parameter of the row; the
-        // scaling spreads it there (a block shorter than the row reads as zeros).
-        cSetSkalParamValue(parameter, instance, sTextBlock(wire.text).c_str(), 0, 0.0);
+        // scaling spreads it there. A module moves as many output functions as
+        // it has: the functions past them it lacks, so they have no output
+        // (255, "not used"), never digital output 1.
+        std::string block = wire.text;
+        if (istAusgangsFunktionsBlock(parameter) && block.size() < kAusgangsFunktionen)
+            block.resize(kAusgangsFunktionen, static_cast<char>(kKeinAusgang));
+        cSetSkalParamValue(parameter, instance, sTextBlock(block).c_str(), 0, 0.0);
         return;
     }
     if (roh) {

@@ -528,8 +528,9 @@ namespace {
 // 1103: byte i is the value of 1103 + i.
 class SolenoidActiveRow : public xfer_test::Online<> {
 protected:
-    void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(online(orva_sim::makeProfile(Family::QRN, 2, 2), 2, 2));
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(verbindeMit(orva_sim::makeProfile(Family::QRN, 2, 2))); }
+    void verbindeMit(orva_sim::Profile p) {
+        ASSERT_NO_FATAL_FAILURE(online(std::move(p), 2, 2));
         pnu_ = iGetParamGruppeMC(&gruppe_, 1103);
         ASSERT_GE(pnu_, 0);
         laenge_ = static_cast<std::size_t>(cGetAnzahlFunktion());
@@ -574,6 +575,29 @@ TEST_F(SolenoidActiveRow, TheWholeSetSendCarriesTheRow) {
         for (std::size_t i = 0; i < laenge_; ++i) erwartet += static_cast<char>(10 * k + static_cast<int>(i));
         EXPECT_EQ(imModul(k), erwartet) << "channel " << k;
     }
+}
+
+
+// A ZT4 without the signal limit has fewer functions than the row and moves a
+// shorter block: the functions it lacks have no output ("not used"), never
+// digital output 1, which the module has.
+class ShortSolenoidActiveRow : public SolenoidActiveRow {
+protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(verbindeMit(orva_sim::makeProfile(Family::ZT4, 2, 1)));
+        vSetDigAusAktiv(sim_->profile().configuration.c_str());  // as the version check does
+    }
+};
+
+TEST_F(ShortSolenoidActiveRow, FunctionsPastTheBlockAreNotUsed) {
+    ASSERT_LT(laenge_, 14u);
+    ASSERT_NE(ucGetDigAusAktiv(0), 0) << "digital output 1 must exist for the test to tell it apart";
+    const int kanal = 1;
+    for (int i = 0; i < 14; ++i) cSetParamValue(1103 + i, kanal, nullptr, 3, 0.0);
+    sim_->setV2(gruppe_, pnu_, kanal, orva_sim::WireValue::txt(std::string(laenge_, static_cast<char>(200))));
+    ASSERT_EQ(cReadAutoSingleValue(1103, kanal, nullptr), 0);
+    for (std::size_t i = 0; i < 14; ++i)
+        EXPECT_EQ(iGetIntParamValue(1103 + static_cast<int>(i), kanal, 0), i < laenge_ ? 200 : 255) << 1103 + i;
 }
 
 }  // namespace

@@ -2,8 +2,9 @@
 // module offers, read whole by a batch run of the real program ("save
 // out.par noshow"), sent back by another ("out.par send noshow"), read and
 // sent again: each run ends by itself with nothing on the error output, the
-// second read gives the same set as the first, value for value, and the
-// second send leaves the module's values as they were;
+// second read gives the same set as the first, value for value, its
+// fieldbus set is the one the module holds, within the catalogue's limits,
+// and the second send leaves the module's values as they were;
 // a module the program does not take is refused with its reason there.
 #include <gtest/gtest.h>
 
@@ -70,10 +71,20 @@ TEST_P(FamilyWalk, ABatchRunReadsTheWholeSetSendsItBackAndReadsTheSameSetAgain) 
         EXPECT_EQ(l.fehlerAusgabe, "");
         return l.code == 0;
     };
+    // The fieldbus set the file holds is the module's, within its limits.
+    const auto busWieImModul = [&](const std::string& datei) {
+        int gesehen = 0;
+        const auto b = orva_test::busSatzBefunde(datei, m.sim, &gesehen);
+        EXPECT_TRUE(b.empty()) << "fieldbus values of " << datei << " unlike the module's:\n" << orva_test::liste(b);
+        if (f.bus != 'A') {
+            EXPECT_GT(gesehen, 0) << "no fieldbus value in " << datei;
+        }
+    };
     const Lauf l = run({"save", erst, "noshow"});
     ASSERT_EQ(l.code, 0) << l.fehlerAusgabe;
     ASSERT_TRUE(fs::exists(erst));
     EXPECT_EQ(l.fehlerAusgabe, "");
+    busWieImModul(erst);
     // The set read goes back to the module whole; a read of the module then
     // gives the same set again, value for value. (The module the program
     // first met may hold values the read put right, which the send then
@@ -84,6 +95,7 @@ TEST_P(FamilyWalk, ABatchRunReadsTheWholeSetSendsItBackAndReadsTheSameSetAgain) 
     ASSERT_EQ(wieder.code, 0) << wieder.fehlerAusgabe;
     const auto d = orva_test::zeilenUnterschiede(orva_test::satzZeilen(erst), orva_test::satzZeilen(dann));
     EXPECT_TRUE(d.empty()) << "the second read differs from the first:\n" << orva_test::liste(d);
+    busWieImModul(dann);
     // That set sent again leaves every value of the module as it was.
     ASSERT_TRUE(sende(dann));
     const auto geaendert = orva_test::standUnterschiede(gesendet, orva_test::modulStand(m.sim), f.generation);

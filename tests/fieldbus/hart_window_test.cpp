@@ -24,8 +24,6 @@ protected:
     void hart(int generation) {
         ASSERT_NO_FATAL_FAILURE(busOnline(orva_sim::makeProfile(orva_sim::Family::ZT4, generation, 1), generation, 'E'));
         cSetHARTIndex(0);
-        if (generation == 2)
-            for (int pnu : {4, 5}) sim_->setV2(101, pnu, 0, orva_sim::WireValue::txt(""));
         ruhig();
     }
     // The first integer parameter of the window other than the index.

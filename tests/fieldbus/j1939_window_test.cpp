@@ -7,6 +7,7 @@
 
 #include "catalogue/bus_config.h"
 #include "catalogue/selection.h"
+#include "comm/bus_parameter_transfers.h"
 #include "core/device_state.h"
 #include "fieldbus/j1939_window.h"
 
@@ -134,6 +135,7 @@ TEST_P(J1939Window, ScreenshotOfTheJ1939Window) {
     const char* ordner = std::getenv("ORVA_SCREENSHOT_DIR");
     if (!ordner || GetParam() != 2) GTEST_SKIP() << "pictures are made by scripts/screenshots.sh";
     ASSERT_NO_FATAL_FAILURE(j1939(2));
+    ASSERT_EQ(cJ1939ParameterUebertragen(BUS_SET_LESEN), 0);  // what a module from the factory holds
     iSetSprache(1);
     const std::string pfad = std::string(ordner) + "/j1939_parameters.png";
     fahre(vInitJ1939Parameter, {{[&pfad](ParamFenster& f) {

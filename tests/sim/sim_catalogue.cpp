@@ -584,8 +584,9 @@ public:
     }
 
 private:
-    static constexpr std::array<int, 3> kWahl = {30001, 31001, 32001};
-    std::array<int, 3> alt_{};
+    // The selectors and the values that mirror them.
+    static constexpr std::array<int, 6> kWahl = {30001, 30024, 31001, 31003, 32001, 32006};
+    std::array<int, 6> alt_{};
 };
 
 // The catalogue's default of a fieldbus value at bus index i in the module's

@@ -267,12 +267,14 @@ void pruefeParameter(Pruefer& p, int nr, int typ, int kanal, int gruppe)
     case kArraySolenoid:
         if (artVonTyp(typ) == Art::Double) {
             // Side A takes the solenoid of 901, side B that of 902; a channel
-            // has at most these two sides.
+            // has at most these two sides. A side on no solenoid (255), or on
+            // one the module does not have, has no values: none are read from
+            // the module or sent to it, so none are tested.
             const int seiten = std::min(cGetMagAusAktiv(-1), 2);
             for (int seite = 0; seite < seiten; ++seite) {
                 int magnet = 0;
                 cGetParamValue(seite == 0 ? 901 : 902, kanal, nullptr, &magnet, nullptr);
-                if (magnet == 255)
+                if (magnet == 255 || magnet < 0 || magnet >= cGetAnzahlMagnete())
                     continue;
                 vSetMagnetIndex(magnet);
                 Ort m;

@@ -161,9 +161,11 @@ bool schreibAnfrage(int nr, int& typ, Anfrage& a)
         a = nachBytes(2);
         return true;
     }
+    // The J1939 NAME's two dwords (32002, 32003) are 32-bit numbers on every
+    // family, whatever its own number width.
     if (in({{1215, 1215}, {10300, 10307}, {10584, 10584}, {10913, 10913}, {30003, 30006},
             {30008, 30012}, {30015, 30015}, {30018, 30018}, {30021, 30021}, {30023, 30023},
-            {33004, 33004}, {101214, 101214}}, nr)) {
+            {32002, 32003}, {33004, 33004}, {101214, 101214}}, nr)) {
         a = nachBytes(4);
         return true;
     }

@@ -184,8 +184,10 @@ std::string sHARTSerienSchluessel(const std::string& s) {
 
 signed char cCanBusParameterUebertragen(int mode) {
     if (const signed char p = pruefe(mode, 1); p != 0) return p;
-    // With fewer than two PDOs no group moves: only the selector is written.
-    const BusSet b{'c', kPdoSelektor, &cSetPdoNr, 1, std::max(1, iGetMaxAnzPDO(-1) - 1), 1, kCanSenden, kCanLesen};
+    // Every PDO number from 1 to the last the module has (the maximum count
+    // less one); with fewer than two PDOs no group moves and only the
+    // selector is written.
+    const BusSet b{'c', kPdoSelektor, &cSetPdoNr, 1, std::max(1, iGetMaxAnzPDO(-1)), 1, kCanSenden, kCanLesen};
     return uebertragen(b, mode);
 }
 

@@ -66,6 +66,9 @@ void positionenBauen(ParamFenster& f) {
         if (i >= 0) katalog.push_back(f.array[static_cast<std::size_t>(i)]);
     }
     if (katalog.size() != 3) return;  // the catalogue's window is not as expected: shown as it is
+    // The window's fields have no unit beside them (the catalogue's "unit"
+    // of the node address is its own value).
+    for (sParArray& d : katalog) d.acEinheit.clear();
     std::vector<sParArray> neu = katalog;
     const bool v2 = cGetQVLV2Flag() == 1;
     for (int k = 0; k < kJ1939Felder; ++k) {
@@ -165,7 +168,6 @@ ParamFensterArt j1939Art() {
     a.erweitern = [](ParamFenster& f) {
         zustand().waitParam = -1;
         felderLesen();
-    
         positionenBauen(f);
     };
     a.nachAufbau = [](ParamFenster& f) {

@@ -170,6 +170,20 @@ bool bAbschlussGemeint(std::string_view zeile)
     return !bLeseDatenZeile(zeile, z) || z.feld[FELD_PARAM] == kAbschlussParam;
 }
 
+// Whether anything follows where an older file's version line ends: at its
+// firmware version (at most five characters, no blank), or at the default
+// versions' text. What stands there is the mark, damaged or not.
+bool bNachFirmware(std::string_view zeile)
+{
+    constexpr std::string_view standard = " / !! SW - FW = ORVA Def !!";
+    constexpr std::string_view fw = " - FW ";
+    const std::size_t s = zeile.find(standard);
+    if (s != std::string_view::npos) return zeile.size() > s + standard.size();
+    const std::size_t f = zeile.find(fw);
+    if (f == std::string_view::npos) return false;  // no version line of ours
+    return !bVersionsText(zeile.substr(f + fw.size()), kMaxFirmwareVersion);
+}
+
 } // namespace
 
 DateiZustand iDateiZustand(const std::vector<std::string_view>& zeilen)
@@ -177,8 +191,9 @@ DateiZustand iDateiZustand(const std::vector<std::string_view>& zeilen)
     // Only a file with neither the mark nor a closing line is an older one: a
     // mark that is damaged, or a closing line whose mark is lost, shows a file
     // of this program that is no longer whole.
-    const bool marke = zeilen.size() >= 2 && zeilen[1].find(kGanzMarke.substr(0, kGanzMarke.size() - 1)) !=
-                                                 std::string_view::npos;
+    const bool marke = zeilen.size() >= 2 && (zeilen[1].find(kGanzMarke.substr(0, kGanzMarke.size() - 1)) !=
+                                                  std::string_view::npos ||
+                                              bNachFirmware(zeilen[1]));
     const bool abschluss = std::any_of(zeilen.begin(), zeilen.end(), bAbschlussGemeint);
     if (!marke && !abschluss) return DATEI_ALT;
     const long long n = zeilen.size() >= 2 ? iGanzMarkeZeilen(zeilen[1]) : -1;

@@ -21,7 +21,8 @@
 // derived from, so that a load derives the same ones whatever set was current
 // before it. A file with neither the mark nor a closing line is an older one
 // and is read as before; a file with only one of them, or a damaged mark, is
-// one of ours that is no longer whole.
+// one of ours that is no longer whole. An older file's version line ends at
+// its firmware version: anything after it is a damaged mark.
 
 #include <array>
 #include <string>

@@ -28,7 +28,8 @@ std::thread g_thread;
 std::atomic<int> g_status{UPDATE_STATUS_KEINER};
 std::atomic<bool> g_laeuft{false};
 std::atomic<bool> g_stop{false};
-std::atomic<int> g_timeoutMs{15000};
+std::atomic<int> g_timeoutMs{kUpdateTimeoutStandard};
+std::atomic<int> g_gesamtMs{kUpdateGesamtzeitStandard};
 
 std::string_view trimme(std::string_view v) {
     while (!v.empty() && (v.front() == ' ' || v.front() == '\t')) v.remove_prefix(1);
@@ -58,6 +59,7 @@ void vThreadCheckForUpdates() {
     int http = 0;
     QString fehlerText;
     bool fehler = false;
+    bool zuLang = false;
     {
         QNetworkAccessManager nam;
         QNetworkRequest req(QUrl(QString::fromStdString(adresse)));
@@ -78,9 +80,20 @@ void vThreadCheckForUpdates() {
             }
         });
         QObject::connect(r, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+        // The time-out above runs from the last byte: a server that sends a
+        // byte now and then would hold the check for ever. The whole request
+        // has its own limit.
+        QTimer gesamt;
+        gesamt.setSingleShot(true);
+        QObject::connect(&gesamt, &QTimer::timeout, [&] {
+            zuLang = true;
+            r->abort();
+        });
         stopPruefen.start(50);
+        gesamt.start(g_gesamtMs.load());
         if (!r->isFinished()) loop.exec();
         stopPruefen.stop();
+        gesamt.stop();
         if (!zuGross) daten += r->readAll();
         http = r->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         fehler = r->error() != QNetworkReply::NoError;
@@ -89,6 +102,8 @@ void vThreadCheckForUpdates() {
     }
     if (g_stop) {
         ende(UPDATE_STATUS_FEHLER, "Abgebrochen");
+    } else if (zuLang) {
+        ende(UPDATE_STATUS_FEHLER, "Zeit\xc3\xbc" "berschreitung: der Server hat nicht rechtzeitig geantwortet.");
     } else if (zuGross || static_cast<std::size_t>(daten.size()) > kUpdateAntwortMax) {
         ende(UPDATE_STATUS_FEHLER, "Die Update-Datei ist zu gross.");
     } else if (http != 0 && http != 200) {
@@ -197,7 +212,8 @@ std::string sGetUpdateAgent() {
     std::lock_guard<std::mutex> lock(g_mutex);
     return g_agent;
 }
-void vSetUpdateTimeout(int ms) { g_timeoutMs = ms > 0 ? ms : 15000; }
+void vSetUpdateTimeout(int ms) { g_timeoutMs = ms > 0 ? ms : kUpdateTimeoutStandard; }
+void vSetUpdateGesamtzeit(int ms) { g_gesamtMs = ms > 0 ? ms : kUpdateGesamtzeitStandard; }
 
 void vSetUpdateHandling(int, const char* version) {
     std::lock_guard<std::mutex> lock(g_mutex);

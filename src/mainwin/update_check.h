@@ -48,8 +48,14 @@ void vSetUpdateAdresse(const std::string& url);
 std::string sGetUpdateAdresse();
 void vSetUpdateAgent(const std::string& product);
 std::string sGetUpdateAgent();
-// Time-out of a request (ms); tests shorten it.
+// Time-out of a request (ms): the longest wait for the server's next bytes;
+// tests shorten it (0 restores the standard).
+inline constexpr int kUpdateTimeoutStandard = 15000;
 void vSetUpdateTimeout(int ms);
+// The longest a whole check may take (ms), however the server trickles its
+// answer; tests shorten it (0 restores the standard).
+inline constexpr int kUpdateGesamtzeitStandard = 30000;
+void vSetUpdateGesamtzeit(int ms);
 
 // The installed version ("0.0.0.0" when null).
 void vSetUpdateHandling(int kind, const char* version);

@@ -55,7 +55,9 @@ int uiJustifyOf(int code) {
 
 int uiModeOf(int ctrlMode) { return ctrlMode == 0 ? UI_MODE_INDICATOR : UI_MODE_NORMAL; }
 
-bool showsUnit(const std::string& unit) { return !unit.empty() && unit != "n.a."; }
+// A parameter without a unit has "n.a." for one, in brackets as a
+// descriptor carries its unit: neither is shown.
+bool showsUnit(const std::string& unit) { return !unit.empty() && unit != "n.a." && unit != "[n.a.]"; }
 
 int sheetOf(const sParArray& d) { return d.iPnlIndex >= 1 && d.iPnlIndex <= kPnlTabs ? d.iPnlIndex : 0; }
 
@@ -560,7 +562,8 @@ void vWritePanel(ParArray& array, int n, const std::string& filter, int refill, 
         for (int i = 0; i < n; ++i) {
             const sParArray& d = array[static_cast<std::size_t>(i)];
             if (d.iAnzAuswahl == -1) {
-                if (!d.acEinheit.empty()) uiSetText(d.iPanel, d.iTextCtrl, d.acEinheit);
+                if (!d.acEinheit.empty())
+                    uiSetText(d.iPanel, d.iTextCtrl, showsUnit(d.acEinheit) ? d.acEinheit : std::string());
             } else {
                 uiClearItems(d.iPanel, d.iCtrl);
                 addItems(d.iPanel, d.iCtrl, d);

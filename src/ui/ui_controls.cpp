@@ -677,6 +677,22 @@ void placeLabelAbove(ControlRec& c) {
 
 namespace {
 
+// The size a control takes by itself, in design units: measured with the
+// font it has unzoomed. On a zoomed panel (a window opened over a main window
+// scaled down to the screen) the frame and margins of a field do not shrink
+// with its font, so its zoomed size taken back to design units would make
+// every field taller than the row it stands in. The zoomed font is set right
+// after (applyZoomFont).
+QSize naturalSize(ControlRec& c, double zoom) {
+    if (zoom == 1.0) return c.w->sizeHint();
+    QFont f = c.w->font();
+    const double base = c.designPoints > 0 ? c.designPoints : QApplication::font().pointSizeF();
+    if (base > 0) f.setPointSizeF(base);
+    else if (f.pixelSize() > 0) f.setPixelSize(std::max(1, zOut(zoom, f.pixelSize())));
+    c.w->setFont(f);
+    return c.w->sizeHint();
+}
+
 // A shown number that becomes editable takes a spin box in its place, with
 // everything the field had.
 void intoSpinBox(int panelId, ControlRec& c) {
@@ -733,7 +749,7 @@ int createControl(int panelId, int id, UiKind kind, const std::string& caption, 
             c.max = 10;
             c.inc = 1;
         }
-        QSize hint = c.w->sizeHint();
+        QSize hint = naturalSize(c, p->zoom);
         if (kind == UI_LED) hint = QSize(16, 16);
         if (kind == UI_TEXT_MSG && (height <= 0 || width <= 0)) c.autoSize = true;
         // A text given a box of two lines or more is a paragraph: it breaks
@@ -742,8 +758,7 @@ int createControl(int panelId, int id, UiKind kind, const std::string& caption, 
             height >= 2 * QFontMetrics(c.w->font()).lineSpacing())
             static_cast<QLabel*>(c.w.data())->setWordWrap(true);
         const double z = p->zoom;
-        c.design = QRect(left, top, width > 0 ? width : zOut(z, hint.width()),
-                         height > 0 ? height : zOut(z, hint.height()));
+        c.design = QRect(left, top, width > 0 ? width : hint.width(), height > 0 ? height : hint.height());
         applyZoomFont(c, z);
         placeControl(c, z);
         if (c.autoSize) autoSizeNow(c, z);

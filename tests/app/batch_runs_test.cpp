@@ -182,9 +182,9 @@ TEST_F(BatchRun, WithoutAModuleNothingIsTakenForDone) {
     EXPECT_FALSE(fs::exists(file("none.par")));
 }
 
-// A saved file cut short, or with a value edited into something that is no
-// number, is never loaded as a good one: the batch run ends with the load
-// error and the module gets nothing.
+// A saved file cut short, with its whole-file mark damaged, or with a value
+// edited into something that is no number, is never loaded as a good one:
+// the batch run ends with the load error and the module gets nothing.
 TEST_F(BatchRun, CutOrDamagedFileEndsWithLoadErrorAndSendsNothing) {
     Modul m(Family::ZT4);
     ASSERT_TRUE(m.start());
@@ -204,10 +204,20 @@ TEST_F(BatchRun, CutOrDamagedFileEndsWithLoadErrorAndSendsNothing) {
     const std::size_t start = kaputt.rfind('\n', typ) + 1;
     kaputt.replace(start, typ - start, "8x0.0zz");
     std::ofstream(file("damaged.par"), std::ios::binary) << kaputt;
+    // Its whole-file mark damaged and cut short as well, so that neither the
+    // mark nor the closing line is left: still no older file, whose version
+    // line ends at the firmware version.
+    std::string ohneMarke = ganz.substr(0, ganz.find("\r\n", ganz.size() / 2) + 2);
+    const std::size_t marke = ohneMarke.find(" / END ");
+    ASSERT_NE(marke, std::string::npos);
+    ASSERT_LT(marke, ohneMarke.find("\r\n", ohneMarke.find("\r\n") + 2)) << "the mark stands in the version line";
+    ohneMarke[marke + 5] = '#';
+    std::ofstream(file("unmarked.par"), std::ios::binary) << ohneMarke;
 
     m.sim.clearWireLog();
     EXPECT_EQ(run({file("cut.par"), "send", "noshow"}).code, 4);
     EXPECT_EQ(run({file("damaged.par"), "send", "noshow"}).code, 4);
+    EXPECT_EQ(run({file("unmarked.par"), "send", "noshow"}).code, 4);
     EXPECT_TRUE(m.sim.received().empty());
     EXPECT_EQ(run({file("out.par"), "send", "noshow"}).code, 0);
 }

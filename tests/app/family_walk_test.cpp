@@ -2,8 +2,9 @@
 // module offers, read whole by a batch run of the real program ("save
 // out.par noshow"), sent back by another ("out.par send noshow"), read and
 // sent again: each run ends by itself with nothing on the error output, the
-// second read gives the same set as the first, value for value, and the
-// second send leaves the module's values as they were;
+// second read gives the same set as the first, value for value, its
+// fieldbus set is the one the module holds, within the catalogue's limits,
+// and the second send leaves the module's values as they were;
 // a module the program does not take is refused with its reason there.
 #include <gtest/gtest.h>
 
@@ -70,10 +71,20 @@ TEST_P(FamilyWalk, ABatchRunReadsTheWholeSetSendsItBackAndReadsTheSameSetAgain) 
         EXPECT_EQ(l.fehlerAusgabe, "");
         return l.code == 0;
     };
+    // The fieldbus set the file holds is the module's, within its limits.
+    const auto busWieImModul = [&](const std::string& datei) {
+        int gesehen = 0;
+        const auto b = orva_test::busSatzBefunde(datei, m.sim, &gesehen);
+        EXPECT_TRUE(b.empty()) << "fieldbus values of " << datei << " unlike the module's:\n" << orva_test::liste(b);
+        if (f.bus != 'A') {
+            EXPECT_GT(gesehen, 0) << "no fieldbus value in " << datei;
+        }
+    };
     const Lauf l = run({"save", erst, "noshow"});
     ASSERT_EQ(l.code, 0) << l.fehlerAusgabe;
     ASSERT_TRUE(fs::exists(erst));
     EXPECT_EQ(l.fehlerAusgabe, "");
+    busWieImModul(erst);
     // The set read goes back to the module whole; a read of the module then
     // gives the same set again, value for value. (The module the program
     // first met may hold values the read put right, which the send then
@@ -84,6 +95,7 @@ TEST_P(FamilyWalk, ABatchRunReadsTheWholeSetSendsItBackAndReadsTheSameSetAgain) 
     ASSERT_EQ(wieder.code, 0) << wieder.fehlerAusgabe;
     const auto d = orva_test::zeilenUnterschiede(orva_test::satzZeilen(erst), orva_test::satzZeilen(dann));
     EXPECT_TRUE(d.empty()) << "the second read differs from the first:\n" << orva_test::liste(d);
+    busWieImModul(dann);
     // That set sent again leaves every value of the module as it was.
     ASSERT_TRUE(sende(dann));
     const auto geaendert = orva_test::standUnterschiede(gesendet, orva_test::modulStand(m.sim), f.generation);
@@ -152,6 +164,60 @@ std::string dateiWert(const fs::path& datei, int param, int kanal) {
             return felder[0];
     }
     return "(none)";
+}
+
+// The file with one value of a channel (field 0 of its line) replaced.
+void setzeDateiWert(const fs::path& datei, int param, int kanal, const std::string& wert) {
+    std::ifstream in(datei, std::ios::binary);
+    std::string alt((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    in.close();
+    const std::string kennung = "\x1A" + std::to_string(param) + "\x1A-1\x1A" + std::to_string(kanal) + "\x1A";
+    const std::size_t p = alt.find(kennung);
+    ASSERT_NE(p, std::string::npos) << param << " of channel " << kanal;
+    const std::size_t typ = alt.rfind('\x1A', p - 1);
+    const std::size_t anfang = alt.rfind('\n', typ) + 1;
+    alt.replace(anfang, typ - anfang, wert);
+    std::ofstream(datei, std::ios::binary | std::ios::trunc) << alt;
+}
+
+// A set whose channel drives a solenoid the module does not have (a GN6 with
+// one solenoid, its channel's side A on the second one) is judged alike by
+// the send and the read: the assignment lies within its limits, so the send
+// takes the set and the module holds it; a read of the module then takes
+// that set too, and it goes back and comes again as it is. The solenoid the
+// module lacks has no values, neither to send nor to test.
+TEST_F(BatchRun, ASetWhoseChannelDrivesASolenoidTheModuleLacksIsJudgedAlikeBySendAndRead) {
+    constexpr int kSeiteA = 901;  // the solenoid driven by a channel's side A
+    Modul m(Family::GN6, 2, 3);
+    ASSERT_TRUE(m.start());
+    const std::string konfig = m.sim.profile().configuration;
+    ASSERT_EQ(std::count_if(konfig.begin() + 8, konfig.begin() + 16, [](char c) { return c == 'P' || c == 'S' || c == 'U'; }), 1)
+        << "one solenoid output: " << konfig;
+    ports = m.usbEintrag();
+    fs::create_directories(file("erst"));
+    fs::create_directories(file("dann"));
+    const std::string erst = file("erst/satz.par"), dann = file("dann/satz.par");
+    const Lauf l = run({"save", erst, "noshow"});
+    ASSERT_EQ(l.code, 0) << l.fehlerAusgabe;
+    ASSERT_EQ(dateiWert(erst, kSeiteA, 0), "0");
+    ASSERT_NO_FATAL_FAILURE(setzeDateiWert(erst, kSeiteA, 0, "1"));
+    const Lauf senden = run({erst, "send", "noshow"});
+    EXPECT_EQ(senden.code, 0) << senden.fehlerAusgabe;
+    EXPECT_EQ(senden.fehlerAusgabe, "");
+    EXPECT_EQ(modulWert(m.sim, 2, kSeiteA, 0), "1");
+    const Lauf lesen = run({"save", dann, "noshow"});
+    ASSERT_EQ(lesen.code, 0) << lesen.fehlerAusgabe;
+    EXPECT_EQ(lesen.fehlerAusgabe, "");
+    EXPECT_EQ(dateiWert(dann, kSeiteA, 0), "1");
+    // That set goes back and comes again as it is.
+    fs::create_directories(file("zuletzt"));
+    const std::string zuletzt = file("zuletzt/satz.par");
+    const Lauf wieder = run({dann, "send", "noshow"});
+    ASSERT_EQ(wieder.code, 0) << wieder.fehlerAusgabe;
+    const Lauf nochmal = run({"save", zuletzt, "noshow"});
+    ASSERT_EQ(nochmal.code, 0) << nochmal.fehlerAusgabe;
+    const auto d = orva_test::zeilenUnterschiede(orva_test::satzZeilen(dann), orva_test::satzZeilen(zuletzt));
+    EXPECT_TRUE(d.empty()) << "the second read differs from the first:\n" << orva_test::liste(d);
 }
 
 // A text is all that stands before its end mark: a channel name with blanks

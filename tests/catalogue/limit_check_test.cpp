@@ -101,6 +101,7 @@ protected:
         vSetKartentyp(k.c_str());
         vSetFeldbus(k.c_str());
         vSetMagAusAktiv(k.c_str());
+        vSetAnzahlMagnete(k.c_str());
         vSetQVLV2Flag(1);
         vSetReglerfunktFlag(1);
         vSetKlinieKorr(1);
@@ -185,6 +186,20 @@ TEST_F(LimitCheck, DoublesAreComparedAtTheirPrintedDigits)
 // own: on a module with a recorder, a sample time below the module's minimum
 // (11543, in milliseconds) is found by both and set to its default; at or
 // above the minimum it passes.
+// A channel's side on a solenoid the module does not have (its set names
+// two) has no values: none are read or sent for it, so none are tested.
+TEST_F(LimitCheck, ASideOnASolenoidTheModuleLacksHasNoValuesToTest)
+{
+    const double max = maxVon(911, 0);
+    cSetParamValue(911, 5, nullptr, 0, max + 10.0);
+    cSetParamValue(901, 1, nullptr, 5, 0.0);  // channel 1's side A on solenoid 6
+    EXPECT_EQ(cTestPar(2, "p", 0, 911), 0) << liste();
+    cSetParamValue(911, 1, nullptr, 0, max + 10.0);  // solenoid 2, channel 0's side B
+    EXPECT_EQ(cTestPar(2, "p", 0, 911), 2);
+    ASSERT_EQ(iGetTestParErrorAnzahl(), 1) << liste();
+    EXPECT_EQ(psGetTestParErrors()[0].magnet, 1);
+}
+
 TEST_F(LimitCheck, SampleTimeBelowTheModulesMinimumIsFound)
 {
     int aufzGruppe = 0;  // as the generation in use numbers it

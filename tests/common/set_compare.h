@@ -3,16 +3,24 @@
 // for the tests of the roads that read, send and read again: what differs
 // between two reads, and what a send changed in the module (header only).
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "catalogue/factors.h"
+#include "catalogue/limits.h"
+#include "catalogue/selection.h"
 #include "catalogue/transfer_groups.h"
 #include "catalogue/transfer_lists.h"
 #include "catalogue/value_store.h"
 #include "core/device_state.h"
+#include "files/parameter_file_format.h"
+#include "sim/sim_catalogue.h"
 #include "sim/sim_module.h"
 
 namespace orva_test {
@@ -99,6 +107,116 @@ inline std::vector<std::string> standUnterschiede(const Stand& vorher, const Sta
         if (it != nachher.end() && it->second != v) d.push_back(k + ": " + v + " -> " + it->second);
     }
     return d;
+}
+
+// The fieldbus set a file holds, against the module it was read from: each
+// value of the file that the module keeps in its fieldbus group (not the
+// selectors and take-over commands, which only the program writes) lies
+// within the catalogue's limits and is the value the module holds for its bus
+// index, taken into the program's units (a factor; the second generation
+// counts the HART year from 1900). Findings, one a value; `gesehen` counts
+// the values looked at.
+inline std::vector<std::string> busSatzBefunde(const std::filesystem::path& datei, const orva_sim::SimModule& sim,
+                                               int* gesehen = nullptr) {
+    constexpr int kBusGruppeV2 = 101, kBusSchreibenV1 = 188, kHartJahr = 33009, kHartJahrBasis = 1900;
+    const orva_sim::Profile profil = sim.profile();
+    const int generation = profil.generation;
+    std::vector<std::string> befunde;
+    int n = 0;
+    std::vector<std::string> zeilen;
+    {
+        std::ifstream in(datei, std::ios::binary);
+        for (std::string z; std::getline(in, z);) {
+            if (!z.empty() && z.back() == '\r') z.pop_back();
+            zeilen.push_back(z);
+        }
+    }
+    orva_sim::imZustandDesModuls(profil, generation, [&] {
+        for (const std::string& zeile : zeilen) {
+            DatenZeile z;
+            if (!bLeseDatenZeile(zeile, z)) continue;
+            const int nr = z.feld[FELD_PARAM];
+            int gruppe = -1;
+            const int pos = iGetParamGruppeMC(&gruppe, nr);
+            if (gruppe != (generation == 2 ? kBusGruppeV2 : kBusSchreibenV1) || pos < 0) continue;
+            if (pcGetParameterWRStatus(nr) == "w") continue;
+            int busIndex = 0;
+            switch (iGetParamArray(nr)) {
+            case kArrayPdo: busIndex = z.feld[FELD_BUS]; break;
+            case kArrayTelegram: busIndex = z.feld[FELD_TELEGRAMM]; break;
+            case kArrayJ1939: busIndex = z.feld[FELD_J1939]; break;
+            default: break;
+            }
+            const std::string wo = std::to_string(nr) + " [" + std::to_string(busIndex) + "]: file " + z.wert;
+            // What the module holds; a bus index not written yet holds the values of index 0.
+            std::string modulText;
+            double modulZahl = 0.0;
+            bool modulIstText = false;
+            bool gefunden = false;
+            for (int i : {busIndex, 0}) {
+                if (generation == 2) {
+                    const auto v = sim.v2(gruppe, pos, i);
+                    if (!v) continue;
+                    modulIstText = v->kind == orva_sim::WireValue::Kind::Text;
+                    modulText = v->text;
+                    modulZahl = v->number;
+                } else {
+                    const auto v = sim.v1(gruppe, pos, i);
+                    if (!v) continue;
+                    modulText = *v;
+                    modulZahl = std::strtod(v->c_str(), nullptr);
+                }
+                gefunden = true;
+                break;
+            }
+            ++n;
+            if (!gefunden) {
+                befunde.push_back(wo + ", the module holds nothing there");
+                continue;
+            }
+            int typ = -1;
+            pvGetParamInfo(&typ, nr, 0);
+            if (typ == 0) {
+                if (z.wert != modulText) befunde.push_back(wo + ", module '" + modulText + "'");
+                continue;
+            }
+            if (modulIstText) {
+                befunde.push_back(wo + ", the module holds a text there: '" + modulText + "'");
+                continue;
+            }
+            const bool ganz = iGetParamTypeClass(typ) == 1;
+            const bool vorzeichenlos = cGetParamUnsignedLimits(nr) != 0;
+            // Numbers compared as the 32 bits the program keeps them in.
+            const auto alsGanzzahl = [&](double d) {
+                const auto bits = static_cast<std::uint32_t>(static_cast<std::int64_t>(d));
+                return vorzeichenlos ? static_cast<double>(bits) : static_cast<double>(static_cast<std::int32_t>(bits));
+            };
+            double wert = std::strtod(z.wert.c_str(), nullptr);
+            double lo = 0.0, hi = 0.0;
+            bool grenzen = false;
+            if (ganz) {
+                wert = alsGanzzahl(wert);
+                std::int64_t a = 0, b = 0;  // room for every width the limits are written in
+                grenzen = cGetParamMinVal(&a, nr, 0) && cGetParamMaxVal(&b, nr, 0);
+                lo = alsGanzzahl(static_cast<double>(static_cast<std::int32_t>(a)));
+                hi = alsGanzzahl(static_cast<double>(static_cast<std::int32_t>(b)));
+                modulZahl = alsGanzzahl(modulZahl);
+                if (nr == kHartJahr && generation == 2) modulZahl += kHartJahrBasis;
+            } else {
+                grenzen = cGetParamMinVal(&lo, nr, 0) && cGetParamMaxVal(&hi, nr, 0);
+                if (generation == 2 && cGetParamWireSigned(nr))
+                    modulZahl = static_cast<std::int32_t>(static_cast<std::uint32_t>(modulZahl));
+                double f = 1.0;
+                if (cGetParamFaktor(&f, nr) == 1) modulZahl *= f;
+            }
+            const double genau = 1e-9 * std::max(1.0, std::abs(wert));
+            if (grenzen && (wert < lo - genau || wert > hi + genau))
+                befunde.push_back(wo + " outside " + std::to_string(lo) + " .. " + std::to_string(hi));
+            if (std::abs(wert - modulZahl) > genau) befunde.push_back(wo + ", module " + std::to_string(modulZahl));
+        }
+    });
+    if (gesehen) *gesehen = n;
+    return befunde;
 }
 
 // A list of findings for a failure message, the first forty of them.

@@ -8,6 +8,7 @@
 
 #include "catalogue/selection.h"
 #include "catalogue/transfer_groups.h"
+#include "comm/bus_parameter_transfers.h"
 #include "core/device_state.h"
 #include "fieldbus/hart_window.h"
 
@@ -24,8 +25,6 @@ protected:
     void hart(int generation) {
         ASSERT_NO_FATAL_FAILURE(busOnline(orva_sim::makeProfile(orva_sim::Family::ZT4, generation, 1), generation, 'E'));
         cSetHARTIndex(0);
-        if (generation == 2)
-            for (int pnu : {4, 5}) sim_->setV2(101, pnu, 0, orva_sim::WireValue::txt(""));
         ruhig();
     }
     // The first integer parameter of the window other than the index.
@@ -103,6 +102,7 @@ TEST_P(HartWindow, ScreenshotOfTheHartWindow) {
     const char* ordner = std::getenv("ORVA_SCREENSHOT_DIR");
     if (!ordner || GetParam() != 2) GTEST_SKIP() << "pictures are made by scripts/screenshots.sh";
     ASSERT_NO_FATAL_FAILURE(hart(2));
+    ASSERT_EQ(cHARTParameterUebertragen(BUS_SET_LESEN), 0);  // what a module from the factory holds
     iSetSprache(1);
     const std::string pfad = std::string(ordner) + "/hart_parameters.png";
     fahre(vInitHARTParameter, {{[&pfad](ParamFenster& f) {

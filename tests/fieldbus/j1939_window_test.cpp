@@ -7,6 +7,7 @@
 
 #include "catalogue/bus_config.h"
 #include "catalogue/selection.h"
+#include "comm/bus_parameter_transfers.h"
 #include "core/device_state.h"
 #include "fieldbus/j1939_window.h"
 
@@ -16,8 +17,9 @@ using namespace fieldbus_test;
 
 class J1939Window : public FieldbusWindow {
 protected:
-    void j1939(int generation) {
-        ASSERT_NO_FATAL_FAILURE(busOnline(standardModul(generation), generation, 'D'));
+    void j1939(int generation) { j1939(standardModul(generation), generation); }
+    void j1939(const orva_sim::Profile& modul, int generation) {
+        ASSERT_NO_FATAL_FAILURE(busOnline(modul, generation, 'D'));
         cSetJ1939Index(0);
         vSetStatusByte(2, 0, 0);  // Wait_Param
         // A known NAME: Function 0x83 and an identity number.
@@ -69,6 +71,25 @@ TEST_P(J1939Window, FieldsAreKeptWithinTheirWidthsAndAFieldEditSendsItsDword) {
     EXPECT_EQ(sim_->commandsDone(), std::vector<int>{164});
 }
 
+// The NAME's dwords are whole 32-bit numbers also on a family whose own
+// numbers are narrow: a field in the upper half of a dword reaches the module.
+TEST_P(J1939Window, TheNameTravelsWithAllItsBitsOnAFamilyOfNarrowNumbers) {
+    const int generation = GetParam();
+    ASSERT_NO_FATAL_FAILURE(j1939(orva_sim::makeProfile(orva_sim::Family::RLQ, generation, 1), generation));
+    fahre(vInitJ1939Parameter, {{[](ParamFenster& f) { tippeFeld(f, 7, 2047); }},     // Manufacturer Code
+                                {[](ParamFenster& f) { tippeFeld(f, 8, 1234567); }},  // Identity Number
+                                {[](ParamFenster& f) { tippeFeld(f, 4, 0xA5); }},     // Function
+                                {[](ParamFenster& f) { ok(f); }}});
+    std::array<int, kJ1939Felder> felder{};
+    std::array<double, 2> dw{speicher(32002, 0), speicher(32003, 0)};
+    vChangeJ1939DWord(0, felder.data(), dw.data());
+    ASSERT_EQ(felder[7], 2047);
+    ASSERT_EQ(felder[8], 1234567);
+    ASSERT_EQ(felder[4], 0xA5);
+    EXPECT_EQ(modul(32002, 0), speicher(32002, 0));
+    EXPECT_EQ(modul(32003, 0), speicher(32003, 0));
+}
+
 TEST_P(J1939Window, OutsideWaitParamOkAndTheNodeAddressAreDimmed) {
     ASSERT_NO_FATAL_FAILURE(j1939(GetParam()));
     auto okGedimmt = [](ParamFenster& f) { return uiGetDimmed(f.panel[0].iPanel, f.panel[0].iOkBtn); };
@@ -114,6 +135,7 @@ TEST_P(J1939Window, ScreenshotOfTheJ1939Window) {
     const char* ordner = std::getenv("ORVA_SCREENSHOT_DIR");
     if (!ordner || GetParam() != 2) GTEST_SKIP() << "pictures are made by scripts/screenshots.sh";
     ASSERT_NO_FATAL_FAILURE(j1939(2));
+    ASSERT_EQ(cJ1939ParameterUebertragen(BUS_SET_LESEN), 0);  // what a module from the factory holds
     iSetSprache(1);
     const std::string pfad = std::string(ordner) + "/j1939_parameters.png";
     fahre(vInitJ1939Parameter, {{[&pfad](ParamFenster& f) {

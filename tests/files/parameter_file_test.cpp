@@ -578,6 +578,10 @@ TEST_F(FileRefusals, ADamagedMarkOrALoneClosingLineIsNoOlderFile)
         {"count with a blank inside", markeWird(" / END 1 2")},
         {"closing line, mark lost", alt + schluss},
         {"closing line cut, mark lost", alt + schluss.substr(0, 9) + "\r\n"},
+        // Cut short as well: neither a mark nor a closing line is left, but
+        // the version line goes on after the firmware version.
+        {"mark damaged, file cut", ohneAbschlussZeile(markeWird(" / EN# 1234"))},
+        {"mark's blank lost, file cut", ohneAbschlussZeile(markeWird("/ END 1234"))},
     };
     const std::string pfad = dir.file("marke.par");
     for (const auto& f : faelle) {

@@ -7,12 +7,14 @@
 //    controller, and OK stores it there.
 //  - The valve-type window's Cancel on a first-generation module reads its
 //    values back from the window's own channel after the module's reload.
+//  - The J1939 and HART windows show the fieldbus values the module holds.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTabWidget>
@@ -29,14 +31,17 @@
 #include "app/shell.h"
 #include "app/status_tick.h"
 #include "catalogue/names.h"
+#include "catalogue/selection.h"
 #include "commands/command_fixture.h"
 #include "mainwin/binary_operations.h"
 #include "mainwin/main_panel.h"
+#include "parwin/parameter_window.h"
 #include "resources/command_panels.h"
 #include "resources/main_panels.h"
 #include "roads/roads_fixture.h"
 #include "shell/menu_driver.h"
 #include "ui/ui_qt.h"
+#include "ui/ui_screen.h"
 
 namespace roads_test {
 namespace {
@@ -350,6 +355,141 @@ TEST_F(GestartetesProgramm, CancelInTheValveTypeWindowReadsTheWindowsOwnChannelB
     EXPECT_EQ(iGetIntParamValue(kParAusgangB, 0, 0), 1);
     EXPECT_EQ(sim_->v1(code, item, 1), std::optional<std::string>("3"));
 }
+
+// ---- the fieldbus windows ----------------------------------------------------------
+
+constexpr int kMenuFeldbus = 39, kPunktBusParameter = 41;
+constexpr int kParJ1939Adresse = 32005;
+constexpr int kParHartTag = 33007, kParHartMonat = 33008, kParHartJahr = 33009;
+
+struct BusFall {
+    Family familie;
+    int generation;
+    int karte;
+    char bus;  // 'D' J1939, 'E' HART
+};
+
+std::string busName(const testing::TestParamInfo<BusFall>& i) {
+    static const char* const kFamilien[] = {"ZT4", "RLQ", "HX5", "GN6", "BZF", "QRN"};
+    return std::string(i.param.bus == 'D' ? "J1939" : "HART") + kFamilien[static_cast<int>(i.param.familie)] + "Gen" +
+           std::to_string(i.param.generation);
+}
+
+class FieldbusWindow : public GestartetesProgramm, public testing::WithParamInterface<BusFall> {
+protected:
+    // The screen of a small notebook, for the whole test.
+    struct KleinerBildschirm {
+        KleinerBildschirm() { uiSetScreenSizeOverride(768, 1024); }
+        ~KleinerBildschirm() { uiSetScreenSizeOverride(0, 0); }
+    } bildschirm_;
+};
+
+// The fields, buttons and texts of a window that lie on one another.
+std::vector<std::string> uebereinander(int panel, int einControl) {
+    QWidget* control = uiControlWidget(panel, einControl);
+    if (!control) return {"no control"};
+    std::vector<QWidget*> teile;
+    for (QWidget* w : control->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w->isVisible() && std::string(w->metaObject()->className()) != "QFrame") teile.push_back(w);
+    const auto name = [](QWidget* w) {
+        auto* l = qobject_cast<QLabel*>(w);
+        return std::string(w->metaObject()->className()) + (l ? " \"" + l->text().toStdString() + "\"" : "");
+    };
+    std::vector<std::string> aus;
+    for (std::size_t i = 0; i < teile.size(); ++i)
+        for (std::size_t k = i + 1; k < teile.size(); ++k)
+            if (teile[i]->geometry().intersects(teile[k]->geometry()))
+                aus.push_back(name(teile[i]) + " / " + name(teile[k]));
+    return aus;
+}
+
+// Fieldbus > Parameters, opened with the mouse after the program read the
+// module, shows what the module holds: the J1939 node address of each channel
+// as the number it is, a HART date as a date. No field has a unit text beside
+// it: neither the J1939 window nor any HART value has a unit (the catalogue's
+// "unit" of a node address is the address itself, and "n.a." says there is
+// none). On a small screen, where the main window is scaled down, the
+// window's fields stand apart, each in its row.
+TEST_P(FieldbusWindow, ShowsTheValuesTheModuleHolds) {
+    const BusFall b = GetParam();
+    auto profil = orva_sim::makeProfile(b.familie, b.generation, b.karte);
+    profil.configuration[KONFIG_POS_FELDBUS] = b.bus;
+    vorStart_ = [b](SimModule& sim) {
+        // A number the module holds at a parameter's place, for a bus index.
+        const auto halte = [&sim, &b](int param, int index, std::uint32_t zahl) {
+            const auto [g, pos] = adresse(param, b.generation);
+            if (b.generation == 1) {
+                sim.setV1(g, pos, index, std::to_string(zahl));
+                return;
+            }
+            auto v = sim.v2(g, pos, index);
+            ASSERT_TRUE(v.has_value()) << param;
+            v->number = zahl;
+            sim.setV2(g, pos, index, *v);
+        };
+        if (b.bus == 'D') {
+            halte(kParJ1939Adresse, 0, 5);
+            halte(kParJ1939Adresse, 1, 7);
+        } else {
+            halte(kParHartTag, 0, 24);
+            halte(kParHartMonat, 0, 12);
+            // The second generation keeps the year as years since 1900.
+            halte(kParHartJahr, 0, b.generation == 2 ? 2019 - 1900 : 2019);
+        }
+    };
+    ASSERT_NO_FATAL_FAILURE(starten(profil));
+    if (b.bus == 'D' && cGetAnzAktKanaele() >= 2) {
+        cSetJ1939Index(1);
+        EXPECT_EQ(iGetIntParamValue(kParJ1939Adresse, 0, 0), 7) << "channel 2's node address";
+        cSetJ1939Index(0);
+    }
+    std::map<int, int> gezeigt;  // parameter: the number its field shows
+    std::vector<std::string> einheiten, ueberlappt;
+    bool gesehen = false;
+    vSetParamFensterOffenHook([&](ParamFenster& f) {
+        const int p = f.panel[0].iPanel;
+        const ParamFenster* fenster = &f;
+        orva_test::whenOpen([p] { return p; }, [&, p, fenster](int) {
+            gesehen = true;
+            ueberlappt = uebereinander(p, fenster->array[0].iCtrl);
+            for (int i = 0; i < fenster->n; ++i) {
+                const sParArray& d = fenster->array[static_cast<std::size_t>(i)];
+                int v = 0;
+                if (d.iCtrl && uiGetInt(d.iPanel, d.iCtrl, &v) == UI_OK) gezeigt.emplace(d.iParamNr, v);
+                if (d.iTextCtrl) {
+                    std::string t;
+                    uiGetText(d.iPanel, d.iTextCtrl, &t);
+                    einheiten.push_back(std::to_string(d.iParamNr) + " \"" + t + "\"");
+                }
+            }
+            auto* abbrechen = qobject_cast<QAbstractButton*>(uiControlWidget(p, fenster->panel[0].iAbbrechenBtn));
+            ASSERT_NE(abbrechen, nullptr);
+            QTest::mouseClick(abbrechen, Qt::LeftButton, Qt::NoModifier, abbrechen->rect().center());
+        });
+    });
+    ASSERT_NO_FATAL_FAILURE(klicke(kMenuFeldbus, kPunktBusParameter));
+    ASSERT_TRUE(menu_driver::warteBis([&] { return gesehen && uiTopPopup() == 0; })) << texte();
+    vSetParamFensterOffenHook(nullptr);
+    if (b.bus == 'D') {
+        EXPECT_EQ(gezeigt[kParJ1939Adresse], 5);
+    } else {
+        EXPECT_EQ(gezeigt[kParHartTag], 24);
+        EXPECT_EQ(gezeigt[kParHartMonat], 12);
+        EXPECT_EQ(gezeigt[kParHartJahr], 2019);
+    }
+    std::string liste;
+    for (const auto& e : einheiten) liste += e + " ";
+    EXPECT_TRUE(einheiten.empty()) << "unit texts beside fields: " << liste;
+    liste.clear();
+    for (const auto& e : ueberlappt) liste += e + "; ";
+    EXPECT_TRUE(ueberlappt.empty()) << "parts of the window on one another: " << liste;
+    EXPECT_EQ(cGetKomFlag(), 1) << texte();
+}
+
+INSTANTIATE_TEST_SUITE_P(Modules, FieldbusWindow,
+                         testing::Values(BusFall{Family::ZT4, 2, 3, 'D'}, BusFall{Family::RLQ, 1, 1, 'D'},
+                                         BusFall{Family::ZT4, 2, 3, 'E'}),
+                         busName);
 
 }  // namespace
 }  // namespace roads_test

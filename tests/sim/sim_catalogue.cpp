@@ -14,6 +14,7 @@
 #include "core/device_state.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -22,6 +23,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -581,6 +583,174 @@ private:
     std::unique_ptr<FaktorenDesModuls> faktoren_;
 };
 
+// The fieldbus group (second generation 101, first generation write code
+// 188) holds the set of the module's own fieldbus. The other buses'
+// parameters share its positions but are no part of this module.
+constexpr int kBusGruppeV2 = 101;
+constexpr int kBusSchreibenV1 = 188;
+
+// The letter the parameters of the module's fieldbus carry in their tags
+// (Profibus h, CANopen c, J1939 k, HART q); 0 without a fieldbus.
+char busSchluessel(const Profile& p) {
+    const char bus = p.configuration.size() > KONFIG_POS_FELDBUS ? p.configuration[KONFIG_POS_FELDBUS] : 'A';
+    switch (bus) {
+    case 'B': return 'h';
+    case 'C': return 'c';
+    case 'D': return 'k';
+    case 'E': return 'q';
+    default: return 0;
+    }
+}
+
+bool imBusSatz(int gruppe) { return gruppe == kBusGruppeV2 || gruppe == kBusSchreibenV1; }
+
+bool eigenerBusWert(const Profile& p, int nr) {
+    const char s = busSchluessel(p);
+    std::string tags;
+    vGetParamVersion(tags, nr);
+    return s != 0 && tags.find(s) != std::string::npos;
+}
+
+// A position of the fieldbus group that another bus's parameter names.
+bool fremderBusWert(const Profile& p, int nr, int gruppe) {
+    return imBusSatz(gruppe) && busSchluessel(p) != 0 && !eigenerBusWert(p, nr);
+}
+
+// The second generation keeps the HART year as years since 1900, in a byte.
+constexpr int kHartJahr = 33009;
+constexpr std::int64_t kHartJahrBasis = 1900;
+
+// A number's limits in the units the module keeps it in; false without both.
+bool modulGrenzen(int nr, int t, int generation, double& lo, double& hi) {
+    if (isDoubleType(t)) {
+        double a = 0.0, b = 0.0;
+        if (!cGetParamMinVal(&a, nr, 0) || !cGetParamMaxVal(&b, nr, 0)) return false;
+        double f = 1.0;  // no factor (code 0): the module keeps the value as the program shows it
+        const int code = cGetParamFaktor(&f, nr);
+        if ((code != 0 && code != 1) || !(f > 0.0)) return false;
+        lo = a / f;
+        hi = b / f;
+        return true;
+    }
+    std::int64_t a = 0, b = 0;  // room for every width the limits are written in
+    if (!cGetParamMinVal(&a, nr, 0) || !cGetParamMaxVal(&b, nr, 0)) return false;
+    lo = static_cast<std::int32_t>(a);
+    hi = cGetParamUnsignedLimits(nr) ? 4294967295.0 : static_cast<std::int32_t>(b);
+    if (nr == kHartJahr && generation == 2) {
+        lo -= kHartJahrBasis;
+        hi -= kHartJahrBasis;
+    }
+    return true;
+}
+
+// The bus index (PDO, telegram, J1939 entry) made current in the program
+// while the defaults of a bus set are asked (a PDO's identifiers follow its
+// number); the program's own selection is put back afterwards.
+class BusIndexWahl {
+public:
+    BusIndexWahl() {
+        for (std::size_t k = 0; k < kWahl.size(); ++k) cGetParamValue(kWahl[k], 0, nullptr, &alt_[k], nullptr);
+    }
+    ~BusIndexWahl() {
+        for (std::size_t k = 0; k < kWahl.size(); ++k) cSetParamValue(kWahl[k], 0, nullptr, alt_[k], 0.0);
+    }
+    BusIndexWahl(const BusIndexWahl&) = delete;
+    BusIndexWahl& operator=(const BusIndexWahl&) = delete;
+    // The index argument the default of nr at bus index i is asked with.
+    static int waehle(int nr, int i) {
+        switch (iGetParamArray(nr)) {
+        case kArrayPdo: cSetPdoNr(i); return i;
+        case kArrayTelegram: cSetTgIndex(i); return i;
+        case kArrayJ1939: cSetJ1939Index(i); return i;
+        default: return 0;
+        }
+    }
+
+private:
+    // The selectors and the values that mirror them.
+    static constexpr std::array<int, 6> kWahl = {30001, 30024, 31001, 31003, 32001, 32006};
+    std::array<int, 6> alt_{};
+};
+
+// The catalogue's default of a fieldbus value at bus index i in the module's
+// units, when it has one that lies within the limits.
+std::optional<WireValue> busVorgabe(int nr, int i, int generation) {
+    const int index = BusIndexWahl::waehle(nr, i);
+    int t = -1;
+    if (!pvGetParamInfo(&t, nr, 0)) return std::nullopt;
+    if (isTextType(t)) {
+        std::string text(static_cast<std::size_t>(std::max(iGetCharTypeLen(nr), 1)) + 1, '\x01');
+        cGetParamDefVal(text.data(), nr, index);
+        if (text[0] == '\x01') return std::nullopt;  // no default held
+        text.resize(std::strlen(text.c_str()));
+        return WireValue::txt(text);
+    }
+    double lo = 0.0, hi = 0.0;
+    if (!modulGrenzen(nr, t, generation, lo, hi)) return std::nullopt;
+    double v = std::nan("");
+    if (isDoubleType(t)) {
+        double d = std::nan("");
+        cGetParamDefVal(&d, nr, index);
+        double f = 1.0;
+        cGetParamFaktor(&f, nr);
+        v = std::round(d / f);
+    } else {
+        std::int32_t a = 0;
+        std::int32_t b = 1;  // a default leaves both alike
+        cGetParamDefVal(&a, nr, index);
+        cGetParamDefVal(&b, nr, index);
+        if (a != b) return std::nullopt;
+        v = cGetParamUnsignedLimits(nr) ? static_cast<double>(static_cast<std::uint32_t>(a)) : a;
+        if (nr == kHartJahr && generation == 2) v -= kHartJahrBasis;
+    }
+    if (!(v >= lo && v <= hi)) return std::nullopt;
+    return WireValue::u32(static_cast<std::uint32_t>(static_cast<std::int64_t>(v)));
+}
+
+// A module from the factory holds its fieldbus identity: its bus set starts
+// at the catalogue's defaults where these lie within the limits (node
+// address, HART tag, manufacturer and date), in the module's own units. A
+// number is kept as wide as its range needs, and at least as wide as the
+// program writes it: a value the program only reads has no width of the
+// program's to go by.
+void seedBusSet(const Profile& p, std::map<StoreKey, WireValue>& v2, std::map<StoreKey, std::string>& v1) {
+    for (int generation : {1, 2}) {
+        imZustandDesModuls(p, generation, [&] {
+            const BusIndexWahl wahl;
+            const auto& tabelle = generation == 2 ? orva::pargruppen::mcTabelleGen2() : orva::pargruppen::mcTabelleGen1();
+            for (const auto& e : tabelle) {
+                if (e.gruppe != (generation == 2 ? kBusGruppeV2 : kBusSchreibenV1) || !eigenerBusWert(p, e.nr)) continue;
+                int t = -1;
+                pvGetParamInfo(&t, e.nr, 0);
+                double lo = 0.0, hi = 0.0;
+                const bool grenzen = !isTextType(t) && modulGrenzen(e.nr, t, generation, lo, hi);
+                for (int i = 0; i < instancesOf(p, e.nr, e.gruppe); ++i) {
+                    const auto vorgabe = busVorgabe(e.nr, i, generation);
+                    if (generation == 1) {
+                        auto it = v1.find({e.gruppe, e.pos, i});
+                        if (it == v1.end() || !vorgabe) continue;
+                        if (vorgabe->kind == WireValue::Kind::Text) it->second = vorgabe->text;
+                        else if (cGetParamUnsignedLimits(e.nr)) it->second = std::to_string(vorgabe->number);
+                        else it->second = std::to_string(static_cast<std::int32_t>(vorgabe->number));
+                        continue;
+                    }
+                    auto it = v2.find({e.gruppe, e.pos, i});
+                    if (it == v2.end()) continue;
+                    WireValue& w = it->second;
+                    if (vorgabe && (w.kind == WireValue::Kind::Text) == (vorgabe->kind == WireValue::Kind::Text)) {
+                        if (w.kind == WireValue::Kind::Text) w.text = vorgabe->text;
+                        else w.number = vorgabe->number;
+                    }
+                    if (w.kind == WireValue::Kind::Text || !grenzen) continue;
+                    const double groesster = std::max(std::abs(lo), std::abs(hi));
+                    if (groesster > 0xFFFF) w.kind = WireValue::Kind::U32;
+                    else if (groesster > 0xFF && w.kind == WireValue::Kind::U8) w.kind = WireValue::Kind::U16;
+                }
+            }
+        });
+    }
+}
+
 }  // namespace
 
 void imZustandDesModuls(const Profile& p, int generation, const std::function<void()>& f) {
@@ -594,13 +764,13 @@ void seedFromCatalogue(const Profile& profile, std::map<StoreKey, WireValue>& v2
     FaktorenDesModuls faktoren(profile);
     MindestSampleZeit mindestSampleZeit;
     for (const auto& e : orva::pargruppen::mcTabelleGen2()) {
-        if (e.gruppe < 0 || e.pos < 0 || e.pos > 255) continue;
+        if (e.gruppe < 0 || e.pos < 0 || e.pos > 255 || fremderBusWert(profile, e.nr, e.gruppe)) continue;
         WireValue v = wireValueFor(profile, e.nr);
         for (int i = 0; i < instancesOf(profile, e.nr, e.gruppe); ++i)
             v2.try_emplace({e.gruppe, e.pos, i}, v);  // shared positions: the first parameter decides
     }
     for (const auto& e : orva::pargruppen::mcTabelleGen1()) {
-        if (e.gruppe < 0 || e.pos < 32) continue;
+        if (e.gruppe < 0 || e.pos < 32 || fremderBusWert(profile, e.nr, e.gruppe)) continue;
         int t = -1;
         pvGetParamInfo(&t, e.nr, 0);
         const std::string text =
@@ -637,6 +807,7 @@ void seedFromCatalogue(const Profile& profile, std::map<StoreKey, WireValue>& v2
     seedSolenoids(profile, v2, v1);
     seedAssignments(profile, v2, v1);
     seedRecordingSignals(v2, v1);
+    seedBusSet(profile, v2, v1);
 }
 
 }  // namespace orva_sim

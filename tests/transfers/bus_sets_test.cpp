@@ -50,7 +50,7 @@ protected:
         switch (b.buchstabe) {
         case 'c': {
             std::vector<int> v;
-            for (int i = 1; i < iGetMaxAnzPDO(-1) - 1; ++i) v.push_back(i);
+            for (int i = 1; i < iGetMaxAnzPDO(-1); ++i) v.push_back(i);
             return v;
         }
         case 'q': return {0};
@@ -93,9 +93,6 @@ TEST_P(BusSets, EachBusSetRoundTrips) {
         ASSERT_NO_FATAL_FAILURE(verbinde(b, generation));
         // The node address the HART send writes last (second generation: group 102).
         if (generation == 2 && !sim_->v2(102, 0, 0)) sim_->setV2(102, 0, 0, orva_sim::WireValue::u16(3));
-        // The HART tag and message (33005, 33006) are texts in this module.
-        if (b.buchstabe == 'q' && generation == 2)
-            for (int pnu : {4, 5}) sim_->setV2(101, pnu, 0, orva_sim::WireValue::txt(""));
         const Werte gesendet = werte(b, true, 1);
         ASSERT_FALSE(gesendet.empty());
         ASSERT_EQ(b.uebertragen(BUS_SET_SENDEN), 0) << [] { std::string t; for (auto& m : vTakeMeldungHistory()) t += m.text + "\n"; return t; }();

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 #include <QTest>
 
 #include <cstdlib>
@@ -36,6 +37,17 @@ public:
                 QObject::connect(s, &QTcpSocket::readyRead, s, [this, s, puffer] {
                     *puffer += s->readAll();
                     if (!puffer->contains("\r\n\r\n") || stumm_) return;
+                    if (tropfen_) {
+                        // A long answer announced, then one byte at a time.
+                        s->write("HTTP/1.1 200 X\r\nContent-Length: 60000\r\nConnection: close\r\n\r\n");
+                        auto* t = new QTimer(s);
+                        QObject::connect(t, &QTimer::timeout, s, [this, s] {
+                            s->write("#");
+                            ++getropft_;
+                        });
+                        t->start(50);
+                        return;
+                    }
                     agent_ = puffer->mid(puffer->indexOf("User-Agent: ") + 12).split('\r').value(0).toStdString();
                     QByteArray antwort = "HTTP/1.1 " + QByteArray::number(status_) + " X\r\nContent-Length: " +
                                          QByteArray::number(static_cast<int>(body_.size())) +
@@ -53,6 +65,8 @@ public:
         stumm_ = false;
     }
     void schweige() { stumm_ = true; }
+    void tropfe() { tropfen_ = true; }
+    int getropft() const { return getropft_; }
     int anfragen() const { return anfragen_; }
     std::string agent() const { return agent_; }
 
@@ -61,6 +75,8 @@ private:
     int status_ = 200;
     std::string body_;
     bool stumm_ = false;
+    bool tropfen_ = false;
+    int getropft_ = 0;
     int anfragen_ = 0;
     std::string agent_;
 };
@@ -95,6 +111,7 @@ protected:
         vResetUpdateCheck();
         vSetUpdateAdresse("");
         vSetUpdateTimeout(0);
+        vSetUpdateGesamtzeit(0);
         vSetUpdateCheckFlag(0);
         vSetUpdateAvailableFlag(0);
         uiRecordViewerRequests(false);
@@ -299,6 +316,22 @@ TEST_F(UpdateCheck, ARequestWithoutAnswerEndsAtItsTimeOut) {
     std::string fehler;
     vGetErrorMessage(&fehler);
     EXPECT_FALSE(fehler.empty());
+}
+
+// A server that sends its answer a byte at a time, each long before the wait
+// for the next one runs out, does not hold the check: it ends as failed once
+// the whole request has taken its limit.
+TEST_F(UpdateCheck, AServerThatTricklesItsAnswerIsGivenUpAtTheLimitOfTheWholeCheck) {
+    server_.tropfe();
+    vSetUpdateTimeout(orva_test::kHangMs);  // the wait for each byte never runs out
+    vSetUpdateGesamtzeit(300);
+    vCheckForUpdates();
+    warteBisFertig();
+    EXPECT_EQ(iGetUpdateStatus(), UPDATE_STATUS_FEHLER);
+    std::string fehler;
+    vGetErrorMessage(&fehler);
+    EXPECT_NE(fehler.find("rechtzeitig"), std::string::npos) << fehler;
+    EXPECT_GT(server_.getropft(), 0) << "the answer had begun";
 }
 
 }  // namespace

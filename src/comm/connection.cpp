@@ -120,10 +120,6 @@ int qvlFlushInput() {
     return qvl_Conn_FlushInput(verbindung().handle);
 }
 
-void vQvlAntwortGanz() {
-    if (verbindung().handle != 0) qvl_Conn_AnswerWhole(verbindung().handle);
-}
-
 int iGetQvlOpenFlag() { return verbindung().offen; }
 void vSetQvlOpenFlag(int value) { verbindung().offen = value; }
 

@@ -40,9 +40,6 @@ int iGetConnectionNumber();
 std::string sGetConnectionPort();
 // Discards pending input, so a reply cannot be mixed up with stale bytes.
 int qvlFlushInput();
-// The answer just read was complete and nothing else was awaited: the next
-// flush is left out, as it would find nothing to discard.
-void vQvlAntwortGanz();
 
 // The connection-open flag, also the status tick's re-entry guard.
 int iGetQvlOpenFlag();

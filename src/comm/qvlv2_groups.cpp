@@ -169,10 +169,10 @@ std::optional<AntwortSchluessel>& ausstehend() {
 // each read of the port costs its wake-ups. What comes before a start byte is
 // noise and dropped; a line that only brings noise is a failure, not an
 // endless wait.
-int leseKopf(std::uint8_t* kopf, std::size_t& verworfen) {
+int leseKopf(std::uint8_t* kopf) {
     constexpr std::size_t kKopf = 3;
     std::size_t da = 0;
-    verworfen = 0;
+    std::size_t verworfen = 0;
     for (;;) {
         const int r = leseGenau(kopf + da, static_cast<int>(kKopf - da));
         if (r != 0) return r;
@@ -186,10 +186,10 @@ int leseKopf(std::uint8_t* kopf, std::size_t& verworfen) {
 }
 
 // One telegram from its start byte on.
-int leseTelegramm(QvlV2Telegram& reply, int& replyLength, std::size_t& verworfen) {
+int leseTelegramm(QvlV2Telegram& reply, int& replyLength) {
     replyLength = 0;
     vClearTelegram(reply);
-    int r = leseKopf(reply.aucByte.data(), verworfen);
+    int r = leseKopf(reply.aucByte.data());
     if (r != 0) return r;
     const int l = iTelegramLaenge(reply.aucByte[1], reply.aucByte[2]);
     if (l < 5) return QVL_ERR_READ;
@@ -226,22 +226,18 @@ int iTransmitTelegram(const QvlV2Telegram& request, QvlV2Telegram& reply, int& r
                                                              static_cast<std::size_t>(request.iLaenge)));
     if (w != request.iLaenge) return w < 0 ? w : QVL_ERR_WRITE_TIMEOUT;
     const AntwortSchluessel jetzt = schluesselVon(request);
-    std::size_t verworfen = 0;
-    int r = leseTelegramm(reply, replyLength, verworfen);
+    int r = leseTelegramm(reply, replyLength);
     // The reply of an earlier request that came too late is not this one's:
     // dropped once, this request's own reply follows it.
     if (r == 0 && istVerspaetet(reply, jetzt)) {
         ausstehend().reset();
-        r = leseTelegramm(reply, replyLength, verworfen);
+        r = leseTelegramm(reply, replyLength);
     }
     if (r != 0) {
         ausstehend() = jetzt;
         return r;
     }
     if (ausstehend() && !(*ausstehend() == jetzt)) ausstehend().reset();
-    // A clean reply read by its length, no noise before it and no late
-    // answer still on its way: nothing is left on the line.
-    if (!ausstehend() && verworfen == 0 && bBccStimmt(reply)) vQvlAntwortGanz();
     return 0;
 }
 

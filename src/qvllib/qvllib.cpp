@@ -255,13 +255,6 @@ int qvl_Conn_FlushInput(int handle) {
     return c->port.flushInput();
 }
 
-int qvl_Conn_AnswerWhole(int handle) {
-    auto c = find(handle);
-    if (!c) return QVL_ERR_CONNECT;
-    c->port.answerWhole();
-    return QVL_OK;
-}
-
 int qvl_Conn_ReadCalls(int handle, long& reads, long& waits, long& sleeps) {
     auto c = find(handle);
     if (!c) return QVL_ERR_CONNECT;

@@ -101,10 +101,6 @@ int qvl_Conn_Reconnect(int handle, int mode);
 int qvl_Conn_Free(int handle);
 // Discards pending input of the connection (used before each request).
 int qvl_Conn_FlushInput(int handle);
-// Tells the connection that the answer just read was complete, so that the
-// flush before the next request has nothing to discard and is left out, and
-// the request is not waited for in the driver (see serial_port.h).
-int qvl_Conn_AnswerWhole(int handle);
 // What the connection's reads have cost so far: the system's reads, the waits
 // for bytes and the sleeps by the line time (each wait or sleep is a wake-up).
 int qvl_Conn_ReadCalls(int handle, long& reads, long& waits, long& sleeps);

@@ -149,7 +149,6 @@ int Port::applySettings() {
     marks_.reset();
     answerBegun_ = false;
     lineGood_ = false;
-    answerWhole_ = false;
     return QVL_OK;
 }
 
@@ -214,7 +213,6 @@ void Port::setTimeouts(int readMs, int writeMs) {
 int Port::write(std::span<const std::uint8_t> bytes) {
     if (fd_ < 0) return QVL_ERR_WRITE;
     answerBegun_ = false;
-    answerWhole_ = false;
     const auto start = Clock::now();
     auto deadline = start + std::chrono::milliseconds(writeMs_) + lineTime(bytes.size());
     std::size_t done = 0;
@@ -273,7 +271,6 @@ void Port::waitForLine(std::size_t chars, Clock::time_point deadline) {
 
 int Port::read(std::span<std::uint8_t> buffer) {
     if (fd_ < 0) return QVL_ERR_READ;
-    answerWhole_ = false;
     const int r = readLine(buffer);
     lineGood_ = r >= 0 && static_cast<std::size_t>(r) == buffer.size();
     return r;
@@ -362,15 +359,15 @@ int Port::readLine(std::span<std::uint8_t> buffer) {
 
 int Port::flushInput() {
     if (fd_ < 0) return QVL_ERR_READ;
-    // After an answer read whole nothing is waiting but what came since,
-    // which a flush would take just as well a moment before.
-    if (!answerWhole_) ::tcflush(fd_, TCIFLUSH);
+    // Whatever waits was on the line before the request that follows it: a
+    // second copy of the last answer, a late one or noise, never its answer.
+    // Taken whole after an answer read whole too, where it would pass for a
+    // whole answer of its own.
+    ::tcflush(fd_, TCIFLUSH);
     marks_.reset();
     answerBegun_ = false;
     return QVL_OK;
 }
-
-void Port::answerWhole() { answerWhole_ = lineGood_; }
 
 bool portInUse(const std::string& path) {
     int fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);

@@ -46,13 +46,8 @@ public:
     void setTimeouts(int readMs, int writeMs);
     int write(std::span<const std::uint8_t> bytes);
     int read(std::span<std::uint8_t> buffer);
-    // Discards what waits on the line; left out right after an answer the
-    // caller read whole (see answerWhole).
+    // Discards what waits on the line.
     int flushInput();
-    // The caller's protocol says the answer just read is complete: nothing
-    // of it is left on the line. Holds until the next read or write, and
-    // only when the last read delivered everything it was asked for.
-    void answerWhole();
 
     // What the reads cost since the port was opened: the system's reads, the
     // waits for bytes to arrive and the sleeps by the line time. Each wait and
@@ -96,7 +91,6 @@ private:
     // leave; a read time-out then counts from `lineFreeAt_`, when they have
     // crossed the line.
     bool lineGood_ = false;
-    bool answerWhole_ = false;  // see answerWhole()
     std::chrono::steady_clock::time_point lineFreeAt_{};
     std::atomic<long> reads_{0};
     std::atomic<long> waits_{0};

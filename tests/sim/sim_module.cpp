@@ -641,14 +641,16 @@ struct SimModule::Impl {
             for (std::size_t i = 0; i < bytes.size(); ++i) {
                 next += step;
                 waitUntil(next, step, i + 1 == bytes.size() ? spinAtEnd : std::chrono::microseconds(0));
-                logByte(false, bytes[i]);
                 pty->send(Bytes{bytes[i]});
+                logByte(false, bytes[i]);
             }
             lineFreeOut = next;
             return;
         }
-        for (auto b : bytes) logByte(false, b);
+        // Logged once they are on the line: a test that sees a byte sent
+        // knows that the program's side of the line holds it.
         pty->send(bytes);
+        for (auto b : bytes) logByte(false, b);
     }
 
     // Applies the next fault to an answer and sends what is left of it.

@@ -26,6 +26,7 @@ void vProgrammVorbereiten() {
     vSetDemoFlag(0);
     vSetDesiredUSBDevice(NO_DESIRED_USB_DEVICE);
     vSetDesiredRS232Port(NO_DESIRED_RS232_PORT);
+    vSetSessionRS232Port("");
     vConnectLowerFloors();
     vQVLV2FehlerFensterAnmelden();
     vRegisterGeraeteAuswahl();

@@ -63,6 +63,7 @@ void vUebernehmeKommandozeile(const Kommandozeile& k) {
     if (k.rs232) {
         vSetInterface(0);
         vSetDesiredRS232Port(k.port.c_str());
+        vSetSessionRS232Port(k.port.c_str());
     }
     if (k.usb && !k.usbGeraet.empty()) vSetDesiredUSBDevice(k.usbGeraet.c_str());
     if (k.lvdt) vSetEnableLVDTKom(1);

@@ -539,6 +539,10 @@ int einLauf(int mode, int showErrors, int offlineHint, int variantChecks, bool& 
             liste.clear();
             anzahl = 0;
         }
+        // The port the user named on the command line stays the session's:
+        // a later connection goes there again, listed or not.
+        if (cGetDesiredRS232PortFlag() != 1 && *pcGetSessionRS232Port() != '\0')
+            vSetDesiredRS232Port(pcGetSessionRS232Port());
         const bool gewuenscht = cGetDesiredRS232PortFlag() == 1;
         const std::string wunsch = gewuenscht ? pcGetDesiredRS232Port() : "";
         // A port named by its device path counts as present when the device is

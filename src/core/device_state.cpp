@@ -89,6 +89,7 @@ struct OrvadefState {
     std::string sParaPfad;
     std::string sRS232Port;
     std::string sDesiredRS232Port = NO_DESIRED_RS232_PORT;
+    std::string sSessionRS232Port;
     std::string sDesiredUSBDevice = NO_DESIRED_USB_DEVICE;
 
     int iOrvaError = 0;
@@ -566,6 +567,8 @@ void vSetDesiredRS232Port(const char* name) {
     vCopyBounded(g_state.sDesiredRS232Port, name, NAME_LAENGE);
 }
 const char* pcGetDesiredRS232Port() { return g_state.sDesiredRS232Port.c_str(); }
+void vSetSessionRS232Port(const char* name) { vCopyBounded(g_state.sSessionRS232Port, name, NAME_LAENGE); }
+const char* pcGetSessionRS232Port() { return g_state.sSessionRS232Port.c_str(); }
 int cGetDesiredRS232PortFlag() {
     return bEqualNoCase(g_state.sDesiredRS232Port, NO_DESIRED_RS232_PORT) ? 0 : 1;
 }

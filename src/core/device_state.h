@@ -314,6 +314,10 @@ const char* pcGetRS232Port();
 void vSetDesiredRS232Port(const char* name);
 const char* pcGetDesiredRS232Port();
 int cGetDesiredRS232PortFlag();  // 1 when it differs from NO_DESIRED_RS232_PORT (any case)
+// The port the user named on the command line: the port of the whole session,
+// wanted again by every later connection (empty: none named).
+void vSetSessionRS232Port(const char* name);
+const char* pcGetSessionRS232Port();
 void vSetDesiredUSBDevice(const char* name);
 const char* pcGetDesiredUSBDevice();
 int cGetDesiredUSBDeviceFlag();  // 1 when it differs from NO_DESIRED_USB_DEVICE (any case)

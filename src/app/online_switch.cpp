@@ -3,6 +3,8 @@
 #include "core/help_files.h"
 #include "app/online_switch.h"
 
+#include <algorithm>
+#include <chrono>
 #include <initializer_list>
 #include <string>
 
@@ -15,6 +17,7 @@
 #include "catalogue/selection.h"
 #include "catalogue/transfer_groups.h"
 #include "catalogue/value_store.h"
+#include "comm/connection.h"
 #include "comm/connection_test.h"
 #include "comm/data_reads.h"
 #include "comm/error_routine.h"
@@ -42,6 +45,7 @@ enum : int {
 };
 constexpr int kHilfeKeineKommunikation = 90600;
 constexpr int kIdentitaet[] = {10541, 10542, 10543, 10544};
+constexpr int kGeraeteName = 10087;
 // LPH modules do not support these controller modes.
 constexpr int kLphModusVon = -10;
 constexpr int kLphModusBis = -6;
@@ -305,8 +309,8 @@ int sequenzB(bool& busHinweis, bool& busStandard) {
 
 // ---- checks before a send ------------------------------------------------------------
 // The data set as it was before the road: the family, every value the road
-// can read into the set (the identity values and the configuration string
-// among them) and the device state decoded from the set.
+// can read into the set (the identity values, the module's name and the
+// configuration string among them) and the device state decoded from the set.
 struct DatensatzVorher {
     int familie = 0;
     int definierteGeneration = 1;
@@ -315,6 +319,8 @@ struct DatensatzVorher {
 
     DatensatzVorher() : familie(iGetDevice()), definierteGeneration(cGetDefinedQVLFlag()) {
         for (int nr : kIdentitaet) werte.merke(nr);
+        // The module's name, which the connection test takes from the module it opens.
+        werte.merke(kGeraeteName);
         werte.merkeLeseumfang(MasterParamList());
     }
     // A refused or cancelled send: the family, the values and the flags
@@ -386,11 +392,33 @@ int offline() {
     return ONOFF_OFFLINE;
 }
 
+// The connection test shown as the reads show their work: a progress window
+// with Cancel, served between the exchanges, so that the main window keeps
+// painting while a slow or absent module is looked for. The bar moves with the
+// time such a search takes. Cancel ends the test as refused.
+int verbindungstestImFenster() {
+    using Clock = std::chrono::steady_clock;
+    constexpr double kLaengsteSucheMs = 15000.0;
+    const auto start = Clock::now();
+    iShowTransmitStatus(1, pcSprachText(kSucheGeraetText), 0, 0);
+    int t = 0;
+    {
+        const SucheImFenster suche([start] {
+            const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+            return iShowTransmitStatus(2, nullptr, static_cast<int>(std::min(99.0, 100.0 * ms / kLaengsteSucheMs)), 0) != 0;
+        });
+        t = cKommunikationTest(1, 0, 0, 0, 1);
+    }
+    // Closed at once: the read or send that follows shows its own windows.
+    iShowTransmitStatus(3, nullptr, 0, 1);
+    return t;
+}
+
 // Connection test with the repeat question; true when connected. A failed
 // test puts the family back.
 bool verbinden(int mode, int familie) {
     for (;;) {
-        const int t = cKommunikationTest(1, 0, 0, 0, 1);
+        const int t = verbindungstestImFenster();
         if (t == kKomTestVerbunden) return true;
         if (t != kKomTestAbgelehnt && t != kKomTestKeinGeraet) {
             if (bFrageWiederholen()) continue;

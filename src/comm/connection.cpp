@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
+#include <thread>
 
 #include "core/device_state.h"
 #include "qvllib/qvllib.h"
@@ -25,6 +27,20 @@ Verbindung& verbindung() {
 }
 
 int g_timeoutGrenze = 0;  // see vSetTimeoutGrenzeFuerTests
+
+// The search the user watches (see SucheImFenster).
+struct Suche {
+    std::function<bool()> zwischendurch;
+    bool abgebrochen = false;
+};
+Suche g_suche;
+
+// Serves the search's window before a request; false once the search was
+// cancelled, when nothing may go on the line.
+bool bDarfSenden() {
+    if (!g_suche.abgebrochen && g_suche.zwischendurch && g_suche.zwischendurch()) g_suche.abgebrochen = true;
+    return !g_suche.abgebrochen;
+}
 
 int anPort(int ms) { return g_timeoutGrenze > 0 ? std::min(ms, g_timeoutGrenze) : ms; }
 
@@ -150,6 +166,7 @@ std::string qvlGetErrorText(int code) {
 }
 
 int iSendByte(int value) {
+    if (!bDarfSenden()) return QVL_ERR_WRITE;
     const std::uint8_t b = static_cast<std::uint8_t>(value & 0xFF);
     ++verbindung().schreiben;
     return qvl_Conn_Write(verbindung().handle, std::span<const std::uint8_t>(&b, 1));
@@ -163,6 +180,7 @@ int iReadByte() {
 }
 
 int iSendBuffer(std::span<const std::uint8_t> bytes) {
+    if (!bDarfSenden()) return QVL_ERR_WRITE;
     ++verbindung().schreiben;
     return qvl_Conn_Write(verbindung().handle, bytes);
 }
@@ -181,6 +199,27 @@ int iReadBuffer(std::span<std::uint8_t> buffer, int& errorWord, int terminator, 
             errorWord = 0;
             return i + 1;
         }
+    }
+}
+
+SucheImFenster::SucheImFenster(std::function<bool()> zwischendurch) { g_suche = {std::move(zwischendurch), false}; }
+SucheImFenster::~SucheImFenster() { g_suche = {}; }
+
+bool bSucheAbgebrochen() { return g_suche.abgebrochen; }
+
+void vLeitungsPause(int ms) {
+    using Clock = std::chrono::steady_clock;
+    const auto ende = Clock::now() + std::chrono::milliseconds(std::max(0, ms));
+    if (!g_suche.zwischendurch) {
+        std::this_thread::sleep_until(ende);
+        return;
+    }
+    // The window is served every few hundredths of a second, as between exchanges.
+    constexpr auto kSchritt = std::chrono::milliseconds(20);
+    while (bDarfSenden()) {
+        const auto jetzt = Clock::now();
+        if (jetzt >= ende) return;
+        std::this_thread::sleep_for(std::min<Clock::duration>(kSchritt, ende - jetzt));
     }
 }
 

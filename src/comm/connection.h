@@ -6,6 +6,7 @@
 // user-interface thread.
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -61,6 +62,25 @@ long lGetLeitungSchreibZaehler();
 // just stored sits at the highest index (or the buffer's end) without being
 // accepted; the library's code when a read fails.
 int iReadBuffer(std::span<std::uint8_t> buffer, int& errorWord, int terminator, int highestIndex);
+
+// A search for the module that the user watches in a window: while one
+// runs, `zwischendurch` is called before every request goes on the line and
+// in the search's pauses. It serves the window (which keeps painting and
+// offers Cancel) and answers true once the user cancelled; from then on
+// nothing goes on the line any more (every write fails at once) and the
+// search ends at its next step. One search at a time.
+class SucheImFenster {
+public:
+    explicit SucheImFenster(std::function<bool()> zwischendurch);
+    ~SucheImFenster();
+    SucheImFenster(const SucheImFenster&) = delete;
+    SucheImFenster& operator=(const SucheImFenster&) = delete;
+};
+// The user cancelled the search that runs now.
+bool bSucheAbgebrochen();
+// A pause of the link (the error routine's quiet time): during a search the
+// window is served meanwhile, and a cancel ends the pause.
+void vLeitungsPause(int ms);
 
 // The communication error word Rs232Err shared by the first-generation readers.
 int iGetRs232Err();

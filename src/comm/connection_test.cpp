@@ -327,7 +327,8 @@ int probeMitWiederholung(int showErrors, int variantChecks) {
         const bool geklaert = std::exchange(zustand().typGeantwortet, false);
         if (moeglichErsteGeneration(iGetDevice()) && !geklaert) ersteGenerationResync();
         const Probe p = probe(variantChecks, r);
-        if (p == Probe::Abgelehnt) return kKomTestAbgelehnt;
+        // A search the user cancelled ends here, whatever the probe found.
+        if (bSucheAbgebrochen() || p == Probe::Abgelehnt) return kKomTestAbgelehnt;
         if (p == Probe::Verbunden) return kKomTestVerbunden;
         ++versuch;
         if (versuch >= 2 && showErrors) {
@@ -426,6 +427,7 @@ int familieVomGeraetetyp() {
         if (cGetQVLV2Flag() == 1) cSetParamValue(10541, 0, kUnbeantwortet, 0, 0.0);
         std::string typ = kUnbeantwortet;
         leseText(10541, typ);
+        if (bSucheAbgebrochen()) return -1;
         const int f = iGetDeviceFromText(typ, false);
         // The port keeps the settings of the family it was opened for, which
         // stays set: the caller changes both to the family found.
@@ -434,7 +436,7 @@ int familieVomGeraetetyp() {
     // The first generation's settings are the same for every family but GN6
     // and BZF, which speak only the second.
     if (iGetDevice() == 3 || iGetDevice() == 4) vSetDevice(moeglichErsteGeneration(bekannt) ? bekannt : 1);
-    const int erste = familieInErsterGeneration();
+    const int erste = bSucheAbgebrochen() ? -1 : familieInErsterGeneration();
     if (erste >= 0) return erste;
     if (iGetDevice() != bekannt) {
         vSetDevice(bekannt);
@@ -579,6 +581,10 @@ int einLauf(int mode, int showErrors, int offlineHint, int variantChecks, bool& 
         ErrorDetailScope detailAus(0);
         FehlerHandlingAus handlingAus;
         const int f = familieVomGeraetetyp();
+        if (bSucheAbgebrochen()) {
+            qvlClose();
+            return kKomTestAbgelehnt;
+        }
         zustand().typGeantwortet = f >= 0;
         if (f >= 0) {
             const bool anders = f != iGetDevice();
@@ -632,12 +638,17 @@ int cKommunikationTest(int mode, int showErrors, int tryOtherInterface, int offl
     bool keinAndererVersuch = false;
     int r = einLauf(mode, showErrors, offlineHint, variantChecks, keinAndererVersuch);
     if ((r == kKomTestFehler || r == kKomTestAbgelehnt) && tryOtherInterface && !keinAndererVersuch) {
-        iShowMeldung(-1, 0, 0, "", sSprachText({"Suche Gerät...", "Looking for device...", "Chercher appareil..."}), -1);
+        iShowMeldung(-1, 0, 0, "", sSprachText(kSucheGeraetText), -1);
         std::this_thread::sleep_for(std::chrono::milliseconds(zustand().suchePauseMs));
         vSetInterface(schnittstelle == 1 ? 0 : 1);
         r = einLauf(mode, showErrors, offlineHint, variantChecks, keinAndererVersuch);
         if (r != kKomTestVerbunden) vSetInterface(schnittstelle);
         iShowMeldung(-2, 0, 0, "", "", -1);
+    }
+    // Cancelled by the user: nothing stays open, whatever the test had found.
+    if (bSucheAbgebrochen()) {
+        if (qvlGetConnection() != 0) qvlClose();
+        r = kKomTestAbgelehnt;
     }
     // Control bits a link that died left in this module go back first.
     if (r == kKomTestVerbunden && mode == 1) iSteuerbitsOffenZurueckgeben();

@@ -8,11 +8,12 @@
 #include <vector>
 
 #include "qvllib/qvllib.h"
+#include "ui/language.h"
 
 // Results of cKommunikationTest.
 inline constexpr int kKomTestVerbunden = 0;
 inline constexpr int kKomTestFehler = 1;
-inline constexpr int kKomTestAbgelehnt = 2;  // refused, or the port choice cancelled
+inline constexpr int kKomTestAbgelehnt = 2;  // refused, the port choice or a watched search cancelled
 inline constexpr int kKomTestKeinGeraet = 4;
 
 // mode 1 normal work, 2 firmware download (no probe).
@@ -35,6 +36,9 @@ using UsbAuswahl = std::function<int(std::vector<UsbDeviceInfo>& list, int count
 using PortAuswahl = std::function<int(const std::vector<SerialPortInfo>& list, int count, const std::string& current)>;
 void vSetUsbAuswahl(UsbAuswahl window);
 void vSetPortAuswahl(PortAuswahl window);
+
+// The text of a search for the module.
+inline constexpr SprachText kSucheGeraetText = {{"Suche Gerät...", "Looking for device...", "Chercher appareil..."}};
 
 // How long the "Looking for device..." notice stays before the other interface
 // is tried (ms; tests shorten it).

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -37,7 +35,7 @@ constexpr int kKnopfOkHilfe = 4;
 constexpr int kHinweisZeigen = -1;
 constexpr int kHinweisEntfernen = -2;
 
-void warte(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+void warte(int ms) { vLeitungsPause(ms); }
 
 const SprachText kNichtKommunizieren{"Mit der angeschlossenen Steuerkarte kann nicht kommuniziert werden!",
                                 "No communication possible with the connected controller card!",

@@ -44,6 +44,7 @@ enum : int {
     P_MAGNETSTROM_FAKTOR = 11528,
     P_REGLER_FAKTOR = 11535,
     P_DATEINAME = 10643,
+    P_GERAETENAME = 10087,
 };
 constexpr int kFreieKanaeleBeimLesen = 7;
 constexpr int kHilfeLesefehler = 90600;
@@ -289,9 +290,10 @@ void neuerSatzDefaults();
 // group the module's generation does not carry) hold the defaults of the
 // module's own family and card type, not those of the set that was current
 // before the module was identified: the limit test after the read judges
-// them by the module's family. The module's identity and the file name stay.
+// them by the module's family. The module's identity, its name and the file
+// name stay.
 void modulDefaults() {
-    constexpr std::array<int, 3> kBleiben = {10541, 10544, P_DATEINAME};
+    constexpr std::array<int, 4> kBleiben = {10541, 10544, P_GERAETENAME, P_DATEINAME};
     std::array<std::string, kBleiben.size()> gemerkt;
     for (std::size_t i = 0; i < kBleiben.size(); ++i) cGetParamValue(kBleiben[i], 0, &gemerkt[i], nullptr, nullptr);
     neuerSatzDefaults();

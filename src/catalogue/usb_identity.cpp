@@ -1,10 +1,13 @@
 #include "catalogue/usb_identity.h"
 
+#include "catalogue/limits.h"
 #include "catalogue/value_store.h"
 #include "core/device_state.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -31,4 +34,12 @@ unsigned char vSetUSBParamValues(UsbDeviceInfo record)
     vGetUSBDLLVersion(library);
     cSetParamValue(10086, 0, library.c_str(), 0, 0.0);
     return cSetParamValue(10087, 0, record.deviceName.c_str(), 0, 0.0);
+}
+
+void vSetGeraeteNameStandard()
+{
+    std::vector<char> name(static_cast<std::size_t>(std::max(1, iGetCharTypeLen(10087))) + 1, '\0');
+    cGetParamDefVal(name.data(), 10087, 0);
+    name.back() = '\0';
+    cSetParamValue(10087, 0, name.data(), 0, 0.0);
 }

@@ -78,6 +78,26 @@ private:
 
 void fehler(const SprachText& t) { iShowMeldung(0, 5, 0, "", sSprachText(t), -1); }
 
+// A text with the place "%s" filled in, everywhere it stands.
+std::string mit(const SprachText& t, const std::string& einsatz) {
+    std::string text = sSprachText(t);
+    for (std::size_t p = 0; (p = text.find("%s", p)) != std::string::npos; p += einsatz.size()) text.replace(p, 2, einsatz);
+    return text;
+}
+
+// A port the user has no right to open: said so, with how to get the right.
+void keinRecht(const std::string& port) {
+    iShowMeldung(0, 5, 0, "",
+                 mit({"Sie haben kein Recht, die Schnittstelle %s zu öffnen.\nUnter Debian erhält es ein Benutzer als "
+                      "Mitglied der Gruppe 'dialout' (sudo adduser <Benutzer> dialout, danach neu anmelden).",
+                      "You have no right to open the port %s.\nOn Debian a user gets it as a member of the group "
+                      "'dialout' (sudo adduser <user> dialout, then log in again).",
+                      "Vous n'avez pas le droit d'ouvrir le port %s.\nSous Debian, un utilisateur l'obtient comme membre "
+                      "du groupe 'dialout' (sudo adduser <utilisateur> dialout, puis se reconnecter)."},
+                     port),
+                 -1);
+}
+
 void keinGeraet(int mode, int offlineHint, bool ersteMeldung) {
     if (ersteMeldung) {
         if (mode == 2)
@@ -155,6 +175,26 @@ void ersteGenerationResync() {
 
 bool moeglichErsteGeneration(int familie) { return familie == 1 || familie == 2; }
 
+// A GN6 or BZF device type names a BZF whenever the BZF name is in it, even
+// beside the GN6 name.
+bool istBzf(const std::string& typ) {
+    const char* bzf = pcGetDeviceName(4);
+    return bzf && enthaeltWort(klein(typ), klein(bzf));
+}
+
+// The steering controller, which this release does not take: refused by name.
+void lenksteuerungAbgelehnt() {
+    const char* name = pcGetDeviceName(5);
+    iShowMeldung(0, 5, 0, "",
+                 mit({"Die angeschlossene %s-Elektronik (Lenksteuerung) wird von dieser ORVA Version nicht "
+                      "unterstützt.",
+                      "The connected %s-Electronic (steering controller) is not supported by this ORVA release.",
+                      "La %s-éléctronique connectée (commande de direction) n'est pas supportée par cette version "
+                      "d'ORVA."},
+                     name ? name : ""),
+                 -1);
+}
+
 bool enthaeltInErstenFuenf(const std::string& text, const char* wort) {
     return klein(text.substr(0, 5)).find(klein(wort)) != std::string::npos;
 }
@@ -196,6 +236,11 @@ bool nurErsteGenerationAbgelehnt(int familie) {
     ersteGenerationResync();
     std::string version;
     const int r = leseVersion(version);
+    // GN6 and BZF share their USB id: the device type tells which it is, as
+    // in the second generation.
+    std::string typ = kUnbeantwortet;
+    if (r == 0 && hatGeantwortet(version)) leseText(10541, typ);
+    if (hatGeantwortet(typ)) familie = istBzf(typ) ? 4 : 3;
     vSetDevice(familie);
     generationWechseln(2);
     if (r != 0 || !hatGeantwortet(version)) return false;
@@ -267,9 +312,7 @@ Probe probe(int variantChecks, int& r) {
             case 4: {
                 std::string typ = gespeicherterText(10541);
                 r = leseText(10541, typ);
-                // BZF whenever its name is in the text, even beside the GN6 name.
-                const char* bzf = pcGetDeviceName(4);
-                vSetDevice(bzf && enthaeltWort(klein(typ), klein(bzf)) ? 4 : 3);
+                vSetDevice(istBzf(typ) ? 4 : 3);
                 break;
             }
             default: break;
@@ -319,6 +362,12 @@ int probeMitWiederholung(int showErrors, int variantChecks) {
     else qvlSetTimeout(500, 500);
     vSetQVLV2Flag(1);
     vSetDefinedQVLFlag(1);
+    // The steering controller stays behind its flag in this release: refused
+    // by name, in whichever generation it answered its device type.
+    if (iGetDevice() == 5 && cGetQRNFlag() == 0) {
+        lenksteuerungAbgelehnt();
+        return kKomTestAbgelehnt;
+    }
     int versuch = 0;
     for (;;) {
         int r = 0;
@@ -372,6 +421,11 @@ int oeffneUsb(const UsbDeviceInfo& modul, int mode, int offlineHint, bool& offen
         return 0;
     }
     if (r == 10) return kKomTestKeinGeraet;
+    if (r == QVL_ERR_NO_ACCESS) {
+        keinRecht(modul.deviceId);
+        keinGeraet(mode, offlineHint, false);
+        return kKomTestKeinGeraet;
+    }
     if (r == QVL_ERR_IN_USE) {
         fehler({"Mit dem gewählten Kelvarin Geräte ist schon eine ORVA Kommunikation aktiv!",
                 "With the selected Kelvarin device, a ORVA communication is already active!",
@@ -486,6 +540,7 @@ int einLauf(int mode, int showErrors, int offlineHint, int variantChecks, bool& 
     vSetQVLV2Flag(1);
     zustand().typGeantwortet = false;
     bool offen = false;
+    bool usbOhneName = false;
     if (cGetInterface() == 1) {
         std::vector<UsbDeviceInfo> liste;
         int anzahl = 0;
@@ -529,6 +584,7 @@ int einLauf(int mode, int showErrors, int offlineHint, int variantChecks, bool& 
                 if (wahl < 0 || wahl >= anzahl) return kKomTestKeinGeraet;
             }
             familieVonPid(liste[static_cast<std::size_t>(wahl)].productId);
+            usbOhneName = liste[static_cast<std::size_t>(wahl)].deviceName.empty();
             const int r = oeffneUsb(liste[static_cast<std::size_t>(wahl)], mode, offlineHint, offen);
             qvl_SiUsbFreeDeviceInfos(liste);
             if (r != 0) return r;
@@ -573,8 +629,13 @@ int einLauf(int mode, int showErrors, int offlineHint, int variantChecks, bool& 
         vSetDesiredRS232Port(NO_DESIRED_RS232_PORT);
         const std::string port = liste[static_cast<std::size_t>(wahl)].portName;
         vSetRS232Port(port.c_str());
-        if (qvlOpen(0, port, 0) != 0) {
+        if (const int r = qvlOpen(0, port, 0); r != 0) {
             qvlClose();
+            // No repeat helps there: refused with its reason.
+            if (r == QVL_ERR_NO_ACCESS) {
+                keinRecht(port);
+                return kKomTestAbgelehnt;
+            }
             return kKomTestFehler;
         }
         offen = true;
@@ -589,17 +650,20 @@ int einLauf(int mode, int showErrors, int offlineHint, int variantChecks, bool& 
         if (f >= 0) {
             const bool anders = f != iGetDevice();
             vSetDevice(f);
-            std::vector<char> name(static_cast<std::size_t>(std::max(1, iGetCharTypeLen(10087))) + 1, '\0');
-            cGetParamDefVal(name.data(), 10087, 0);
-            name.back() = '\0';
-            cSetParamValue(10087, 0, name.data(), 0, 0.0);
+            vSetGeraeteNameStandard();
             // The family decides the line settings.
             if (anders) qvlOpen(0, "", 0);
         }
     }
-    if (mode == 2) return kKomTestVerbunden;
+    // A USB module that names itself nowhere goes by its family's name (the
+    // family the probe found), as one on a serial port does.
+    if (mode == 2) {
+        if (usbOhneName) vSetGeraeteNameStandard();
+        return kKomTestVerbunden;
+    }
     const int r = probeMitWiederholung(showErrors, variantChecks);
     if (r != kKomTestVerbunden && offen) qvlClose();
+    if (r == kKomTestVerbunden && usbOhneName) vSetGeraeteNameStandard();
     return r;
 }
 

@@ -7,6 +7,7 @@
 
 #include "catalogue/catalogue.h"
 #include "catalogue/limits.h"
+#include "catalogue/usb_identity.h"
 #include "comm/connection.h"
 #include "comm/qvlv2_link.h"
 #include "comm/qvlv1_link.h"
@@ -157,10 +158,7 @@ void vKomAbbruch() {
         vSetControlByte(2, k, 0);
     }
     // The device name goes back to its default.
-    std::vector<char> name(static_cast<std::size_t>(std::max(1, iGetCharTypeLen(10087))) + 1, '\0');
-    cGetParamDefVal(name.data(), 10087, 0);
-    name.back() = '\0';
-    cSetParamValue(10087, 0, name.data(), 0, 0.0);
+    vSetGeraeteNameStandard();
     // Handlers may remove themselves while they run: walk a copy.
     const auto handler = zustand().abbruchHandler;
     for (const auto& [id, h] : handler)

@@ -15,6 +15,7 @@
 // different threads (the simulated module runs in a thread of its own).
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -35,6 +36,7 @@ inline constexpr int QVL_ERR_NOT_SUPPORTED = -2020;  // operation impossible on 
 inline constexpr int QVL_ERR_FILE = -2021;        // download: hex file missing or malformed
 inline constexpr int QVL_ERR_FILE_ADDRESS = -2022;  // download: data outside the module's memory
 inline constexpr int QVL_ERR_FILE_FAMILY = -2023;   // download: the file is made for another family
+inline constexpr int QVL_ERR_NO_ACCESS = -2024;     // the user has no right to open the port
 
 // ---- identity of the modules ---------------------------------------------------
 inline constexpr std::uint16_t QVL_USB_VENDOR_ID = 0x10C4;
@@ -66,7 +68,7 @@ struct UsbDeviceInfo {
 // ---- connections ---------------------------------------------------------------
 // Opens a serial port by its device path, exclusively: a port that this or
 // another program already holds gives QVL_ERR_IN_USE, a missing one
-// QVL_ERR_NOT_FOUND. The port starts at 9600 baud, 8N1, raw, with time-outs
+// QVL_ERR_NOT_FOUND, one the user has no right to open QVL_ERR_NO_ACCESS. The port starts at 9600 baud, 8N1, raw, with time-outs
 // of 100 ms for reads and writes.
 int qvl_Conn_SerialCreate(int& handle, const std::string& portName);
 // Opens a USB module by the deviceId of its UsbDeviceInfo record. An id that
@@ -157,3 +159,11 @@ int qvl_Download_HexFile_Check(const std::string& hexFile, const std::string& fa
 // be switched off and on, 1 transfer begun, 2 to 100 progress in percent.
 int qvl_Download_Process(int download, int& state);
 int qvl_Download_Free(int download);
+
+// ---- for tests -------------------------------------------------------------------
+// How the library opens a port's device: open(2) with the path and flags (a
+// file descriptor, or -1 with errno set). A test puts another answer in place,
+// for a port the user may not open whoever runs the test (root opens every
+// device); an empty function puts the system's back.
+using QvlPortOpen = std::function<int(const char* path, int flags)>;
+void qvlSetPortOpenForTests(QvlPortOpen open);

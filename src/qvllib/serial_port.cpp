@@ -44,6 +44,11 @@ bool ptyKeptItsFraming(int fd, const termios& wanted) {
            (now.c_cflag & ~framing) == (wanted.c_cflag & ~framing);
 }
 
+QvlPortOpen& portOpen() {
+    static QvlPortOpen open;
+    return open;
+}
+
 }  // namespace
 
 bool baudToSpeed(int baudRate, unsigned& speed) {
@@ -69,11 +74,14 @@ int Port::open(const std::string& path) {
     // The lock on the open file keeps out every other connection, of this
     // process or another one (a lock belongs to the open file, not to the
     // process); the tty's exclusive mode keeps out programs that lock nothing.
-    int fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    constexpr int kFlags = O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC;
+    int fd = portOpen() ? portOpen()(path.c_str(), kFlags) : ::open(path.c_str(), kFlags);
     int rc = QVL_OK;
     if (fd < 0) {
+        // A port the user has no right to is not one that someone else holds.
         rc = (errno == ENOENT || errno == ENODEV || errno == ENXIO) ? QVL_ERR_NOT_FOUND
-             : (errno == EBUSY || errno == EACCES || errno == EPERM) ? QVL_ERR_IN_USE
+             : (errno == EACCES || errno == EPERM)                  ? QVL_ERR_NO_ACCESS
+             : errno == EBUSY                                       ? QVL_ERR_IN_USE
                                                                     : QVL_ERR_CONNECT;
     } else if (!::isatty(fd)) {
         rc = QVL_ERR_NOT_FOUND;
@@ -378,3 +386,5 @@ bool portInUse(const std::string& path) {
 }
 
 }  // namespace qvlport
+
+void qvlSetPortOpenForTests(QvlPortOpen open) { qvlport::portOpen() = std::move(open); }

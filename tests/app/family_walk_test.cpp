@@ -115,18 +115,24 @@ INSTANTIATE_TEST_SUITE_P(Modules, FamilyWalk,
 // A ZT4 that speaks only the first generation is an older module, GN6 and BZF
 // are spoken to in the second generation only, and the steering controller is
 // not taken by this release: the run ends with the read failed (2), says why
-// on the error output and writes no file.
+// on the error output, naming the module's family, and writes no file. The
+// steering controller has no USB id of the modules: its port is named.
 class RefusedModule : public BatchRun, public testing::WithParamInterface<Fall> {};
 
 TEST_P(RefusedModule, ABatchRunEndsAndSaysWhy) {
     const Fall f = GetParam();
     Modul m(f.family, f.generation, f.card);
     ASSERT_TRUE(m.start());
-    ports = m.usbEintrag();
-    const Lauf l = run({"save", file("out.par"), "noshow"});
+    std::vector<std::string> args{"save", file("out.par"), "noshow"};
+    if (f.family == Family::QRN) args.push_back(m.sim.portPath());
+    else ports = m.usbEintrag();
+    const Lauf l = run(args);
     EXPECT_EQ(l.code, 2) << l.fehlerAusgabe;
     EXPECT_FALSE(fs::exists(file("out.par")));
     EXPECT_NE(l.fehlerAusgabe.find("ORVA:"), std::string::npos) << "the reason on the error output";
+    const std::string familie = std::string(pcGetDeviceName(static_cast<int>(f.family))) + "-Electronic";
+    EXPECT_NE(l.fehlerAusgabe.find(familie), std::string::npos) << "the module is not named:\n" << l.fehlerAusgabe;
+    EXPECT_EQ(l.fehlerAusgabe.find("repeat"), std::string::npos) << l.fehlerAusgabe;
     EXPECT_EQ(fremdeZeilen(l.fehlerAusgabe), std::vector<std::string>{});
 }
 

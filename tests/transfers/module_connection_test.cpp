@@ -395,7 +395,11 @@ TEST_F(ModuleConnection, AModuleThatNamedItsFamilyInTheSecondGenerationHearsOnly
 
 TEST_F(ModuleConnection, AfterACommunicationErrorTheUserMayRepeatTheProbe) {
     vSetInterface(0);
-    vSetDevice(5);  // a family without a generation fallback
+    vSetDevice(5);  // a family without a generation fallback, taken with its flag
+    vSetQRNFlagFuerTest(1);
+    struct FlagAus {
+        ~FlagAus() { vSetQRNFlagFuerTest(0); }
+    } flagAus;
     SimModule& sim = modul(orva_sim::makeProfile(Family::QRN, 2, 1), false);
     // How many requests of a failed probe and its error routine the module
     // hears (those sent at another family's line speed it cannot take).

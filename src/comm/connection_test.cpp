@@ -89,11 +89,11 @@ std::string mit(const SprachText& t, const std::string& einsatz) {
 void keinRecht(const std::string& port) {
     iShowMeldung(0, 5, 0, "",
                  mit({"Sie haben kein Recht, die Schnittstelle %s zu öffnen.\nUnter Debian erhält es ein Benutzer als "
-                      "Mitglied der Gruppe 'dialout' (sudo adduser <Benutzer> dialout, danach neu anmelden).",
+                      "Mitglied der Gruppe 'dialout'\n(sudo adduser <Benutzer> dialout, danach neu anmelden).",
                       "You have no right to open the port %s.\nOn Debian a user gets it as a member of the group "
-                      "'dialout' (sudo adduser <user> dialout, then log in again).",
+                      "'dialout'\n(sudo adduser <user> dialout, then log in again).",
                       "Vous n'avez pas le droit d'ouvrir le port %s.\nSous Debian, un utilisateur l'obtient comme membre "
-                      "du groupe 'dialout' (sudo adduser <utilisateur> dialout, puis se reconnecter)."},
+                      "du groupe 'dialout'\n(sudo adduser <utilisateur> dialout, puis se reconnecter)."},
                      port),
                  -1);
 }

@@ -6,7 +6,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QDoubleSpinBox>
+#include <QLineEdit>
 #include <QTimer>
 #include <QTest>
 
@@ -33,6 +36,7 @@
 #include "catalogue/state_params.h"
 #include "catalogue/transfer_groups.h"
 #include "comm/qvlv2_error_window.h"
+#include "core/format.h"
 #include "common/window_helpers.h"
 #include "recorder_waits.h"
 #include "mainwin/live_values_display.h"
@@ -341,6 +345,124 @@ TEST_P(RecorderProgram, AfterASendTheRecorderHasTheModulesSizes) {
     EXPECT_FALSE(startGedimmt);
     EXPECT_TRUE(gedimmt.empty()) << testing::PrintToString(gedimmt);
 }
+
+// ---- the signal assignment dialog, the labels and the export, as a user works them ----
+
+// The signal assignment dialog while it takes events.
+int zuordPanel() {
+    const int z = iGetSigZuordPanel();
+    return z > 0 && uiTopPopup() == z ? z : 0;
+}
+
+// The assignment dialog when it is open over the recorder window, else the
+// recorder window: whichever takes events.
+int zuordOderAufz() {
+    const int z = zuordPanel();
+    return z != 0 ? z : aufzPanel();
+}
+
+// Types a number into a field of a window with the keys, as a user does, and
+// leaves it unconfirmed (no Return).
+void tippen(int panel, int ctrl, const std::string& text) {
+    auto* feld = qobject_cast<QAbstractSpinBox*>(uiControlWidget(panel, ctrl));
+    ASSERT_NE(feld, nullptr);
+    QApplication::setActiveWindow(uiPanelWidget(panel));
+    feld->setFocus();
+    QLineEdit* edit = feld->findChild<QLineEdit*>();
+    ASSERT_NE(edit, nullptr);
+    edit->selectAll();
+    QTest::keyClicks(edit, QString::fromStdString(text));
+}
+
+// A click with the mouse; behind it a mark in the queue that no window acts
+// on: once the queue is empty again, every event of the click has been
+// handled, wherever an entry's settling took them meanwhile.
+void klicken(int panel, int ctrl) {
+    QTest::mouseClick(uiControlWidget(panel, ctrl), Qt::LeftButton);
+    uiPostUserEvent(UiEvent{0, 0, UI_EVENT_KEY, 0, 0});
+}
+
+// A number as a user types it into a field: with the decimals the field shows.
+std::string alsEingabe(int panel, int ctrl, double v) {
+    auto* feld = qobject_cast<QDoubleSpinBox*>(uiControlWidget(panel, ctrl));
+    return sFormatFixed(v, feld ? feld->decimals() : 3);
+}
+
+// The module's recorder time base: one step of the sample time.
+double zeitBasis() { return 0.001 * iAufzMinSampleZeit(); }
+
+class RecorderProgramDialog : public RecorderProgram {};
+
+// In the signal assignment dialog a number typed into a field is taken when
+// the user clicks elsewhere, and that click acts at once: OK closes the
+// dialog with the number, Cancel closes it without, a channel's box ticks.
+// In both protocol generations.
+TEST_P(RecorderProgramDialog, AClickThatLeavesANumberFieldActsAtOnce) {
+    modul();
+    ASSERT_NO_FATAL_FAILURE(programmStarten());
+    ASSERT_EQ(cGetKomFlag(), 1) << texte();
+    struct Fall {
+        std::string name;
+        int feld;
+        double zahl;
+        std::function<bool()> genommen;  // the entry is taken (before the click acts)
+        int ziel;
+        bool schliesst;
+    };
+    const double T = dAufzSampleZeit();
+    const std::vector<Fall> faelle = {
+        {"a scale, then OK", iSigZuordSkalier(0), 2.5, [] { return dAufzSkalierung(0) == 2.5; }, SIGZUORD_OK_TASTE,
+         true},
+        {"the sample time, then Cancel", SIGZUORD_SAMPTIME, T + 2 * zeitBasis(), [T] { return dAufzSampleZeit() != T; },
+         SIGZUORD_ABBR_TASTE, true},
+        {"an offset, then channel 2's box", iSigZuordOffset(0), 1.5, [] { return dAufzOffset(0) == 1.5; },
+         iSigZuordKan(1), false},
+        {"the recording time, then OK", SIGZUORD_AUFZTIME, 2 * iAufzSpeicherTiefe() * T,
+         [T] { return dAufzSampleZeit() != T; }, SIGZUORD_OK_TASTE, true},
+    };
+    std::vector<std::string> fehler;
+    double skalNachOk = 0.0, zeitNachAbbruch = 0.0, zeitNachOk = 0.0;
+    int kanal2 = -1;
+    // Each case opens the dialog, types, clicks and looks; then the next.
+    auto schritt = std::make_shared<std::function<void(std::size_t)>>();
+    recorderOeffnen([&](int q) {
+        *schritt = [&, q](std::size_t i) {
+            if (i == faelle.size()) {
+                QTest::mouseClick(uiControlWidget(q, SIGAUFZ_SCHL_TASTE), Qt::LeftButton);
+                return;
+            }
+            whenOpen(zuordPanel, [&, i, schritt](int z) {
+                const Fall& g = faelle[i];
+                tippen(z, g.feld, alsEingabe(z, g.feld, g.zahl));
+                klicken(z, g.ziel);
+                whenOpen(zuordOderAufz, [&, i, schritt](int) {
+                    const Fall& h = faelle[i];
+                    const bool offen = zuordPanel() != 0;
+                    if (offen == h.schliesst)
+                        fehler.push_back(h.name + (offen ? ": the dialog stayed open" : ": the dialog closed"));
+                    if (i == 0) skalNachOk = dAufzSkalierung(0);
+                    if (i == 1) zeitNachAbbruch = dAufzSampleZeit();
+                    if (i == 2) kanal2 = rSigAufz().aiKanalAktiv[1];
+                    if (i == 3) zeitNachOk = dAufzSampleZeit();
+                    // A dialog still open is left with Cancel.
+                    if (offen) klicken(zuordPanel(), SIGZUORD_ABBR_TASTE);
+                    whenOpen(aufzPanel, [schritt, i](int) { (*schritt)(i + 1); }, [] { return ruhig() && zuordPanel() == 0; });
+                }, [&, i] { return ruhig() && (zuordPanel() == 0 || faelle[i].genommen()); });
+            }, ruhig);
+            QTest::mouseClick(uiControlWidget(q, SIGAUFZ_SIGZUORD), Qt::LeftButton);
+        };
+        (*schritt)(0);
+    });
+    *schritt = nullptr;
+    EXPECT_TRUE(fehler.empty()) << testing::PrintToString(fehler);
+    EXPECT_EQ(skalNachOk, 2.5);
+    EXPECT_NEAR(zeitNachAbbruch, T, 1e-12) << "Cancel puts the sample time back";
+    EXPECT_EQ(kanal2, 0) << "the click ticked channel 2's box off";
+    EXPECT_NEAR(zeitNachOk, 2 * T, 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(Module, RecorderProgramDialog,
+                         testing::Values(Modul{Family::ZT4, 2, 3}, Modul{Family::RLQ, 1, 1}), name);
 
 using RecorderProgramV1 = RecorderProgram;
 

@@ -3,6 +3,10 @@
 // assignment dialog's results, and the pictures of both windows.
 #include <gtest/gtest.h>
 
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QTest>
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -24,6 +28,7 @@
 #include "ui/message_box.h"
 #include "ui/text_printer.h"
 #include "ui/ui.h"
+#include "ui/ui_qt.h"
 
 namespace {
 
@@ -516,36 +521,39 @@ TEST_P(AssignmentDialog, ScalesOfZeroOrLessAreRefused) {
     EXPECT_GT(dAufzSkalierung(0), 0.0);
 }
 
-TEST_P(AssignmentDialog, TheFocusAfterANumberEntryFollowsTheClickOrIsTakenBack) {
-    // A click on channel box 1 (which ticks it off) takes the focus from the
-    // sample time field, whose entry is then committed.
-    auto klickAufKanal1 = [](int p, double sampleZeit) {
-        uiSetDouble(p, SIGZUORD_SAMPTIME, sampleZeit);
-        uiSetInt(p, iSigZuordKan(1), 0);
-        uiSetActiveControl(p, iSigZuordKan(1));
-        press(p, SIGZUORD_SAMPTIME);
+TEST_P(AssignmentDialog, AClickAfterANumberEntryActsOrIsTakenBack) {
+    // A number typed into the sample time field, then a click with the mouse
+    // on channel 2's box (which ticks it off and takes the focus).
+    auto tippenUndKlicken = [](int p, const std::string& zahl) {
+        auto* feld = qobject_cast<QAbstractSpinBox*>(uiControlWidget(p, SIGZUORD_SAMPTIME));
+        ASSERT_NE(feld, nullptr);
+        QApplication::setActiveWindow(uiPanelWidget(p));
+        feld->setFocus();
+        feld->selectAll();
+        QTest::keyClicks(feld, QString::fromStdString(zahl));
+        QTest::mouseClick(uiControlWidget(p, iSigZuordKan(1)), Qt::LeftButton);
     };
     vMeldungScript({MELDUNG_PRESS_1});
     int boxNachFehler = -1, aktivNachFehler = -1, fokusNachFehler = 0;
     int boxGueltig = -1, aktivGueltig = -1;
     bool offenNachTab = false;
     const int r = dialog(
-        {{[] { return true; }, [&](int p) { klickAufKanal1(p, 1.0e6); }},
+        {{[] { return true; }, [&](int p) { tippenUndKlicken(p, "99"); }},
          // Out of range: the range message, the box shows its flag again and
          // the field keeps the focus.
-         {[] { return iMeldungScriptPending() == 0; },
+         {[] { return iMeldungScriptPending() == 0 && dAufzSampleZeit() != 0.01; },
           [&](int p) {
               uiGetInt(p, iSigZuordKan(1), &boxNachFehler);
               aktivNachFehler = rSigAufz().aiKanalAktiv[1];
               fokusNachFehler = uiGetActiveControl(p);
-              klickAufKanal1(p, 0.02);
+              tippenUndKlicken(p, "0.02");
           }},
-         // A valid entry: the click on the box counts at once.
+         // A valid entry: the click on the box counts.
          {[] { return dAufzSampleZeit() == 0.02; },
           [&](int p) {
               uiGetInt(p, iSigZuordKan(1), &boxGueltig);
               aktivGueltig = rSigAufz().aiKanalAktiv[1];
-              // A Tab onto OK presses nothing.
+              // A Tab onto OK (the focus moves, nothing is clicked) presses nothing.
               uiSetDouble(p, SIGZUORD_SAMPTIME, 0.03);
               uiSetActiveControl(p, SIGZUORD_OK_TASTE);
               press(p, SIGZUORD_SAMPTIME);

@@ -60,9 +60,10 @@ Grenzen grenzen(int nr, int idx, double min, double max) {
     return g;
 }
 
+// The catalogue's rounding step of a time field (it answers 1 when it has one).
 double schritt(int nr, double ersatz) {
     double s = ersatz;
-    if (cGetParamRunden(&s, nr) != 0 || s <= 0.0) s = ersatz;
+    if (cGetParamRunden(&s, nr) != 1 || s <= 0.0) s = ersatz;
     return s;
 }
 

@@ -29,6 +29,7 @@
 #include "ui/text_printer.h"
 #include "ui/ui.h"
 #include "ui/ui_qt.h"
+#include "ui/ui_screen.h"
 
 namespace {
 
@@ -378,6 +379,8 @@ TEST_F(RecorderWindow, AnExportThatCannotBeWrittenWarnsAndLeavesNothing) {
     EXPECT_TRUE(std::filesystem::is_empty(ordner));
 }
 
+// The window as it opens on a 1024x768 screen, after Auto-scale: each
+// channel's scale per division beside its box.
 TEST_F(RecorderWindow, ScreenshotOfSixTracesWithCursorValues) {
     iSetSprache(1);
     const auto profil = orva_sim::makeProfile(orva_sim::Family::ZT4, 2, 1);
@@ -387,9 +390,10 @@ TEST_F(RecorderWindow, ScreenshotOfSixTracesWithCursorValues) {
     ASSERT_NO_FATAL_FAILURE(rec_test::aufzeichnungEinrichten({0, 1, 2, 3, 4, 5}, 300));
     AufzTypen typen{};
     iLeseAufzTypen(typen);
-    const int listen[] = {3, 5, 16, 17, 9, 8};
+    const int listen[] = {3, 5, 16, 17, 9, 1};
     for (int k = 0; k < 6; ++k) vSetAufzSignal(k, std::max(0, iErsteAufzZeile(typen, listen[k])));
     iInitSignalAufzeichnung(1);
+    uiSetScreenSizeOverride(768, 1024);
     const std::string bild = bildPfad(dir_, "signal_recorder.png");
     fenster({{ruhig,
               [](int p) {
@@ -397,17 +401,17 @@ TEST_F(RecorderWindow, ScreenshotOfSixTracesWithCursorValues) {
                   press(p, SIGAUFZ_START_TASTE);
               }},
              {[] { return iGetSigAufzLauf() == AUFZ_LAUF_FERTIG && ruhig(); },
+              [](int p) { press(p, SIGAUFZ_AUTOSKAL_TASTE); }},
+             {ruhig,
               [](int p) {
                   uiSetDouble(p, SIGAUFZ_NUMERIC, 0.4);
                   press(p, SIGAUFZ_NUMERIC);
               }},
              {ruhig, [&](int p) {
-                  // The whole window, whatever the size of the offscreen screen.
-                  uiSetPanelGeometry(p, -1, -1, 670, 1000);
-                  uiSetPanelScrollOffsets(p, 0, 0);
                   uiSavePanelPicture(p, bild);
                   press(p, SIGAUFZ_SCHL_TASTE);
               }}});
+    uiSetScreenSizeOverride(0, 0);
     EXPECT_GT(std::filesystem::file_size(bild), 1000u);
 }
 
@@ -574,20 +578,26 @@ TEST_P(AssignmentDialog, AClickAfterANumberEntryActsOrIsTakenBack) {
     EXPECT_DOUBLE_EQ(dAufzSampleZeit(), 0.01);
 }
 
+// The dialog as it opens on a 1024x768 screen, in English and French.
 TEST_P(AssignmentDialog, ScreenshotOfTheAssignmentDialog) {
-    iSetSprache(1);
     const int listen[] = {3, 5, 16, 17, 9, 1};
     for (int k = 0; k < 6; ++k) vSetAufzSignal(k, std::max(0, iErsteAufzZeile(typen_, listen[k])));
-    // The dialog as loaded and labelled in English.
-    uiDiscardPanel(pnl_);
-    pnl_ = iLoadRecorderPanel(0, P_SIGZUORD);
-    vSignalZuordnungBechreiben(pnl_, ringe_, typen_, 0);
-    const std::string bild = bildPfad(dir_, "signal_assignment.png");
-    dialog([&](int p) {
-        uiSavePanelPicture(p, bild);
-        press(p, SIGZUORD_ABBR_TASTE);
-    });
-    EXPECT_GT(std::filesystem::file_size(bild), 1000u);
+    uiSetScreenSizeOverride(768, 1024);
+    for (const auto& [sprache, name] : {std::pair{1, "signal_assignment.png"}, std::pair{2, "signal_assignment_fr.png"}}) {
+        iSetSprache(sprache);
+        // The dialog as loaded and labelled in that language.
+        uiDiscardPanel(pnl_);
+        pnl_ = iLoadRecorderPanel(0, P_SIGZUORD);
+        vSignalZuordnungBechreiben(pnl_, ringe_, typen_, 0);
+        const std::string bild = bildPfad(dir_, name);
+        dialog([&](int p) {
+            uiSavePanelPicture(p, bild);
+            press(p, SIGZUORD_ABBR_TASTE);
+        });
+        EXPECT_GT(std::filesystem::file_size(bild), 1000u);
+    }
+    uiSetScreenSizeOverride(0, 0);
+    iSetSprache(1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Gen2, AssignmentDialog, testing::Values(2));

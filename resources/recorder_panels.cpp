@@ -42,6 +42,12 @@ constexpr UiControlDef kSigAufz[] = {
     kc(SIGAUFZ_TEXT_KAN1 + 2, UI_TEXT_MSG, kChartTop + 3 * kKanalAbstand, kRechts + 24, 20, 166, "", 0, false),
     kc(SIGAUFZ_TEXT_KAN1 + 3, UI_TEXT_MSG, kChartTop + 4 * kKanalAbstand, kRechts + 24, 20, 166, "", 0, false),
     kc(SIGAUFZ_TEXT_KAN1 + 4, UI_TEXT_MSG, kChartTop + 5 * kKanalAbstand, kRechts + 24, 20, 166, "", 0, false),
+    kc(SIGAUFZ_SKAL_KAN0, UI_TEXT_MSG, kChartTop + 0 * kKanalAbstand + 1, kRechts + 26, 18, 164, ""),
+    kc(SIGAUFZ_SKAL_KAN0 + 1, UI_TEXT_MSG, kChartTop + 1 * kKanalAbstand + 1, kRechts + 26, 18, 164, ""),
+    kc(SIGAUFZ_SKAL_KAN0 + 2, UI_TEXT_MSG, kChartTop + 2 * kKanalAbstand + 1, kRechts + 26, 18, 164, ""),
+    kc(SIGAUFZ_SKAL_KAN0 + 3, UI_TEXT_MSG, kChartTop + 3 * kKanalAbstand + 1, kRechts + 26, 18, 164, ""),
+    kc(SIGAUFZ_SKAL_KAN0 + 4, UI_TEXT_MSG, kChartTop + 4 * kKanalAbstand + 1, kRechts + 26, 18, 164, ""),
+    kc(SIGAUFZ_SKAL_KAN0 + 5, UI_TEXT_MSG, kChartTop + 5 * kKanalAbstand + 1, kRechts + 26, 18, 164, ""),
     kc(SIGAUFZ_DEKO3, UI_DECORATION, kKnopfTop - 14, 10, 74, 420, ""),
     kc(SIGAUFZ_AUFZ, UI_TEXT_MSG, kKnopfTop - 24, 20, 18, 90, "Aufzeichnung"),
     kc(SIGAUFZ_START_TASTE, UI_TOGGLE, kKnopfTop, 20, 28, 90, "S__tart"),
@@ -60,7 +66,8 @@ constexpr UiControlDef kSigAufz[] = {
 constexpr UiPanelDef kSigAufzPanel = {" Signalaufzeichnung", -1, -1, 670, 1000, kSigAufz};
 
 // ---- P_SIGZUORD: one row of five controls per channel (30 pixels apart),
-// the trigger frame and the sample time frame below.
+// the trigger frame and the sample time frame below. The signal ring holds
+// the longest signal name ("Command solenoid current solenoid driver 1").
 constexpr int kZeile0 = 58;
 constexpr int kZA = 30;
 constexpr int kTrig = kZeile0 + 6 * kZA + 30;
@@ -69,32 +76,32 @@ constexpr int kKnopf = kSamp + 90;
 
 #define ZUORD_ZEILE(k)                                                                                       \
     kc(iSigZuordKan(k), UI_CHECK_BOX, kZeile0 + (k) * kZA, 24, 20, 20, ""),                                  \
-        kc(iSigZuordSignal(k), UI_RING, kZeile0 + (k) * kZA, 60, 24, 260, ""),                               \
-        kc(iSigZuordAchse(k), UI_RING, kZeile0 + (k) * kZA, 330, 24, 150, ""),                               \
-        kc(iSigZuordSkalier(k), UI_NUMERIC, kZeile0 + (k) * kZA, 490, 24, 100, ""),                          \
-        kc(iSigZuordOffset(k), UI_NUMERIC, kZeile0 + (k) * kZA, 650, 24, 100, "")
+        kc(iSigZuordSignal(k), UI_RING, kZeile0 + (k) * kZA, 60, 24, 340, ""),                               \
+        kc(iSigZuordAchse(k), UI_RING, kZeile0 + (k) * kZA, 410, 24, 150, ""),                               \
+        kc(iSigZuordSkalier(k), UI_NUMERIC, kZeile0 + (k) * kZA, 570, 24, 100, ""),                          \
+        kc(iSigZuordOffset(k), UI_NUMERIC, kZeile0 + (k) * kZA, 730, 24, 100, "")
 
 constexpr UiControlDef kSigZuord[] = {
-    kc(SIGZUORD_DEKO1, UI_DECORATION, 14, 10, kZeile0 + 6 * kZA - 4, 790, ""),
+    kc(SIGZUORD_DEKO1, UI_DECORATION, 14, 10, kZeile0 + 6 * kZA - 4, 880, ""),
     kc(SIGZUORD_TEXTDEKO1, UI_TEXT_MSG, 4, 20, 18, 200, "Signalauswahl"),
     kc(SIGZUORD_TEXTKAN, UI_TEXT_MSG, 32, 16, 18, 40, "Signal"),
     kc(SIGZUORD_TEXTSIG, UI_TEXT_MSG, 32, 60, 18, 200, "Aufzeichnungssignal"),
-    kc(SIGZUORD_TEXTACHS, UI_TEXT_MSG, 32, 330, 18, 140, "Zusatzauswahl"),
-    kc(SIGZUORD_TEXTSKAL, UI_TEXT_MSG, 32, 490, 18, 140, "Skalierung/Div"),
-    kc(SIGZUORD_TEXTOFF, UI_TEXT_MSG, 32, 650, 18, 100, "Offset"),
+    kc(SIGZUORD_TEXTACHS, UI_TEXT_MSG, 32, 410, 18, 150, "Zusatzauswahl"),
+    kc(SIGZUORD_TEXTSKAL, UI_TEXT_MSG, 32, 570, 18, 150, "Skalierung/Div"),
+    kc(SIGZUORD_TEXTOFF, UI_TEXT_MSG, 32, 730, 18, 100, "Offset"),
     ZUORD_ZEILE(0),
     ZUORD_ZEILE(1),
     ZUORD_ZEILE(2),
     ZUORD_ZEILE(3),
     ZUORD_ZEILE(4),
     ZUORD_ZEILE(5),
-    kc(SIGZUORD_DEKO2, UI_DECORATION, kTrig, 10, 64, 790, ""),
+    kc(SIGZUORD_DEKO2, UI_DECORATION, kTrig, 10, 64, 880, ""),
     kc(SIGZUORD_TEXTDEKO2, UI_TEXT_MSG, kTrig - 10, 20, 18, 120, "Trigger"),
     kc(SIGZUORD_TRIGPOL, UI_RING, kTrig + 30, 24, 24, 170, "__Bedingung"),
     kc(SIGZUORD_TRIGKANAL, UI_NUMERIC, kTrig + 30, 220, 24, 80, "__Signal"),
     kc(SIGZUORD_TRIGLEV, UI_NUMERIC, kTrig + 30, 330, 24, 110, "__Level"),
     kc(SIGZUORD_LEVEINH, UI_TEXT_MSG, kTrig + 34, 446, 18, 120, "[mm]"),
-    kc(SIGZUORD_DEKO3, UI_DECORATION, kSamp, 10, 70, 790, ""),
+    kc(SIGZUORD_DEKO3, UI_DECORATION, kSamp, 10, 70, 880, ""),
     kc(SIGZUORD_TEXTDEKO3, UI_TEXT_MSG, kSamp - 10, 20, 18, 120, "Sample Zeit"),
     // The time fields start where their labels start; labelling puts each
     // field right of its label and moves what follows it.
@@ -103,12 +110,12 @@ constexpr UiControlDef kSigZuord[] = {
     kc(SIGZUORD_AUFZTIME, UI_NUMERIC, kSamp + 20, 190, 24, 100, "__Aufzeichnungs Zeit"),
     kc(SIGZUORD_ATEINH, UI_TEXT_MSG, kSamp + 24, 296, 18, 20, "s"),
     kc(SIGZUORD_TEXTMSG, UI_TEXT_MSG, kSamp + 48, 24, 18, 500, ""),
-    kc(SIGZUORD_OK_TASTE, UI_COMMAND_BUTTON, kKnopf, 230, 28, 100, "__OK"),
-    kc(SIGZUORD_ABBR_TASTE, UI_COMMAND_BUTTON, kKnopf, 350, 28, 100, "__Abbrechen"),
-    kc(SIGZUORD_HILFE_TASTE, UI_COMMAND_BUTTON, kKnopf, 470, 28, 100, "__Hilfe"),
+    kc(SIGZUORD_OK_TASTE, UI_COMMAND_BUTTON, kKnopf, 280, 28, 100, "__OK"),
+    kc(SIGZUORD_ABBR_TASTE, UI_COMMAND_BUTTON, kKnopf, 400, 28, 100, "__Abbrechen"),
+    kc(SIGZUORD_HILFE_TASTE, UI_COMMAND_BUTTON, kKnopf, 520, 28, 100, "__Hilfe"),
 };
 #undef ZUORD_ZEILE
-constexpr UiPanelDef kSigZuordPanel = {" Signalzuordnung", -1, -1, kKnopf + 44, 810, kSigZuord};
+constexpr UiPanelDef kSigZuordPanel = {" Signalzuordnung", -1, -1, kKnopf + 44, 900, kSigZuord};
 
 // ---- P_AUSWAHL: the geometry is set when the dialog opens.
 constexpr UiControlDef kAuswahl[] = {

@@ -34,10 +34,12 @@ enum : int {
     SIGAUFZ_DEKO1 = 37,
     SIGAUFZ_TEXT_SCROLL = 38,
     SIGAUFZ_TEXT_START = 39,
+    SIGAUFZ_SKAL_KAN0 = 40,  // .. SKAL_KAN5 = 45: the scale per division beside each channel's box
 };
 inline constexpr int iSigAufzKan(int k) { return SIGAUFZ_KAN0 + k; }
 inline constexpr int iSigAufzValKan(int k) { return SIGAUFZ_VAL_KAN0 - k; }
 inline constexpr int iSigAufzTextKan(int k) { return k == 0 ? SIGAUFZ_TEXT_KAN0 : SIGAUFZ_TEXT_KAN1 + k - 1; }
+inline constexpr int iSigAufzSkalKan(int k) { return SIGAUFZ_SKAL_KAN0 + k; }
 
 // P_SIGZUORD (per channel k: 2 + 5k check box, 3 + 5k signal ring, 4 + 5k
 // index ring, 5 + 5k scale, 6 + 5k offset)

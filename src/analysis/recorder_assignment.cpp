@@ -60,9 +60,10 @@ Grenzen grenzen(int nr, int idx, double min, double max) {
     return g;
 }
 
+// The catalogue's rounding step of a time field (it answers 1 when it has one).
 double schritt(int nr, double ersatz) {
     double s = ersatz;
-    if (cGetParamRunden(&s, nr) != 0 || s <= 0.0) s = ersatz;
+    if (cGetParamRunden(&s, nr) != 1 || s <= 0.0) s = ersatz;
     return s;
 }
 
@@ -156,24 +157,18 @@ private:
     }
 
     // After a numeric field's commit: where did the focus go? After a valid
-    // entry a check box or ring that took the focus has its commit at once
-    // (the click that moved the focus there counts). A numeric field is not
-    // changed by the click that focuses it, and a button is pressed only by
-    // its own event, never by a focus move (a Tab onto OK closes nothing).
-    // After an out-of-range entry the control that took the focus shows its
-    // last accepted value again (the double fields keep what they show) and
-    // the field keeps the focus.
+    // entry the click that moved the focus (a box, a ring, OK, Cancel) comes
+    // as its own event and acts next; a Tab moves the focus and presses
+    // nothing. After an out-of-range entry that click does not act: the
+    // control that took the focus shows its last accepted value again (the
+    // double fields keep what they show) and the field keeps the focus.
     void fokusFolgen(int feld, bool ausserhalb) {
         const int fokus = fokusVorher_;
-        if (fokus <= 0 || fokus == feld) return;
+        if (!ausserhalb || fokus <= 0 || fokus == feld) return;
         const int slot = slotVon(fokus);
         if (slot < kErsterWertSlot || slot > kLetzterWertSlot) return;
         const Eintrag& e = liste_[static_cast<std::size_t>(slot)];
         if (e.typ != kTypGanz) return;
-        if (!ausserhalb) {
-            commit(fokus);
-            return;
-        }
         uiSetInt(p_, fokus, e.ganz);
         uiSetActiveControl(p_, feld);
     }

@@ -1,7 +1,6 @@
 #include "analysis/recorder_export.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 
 #include "core/atomic_file.h"
@@ -22,6 +21,12 @@ constexpr int kMaxDateiname = 255;
 int& exportFormat() {
     static int f = 0;
     return f;
+}
+
+// The folder of the last file an export wrote, for the run of the program.
+std::string& letzterOrdner() {
+    static std::string o;
+    return o;
 }
 
 std::string zahl(double v, int stellen, int format) {
@@ -90,8 +95,10 @@ std::string sAufzExportText(const AufzExportKopf& kopf, const std::array<double,
 }
 
 std::string sAufzExportOrdner() {
-    const char* home = std::getenv("HOME");
-    return home && home[0] == '/' ? std::string(home) : std::string(pcGetProgrammPfad());
+    std::error_code ec;
+    if (!letzterOrdner().empty() && std::filesystem::is_directory(letzterOrdner(), ec)) return letzterOrdner();
+    const std::string daten = uiGetAppDataFolder();
+    return daten.empty() ? std::string(pcGetProgrammPfad()) : daten;
 }
 
 void vGraphExport(const AufzExportKopf& kopf, const std::array<double, kAufzKanaele>& offsets, int n) {
@@ -118,7 +125,9 @@ void vGraphExport(const AufzExportKopf& kopf, const std::array<double, kAufzKana
                      sSprachText({{"Die Datei ist wahrscheinlich schreibgeschützt!", "File is probably write protected!",
                                    "Le fichier est apparemment protégé!"}}),
                      -1);
+        return;
     }
+    letzterOrdner() = ordner;
 }
 
 int cDateiAuswahl_1(std::string& folder, std::string& fileName, std::string& path, const std::string& pattern,

@@ -25,8 +25,9 @@ void vSetAufzExportFormat(int format);
 std::string sAufzExportText(const AufzExportKopf& kopf, const std::array<double, kAufzKanaele>& offsets, int n,
                             int format);
 
-// The folder the export's file selection opens in: the user's home folder,
-// never the program's folder.
+// The folder the export's file selection opens in: the folder of the last
+// file an export wrote in this run, else the program's data folder (the
+// program's own folder only when the data folder cannot be told).
 std::string sAufzExportOrdner();
 
 // The whole export with the window's choices: the number format, the file

@@ -7,6 +7,7 @@
 #include "analysis/recorder_signals.h"
 #include "catalogue/catalogue.h"
 #include "catalogue/control_choice.h"
+#include "catalogue/recording_signals.h"
 #include "core/device_state.h"
 #include "core/format.h"
 #include "core/shared_texts.h"
@@ -70,6 +71,19 @@ void einheitRechts(int panel, int ctrl, const std::string& einheit) {
     if (uiGetGeometry(panel, ctrl, &top, &left, &h, &w) == UI_OK) uiSetLabelPosition(panel, ctrl, top + 4, left + w + 4);
 }
 
+// A time field steps by the catalogue's rounding step of its parameter (the
+// module's time base) and shows the catalogue's decimals, at least as many as
+// its step has: a sample time of 4 ms reads 0.004, never 0.00.
+void zeitFeld(int panel, int ctrl, int nr) {
+    double step = 0.01;
+    if (cGetParamRunden(&step, nr) != 1 || step <= 0.0) step = 0.01;
+    int dez = 0;
+    if (cGetParamKomma(&dez, nr) != 1) dez = 0;
+    uiSetNumericDouble(panel, ctrl, true);
+    uiSetIncrement(panel, ctrl, step);
+    uiSetPrecision(panel, ctrl, std::max(dez, iAnzDezStellen(step)));
+}
+
 void zeitFelder(int panel) {
     const double T = dAufzSampleZeit();
     uiSetDouble(panel, SIGZUORD_SAMPTIME, T);
@@ -89,9 +103,7 @@ int iInitSignalAuswahl(int panel, const AufzRinge& ringe, const AufzTypen& table
         for (int v = erste; v <= letzte; ++v) {
             const int row = iErsteAufzZeile(table, v);
             if (row < 0) continue;
-            std::string name;
-            cGetParamName(name, table[static_cast<std::size_t>(row)][AUFZ_TYP_PARAM], 0, 0);
-            uiAddItem(panel, ring, name, v);
+            uiAddItem(panel, ring, sGetAufzSignalName(table[static_cast<std::size_t>(row)][AUFZ_TYP_PARAM]), v);
         }
     }
     return groesste > kAufzLetzteListe ? 1 : 0;
@@ -183,12 +195,8 @@ void vSignalZuordnungBechreiben(int panel, const AufzRinge& ringe, const AufzTyp
         uiSetCaption(panel, SIGZUORD_OK_TASTE, sSprachText(TXT_OK));
         uiSetCaption(panel, SIGZUORD_ABBR_TASTE, sSprachText(TXT_ABBRECHEN));
         uiSetCaption(panel, SIGZUORD_HILFE_TASTE, sSprachText(TXT_HILFE));
-        double step = 0.01;
-        if (cGetParamRunden(&step, kAufzParSampleZeit) != 0 || step <= 0.0) step = 0.01;
-        feldPraezision(panel, SIGZUORD_SAMPTIME, step);
-        double stepAufz = 0.01;
-        if (cGetParamRunden(&stepAufz, kAufzParAufzZeit) != 0 || stepAufz <= 0.0) stepAufz = 0.01;
-        feldPraezision(panel, SIGZUORD_AUFZTIME, stepAufz);
+        zeitFeld(panel, SIGZUORD_SAMPTIME, kAufzParSampleZeit);
+        zeitFeld(panel, SIGZUORD_AUFZTIME, kAufzParAufzZeit);
         uiSetText(panel, SIGZUORD_TEXTDEKO1, sSprachText({{"Signalauswahl", "Signal selection", "Choix du signal"}}));
         uiSetText(panel, SIGZUORD_TEXTDEKO2, "Trigger");
         uiSetText(panel, SIGZUORD_TEXTDEKO3, sSprachText({{"Sample Zeit", "Sample time", "Temps d'échantillon"}}));
@@ -280,15 +288,15 @@ void vSigAufzKanalBeschreibung(int zuordPanel, const AufzRinge& ringe, const Auf
     (void)ringe;
     const AufzKanalText t = aufzKanalText(table, k);
     uiSetText(aufzPanel, iSigAufzTextKan(k), sAufzKanalBeschreibung(t));
-    uiSetCaption(aufzPanel, iSigAufzValKan(k), t.name + " " + t.einheit);
+    // The chart counts divisions: beside the channel's box stands what one
+    // division is worth, also after an auto-scale.
+    uiSetText(aufzPanel, iSigAufzSkalKan(k), t.skala);
+    uiSetCaption(aufzPanel, iSigAufzValKan(k), sAufzNameMitEinheit(t));
     uiSetNumericDouble(aufzPanel, iSigAufzValKan(k), true);
     uiSetPrecision(aufzPanel, iSigAufzValKan(k), t.dezimalen);
 }
 
-std::string sAufzExportSpalte(const AufzTypen& table, int k) {
-    const AufzKanalText t = aufzKanalText(table, k);
-    return t.name + " " + t.einheit;
-}
+std::string sAufzExportSpalte(const AufzTypen& table, int k) { return sAufzNameMitEinheit(aufzKanalText(table, k)); }
 
 void vSigAufzBechreiben(int aufzPanel, int zuordPanel, const AufzRinge& ringe, const AufzTypen& table,
                         std::array<int, kAufzKanaele>& visible, int mode) {
@@ -349,6 +357,7 @@ void vSigAufzBechreiben(int aufzPanel, int zuordPanel, const AufzRinge& ringe, c
             const bool aktiv = vorhanden && s.aiKanalAktiv[static_cast<std::size_t>(k)] != 0;
             uiSetVisible(p, iSigAufzKan(k), vorhanden);
             uiSetVisible(p, iSigAufzValKan(k), vorhanden);
+            uiSetVisible(p, iSigAufzSkalKan(k), aktiv);
             if (!vorhanden) continue;
             if (aktiv) {
                 uiSetInt(p, iSigAufzKan(k), visible[static_cast<std::size_t>(k)] != 0 ? 1 : 0);

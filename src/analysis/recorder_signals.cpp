@@ -137,9 +137,21 @@ AufzKanalText aufzKanalText(const AufzTypen& table, int k) {
         t.einheit = einheit;
     } else {
         t.skala = std::string("[").append(fest6(skal)) + "/Div]";
-        t.einheit = "[0/1]";
+        // Only a digital signal counts 0 and 1; a number without unit (a
+        // command value from the fieldbus) shows none.
+        if (zeileGueltig(row) && table[static_cast<std::size_t>(row)][AUFZ_TYP_ART] == kAufzArtDigital)
+            t.einheit = "[0/1]";
     }
     return t;
+}
+
+std::string sAufzNameMitEinheit(const AufzKanalText& t) {
+    if (t.einheit.empty()) {
+        std::string n = t.name;
+        while (!n.empty() && n.back() == ' ') n.pop_back();
+        return n;
+    }
+    return t.name + " " + t.einheit;
 }
 
 std::string sAufzKanalBeschreibung(const AufzKanalText& t) {

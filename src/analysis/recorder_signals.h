@@ -39,8 +39,9 @@ std::string sAufzIndexText(int index);
 
 // The texts that describe recording channel k: its name (the selection text
 // of its list number, a blank and "(n)" for the n-th index of a signal that
-// has one), the scale text "[s unit/Div]" and the unit text "[unit]" ("[0/1]"
-// without unit).
+// has one), the scale text "[s unit/Div]" ("[s/Div]" without unit) and the
+// unit text "[unit]": "[0/1]" for a digital input, output or internal signal,
+// none for a value that has no unit (a command value from the fieldbus).
 struct AufzKanalText {
     std::string name;
     std::string skala;
@@ -51,3 +52,6 @@ AufzKanalText aufzKanalText(const AufzTypen& table, int k);
 // The description: name, a blank when name and scale text are shorter than
 // 35 characters together, scale text.
 std::string sAufzKanalBeschreibung(const AufzKanalText& t);
+// The name with its unit text (the label of the value at the cursor and the
+// export's column title).
+std::string sAufzNameMitEinheit(const AufzKanalText& t);

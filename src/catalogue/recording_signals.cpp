@@ -427,6 +427,33 @@ const char* pcGetSigAuswahlText(int type)
     return inLanguage(typeTextOf(type));
 }
 
+namespace {
+
+// The live values of the inputs, outputs and internal signals have no name of
+// their own in the catalogue; the signal list names them.
+struct BitSignalName {
+    int param;
+    TypeText name;
+};
+constexpr std::array<BitSignalName, 3> kBitSignalNames = {{
+    {10016, {"Digitaleingang", "Digital input", "Entrée digitale", 0}},
+    {10017, {"Digitalausgang", "Digital output", "Sortie digitale", 0}},
+    {10107, {"Internes Signal", "Internal signal", "Signal interne", 0}},
+}};
+
+}  // namespace
+
+std::string sGetAufzSignalName(int param)
+{
+    std::string name;
+    if (cGetParamName(name, param, 0, 0) != 0 && !name.empty())
+        return name;
+    for (const BitSignalName& b : kBitSignalNames)
+        if (b.param == param)
+            return inLanguage(b.name);
+    return name;
+}
+
 void vGetAufzAuswahlText(char* text, int signal)
 {
     if (text == nullptr)
@@ -436,8 +463,7 @@ void vGetAufzAuswahlText(char* text, int signal)
         std::snprintf(text, 100, " ");
         return;
     }
-    std::string name;
-    cGetParamName(name, param, 0, 0);
+    const std::string name = sGetAufzSignalName(param);
     const int number = iGetAufzPar(signal, 1);
     if (number >= 1000 && number <= 1999) {
         const char* no = iGetSprache() == 2 ? "No." : "Nr.";

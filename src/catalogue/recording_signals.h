@@ -1,6 +1,8 @@
 #pragma once
 // The catalogue of the 243 signals the module can record.
 
+#include <string>
+
 // Applies the enabling rules, writes the live-value parameter of signal
 // (0..242) and returns its availability for cardType; -1 and 0 otherwise.
 int iGetAufzsignalEintrag(int* parameter, int cardType, int signal);
@@ -11,6 +13,11 @@ int iGetAufzPar(int signal, int field);
 
 // Short type text in the user's language; empty for a type outside 0..39.
 const char* pcGetSigAuswahlText(int type);
+
+// The name of a recorded live value in the user's language: the catalogue's
+// name of the parameter, and for the digital inputs, digital outputs and
+// internal signals (10016, 10017, 10107), which have none, the signal's own.
+std::string sGetAufzSignalName(int param);
 
 // Selection text of a signal (" " when unavailable on the current card).
 void vGetAufzAuswahlText(char* text, int signal);

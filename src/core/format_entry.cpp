@@ -28,13 +28,15 @@ constexpr int MELDUNG_OK = 0;
 constexpr int MELDUNG_INFO = 3;
 
 // Reads a control again and again until its value has stayed the same for the
-// settling time. Pending events are taken in between: commits and menu items
-// (the spinning itself produces them) are dropped, anything else is put back
-// into the queue afterwards in its order. onChange is called for every reading
-// that differs from the one before; the first is compared with `first`.
+// settling time. Pending events are taken in between and kept in `kept` in
+// their order, except the commits of the control itself (holding its arrow
+// produces them). A click that took the focus from the control (OK, a check
+// box, a menu item) is among them: the caller puts them back into the queue
+// once the entry is taken. onChange is called for every reading that differs
+// from the one before; the first is compared with `first`.
 template <class T, class Read, class OnChange>
-T tSettle(Read read, T first, std::chrono::milliseconds settle, OnChange onChange) {
-    std::vector<UiEvent> keep;
+T tSettle(int panel, int control, Read read, T first, std::chrono::milliseconds settle, OnChange onChange,
+          std::vector<UiEvent>& kept) {
     T last = first;
     auto deadline = Clock::now() + settle;
     for (;;) {
@@ -52,10 +54,21 @@ T tSettle(Read read, T first, std::chrono::milliseconds settle, OnChange onChang
             last = read();
             break;
         }
-        if (got == 1 && ev.kind != UI_EVENT_COMMIT && ev.kind != UI_EVENT_MENU_ITEM) keep.push_back(ev);
+        const bool eigener = ev.panel == panel && ev.control == control && ev.kind == UI_EVENT_COMMIT;
+        if (got == 1 && !eigener) kept.push_back(ev);
     }
-    for (const UiEvent& ev : keep) uiPostUserEvent(ev);
     return last;
+}
+
+// The events taken while an entry settled go back into the queue. After an
+// entry out of range the user is told the range and the field keeps the
+// focus: a click that left the field (a button, a box, a menu item) does not
+// act on the confined value the user has not yet seen.
+void vZurueckstellen(const std::vector<UiEvent>& kept, bool outOfRange) {
+    for (const UiEvent& ev : kept) {
+        if (outOfRange && (ev.kind == UI_EVENT_COMMIT || ev.kind == UI_EVENT_MENU_ITEM)) continue;
+        uiPostUserEvent(ev);
+    }
 }
 
 std::string sNumberWithPrecision(double v, int precision) {
@@ -105,7 +118,9 @@ double dDoubleEinlesen(int panel, int control, int* outOfRange, double min, doub
         uiGetDouble(panel, control, &v);
         return v;
     };
-    double value = tSettle<double>(read, 0.0, std::chrono::milliseconds(100), [] {});
+    std::vector<UiEvent> kept;
+    double value = tSettle<double>(panel, control, read, 0.0, std::chrono::milliseconds(100), [] {}, kept);
+    vZurueckstellen(kept, value < min || value > max);
 
     if (value < min || value > max) {
         out = 1;
@@ -150,7 +165,8 @@ int iIntEinlesen(int panel, int control, int* outOfRange, int min, int max, int 
             if (haveIncrement) uiSetIncrement(panel, control, increment);
         }
     };
-    int value = tSettle<int>(read, 0, std::chrono::milliseconds(slowSettle ? 500 : 50), onChange);
+    std::vector<UiEvent> kept;
+    int value = tSettle<int>(panel, control, read, 0, std::chrono::milliseconds(slowSettle ? 500 : 50), onChange, kept);
     if (haveIncrement) uiSetIncrement(panel, control, startIncrement);
 
     bool below, above;
@@ -161,6 +177,7 @@ int iIntEinlesen(int panel, int control, int* outOfRange, int min, int max, int 
         below = value < min;
         above = value > max;
     }
+    vZurueckstellen(kept, below || above);
     if (below || above) {
         out = 1;
         if (showMessage) {

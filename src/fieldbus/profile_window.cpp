@@ -546,12 +546,6 @@ void baueFenster(Fenster& f)
     };
 }
 
-// The buttons and switches whose action follows a field's commit when they
-// took the focus from it.
-constexpr int kFokusTasten[] = {PG_OK_TASTE, PG_ABBR_TASTE, PG_UEBERNEHM_TASTE, PG_EINFUEG_TASTE, PG_LOESCH_TASTE,
-                                PG_SEQENDAUSG, PG_SEQAKTIV, PG_SEQAKTIV_DOPPEL, PG_PROFIL_GANZ, PG_PROFIL_EINZEL,
-                                PG_START, PG_HOME, PG_WAHL_V_S, PG_WAHL_S_T};
-
 void handle(Fenster& f, const UiEvent& ev, bool* ende)
 {
     int nr = 0;
@@ -570,18 +564,10 @@ void handle(Fenster& f, const UiEvent& ev, bool* ende)
     case PG_SEQ_UP: neueSequenz(f, iGetSequenzNr() + 1); break;
     case PG_SEQ_DOWN: neueSequenz(f, iGetSequenzNr() - 1); break;
     case PG_PROFNR: uiGetInt(f.panel, f.c[PG_PROFNR], &v); neuesProfil(f, v - 1); break;
-    case PG_SOLLPOS: case PG_GESCHW: case PG_BESCHL: case PG_VERZOEG: case PG_STOPZEIT: case PG_SOLLDRUCK: {
+    case PG_SOLLPOS: case PG_GESCHW: case PG_BESCHL: case PG_VERZOEG: case PG_STOPZEIT: case PG_SOLLDRUCK:
+        // A button clicked to leave the field acts after the entry, by its own click.
         feldEingabe(f, nr);
-        // A button clicked to leave the field lost its own commit while the
-        // entry settled: the button that took the focus acts now.
-        const int fokus = uiGetActiveControl(f.panel);
-        for (int t : kFokusTasten)
-            if (fokus != 0 && fokus == f.c[static_cast<std::size_t>(t)]) {
-                handle(f, UiEvent{f.panel, fokus, UI_EVENT_COMMIT, 0, 0}, ende);
-                break;
-            }
         break;
-    }
     case PG_SEQAKTIV_DOPPEL: case PG_SEQAKTIV: case PG_SEQENDAUSG: case PG_SEQAKTAUSG: case PG_SEQENDE:
     case PG_PROFSTART: case PG_PROFENDE:
         flagEingabe(f, nr);

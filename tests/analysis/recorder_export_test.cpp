@@ -1,7 +1,6 @@
 // The export file, byte for byte.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <string>
 
@@ -114,17 +113,11 @@ TEST_F(RecorderExport, ANameTypedWithoutExtensionGetsTheExportsOne) {
     }
 }
 
-// The file selection of the export opens in the user's home folder, not in
-// the folder the program was started from.
-TEST_F(RecorderExport, TheFileSelectionOpensInTheUsersFolder) {
-    const char* home = std::getenv("HOME");
-    const std::string alt = home ? home : "";
-    setenv("HOME", "/home/service", 1);
+// Before any export of the run the file selection opens in the program's data
+// folder, wherever the program was started from and whatever the home folder.
+TEST_F(RecorderExport, TheFileSelectionOpensInTheDataFolder) {
     vSetProgrammPfad("/opt/orva");
-    EXPECT_EQ(sAufzExportOrdner(), "/home/service");
-    unsetenv("HOME");
-    EXPECT_EQ(sAufzExportOrdner(), "/opt/orva");   // nowhere else to go
-    if (home) setenv("HOME", alt.c_str(), 1);
+    EXPECT_EQ(sAufzExportOrdner(), uiGetAppDataFolder());
 }
 
 }  // namespace

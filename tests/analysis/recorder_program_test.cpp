@@ -6,11 +6,22 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
+#include <QCompleter>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QDoubleSpinBox>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QTimer>
 #include <QTest>
 
+#include <array>
 #include <cmath>
+#include <filesystem>
+#include <set>
 #include <fstream>
 #include <sstream>
 
@@ -33,6 +44,7 @@
 #include "catalogue/state_params.h"
 #include "catalogue/transfer_groups.h"
 #include "comm/qvlv2_error_window.h"
+#include "core/format.h"
 #include "common/window_helpers.h"
 #include "recorder_waits.h"
 #include "mainwin/live_values_display.h"
@@ -341,6 +353,349 @@ TEST_P(RecorderProgram, AfterASendTheRecorderHasTheModulesSizes) {
     EXPECT_FALSE(startGedimmt);
     EXPECT_TRUE(gedimmt.empty()) << testing::PrintToString(gedimmt);
 }
+
+// ---- the signal assignment dialog, the labels and the export, as a user works them ----
+
+// The signal assignment dialog while it takes events.
+int zuordPanel() {
+    const int z = iGetSigZuordPanel();
+    return z > 0 && uiTopPopup() == z ? z : 0;
+}
+
+// The assignment dialog when it is open over the recorder window, else the
+// recorder window: whichever takes events.
+int zuordOderAufz() {
+    const int z = zuordPanel();
+    return z != 0 ? z : aufzPanel();
+}
+
+// Types a number into a field of a window with the keys, as a user does, and
+// leaves it unconfirmed (no Return).
+void tippen(int panel, int ctrl, const std::string& text) {
+    auto* feld = qobject_cast<QAbstractSpinBox*>(uiControlWidget(panel, ctrl));
+    ASSERT_NE(feld, nullptr);
+    QApplication::setActiveWindow(uiPanelWidget(panel));
+    feld->setFocus();
+    QLineEdit* edit = feld->findChild<QLineEdit*>();
+    ASSERT_NE(edit, nullptr);
+    edit->selectAll();
+    QTest::keyClicks(edit, QString::fromStdString(text));
+}
+
+// A click with the mouse; behind it a mark in the queue that no window acts
+// on: once the queue is empty again, every event of the click has been
+// handled, wherever an entry's settling took them meanwhile.
+void klicken(int panel, int ctrl) {
+    QTest::mouseClick(uiControlWidget(panel, ctrl), Qt::LeftButton);
+    uiPostUserEvent(UiEvent{0, 0, UI_EVENT_KEY, 0, 0});
+}
+
+// What a number field shows.
+std::string feldText(int panel, int ctrl) {
+    auto* feld = qobject_cast<QAbstractSpinBox*>(uiControlWidget(panel, ctrl));
+    return feld ? feld->text().toStdString() : std::string("?");
+}
+
+// A number as a user types it into a field: with the decimals the field shows.
+std::string alsEingabe(int panel, int ctrl, double v) {
+    auto* feld = qobject_cast<QDoubleSpinBox*>(uiControlWidget(panel, ctrl));
+    return sFormatFixed(v, feld ? feld->decimals() : 3);
+}
+
+// The file dialog the program shows, while it is open.
+QFileDialog* dateiDialog() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* d = qobject_cast<QFileDialog*>(w); d && d->isVisible()) return d;
+    return nullptr;
+}
+
+// The module's recorder time base: one step of the sample time.
+double zeitBasis() { return 0.001 * iAufzMinSampleZeit(); }
+
+class RecorderProgramDialog : public RecorderProgram {};
+
+// In the signal assignment dialog a number typed into a field is taken when
+// the user clicks elsewhere, and that click acts at once: OK closes the
+// dialog with the number, Cancel closes it without, a channel's box ticks.
+// In both protocol generations.
+TEST_P(RecorderProgramDialog, AClickThatLeavesANumberFieldActsAtOnce) {
+    modul();
+    ASSERT_NO_FATAL_FAILURE(programmStarten());
+    ASSERT_EQ(cGetKomFlag(), 1) << texte();
+    struct Fall {
+        std::string name;
+        int feld;
+        double zahl;
+        std::function<bool()> genommen;  // the entry is taken (before the click acts)
+        int ziel;
+        bool schliesst;
+    };
+    const double T = dAufzSampleZeit();
+    const std::vector<Fall> faelle = {
+        {"a scale, then OK", iSigZuordSkalier(0), 2.5, [] { return dAufzSkalierung(0) == 2.5; }, SIGZUORD_OK_TASTE,
+         true},
+        {"the sample time, then Cancel", SIGZUORD_SAMPTIME, T + 2 * zeitBasis(), [T] { return dAufzSampleZeit() != T; },
+         SIGZUORD_ABBR_TASTE, true},
+        {"an offset, then channel 2's box", iSigZuordOffset(0), 1.5, [] { return dAufzOffset(0) == 1.5; },
+         iSigZuordKan(1), false},
+        {"the recording time, then OK", SIGZUORD_AUFZTIME, 2 * iAufzSpeicherTiefe() * T,
+         [T] { return dAufzSampleZeit() != T; }, SIGZUORD_OK_TASTE, true},
+    };
+    std::vector<std::string> fehler;
+    double skalNachOk = 0.0, zeitNachAbbruch = 0.0, zeitNachOk = 0.0;
+    int kanal2 = -1;
+    // Each case opens the dialog, types, clicks and looks; then the next.
+    auto schritt = std::make_shared<std::function<void(std::size_t)>>();
+    recorderOeffnen([&](int q) {
+        *schritt = [&, q](std::size_t i) {
+            if (i == faelle.size()) {
+                QTest::mouseClick(uiControlWidget(q, SIGAUFZ_SCHL_TASTE), Qt::LeftButton);
+                return;
+            }
+            whenOpen(zuordPanel, [&, i, schritt](int z) {
+                const Fall& g = faelle[i];
+                tippen(z, g.feld, alsEingabe(z, g.feld, g.zahl));
+                klicken(z, g.ziel);
+                whenOpen(zuordOderAufz, [&, i, schritt](int) {
+                    const Fall& h = faelle[i];
+                    const bool offen = zuordPanel() != 0;
+                    if (offen == h.schliesst)
+                        fehler.push_back(h.name + (offen ? ": the dialog stayed open" : ": the dialog closed"));
+                    if (i == 0) skalNachOk = dAufzSkalierung(0);
+                    if (i == 1) zeitNachAbbruch = dAufzSampleZeit();
+                    if (i == 2) kanal2 = rSigAufz().aiKanalAktiv[1];
+                    if (i == 3) zeitNachOk = dAufzSampleZeit();
+                    // A dialog still open is left with Cancel.
+                    if (offen) klicken(zuordPanel(), SIGZUORD_ABBR_TASTE);
+                    whenOpen(aufzPanel, [schritt, i](int) { (*schritt)(i + 1); }, [] { return ruhig() && zuordPanel() == 0; });
+                }, [&, i] { return ruhig() && (zuordPanel() == 0 || faelle[i].genommen()); });
+            }, ruhig);
+            QTest::mouseClick(uiControlWidget(q, SIGAUFZ_SIGZUORD), Qt::LeftButton);
+        };
+        (*schritt)(0);
+    });
+    *schritt = nullptr;
+    EXPECT_TRUE(fehler.empty()) << testing::PrintToString(fehler);
+    EXPECT_EQ(skalNachOk, 2.5);
+    EXPECT_NEAR(zeitNachAbbruch, T, 1e-12) << "Cancel puts the sample time back";
+    EXPECT_EQ(kanal2, 0) << "the click ticked channel 2's box off";
+    EXPECT_NEAR(zeitNachOk, 2 * T, 1e-9);
+}
+
+// The sample time shows the module's sample time with the decimals of its
+// time base (4 ms is 0.004 s, not 0.00), and a typed time goes to the
+// nearest step of that base.
+TEST_P(RecorderProgramDialog, TheSampleTimeShowsAndTakesTheModulesTimeBase) {
+    modul();
+    ASSERT_NO_FATAL_FAILURE(programmStarten());
+    ASSERT_EQ(cGetKomFlag(), 1) << texte();
+    const double basis = zeitBasis();
+    ASSERT_GT(basis, 0.0);
+    const double T = dAufzSampleZeit();
+    std::string samp, aufz;
+    double genommen = 0.0;
+    bool offen = false;
+    recorderOeffnen([&](int q) {
+        whenOpen(zuordPanel, [&](int z) {
+            samp = feldText(z, SIGZUORD_SAMPTIME);
+            aufz = feldText(z, SIGZUORD_AUFZTIME);
+            // Three quarters of a step more lie nearer one step more.
+            tippen(z, SIGZUORD_SAMPTIME, alsEingabe(z, SIGZUORD_SAMPTIME, T + 0.75 * basis));
+            klicken(z, SIGZUORD_OK_TASTE);
+            whenOpen(zuordOderAufz, [&](int) {
+                genommen = dAufzSampleZeit();
+                offen = zuordPanel() != 0;
+                if (offen) klicken(zuordPanel(), SIGZUORD_ABBR_TASTE);
+                whenOpen(aufzPanel, [](int r) { QTest::mouseClick(uiControlWidget(r, SIGAUFZ_SCHL_TASTE), Qt::LeftButton); },
+                         [] { return ruhig() && zuordPanel() == 0; });
+            }, [T] { return ruhig() && (zuordPanel() == 0 || dAufzSampleZeit() != T); });
+        }, ruhig);
+        QTest::mouseClick(uiControlWidget(q, SIGAUFZ_SIGZUORD), Qt::LeftButton);
+    });
+    EXPECT_EQ(samp, sFormatFixed(T, 3));
+    ASSERT_FALSE(aufz.empty());
+    EXPECT_NEAR(std::stod(aufz), T * iAufzSpeicherTiefe(), 1e-9) << aufz;
+    EXPECT_FALSE(offen) << "OK did not act";
+    EXPECT_NEAR(genommen, T + basis, 1e-12);
+}
+
+INSTANTIATE_TEST_SUITE_P(Module, RecorderProgramDialog,
+                         testing::Values(Modul{Family::ZT4, 2, 3}, Modul{Family::RLQ, 1, 1}), name);
+
+class RecorderProgramBus : public RecorderProgram {};
+
+// The signal list names every signal it offers, the digital inputs, digital
+// outputs and internal signals among them, in the language of the program.
+TEST_P(RecorderProgramBus, TheSignalListNamesEverySignalInEachLanguage) {
+    modul();
+    ASSERT_NO_FATAL_FAILURE(programmStarten());
+    ASSERT_EQ(cGetKomFlag(), 1) << texte();
+    const std::array<std::array<const char*, 3>, 3> namen = {{
+        {"Digitaleingang", "Digitalausgang", "Internes Signal"},
+        {"Digital input", "Digital output", "Internal signal"},
+        {"Entrée digitale", "Sortie digitale", "Signal interne"},
+    }};
+    // German, French, then English again: chosen through File > Settings.
+    for (int sprache : {0, 2, 1}) {
+        SCOPED_TRACE(sprache);
+        ASSERT_NO_FATAL_FAILURE(menu_driver::spracheWechseln(sprache));
+        std::vector<std::string> liste;
+        recorderOeffnen([&](int q) {
+            whenOpen(zuordPanel, [&](int z) {
+                const int ring = iSigZuordSignal(0);
+                for (int i = 0; i < uiGetItemCount(z, ring); ++i) {
+                    std::string t;
+                    uiGetItemLabel(z, ring, i, &t);
+                    liste.push_back(t);
+                }
+                klicken(z, SIGZUORD_ABBR_TASTE);
+                whenOpen(aufzPanel, [](int r) { QTest::mouseClick(uiControlWidget(r, SIGAUFZ_SCHL_TASTE), Qt::LeftButton); },
+                         [] { return ruhig() && zuordPanel() == 0; });
+            }, ruhig);
+            QTest::mouseClick(uiControlWidget(q, SIGAUFZ_SIGZUORD), Qt::LeftButton);
+        });
+        EXPECT_THAT(liste, testing::Not(testing::Contains(testing::Truly([](const std::string& t) {
+                        return t.find_first_not_of(' ') == std::string::npos;
+                    }))));
+        for (const char* n : namen[static_cast<std::size_t>(sprache)]) EXPECT_THAT(liste, testing::Contains(std::string(n)));
+    }
+}
+
+// A command value that comes from the fieldbus is a number without unit: it
+// is shown without one, where a digital input counts 0 and 1; and beside each
+// channel's box stands what a division is worth, after an auto-scale too.
+TEST_P(RecorderProgramBus, AValueWithoutUnitShowsNoneAndEveryChannelItsScalePerDivision) {
+    modul();
+    ASSERT_NO_FATAL_FAILURE(programmStarten());
+    ASSERT_EQ(cGetKomFlag(), 1) << texte();
+    std::string wertVorher, wert0, wert1, skala0, skala1;
+    bool skala0Sichtbar = false;
+    double skalierung0 = 0.0, skalierung1 = 0.0;
+    const std::string datei = dir_.file("aufnahme.txt");
+    uiScriptFileSelection({datei});
+    recorderOeffnen([&](int q) {
+        wertVorher = uiGetCaption(q, SIGAUFZ_VAL_KAN0);
+        whenOpen(zuordPanel, [&](int z) {
+            // Channel 2 records digital input 1 (the list's signal 21): its
+            // signal chosen with the keys.
+            auto* ring = qobject_cast<QComboBox*>(uiControlWidget(z, iSigZuordSignal(1)));
+            ASSERT_NE(ring, nullptr);
+            const int ziel = ring->findData(21);
+            ASSERT_GE(ziel, 0);
+            QApplication::setActiveWindow(uiPanelWidget(z));
+            ring->setFocus();
+            while (ring->currentIndex() != ziel)
+                QTest::keyClick(ring, ring->currentIndex() < ziel ? Qt::Key_Down : Qt::Key_Up);
+            klicken(z, SIGZUORD_OK_TASTE);
+            whenOpen(aufzPanel, [&](int r) {
+                QTest::mouseClick(uiControlWidget(r, SIGAUFZ_START_TASTE), Qt::LeftButton);
+                whenOpen(aufzPanel, [&](int s) {
+                    if (rec_test::fehlschlagMelden(s, texte())) return;
+                    QTest::mouseClick(uiControlWidget(s, SIGAUFZ_AUTOSKAL_TASTE), Qt::LeftButton);
+                    whenOpen(aufzPanel, [&](int u) {
+                        wert0 = uiGetCaption(u, SIGAUFZ_VAL_KAN0);
+                        wert1 = uiGetCaption(u, iSigAufzValKan(1));
+                        uiGetText(u, iSigAufzSkalKan(0), &skala0);
+                        uiGetText(u, iSigAufzSkalKan(1), &skala1);
+                        skala0Sichtbar = uiGetVisible(u, iSigAufzSkalKan(0));
+                        skalierung0 = dAufzSkalierung(0);
+                        skalierung1 = dAufzSkalierung(1);
+                        rec_test::exportierenUndSchliessen(u);
+                    }, ruhig);
+                }, rec_test::aufnahmeVorbei);
+            }, [] { return ruhig() && zuordPanel() == 0; });
+        }, ruhig);
+        QTest::mouseClick(uiControlWidget(q, SIGAUFZ_SIGZUORD), Qt::LeftButton);
+    });
+    EXPECT_EQ(wertVorher, "Inp ComVal (1)");
+    EXPECT_EQ(wert0, "Inp ComVal (1)");
+    EXPECT_EQ(wert1, "DigInp (1) [0/1]");
+    EXPECT_TRUE(skala0Sichtbar);
+    char erwartet[64];
+    std::snprintf(erwartet, sizeof erwartet, "[%f/Div]", skalierung0);
+    EXPECT_EQ(skala0, erwartet);
+    std::snprintf(erwartet, sizeof erwartet, "[%f/Div]", skalierung1);
+    EXPECT_EQ(skala1, erwartet);
+    EXPECT_NE(skalierung0, 10.0) << "the auto-scale left the factory's scale";
+    const auto z = zeilenVon(lies(datei));
+    ASSERT_GT(z.size(), 6u) << texte();
+    EXPECT_EQ(z[5].substr(0, z[5].find('\t', z[5].find('\t') + 1)), "Time [s]\tInp ComVal (1)");
+    EXPECT_NE(z[5].find("\tDigInp (1) [0/1]"), std::string::npos) << z[5];
+}
+
+// The export's file dialog opens in the program's data folder, then where the
+// user last saved one; a signal recorded in two channels shows the same
+// number in both columns of every sample, its value moving meanwhile.
+TEST_P(RecorderProgramBus, TheExportStartsWhereTheUserSavedAndTwoChannelsOfOneSignalAgree) {
+    modul();
+    ASSERT_NO_FATAL_FAILURE(programmStarten());
+    ASSERT_EQ(cGetKomFlag(), 1) << texte();
+    const std::string datei = dir_.file("aufnahme.txt");
+    std::vector<std::string> ordner;
+    // The number format with OK, then the file dialog: where it opens; a name
+    // typed and Save clicked (or Cancel).
+    const auto exportieren = [&ordner](int r, const std::string& pfad) {
+        whenOpen(auswahlPanel, [](int a) { QTest::mouseClick(uiControlWidget(a, AUSWAHL_OK), Qt::LeftButton); });
+        wennOffen([] { return dateiDialog() ? 1 : 0; }, [&ordner, pfad](int) {
+            QFileDialog* d = dateiDialog();
+            ordner.push_back(d->directory().absolutePath().toStdString());
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(d));
+            auto* name = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            auto* knoepfe = d->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+            ASSERT_NE(name, nullptr);
+            ASSERT_NE(knoepfe, nullptr);
+            if (pfad.empty()) {
+                QTest::mouseClick(knoepfe->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+                return;
+            }
+            QTest::keyClicks(name, QString::fromStdString(pfad));
+            // The list of names the dialog offers while typing goes away first.
+            if (QCompleter* c = name->completer(); c && c->popup()->isVisible()) QTest::keyClick(c->popup(), Qt::Key_Escape);
+            QTest::mouseClick(knoepfe->button(QDialogButtonBox::Save), Qt::LeftButton);
+        });
+        QTest::mouseClick(uiControlWidget(r, SIGAUFZ_EXPORT_TASTE), Qt::LeftButton);
+    };
+    const auto exportVorbei = [] { return ruhig() && auswahlPanel() == 0 && dateiDialog() == nullptr; };
+    recorderOeffnen([&](int q) {
+        QTest::mouseClick(uiControlWidget(q, SIGAUFZ_START_TASTE), Qt::LeftButton);
+        whenOpen(aufzPanel, [&](int r) {
+            if (rec_test::fehlschlagMelden(r, texte())) return;
+            exportieren(r, datei);
+            whenOpen(aufzPanel, [&](int s) {
+                exportieren(s, "");
+                whenOpen(aufzPanel, [](int u) { QTest::mouseClick(uiControlWidget(u, SIGAUFZ_SCHL_TASTE), Qt::LeftButton); },
+                         exportVorbei);
+            }, exportVorbei);
+        }, rec_test::aufnahmeVorbei);
+    });
+    const std::string daten = std::filesystem::canonical(uiGetAppDataFolder()).string();
+    EXPECT_THAT(ordner, testing::ElementsAre(daten, std::filesystem::canonical(dir_.path()).string()));
+    const auto z = zeilenVon(lies(datei));
+    ASSERT_GT(z.size(), 7u) << texte();
+    // The first two channels record the same signal.
+    std::vector<std::string> titel;
+    for (std::size_t a = 0, e = 0; e != std::string::npos; a = e + 1) {
+        e = z[5].find('\t', a);
+        titel.push_back(z[5].substr(a, e == std::string::npos ? std::string::npos : e - a));
+    }
+    ASSERT_GE(titel.size(), 3u) << z[5];
+    ASSERT_EQ(titel[1], titel[2]);
+    std::set<std::string> werte;
+    std::vector<std::string> ungleich;
+    for (std::size_t i = 6; i < z.size(); ++i) {
+        const std::size_t a = z[i].find('\t');
+        const std::size_t b = z[i].find('\t', a + 1);
+        const std::size_t c = z[i].find('\t', b + 1);
+        ASSERT_NE(b, std::string::npos) << z[i];
+        if (z[i].substr(a + 1, b - a - 1) != z[i].substr(b + 1, c == std::string::npos ? c : c - b - 1))
+            ungleich.push_back(z[i]);
+        werte.insert(z[i].substr(a + 1, b - a - 1));
+    }
+    EXPECT_TRUE(ungleich.empty()) << ungleich.size() << " samples differ, the first: " << ungleich.front();
+    EXPECT_GT(werte.size(), 1u) << "the value stood still, which would prove nothing";
+}
+
+INSTANTIATE_TEST_SUITE_P(Module, RecorderProgramBus, testing::Values(Modul{Family::ZT4, 2, 3, 'C'}), name);
 
 using RecorderProgramV1 = RecorderProgram;
 

@@ -3,6 +3,10 @@
 // assignment dialog's results, and the pictures of both windows.
 #include <gtest/gtest.h>
 
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QTest>
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -24,6 +28,8 @@
 #include "ui/message_box.h"
 #include "ui/text_printer.h"
 #include "ui/ui.h"
+#include "ui/ui_qt.h"
+#include "ui/ui_screen.h"
 
 namespace {
 
@@ -373,6 +379,8 @@ TEST_F(RecorderWindow, AnExportThatCannotBeWrittenWarnsAndLeavesNothing) {
     EXPECT_TRUE(std::filesystem::is_empty(ordner));
 }
 
+// The window as it opens on a 1024x768 screen, after Auto-scale: each
+// channel's scale per division beside its box.
 TEST_F(RecorderWindow, ScreenshotOfSixTracesWithCursorValues) {
     iSetSprache(1);
     const auto profil = orva_sim::makeProfile(orva_sim::Family::ZT4, 2, 1);
@@ -382,9 +390,10 @@ TEST_F(RecorderWindow, ScreenshotOfSixTracesWithCursorValues) {
     ASSERT_NO_FATAL_FAILURE(rec_test::aufzeichnungEinrichten({0, 1, 2, 3, 4, 5}, 300));
     AufzTypen typen{};
     iLeseAufzTypen(typen);
-    const int listen[] = {3, 5, 16, 17, 9, 8};
+    const int listen[] = {3, 5, 16, 17, 9, 1};
     for (int k = 0; k < 6; ++k) vSetAufzSignal(k, std::max(0, iErsteAufzZeile(typen, listen[k])));
     iInitSignalAufzeichnung(1);
+    uiSetScreenSizeOverride(768, 1024);
     const std::string bild = bildPfad(dir_, "signal_recorder.png");
     fenster({{ruhig,
               [](int p) {
@@ -392,17 +401,17 @@ TEST_F(RecorderWindow, ScreenshotOfSixTracesWithCursorValues) {
                   press(p, SIGAUFZ_START_TASTE);
               }},
              {[] { return iGetSigAufzLauf() == AUFZ_LAUF_FERTIG && ruhig(); },
+              [](int p) { press(p, SIGAUFZ_AUTOSKAL_TASTE); }},
+             {ruhig,
               [](int p) {
                   uiSetDouble(p, SIGAUFZ_NUMERIC, 0.4);
                   press(p, SIGAUFZ_NUMERIC);
               }},
              {ruhig, [&](int p) {
-                  // The whole window, whatever the size of the offscreen screen.
-                  uiSetPanelGeometry(p, -1, -1, 670, 1000);
-                  uiSetPanelScrollOffsets(p, 0, 0);
                   uiSavePanelPicture(p, bild);
                   press(p, SIGAUFZ_SCHL_TASTE);
               }}});
+    uiSetScreenSizeOverride(0, 0);
     EXPECT_GT(std::filesystem::file_size(bild), 1000u);
 }
 
@@ -516,36 +525,39 @@ TEST_P(AssignmentDialog, ScalesOfZeroOrLessAreRefused) {
     EXPECT_GT(dAufzSkalierung(0), 0.0);
 }
 
-TEST_P(AssignmentDialog, TheFocusAfterANumberEntryFollowsTheClickOrIsTakenBack) {
-    // A click on channel box 1 (which ticks it off) takes the focus from the
-    // sample time field, whose entry is then committed.
-    auto klickAufKanal1 = [](int p, double sampleZeit) {
-        uiSetDouble(p, SIGZUORD_SAMPTIME, sampleZeit);
-        uiSetInt(p, iSigZuordKan(1), 0);
-        uiSetActiveControl(p, iSigZuordKan(1));
-        press(p, SIGZUORD_SAMPTIME);
+TEST_P(AssignmentDialog, AClickAfterANumberEntryActsOrIsTakenBack) {
+    // A number typed into the sample time field, then a click with the mouse
+    // on channel 2's box (which ticks it off and takes the focus).
+    auto tippenUndKlicken = [](int p, const std::string& zahl) {
+        auto* feld = qobject_cast<QAbstractSpinBox*>(uiControlWidget(p, SIGZUORD_SAMPTIME));
+        ASSERT_NE(feld, nullptr);
+        QApplication::setActiveWindow(uiPanelWidget(p));
+        feld->setFocus();
+        feld->selectAll();
+        QTest::keyClicks(feld, QString::fromStdString(zahl));
+        QTest::mouseClick(uiControlWidget(p, iSigZuordKan(1)), Qt::LeftButton);
     };
     vMeldungScript({MELDUNG_PRESS_1});
     int boxNachFehler = -1, aktivNachFehler = -1, fokusNachFehler = 0;
     int boxGueltig = -1, aktivGueltig = -1;
     bool offenNachTab = false;
     const int r = dialog(
-        {{[] { return true; }, [&](int p) { klickAufKanal1(p, 1.0e6); }},
+        {{[] { return true; }, [&](int p) { tippenUndKlicken(p, "99"); }},
          // Out of range: the range message, the box shows its flag again and
          // the field keeps the focus.
-         {[] { return iMeldungScriptPending() == 0; },
+         {[] { return iMeldungScriptPending() == 0 && dAufzSampleZeit() != 0.01; },
           [&](int p) {
               uiGetInt(p, iSigZuordKan(1), &boxNachFehler);
               aktivNachFehler = rSigAufz().aiKanalAktiv[1];
               fokusNachFehler = uiGetActiveControl(p);
-              klickAufKanal1(p, 0.02);
+              tippenUndKlicken(p, "0.02");
           }},
-         // A valid entry: the click on the box counts at once.
+         // A valid entry: the click on the box counts.
          {[] { return dAufzSampleZeit() == 0.02; },
           [&](int p) {
               uiGetInt(p, iSigZuordKan(1), &boxGueltig);
               aktivGueltig = rSigAufz().aiKanalAktiv[1];
-              // A Tab onto OK presses nothing.
+              // A Tab onto OK (the focus moves, nothing is clicked) presses nothing.
               uiSetDouble(p, SIGZUORD_SAMPTIME, 0.03);
               uiSetActiveControl(p, SIGZUORD_OK_TASTE);
               press(p, SIGZUORD_SAMPTIME);
@@ -566,20 +578,26 @@ TEST_P(AssignmentDialog, TheFocusAfterANumberEntryFollowsTheClickOrIsTakenBack) 
     EXPECT_DOUBLE_EQ(dAufzSampleZeit(), 0.01);
 }
 
+// The dialog as it opens on a 1024x768 screen, in English and French.
 TEST_P(AssignmentDialog, ScreenshotOfTheAssignmentDialog) {
-    iSetSprache(1);
     const int listen[] = {3, 5, 16, 17, 9, 1};
     for (int k = 0; k < 6; ++k) vSetAufzSignal(k, std::max(0, iErsteAufzZeile(typen_, listen[k])));
-    // The dialog as loaded and labelled in English.
-    uiDiscardPanel(pnl_);
-    pnl_ = iLoadRecorderPanel(0, P_SIGZUORD);
-    vSignalZuordnungBechreiben(pnl_, ringe_, typen_, 0);
-    const std::string bild = bildPfad(dir_, "signal_assignment.png");
-    dialog([&](int p) {
-        uiSavePanelPicture(p, bild);
-        press(p, SIGZUORD_ABBR_TASTE);
-    });
-    EXPECT_GT(std::filesystem::file_size(bild), 1000u);
+    uiSetScreenSizeOverride(768, 1024);
+    for (const auto& [sprache, name] : {std::pair{1, "signal_assignment.png"}, std::pair{2, "signal_assignment_fr.png"}}) {
+        iSetSprache(sprache);
+        // The dialog as loaded and labelled in that language.
+        uiDiscardPanel(pnl_);
+        pnl_ = iLoadRecorderPanel(0, P_SIGZUORD);
+        vSignalZuordnungBechreiben(pnl_, ringe_, typen_, 0);
+        const std::string bild = bildPfad(dir_, name);
+        dialog([&](int p) {
+            uiSavePanelPicture(p, bild);
+            press(p, SIGZUORD_ABBR_TASTE);
+        });
+        EXPECT_GT(std::filesystem::file_size(bild), 1000u);
+    }
+    uiSetScreenSizeOverride(0, 0);
+    iSetSprache(1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Gen2, AssignmentDialog, testing::Values(2));

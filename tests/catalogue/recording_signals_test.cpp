@@ -1,6 +1,7 @@
 // The recording signal catalogue and its factors.
 #include "value_fixture.h"
 #include "catalogue/recording_signals.h"
+#include "catalogue/state_params.h"
 
 using namespace werttest;
 
@@ -117,24 +118,38 @@ TEST_F(RecordingSignals, DigitalInputsAndOutputs)
     EXPECT_EQ(iGetAufzPar(85, 2), 3);
 }
 
+// The inputs, outputs and internal signals have no catalogue name: the
+// signals' own names stand in, in each language.
 TEST_F(RecordingSignals, SelectionTexts)
 {
     const std::string k = withIO("DD", "DD");
     vSetDigEinAktiv(k.c_str());
     vSetDigAusAktiv(k.c_str());
+    struct Fall {
+        int sprache;
+        const char* eingang2;
+        const char* ausgang2;
+        const char* intern;
+    };
+    const Fall faelle[] = {
+        {0, "Digitaleingang Nr.2", "Digitalausgang", "Internes Signal"},
+        {1, "Digital input Nr.2", "Digital output", "Internal signal"},
+        {2, "Entrée digitale No.2", "Sortie digitale", "Signal interne"},
+    };
     char text[100];
+    const int vorher = iGetSprache();
+    for (const Fall& f : faelle) {
+        iSetSprache(f.sprache);
+        vGetAufzAuswahlText(text, 84);
+        EXPECT_STREQ(text, f.eingang2);
+        vGetAufzAuswahlText(text, 92);
+        EXPECT_STREQ(text, f.ausgang2);
+        EXPECT_EQ(sGetAufzSignalName(10107), f.intern);
+    }
+    iSetSprache(vorher);
     std::string name;
-    cGetParamName(name, 10016, 0, 0);
-    vGetAufzAuswahlText(text, 84);
-    EXPECT_EQ(std::string(text), name + " Nr.2");
-    setInt(100003, 2);
-    cGetParamName(name, 10016, 0, 0);
-    vGetAufzAuswahlText(text, 84);
-    EXPECT_EQ(std::string(text), name + " No.2");
-    setInt(100003, 0);
-    cGetParamName(name, 10017, 0, 0);
-    vGetAufzAuswahlText(text, 92);
-    EXPECT_EQ(std::string(text), name);
+    cGetParamName(name, 10006, 0, 0);
+    EXPECT_EQ(sGetAufzSignalName(10006), name) << "a named value keeps its catalogue name";
     vGetAufzAuswahlText(text, 0);  // no temperature sensor
     EXPECT_STREQ(text, " ");
     vGetAufzAuswahlText(text, 300);

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "catalogue/catalogue.h"
 #include "catalogue/limits.h"
@@ -126,6 +127,50 @@ TEST_F(Entry, DoubleRestoresTheKeptValueOfTheControlLeft) {
     uiGetDouble(panel, other, &kept);
     EXPECT_DOUBLE_EQ(kept, 3.5);
     EXPECT_EQ(uiGetActiveControl(panel), other);
+}
+
+// While an entry settles the user may already have clicked elsewhere: that
+// click (a commit of another control, a menu item) comes after the entry, in
+// its order; the entry's own commits are the spinning's and go. After an entry
+// out of range the click does not act: the user is shown the range first.
+TEST_F(Entry, AClickWhileTheEntrySettlesComesAfterItUnlessTheEntryWasRefused) {
+    const UiEvent eigenes{panel, num, UI_EVENT_COMMIT, 0, 0};
+    const UiEvent klick{panel, other, UI_EVENT_COMMIT, 0, 0};
+    const UiEvent menue{panel, 7, UI_EVENT_MENU_ITEM, 1, 0};
+    const UiEvent zu{panel, 0, UI_EVENT_CLOSE, 0, 0};
+    struct Fall {
+        const char* name;
+        bool ganz;
+        double wert;
+        std::vector<int> bleiben;  // the kinds left in the queue, in order
+    };
+    const Fall faelle[] = {
+        {"double in range", false, 5, {UI_EVENT_COMMIT, UI_EVENT_MENU_ITEM, UI_EVENT_CLOSE}},
+        {"double out of range", false, 50, {UI_EVENT_CLOSE}},
+        {"int in range", true, 5, {UI_EVENT_COMMIT, UI_EVENT_MENU_ITEM, UI_EVENT_CLOSE}},
+        {"int out of range", true, 50, {UI_EVENT_CLOSE}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        uiFlushUserEvents();
+        uiSetNumericDouble(panel, num, !f.ganz);
+        uiSetDouble(panel, num, f.wert);
+        for (const UiEvent& ev : {eigenes, klick, eigenes, menue, zu}) uiPostUserEvent(ev);
+        int out = -1;
+        if (f.ganz) iIntEinlesen(panel, num, &out, 0, 10, 1, 0, 0);
+        else dDoubleEinlesen(panel, num, &out, 0, 10, 0, 0, -1);
+        std::vector<int> arten;
+        UiEvent ev;
+        while (uiPendingUserEvents() > 0 && uiPollEvent(&ev, 0) == 1) {
+            EXPECT_FALSE(ev.control == num && ev.kind == UI_EVENT_COMMIT) << "the entry's own commit came back";
+            if (ev.kind == UI_EVENT_COMMIT) {
+                EXPECT_EQ(ev.control, other);
+            }
+            arten.push_back(ev.kind);
+        }
+        EXPECT_EQ(arten, f.bleiben);
+    }
+    vTakeMeldungHistory();
 }
 
 TEST_F(Entry, IntRangeSignedAndUnsigned) {

@@ -3,7 +3,10 @@
 // its pictures.
 #include <gtest/gtest.h>
 
+#include <QAbstractSpinBox>
+#include <QApplication>
 #include <QObject>
+#include <QTest>
 #include <QTimer>
 
 #include <array>
@@ -28,6 +31,7 @@
 #include "ui/message_box.h"
 #include "ui/help.h"
 #include "ui/ui.h"
+#include "ui/ui_qt.h"
 
 namespace {
 
@@ -248,22 +252,34 @@ TEST_F(ProfileWindow, EntryHoldsTheFieldsToTheirLimitsAndSteps)
     EXPECT_EQ(bereich, 3) << "speed, deceleration and stop time were out of range";
 }
 
-TEST_F(ProfileWindow, AButtonThatTookTheFocusFromAFieldActsAfterItsEntry)
+// A number typed into a field and a button clicked with the mouse: the entry
+// is taken, then the button acts, once.
+TEST_F(ProfileWindow, AButtonClickedAfterANumberActsOnceAfterTheEntry)
 {
     anhaengen(0, 10, 5, 0);
+    const auto tippenUndKlicken = [](int p, int feld, const char* zahl, int taste) {
+        auto* f = qobject_cast<QAbstractSpinBox*>(uiControlWidget(p, iProfGenCtrl(feld)));
+        ASSERT_NE(f, nullptr);
+        QApplication::setActiveWindow(uiPanelWidget(p));
+        f->setFocus();
+        f->selectAll();
+        QTest::keyClicks(f, zahl);
+        QTest::mouseClick(uiControlWidget(p, iProfGenCtrl(taste)), Qt::LeftButton);
+    };
+    int sequenzenNachEinfuegen = 0;
     fahre({
-        [](int p) {
-            // The click on Accept lost its own commit while the entry settled.
-            uiSetDouble(p, iProfGenCtrl(PG_SOLLPOS), 55);
-            uiSetActiveControl(p, iProfGenCtrl(PG_UEBERNEHM_TASTE));
-            druecke(PG_SOLLPOS);
-        },
-        [](int) {
+        [&](int p) { tippenUndKlicken(p, PG_SOLLPOS, "55", PG_UEBERNEHM_TASTE); },
+        [&](int p) {
             EXPECT_EQ(tsProfilAnfang(0)->dSollPos, 55);
+            tippenUndKlicken(p, PG_GESCHW, "7", PG_EINFUEG_TASTE);
+        },
+        [&](int) {
+            sequenzenNachEinfuegen = iAnzSequenzen(0, 1);
             druecke(PG_OK_TASTE);
         },
     });
     EXPECT_EQ(tsProfilAnfang(0)->dSollPos, 55);
+    EXPECT_EQ(sequenzenNachEinfuegen, 2) << "one click inserts one sequence";
 }
 
 TEST_F(ProfileWindow, UnitsAndAxisNamesFollowTheControllerMode)

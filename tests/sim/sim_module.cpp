@@ -564,12 +564,15 @@ struct SimModule::Impl {
         v1saved = v1factory = v1store;
         live = std::make_unique<LiveValues>(profile, v2store);
         // The recorder records the live values of its signals as they stand
-        // when a sample is taken (thread only, under the module's lock).
+        // when a sample is taken, every channel of it at the same moment
+        // (thread only, under the module's lock).
+        recorder.setSampleMoment([this] {
+            if (live) live->apply(v2store, v1store);
+        });
         recorder.setLiveSource([this](int code) -> std::optional<std::int64_t> {
             const int signal = code & 0xFF;
             const int param = SimRecorder::signalParameter(signal);
             if (!live || param == 0) return std::nullopt;
-            live->apply(v2store, v1store);
             return live->recorded(param, (code >> 8) & 0x07, SimRecorder::bitSignal(signal), v2store, v1store);
         });
     }

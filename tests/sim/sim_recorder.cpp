@@ -112,6 +112,7 @@ std::vector<std::string> SimRecorder::lines(bool withIndex, bool readAhead) {
     const int index = i % N;
     if (withIndex) out.push_back(fault && settings_.fault == RecorderFault::BadIndex ? encode(N + 5) : encode(index));
     const double t = i * config_.sampleTime;
+    if (!settings_.waveforms && live_ && moment_) moment_();
     int j = 0;
     for (int k = 0; k < settings_.channels && k < 6; ++k) {
         if (!(mask_ & (1 << k))) continue;

@@ -54,6 +54,9 @@ public:
     // number), in the module's units; none when the module has no such value.
     using LiveSource = std::function<std::optional<std::int64_t>(int code)>;
     void setLiveSource(LiveSource source) { live_ = std::move(source); }
+    // Called once per sample before its channels are read: a module takes
+    // every channel of a sample at the same moment.
+    void setSampleMoment(std::function<void()> moment) { moment_ = std::move(moment); }
     // The live-value parameter a signal number records, 0 for none; whether
     // it is one bit of a word (digital inputs and outputs, internal signals).
     static int signalParameter(int signal);
@@ -90,6 +93,7 @@ private:
     RecorderSettings settings_;
     RecorderConfig config_;
     LiveSource live_;
+    std::function<void()> moment_;
     State state_ = State::Idle;
     int mask_ = 0x3F;
     int lastCommand_ = 0;

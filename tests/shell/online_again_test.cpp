@@ -46,13 +46,6 @@ private:
 
 class OnLineAgain : public ProgrammStart {
 protected:
-    // Off-line through the menu, the question confirmed.
-    void offLine() {
-        vMeldungScript({MELDUNG_PRESS_1});
-        ASSERT_NO_FATAL_FAILURE(waehle(kMenuKommunikation, kPunktOnOffLine));
-        ASSERT_TRUE(warteBis([] { return cGetKomFlag() == 0 && iMeldungScriptPending() == 0; }));
-        vMeldungScriptClear();
-    }
     // The texts of the boxes shown so far, kept across looks.
     const std::string& gezeigt() {
         texte_ += roads_test::texte();

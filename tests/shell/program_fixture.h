@@ -99,6 +99,14 @@ protected:
         QTest::mouseClick(m, Qt::LeftButton, Qt::NoModifier, m->actionGeometry(a).center());
     }
 
+    // Off-line through the menu, the question confirmed.
+    static void offLine() {
+        vMeldungScript({MELDUNG_PRESS_1});
+        ASSERT_NO_FATAL_FAILURE(waehle(kMenuKommunikation, kPunktOnOffLine));
+        ASSERT_TRUE(menu_driver::warteBis([] { return cGetKomFlag() == 0 && iMeldungScriptPending() == 0; }));
+        vMeldungScriptClear();
+    }
+
     static std::string titel() { return uiGetPanelTitle(iGetMainPanelHandle()); }
     // The title of the set the program holds now: program, file, family,
     // card type and the module's name.

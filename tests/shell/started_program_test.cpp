@@ -68,12 +68,6 @@ constexpr int kFeldBetrieb = 8, kFeldSteuerung = 6;  // "Active" ..., "Remote OR
 
 class StartedProgram : public ProgrammStart {
 protected:
-    // Off-line through the menu, the question confirmed.
-    void offLine() {
-        vMeldungScript({MELDUNG_PRESS_1});
-        ASSERT_NO_FATAL_FAILURE(waehle(kMenuKommunikation, kPunktOnOffLine));
-        ASSERT_TRUE(warteBis([] { return cGetKomFlag() == 0 && iMeldungScriptPending() == 0; }));
-    }
     // File > New: the current configuration not retained, then the family's
     // and the function's dialogs with these captions.
     static void neu(std::vector<std::string> wahl, int familie, int karte) {

@@ -351,13 +351,6 @@ INSTANTIATE_TEST_SUITE_P(Module, AllocationList,
 
 class AllocationListOfANewSet : public AllocationList {
 protected:
-    // Off-line through the menu, the question confirmed.
-    void offLine() {
-        vMeldungScript({MELDUNG_PRESS_1});
-        ASSERT_NO_FATAL_FAILURE(waehle(kMenuKommunikation, kPunktOnOffLine));
-        ASSERT_TRUE(warteBis([] { return cGetKomFlag() == 0 && iMeldungScriptPending() == 0; }));
-        vMeldungScriptClear();
-    }
     // File > New, a ZT4 with this function, its inputs and outputs set to the
     // maker's standard.
     static void neuNachStandard(const std::string& funktion, int karte) {

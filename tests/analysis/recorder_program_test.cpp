@@ -372,14 +372,7 @@ int zuordOderAufz() {
 // Types a number into a field of a window with the keys, as a user does, and
 // leaves it unconfirmed (no Return).
 void tippen(int panel, int ctrl, const std::string& text) {
-    auto* feld = qobject_cast<QAbstractSpinBox*>(uiControlWidget(panel, ctrl));
-    ASSERT_NE(feld, nullptr);
-    QApplication::setActiveWindow(uiPanelWidget(panel));
-    feld->setFocus();
-    QLineEdit* edit = feld->findChild<QLineEdit*>();
-    ASSERT_NE(edit, nullptr);
-    edit->selectAll();
-    QTest::keyClicks(edit, QString::fromStdString(text));
+    orva_test::typeNumber(panel, ctrl, text, false);
 }
 
 // A click with the mouse; behind it a mark in the queue that no window acts

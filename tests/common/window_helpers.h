@@ -1,11 +1,15 @@
 #pragma once
 // Helpers for tests that drive the program's modal windows: press a button,
 // act once a window is open, and a watchdog so no window can hang a test.
+#include <QAbstractSpinBox>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QLineEdit>
 #include <QObject>
 #include <QPointer>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -114,5 +118,20 @@ public:
 private:
     QTimer timer_;
 };
+
+// Types a number into a numeric field of a window with the keys, as a user
+// does: the field's window active, its text replaced; Return confirms it when
+// asked, else the entry is left to settle when the focus moves.
+inline void typeNumber(int panel, int control, const std::string& text, bool confirm) {
+    auto* feld = qobject_cast<QAbstractSpinBox*>(uiControlWidget(panel, control));
+    ASSERT_NE(feld, nullptr) << "control " << control << " is no number field";
+    QApplication::setActiveWindow(uiPanelWidget(panel));
+    feld->setFocus();
+    QLineEdit* edit = feld->findChild<QLineEdit*>();
+    ASSERT_NE(edit, nullptr);
+    edit->selectAll();
+    QTest::keyClicks(edit, QString::fromStdString(text));
+    if (confirm) QTest::keyClick(edit, Qt::Key_Return);
+}
 
 }  // namespace orva_test

@@ -33,6 +33,7 @@
 #include "catalogue/names.h"
 #include "catalogue/selection.h"
 #include "commands/command_fixture.h"
+#include "common/window_helpers.h"
 #include "mainwin/binary_operations.h"
 #include "mainwin/main_panel.h"
 #include "parwin/parameter_window.h"
@@ -143,15 +144,7 @@ protected:
 
     // Types a number into a numeric field and presses Return.
     static void tippe(int panel, int control, const std::string& zahl) {
-        auto* feld = qobject_cast<QAbstractSpinBox*>(uiControlWidget(panel, control));
-        ASSERT_NE(feld, nullptr);
-        QApplication::setActiveWindow(uiPanelWidget(panel));
-        feld->setFocus();
-        QLineEdit* edit = feld->findChild<QLineEdit*>();
-        ASSERT_NE(edit, nullptr);
-        edit->selectAll();
-        QTest::keyClicks(edit, QString::fromStdString(zahl));
-        QTest::keyClick(edit, Qt::Key_Return);
+        orva_test::typeNumber(panel, control, zahl, true);
     }
     // Moves a ring to its item of value `wert` with the arrow keys.
     static void ringAuf(int panel, int control, int wert) {

@@ -13,6 +13,8 @@
 
 namespace {
 
+constexpr std::size_t kLeseumfangEintraege = 4096;  // a whole set's elements, about
+
 // A transfer stores at most one element per channel, solenoid, controller or
 // recording channel of an indexed value, and the elements of its size for a
 // plain one.
@@ -50,13 +52,15 @@ void WerteSchnappschuss::merke(int param) {
         // every element.
         if (ort == vorige && !faktor) break;
         vorige = ort;
-        Eintrag& e = eintraege_.emplace_back(Eintrag{param, idx, {}, 0, 0.0, -1});
+        Eintrag e{param, idx, 0, -1, 0.0, 0, 0};
+        text_.clear();
         // 1: no element at idx (or none the storage can hold): the last was the end.
-        if (cGetParamValue(param, idx, &e.text, &e.i, &e.d) == 1) {
-            eintraege_.pop_back();
-            break;
-        }
+        if (cGetParamValue(param, idx, &text_, &e.i, &e.d) == 1) break;
+        e.textAnfang = static_cast<std::uint32_t>(texte_.size());
+        e.textLaenge = static_cast<std::uint32_t>(text_.size());
+        texte_ += text_;
         if (faktor) e.faktorBereit = ucGetFaktorReady(param, idx);
+        eintraege_.push_back(e);
     }
 }
 
@@ -79,6 +83,9 @@ void WerteSchnappschuss::merkeNeue(std::span<const int> params) {
 }
 
 void WerteSchnappschuss::merkeLeseumfang(std::span<const int> params) {
+    // A whole set holds a few thousand elements: room for them at once, not
+    // grown (and copied) step by step while the line waits.
+    eintraege_.reserve(std::max(eintraege_.capacity(), kLeseumfangEintraege));
     for (int p : params)
         if (lesbar(p)) merke(p);
     for (int p : MasterParamList())
@@ -102,8 +109,9 @@ void WerteSchnappschuss::zurueck() const {
         int i = 0;
         double d = 0.0;
         cGetParamValue(e.nr, e.idx, &text, &i, &d);
-        const bool gleich = text == e.text && i == e.i && (d == e.d || (std::isnan(d) && std::isnan(e.d)));
-        if (!gleich) cSetParamValue(e.nr, e.idx, e.text.c_str(), e.i, e.d);
+        const std::string alt = texte_.substr(e.textAnfang, e.textLaenge);
+        const bool gleich = text == alt && i == e.i && (d == e.d || (std::isnan(d) && std::isnan(e.d)));
+        if (!gleich) cSetParamValue(e.nr, e.idx, alt.c_str(), e.i, e.d);
         // A factor put back is no longer the module's current one unless it was before.
         if (e.faktorBereit >= 0) ucSetFaktorReady(e.nr, e.idx, static_cast<unsigned char>(e.faktorBereit));
     }
@@ -112,4 +120,5 @@ void WerteSchnappschuss::zurueck() const {
 void WerteSchnappschuss::leeren() {
     gesehen_.reset();
     eintraege_.clear();
+    texte_.clear();
 }

@@ -3,6 +3,7 @@
 // that fails or is cancelled can put back what it had already changed. The
 // storage is small, so a copy per read costs little.
 #include <bitset>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <vector>
@@ -30,14 +31,19 @@ public:
     void leeren();
 
 private:
+    // One element as it was. Its text (of a text value) lies in texte_: the
+    // thousands of numbers a whole set holds need no text of their own.
     struct Eintrag {
         int nr;
         int idx;
-        std::string text;
         int i;
-        double d;
         int faktorBereit;  // -1: not a factor the module keeps
+        double d;
+        std::uint32_t textAnfang;
+        std::uint32_t textLaenge;
     };
     std::bitset<kParamCount> gesehen_;  // by the parameters' dense ids
     std::vector<Eintrag> eintraege_;
+    std::string texte_;
+    std::string text_;  // an element's text while it is taken
 };

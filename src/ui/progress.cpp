@@ -101,11 +101,12 @@ int iPollCancel(int panel, int cancel) {
 }
 
 // The label above a bar, centred on it. It keeps its place: a read relabels
-// its bar for every group, and only the text changes.
+// its bar for every group, and only the text changes; the label is placed
+// once, not laid out again for every new text.
 void vCentreLabel(int panel, int bar, const std::string& text) {
     if (uiGetCaption(panel, bar) == text) return;
     uiSetCaption(panel, bar, text);
-    uiSetLabelCentredAbove(panel, bar, 2);
+    if (!uiGetLabelCentredAbove(panel, bar)) uiSetLabelCentredAbove(panel, bar, 2);
 }
 
 void vSetBar(int panel, int bar, int value) {

@@ -241,6 +241,7 @@ int uiSetLabelPosition(int panel, int control, int top, int left);
 // The label stands centred above its control, `gap` pixels clear, as wide as
 // the control: a new caption then changes its text only, never its place.
 int uiSetLabelCentredAbove(int panel, int control, int gap);
+bool uiGetLabelCentredAbove(int panel, int control);
 int uiGetLabelPosition(int panel, int control, int* top, int* left);
 int uiSetMode(int panel, int control, int mode);
 int uiSetTextColor(int panel, int control, int rgb);

@@ -1218,6 +1218,11 @@ int uiSetLabelCentredAbove(int panel, int ctl, int gap) {
     return UI_OK;
 }
 
+bool uiGetLabelCentredAbove(int panel, int ctl) {
+    ControlRec* c = control(panel, ctl);
+    return c && c->label && c->labelAbove >= 0;
+}
+
 std::string uiGetCaption(int panel, int ctl) {
     ControlRec* c = control(panel, ctl);
     return c ? c->caption : std::string();

@@ -10,6 +10,7 @@
 #include <QDoubleSpinBox>
 #include <QFocusEvent>
 #include <QFrame>
+#include <QGlyphRun>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +21,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRawFont>
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QSlider>
@@ -57,10 +59,20 @@ UiNumberView::UiNumberView(QWidget* parent) : QWidget(parent) {
 }
 
 void UiNumberView::setText(const QString& text) {
+    gezeigt_.reset();
     if (text == text_) return;
     text_ = text;
-    textWidth_ = -1;
+    textBereit_ = false;
     update();
+}
+
+bool UiNumberView::zeigt(double value, int decimals) const {
+    return gezeigt_ && gezeigt_->wert == value && gezeigt_->stellen == decimals;
+}
+
+void UiNumberView::setNumber(const QString& text, double value, int decimals) {
+    setText(text);
+    gezeigt_ = Gezeigt{value, decimals};
 }
 
 void UiNumberView::setAlignment(Qt::Alignment a) {
@@ -98,7 +110,10 @@ void UiNumberView::options(QStyleOptionSpinBox& opt) const {
 void UiNumberView::changeEvent(QEvent* e) {
     // The face shows the state, the colours and the style of the field.
     flaeche_ = QPixmap();
-    textWidth_ = -1;
+    textBereit_ = false;
+    if (e->type() == QEvent::FontChange) schrift_ = QRawFont();
+    // Another language writes the same number another way.
+    if (e->type() == QEvent::LocaleChange) gezeigt_.reset();
     QWidget::changeEvent(e);
 }
 
@@ -127,14 +142,43 @@ void UiNumberView::paintEvent(QPaintEvent*) {
     p.drawPixmap(0, 0, flaeche_);
     if (text_.isEmpty()) return;
     const QFontMetrics fm = fontMetrics();
-    if (textWidth_ < 0) textWidth_ = fm.horizontalAdvance(text_);
+    if (!textBereit_) zeichenSetzen(fm);
     int x = feld_.left();
     const Qt::Alignment h = QStyle::visualAlignment(layoutDirection(), alignment_) & Qt::AlignHorizontal_Mask;
     if (h & Qt::AlignRight) x = feld_.right() + 1 - textWidth_;
     else if (h & Qt::AlignHCenter) x = feld_.left() + (feld_.width() - textWidth_) / 2;
     p.setClipRect(feld_);
     p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text));
-    p.drawText(x, feld_.top() + fm.ascent(), text_);
+    if (zeichen_.isEmpty()) p.drawText(x, feld_.top() + fm.ascent(), text_);
+    else p.drawGlyphRun(QPointF(x, feld_.top() + fm.ascent()), zeichen_);
+}
+
+void UiNumberView::zeichenSetzen(const QFontMetrics& fm) {
+    textBereit_ = true;
+    zeichen_ = QGlyphRun();
+    // A number's characters stand side by side as the font places them:
+    // their glyphs are taken from the font at once, without the shaping a
+    // text of any script needs, which a live value that changes every half
+    // second would pay for twice (measured, then drawn).
+    if (!schrift_.isValid()) schrift_ = QRawFont::fromFont(font());
+    const QList<quint32> glyphen = schrift_.isValid() ? schrift_.glyphIndexesForString(text_) : QList<quint32>();
+    if (glyphen.isEmpty() || glyphen.size() != text_.size() || glyphen.contains(0u)) {
+        // A character the font lacks: the text as any text is drawn.
+        textWidth_ = fm.horizontalAdvance(text_);
+        return;
+    }
+    const QList<QPointF> schritte = schrift_.advancesForGlyphIndexes(glyphen, QRawFont::KernedAdvances);
+    QList<QPointF> orte;
+    orte.reserve(schritte.size());
+    qreal x = 0;
+    for (const QPointF& s : schritte) {
+        orte.append(QPointF(x, 0));
+        x += s.x();
+    }
+    zeichen_.setRawFont(schrift_);
+    zeichen_.setGlyphIndexes(glyphen);
+    zeichen_.setPositions(orte);
+    textWidth_ = qRound(x);
 }
 
 namespace ui_detail {
@@ -403,8 +447,10 @@ void showSlide(ControlRec& c) {
 void showNumeric(ControlRec& c) {
     const int decimals = c.isDouble ? c.precision : 0;
     if (auto* v = qobject_cast<UiNumberView*>(c.w.data())) {
-        // The field repaints only when its text changes.
-        v->setText(numberText(v->locale(), std::clamp(c.value, c.min, std::max(c.min, c.max)), decimals));
+        // The field repaints only when its text changes; the same number
+        // with the same decimals is not written out again.
+        const double wert = std::clamp(c.value, c.min, std::max(c.min, c.max));
+        if (!v->zeigt(wert, decimals)) v->setNumber(numberText(v->locale(), wert, decimals), wert, decimals);
         return;
     }
     auto* sb = static_cast<QDoubleSpinBox*>(c.w.data());
@@ -651,6 +697,13 @@ void autoSizeNow(ControlRec& c, double z) {
     c.design.setSize(QSize(zOut(z, c.w->width()), zOut(z, c.w->height())));
 }
 
+// A shown number's label lies under it: where the label's box reaches into
+// the field, the field (which paints every pixel of its own) covers it, so
+// a new number repaints the field alone, not its label and the page behind.
+void labelUnterAnzeige(ControlRec& c) {
+    if (c.label && qobject_cast<UiNumberView*>(c.w.data())) c.label->stackUnder(c.w.data());
+}
+
 void placeLabel(ControlRec& c) {
     if (!c.label || !c.w) return;
     if (c.labelAbove >= 0) {
@@ -766,6 +819,7 @@ int createControl(int panelId, int id, UiKind kind, const std::string& caption, 
             c.label = new QLabel(qs(uiAcceleratorCaption(caption)), content);
             c.label->setTextFormat(Qt::PlainText);
             c.label->setBuddy(c.w.data());  // "__" in a caption marks its control's key
+            labelUnterAnzeige(c);
         }
         c.w->show();
         if (c.label) c.label->show();
@@ -1197,6 +1251,7 @@ int uiSetCaption(int panel, int ctl, const std::string& caption) {
             c->label->setBuddy(c->w.data());
             c->label->setVisible(c->visible);
             c->label->setText(qs(uiAcceleratorCaption(caption)));
+            labelUnterAnzeige(*c);
             placeLabel(*c);
             return UI_OK;
         }
@@ -1890,7 +1945,9 @@ int uiTabAddPanel(int panel, int ctl, int index, int pagePanel, const std::strin
     QSignalBlocker b(tw);
     if (index < 0 || index > tw->count()) index = tw->count();
     tw->insertTab(index, pg->w, qs(uiAcceleratorCaption(label)));
-    pg->w->show();
+    // Only the page in front is shown: a page left shown behind it would be
+    // painted with every change of the one in front where the two overlap.
+    pg->w->setVisible(tw->currentWidget() == pg->w);
     pg->tabOwnerPanel = panel;
     pg->tabOwnerControl = ctl;
     if (ControlRec* c = control(panel, ctl)) c->lastTab = tw->currentIndex();

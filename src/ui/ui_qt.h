@@ -3,11 +3,16 @@
 // directly and for window tests that drive them with Qt Test. Logic modules
 // never include this.
 
+#include <QGlyphRun>
 #include <QPixmap>
+#include <QRawFont>
 #include <QRect>
 #include <QString>
 #include <QWidget>
 
+#include <optional>
+
+class QFontMetrics;
 class QStyleOptionSpinBox;
 
 // A number that is only shown, as the live values of the main panel: looks
@@ -20,6 +25,10 @@ public:
     explicit UiNumberView(QWidget* parent);
     void setText(const QString& text);
     const QString& text() const { return text_; }
+    // A number shown as `text`: the field remembers it, so the same number
+    // with the same decimals needs no new text (zeigt).
+    void setNumber(const QString& text, double value, int decimals);
+    bool zeigt(double value, int decimals) const;
     void setAlignment(Qt::Alignment a);
     QSize sizeHint() const override;
     // Where the text goes, in the field's own coordinates.
@@ -32,8 +41,17 @@ protected:
 
 private:
     void options(QStyleOptionSpinBox& opt) const;
+    void zeichenSetzen(const QFontMetrics& fm);
+    struct Gezeigt {
+        double wert;
+        int stellen;
+    };
     QString text_;
-    int textWidth_ = -1;   // of text_, in pixels; -1 not measured yet
+    std::optional<Gezeigt> gezeigt_;  // the number text_ shows, when it shows one
+    QRawFont schrift_;                // the field's font, for its glyphs
+    QGlyphRun zeichen_;               // text_'s glyphs in place (empty: drawn as text)
+    bool textBereit_ = false;         // zeichen_ and textWidth_ are text_'s
+    int textWidth_ = 0;               // of text_, in pixels
     Qt::Alignment alignment_ = Qt::AlignLeft;
     QPixmap flaeche_;      // the field without its text
     QRect feld_;           // where the text goes

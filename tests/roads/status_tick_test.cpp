@@ -5,15 +5,25 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QLabel>
+#include <QTest>
+#include <QWidget>
 
 #include <functional>
+#include <map>
+#include <vector>
 
 #include "app/startup_read.h"
+#include "app/menus.h"
+#include "app/shell.h"
 #include "app/status_tick.h"
 #include "catalogue/selection.h"
 #include "roads/roads_fixture.h"
 #include "common/line_timeouts.h"
 #include "common/window_helpers.h"
+#include "mainwin/main_panel.h"
+#include "ui/status_bar.h"
+#include "ui/ui_qt.h"
 
 namespace roads_test {
 namespace {
@@ -127,7 +137,74 @@ TEST_P(StatusTick, ATickWhileALongCommandHoldsTheLinkDoesNotPoll) {
     vSetQvlOpenFlag(1);
 }
 
+// Counts the paint events of each widget.
+class Maler : public QObject {
+public:
+    Maler() { qApp->installEventFilter(this); }
+    ~Maler() override { qApp->removeEventFilter(this); }
+    std::map<const QWidget*, int> gemalt;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Paint && o->isWidgetType()) ++gemalt[static_cast<QWidget*>(o)];
+        return false;
+    }
+};
+
+// The main window on-line as the user has it: a tick's new live values are
+// painted each in its own field, not with the other channels' pages behind
+// the one shown (they are hidden), nor with the value's unit label.
+using StatusTickWindow = StatusTick;
+
+TEST_P(StatusTickWindow, ATickRepaintsTheChangedValuesOfTheChannelShownAlone) {
+    SimModule& sim = online();
+    vProgrammStrassenAnmelden();
+    const int haupt = iHauptfensterOeffnen();
+    ASSERT_GT(haupt, 0);
+    uiDisplayPanel(haupt);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(uiPanelWidget(haupt)));
+    sim.setLiveValuesMoving(true);
+    // The page with the module's values, painted.
+    tick();
+    QCoreApplication::processEvents();
+    const int kanal = iGetKanalNr();
+    QWidget* seite = uiPanelWidget(iGetKanalPage(kanal));
+    ASSERT_NE(seite, nullptr);
+    std::vector<const QWidget*> andereSeiten;
+    for (int k = 0; k < cGetAnzAktKanaele(); ++k)
+        if (k != kanal && iGetKanalPage(k) > 0) andereSeiten.push_back(uiPanelWidget(iGetKanalPage(k)));
+
+    std::map<const QWidget*, int> gemalt;
+    {
+        Maler maler;
+        tick();
+        QCoreApplication::processEvents();
+        gemalt = maler.gemalt;
+    }
+    // The other channels' pages wait hidden behind the one shown.
+    for (const QWidget* andere : andereSeiten) EXPECT_FALSE(andere->isVisible());
+    int werte = 0;
+    for (const auto& [w, n] : gemalt) {
+        const auto* feld = qobject_cast<const UiNumberView*>(w);
+        if (feld && seite->isAncestorOf(feld)) ++werte;
+        for (const QWidget* andere : andereSeiten)
+            EXPECT_FALSE(andere == w || andere->isAncestorOf(w))
+                << "painted behind the page shown: " << w->metaObject()->className();
+        if (const auto* label = qobject_cast<const QLabel*>(w)) {
+            EXPECT_FALSE(qobject_cast<const UiNumberView*>(label->buddy()) && gemalt.count(label->buddy()))
+                << "a live value's label was painted with it: " << label->text().toStdString();
+        }
+    }
+    EXPECT_GT(werte, 0) << "the live values moved and were painted";
+    vDeleteMenu();
+    vDeleteStatuszeilen(haupt);
+    uiDiscardPanel(haupt);
+    vSetMenuPanel(0);
+}
+
 INSTANTIATE_TEST_SUITE_P(BothGenerations, StatusTick, testing::ValuesIn(kBeideGenerationen), modulName);
+// A controller of several channels, each with its page.
+INSTANTIATE_TEST_SUITE_P(Controller, StatusTickWindow, testing::Values(Modul{Family::ZT4, 2, 3}), modulName);
 
 TEST(StatusTickDemo, ShowsTheDemoModulesStatusAndAdvancesTheUpdateCheck) {
     vResetOrvadefState();

@@ -251,6 +251,7 @@ struct SimModule::Impl {
     std::vector<std::tuple<int, int, int>> v2Writes;  // single writes the module took
     std::function<void(int)> commandHook;
     std::function<void(int, int, int, const WireValue&)> writeHook;
+    std::function<void(int, int, int, int)> requestHook;
     std::string clearText = "clear";  // set from the catalogue at start
     bool clearFails = false;
     int clears = 0;
@@ -1062,6 +1063,12 @@ struct SimModule::Impl {
         int inst = req[4] & 0x0F;
         int group = req[5];
         Bytes data(req.begin() + 6, req.end() - 1);
+        std::function<void(int, int, int, int)> anfrageHook;
+        {
+            std::lock_guard lock(mutex);
+            anfrageHook = requestHook;
+        }
+        if (anfrageHook) anfrageHook(group, pnu, kind, inst);
         Bytes reply;
         std::optional<int> command;
         if (group == kClearGroup && pnu == kClearPnu && kind == 0x50 && std::string(data.begin(), data.end()) == clearText) {
@@ -1598,6 +1605,11 @@ void SimModule::setCommandHook(std::function<void(int command)> hook) {
 void SimModule::setV2WriteHook(std::function<void(int group, int pnu, int instance, const WireValue& value)> hook) {
     std::lock_guard lock(d_->mutex);
     d_->writeHook = std::move(hook);
+}
+
+void SimModule::setV2RequestHook(std::function<void(int group, int pnu, int kind, int instance)> hook) {
+    std::lock_guard lock(d_->mutex);
+    d_->requestHook = std::move(hook);
 }
 
 void SimModule::setClearFails(bool failing) {

@@ -218,6 +218,10 @@ public:
     // a write sets off in the module with it (a driven output moves a measured
     // value: the ADC trim through an offset and gain the test chooses).
     void setV2WriteHook(std::function<void(int group, int pnu, int instance, const WireValue& value)> hook);
+    // Second generation: runs on the module's thread when a whole request
+    // came in, before the module acts on it, with its kind (PKE bits 4-7, as
+    // 0x10, 0x90, ...); no lock of the module is held while it runs.
+    void setV2RequestHook(std::function<void(int group, int pnu, int kind, int instance)> hook);
     // The status follows the control the program writes (on from the start,
     // as on a module; off leaves the status as the test sets it): the
     // remote bit gives "Remote" (0x40) in status byte 1, else "Local" (0x20);

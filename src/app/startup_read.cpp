@@ -152,8 +152,10 @@ int konfigwerteV2() {
         if (r == 0 && iShowTransmitStatus(2, nullptr, 100 * (c + 1) / kanaele, 0) != 0) r = ROAD_ABBRUCH;
     }
     cSetKanalNr(gemerkt);
-    iShowTransmitStatus(3, nullptr, 0, r);
+    // The recorder's sizes follow the configuration values on the line at
+    // once, before the window's closing pause, not after it.
     if (r == 0) r = leseAufzGroessen();
+    iShowTransmitStatus(3, nullptr, 0, r);
     if (hooks().initSignalAufzeichnung) hooks().initSignalAufzeichnung(1);
     return r;
 }

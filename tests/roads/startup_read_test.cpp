@@ -4,6 +4,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QTimer>
+
+#include <atomic>
+#include <optional>
+#include <string>
+
 #include "app/defaults.h"
 #include "app/startup_read.h"
 #include "app/status_tick.h"
@@ -65,6 +71,41 @@ TEST_P(StartupRead, ReadsTheWholeSetWithProgressAndFramesItInTheControlWord) {
     EXPECT_EQ(w.back() & (kUebertrag | kFertig), 0);
     EXPECT_EQ(orva_sim::controlBytes(sim, 0) & (kUebertrag | kFertig), 0);
     EXPECT_EQ(sim.commandsDone().size(), befehle);
+}
+
+// The recorder's own sizes follow the configuration values on the line at
+// once: while the configuration values' window pauses with its bar full,
+// they have been read.
+TEST_P(StartupRead, TheRecordersSizesAreReadBeforeTheConfigurationWindowPauses) {
+    if (GetParam().generation != 2) GTEST_SKIP() << "the first generation checks the values' limits between the two";
+    constexpr int kAufzGruppe = 100, kMinAbtastzeit = 220;  // where 11543 travels
+    SimModule& sim = modul();
+    std::atomic<bool> gelesen{false};  // set on the module's thread
+    sim.setV2RequestHook([&](int gruppe, int pnu, int, int) {
+        if (gruppe == kAufzGruppe && pnu == kMinAbtastzeit) gelesen = true;
+    });
+    std::optional<bool> inDerPause;
+    QTimer blick;
+    QObject::connect(&blick, &QTimer::timeout, [&] {
+        const int p = iGetTransmitStatusPanel();
+        if (inDerPause || p <= 0) return;
+        const std::string t = uiGetCaption(p, P_STATUS_PROZENT);
+        int balken = 0;
+        uiGetInt(p, P_STATUS_PROZENT, &balken);
+        if (balken == 100 && (t == "Lesen Konfigwerte" || t == "Loading config values" ||
+                              t == "Charger valeurs de configuration"))
+            inDerPause = gelesen.load();
+    });
+    blick.start(2);
+    vSetTransmitStatusPause(100);
+    vORVAInit(1, 0, 0);
+    vSetTransmitStatusPause(0);
+    blick.stop();
+    sim.setV2RequestHook(nullptr);
+    EXPECT_EQ(cGetKomFlag(), 1) << texte();
+    ASSERT_TRUE(gelesen) << "the module's recorder sizes were read";
+    ASSERT_TRUE(inDerPause.has_value()) << "the configuration values' window paused with its bar full";
+    EXPECT_TRUE(*inDerPause);
 }
 
 // A new set made on-line stays the connected module's: its versions, from which

@@ -65,10 +65,24 @@ void statusUebernehmen(BefehlsFenster& f, int kanal, std::uint8_t s1, std::uint8
     f.regelart[static_cast<std::size_t>(kanal)] = iRegelartAusStatus(s1);
 }
 
+bool nutzerWartet(BefehlsFenster& f);
+
+// The main window's live values, one exchange at a time: the user is looked
+// for before each, so a key let go meanwhile has its zero sent before the
+// next group is asked for, not after the whole refresh. Other input waits
+// for the refresh's end, as it would for the rest of the poll.
+void liveWerteAuffrischen(BefehlsFenster& f) {
+    for (int schritt = 0;; ++schritt) {
+        nutzerWartet(f);
+        if (cGetKomFlag() != 1) return;
+        if (iRefreshOnLineDatenSchritt(schritt) == 0) return;
+    }
+}
+
 void nachAbfrageAuffrischen(BefehlsFenster& f) {
     if (f.zeichnen) f.zeichnen(1);
     vCallMenuRefresh(0);
-    if (f.analyseDaten == 1 && !f.anaOffen) vRefreshOnLineDaten();
+    if (f.analyseDaten == 1 && !f.anaOffen) liveWerteAuffrischen(f);
     if (zweiteGeneration() && cGetIndividuelleDatenFlag() == 1 && g_dienste.individuelleDaten)
         g_dienste.individuelleDaten(5);
 }

@@ -85,6 +85,17 @@ inline void tasteHoch(int control) {
     QTest::mouseRelease(uiControlWidget(panel(), control), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
 }
 
+// Takes a channel under control: "Remote ORVA", then "Active", until the
+// status poll shows both.
+inline std::vector<Schritt> uebernehmen(int channel) {
+    return {
+        {[] { return offen(); }, [channel] { waehle(pBefehlsFenster()->opRing[channel], BEF_REMOTE); }},
+        {[channel] { return pBefehlsFenster() && pBefehlsFenster()->betriebsart[channel] == BEF_REMOTE; },
+         [channel] { waehle(pBefehlsFenster()->bzRing[channel], BEF_AKTIV); }},
+        {[channel] { return pBefehlsFenster() && pBefehlsFenster()->regelart[channel] == BEF_AKTIV; }, nullptr},
+    };
+}
+
 class Modul : public xfer_test::Online<testing::TestWithParam<int>> {
 protected:
     void verbinden(orva_sim::Family fam, int kanaele = 2, int karte = 1) {
@@ -195,16 +206,6 @@ protected:
         if (gen_ == 1) return sim_->statusByte(32 + 2 * channel);
         auto v = sim_->v2(4, 200, channel);
         return v ? static_cast<int>(v->number & 0xFF) : -1;
-    }
-    // Takes a channel under control: "Remote ORVA", then "Active", until the
-    // status poll shows both.
-    std::vector<Schritt> uebernehmen(int channel) {
-        return {
-            {[] { return offen(); }, [channel] { waehle(pBefehlsFenster()->opRing[channel], BEF_REMOTE); }},
-            {[channel] { return pBefehlsFenster() && pBefehlsFenster()->betriebsart[channel] == BEF_REMOTE; },
-             [channel] { waehle(pBefehlsFenster()->bzRing[channel], BEF_AKTIV); }},
-            {[channel] { return pBefehlsFenster() && pBefehlsFenster()->regelart[channel] == BEF_AKTIV; }, nullptr},
-        };
     }
     int gen_ = 2;
     std::unique_ptr<QTimer> watchdog_;

@@ -7,6 +7,7 @@
 #include <QApplication>
 
 #include <algorithm>
+#include <atomic>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "common/window_helpers.h"
 #include "resources/command_panels.h"
 #include "ui/status_bar.h"
+#include "command_fixture.h"
 #include "roads/roads_fixture.h"
 #include "ui/ui_qt.h"
 
@@ -128,6 +130,76 @@ TEST_P(ValveRoad, AFreshModuleShowsEachChannelWithItsOwnSolenoidsAndCurrents) {
 
 INSTANTIATE_TEST_SUITE_P(Module, ValveRoad,
                          testing::Values(Modul{Family::ZT4, 2, 3}, Modul{Family::HX5, 1, 1}), modulName);
+
+// The window refreshes the main window's live values after each status poll,
+// group by group. A key let go while one of those groups is read stops the
+// valve at once: its zero is the next request the module gets, not one after
+// the refresh's other groups.
+using ValveRoadLiveValues = Strassen;
+
+TEST_P(ValveRoadLiveValues, AKeyLetGoWhileTheLiveValuesAreReadStopsTheValveWithTheNextRequest) {
+    constexpr int kDirektGruppe = 5, kDirektPosition = 200;   // the solenoids' currents
+    constexpr int kLiveWertePosition = 200, kGruppeLesen = 0x90;
+    SimModule& sim = modul();
+    vORVAInit(1, 0, 0);
+    ASSERT_EQ(cGetKomFlag(), 1) << texte();
+    const int haupt = iHauptfensterOeffnen();
+    ASSERT_GT(haupt, 0);
+    ASSERT_EQ(cGetAnalyseDatenFlag(), 1) << "the main window shows live values";
+    sim.setStatusFollowsControl(true);
+    uiScriptPointer(true, 5, 5, true);   // the pointer stays on the pressed key
+
+    // Written on the module's thread.
+    std::atomic<bool> stromGenommen{false}, losgelassen{false};
+    std::atomic<long long> beimLesen{-1}, vorNull{-1};
+    std::atomic<int> gruppenNachher{0};
+    sim.setV2WriteHook([&](int group, int pnu, int instance, const orva_sim::WireValue& v) {
+        if (group != kDirektGruppe || pnu != kDirektPosition || instance != 0) return;
+        if (v.number != 0) stromGenommen = true;
+        else if (losgelassen && vorNull < 0) vorNull = static_cast<long long>(sim.answersGiven());
+    });
+    sim.setV2RequestHook([&](int, int pnu, int kind, int) {
+        if (kind != kGruppeLesen || pnu != kLiveWertePosition) return;
+        if (losgelassen) {
+            ++gruppenNachher;
+            return;
+        }
+        if (!stromGenommen) return;
+        // The key goes up while the module answers this group.
+        losgelassen = true;
+        beimLesen = static_cast<long long>(sim.answersGiven());
+        QMetaObject::invokeMethod(
+            qApp, [] { cmd_test::tasteHoch(rVentilKanaele()[0].ctrl[VK_TASTE1]); }, Qt::QueuedConnection);
+    });
+    auto taste = [] { return rVentilKanaele()[0].ctrl[VK_TASTE1]; };
+    cmd_test::Ablauf ablauf(
+        cmd_test::uebernehmen(0) +
+        std::vector<cmd_test::Schritt>{
+            {[taste] { return !uiGetDimmed(cmd_test::panel(), taste()); },
+             [taste] {
+                 uiSetInt(cmd_test::panel(), rVentilKanaele()[0].ctrl[VK_STROM1], 40);
+                 cmd_test::tasteRunter(taste());
+             }},
+            // The refresh goes on after the zero: the poll and its groups follow.
+            {[&] { return vorNull >= 0 && gruppenNachher > 0; }, [] { cmd_test::druecke(P_VENTBET_OK_TASTE); }},
+        });
+    EXPECT_EQ(uiTriggerMenuItem(iGetMenuBar(), iMenuItemId(kMenuVentilBetaetigung)), UI_OK);
+    sim.setV2WriteHook(nullptr);
+    sim.setV2RequestHook(nullptr);
+    uiScriptPointer(false, 0, 0, false);
+    const int offenGeblieben = ventilPanel();
+    vDeleteMenu();
+    vDeleteStatuszeilen(haupt);
+    uiDiscardPanel(haupt);
+    vSetMenuPanel(0);
+    ASSERT_EQ(offenGeblieben, 0);
+    ASSERT_TRUE(ablauf.fertig()) << "steps done: " << ablauf.erledigt();
+    // Between the key going up and the zero the module answered the group
+    // on the line alone.
+    EXPECT_EQ(vorNull - beimLesen, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Module, ValveRoadLiveValues, testing::Values(Modul{Family::ZT4, 2, 3}), modulName);
 
 }  // namespace
 }  // namespace roads_test

@@ -260,8 +260,13 @@ TEST_P(ValveWindow, EveryWayOutLeavesEachChannelLocalWithItsOutputsZero) {
         watchdog_->start(90000);  // each window gets the fixture's whole hang limit
         sim_->clearWrites();
         std::vector<Schritt> schritte = uebernehmen(0) + uebernehmen(1);
+        // The second current is latched once the first is taken, as a user
+        // does: the window serves one press before the next comes.
         for (int c = 0; c < 2; ++c)
-            schritte.push_back({[this, c] { return !uiGetDimmed(panel(), ctrl(c, VK_START1)); },
+            schritte.push_back({[this, c] {
+                                    return !uiGetDimmed(panel(), ctrl(c, VK_START1)) &&
+                                           (c == 0 || letzter(strom(0), 16777215LL * 40 / 100));
+                                },
                                 [this, c] {
                                     uiSetInt(panel(), ctrl(c, VK_STROM1), 40);
                                     waehle(ctrl(c, VK_START1), 1);

@@ -86,8 +86,11 @@ protected:
             watchdog_->start(90000);
             sim_->clearWrites();
             std::vector<Schritt> schritte = uebernehmen(0) + uebernehmen(1);
+            // The second output is switched on once the first runs, as a
+            // user does: the window serves one press before the next comes.
             for (int c = 0; c < 2; ++c)
-                schritte.push_back({[&art, c] { return art.bereit(c); }, [&art, c] { art.einschalten(c); }});
+                schritte.push_back({[&art, c] { return art.bereit(c) && (c == 0 || art.laeuft(0)); },
+                                    [&art, c] { art.einschalten(c); }});
             schritte.push_back({[&art] { return art.laeuft(0) && art.laeuft(1); }, [&w] { w.weg(); }});
             Ablauf a(schritte);
             art.oeffnen();

@@ -96,6 +96,10 @@ int Port::open(const std::string& path) {
     }
     fd_ = fd;
     path_ = path;
+    // Another module may be on the line now.
+    learned_.clear();
+    shortestAnswer_ = 0;
+    request_.clear();
     rc = applySettings();
     if (rc != QVL_OK) close();
     return rc;
@@ -218,8 +222,53 @@ void Port::setTimeouts(int readMs, int writeMs) {
     writeMs_ = std::max(writeMs, 1);
 }
 
+namespace {
+
+constexpr std::size_t kLearnedRequests = 32;  // the requests a window polls, with room to spare
+constexpr std::size_t kShortestLearned = 3;   // a request of fewer bytes is a protocol's single byte
+
+}  // namespace
+
+void Port::expectAnswerTo(std::span<const std::uint8_t> bytes) {
+    // The answer to the last request came whole when its last read got all
+    // it asked for: its length is noted for that request.
+    if (!request_.empty() && takenSinceWrite_ > 0 && lineGood_) {
+        const std::size_t laenge = takenSinceWrite_;
+        shortestAnswer_ = shortestAnswer_ == 0 ? laenge : std::min(shortestAnswer_, laenge);
+        auto it = std::find_if(learned_.begin(), learned_.end(), [&](const Learned& l) { return l.request == request_; });
+        Learned l;
+        if (it != learned_.end()) {
+            l = std::move(*it);
+            learned_.erase(it);
+            l.lengths[1] = l.lengths[0];
+        } else {
+            l.request = request_;
+            l.lengths[1] = laenge;
+            if (learned_.size() >= kLearnedRequests) learned_.erase(learned_.begin());
+        }
+        l.lengths[0] = laenge;
+        learned_.push_back(std::move(l));
+    }
+    takenSinceWrite_ = 0;
+    expectedLength_ = 0;
+    request_.clear();
+    if (bytes.size() >= kShortestLearned) {
+        request_.assign(bytes.begin(), bytes.end());
+        // A request asked before expects what its answers came to; any other
+        // one at least the shortest answer of all so far.
+        expectedLength_ = shortestAnswer_;
+        for (const Learned& l : learned_)
+            if (l.request == request_) {
+                expectedLength_ = std::min(l.lengths[0], l.lengths[1]);
+                break;
+            }
+    }
+    waitForExpected_ = expectedLength_ > 2;
+}
+
 int Port::write(std::span<const std::uint8_t> bytes) {
     if (fd_ < 0) return QVL_ERR_WRITE;
+    expectAnswerTo(bytes);
     answerBegun_ = false;
     const auto start = Clock::now();
     auto deadline = start + std::chrono::milliseconds(writeMs_) + lineTime(bytes.size());
@@ -281,6 +330,7 @@ int Port::read(std::span<std::uint8_t> buffer) {
     if (fd_ < 0) return QVL_ERR_READ;
     const int r = readLine(buffer);
     lineGood_ = r >= 0 && static_cast<std::size_t>(r) == buffer.size();
+    if (r > 0) takenSinceWrite_ += static_cast<std::size_t>(r);
     return r;
 }
 
@@ -308,6 +358,20 @@ int Port::readLine(std::span<std::uint8_t> buffer) {
         std::size_t rest = buffer.size() - done;
         if (rest > 1) waitForLine(rest - 1, deadline);
     };
+    if (erstWarten && waitForExpected_) {
+        // The answer is at least expectedLength_ long: however soon the
+        // module answers, no more than all but its last byte can be here
+        // before its request has crossed the line and that many characters
+        // have followed. Slept through, its bytes are taken together, and
+        // the last one is waited for.
+        waitForExpected_ = false;
+        const auto bis = std::min(lineFreeAt_ + lineTime(expectedLength_ - 1), deadline);
+        if (bis > start) {
+            sleeps_.fetch_add(1, std::memory_order_relaxed);
+            std::this_thread::sleep_until(bis);
+        }
+        erstWarten = false;
+    }
     while (done < buffer.size()) {
         ssize_t n = -1;
         errno = EAGAIN;
@@ -367,6 +431,7 @@ int Port::readLine(std::span<std::uint8_t> buffer) {
 
 int Port::flushInput() {
     if (fd_ < 0) return QVL_ERR_READ;
+    waitForExpected_ = false;
     // Whatever waits was on the line before the request that follows it: a
     // second copy of the last answer, a late one or noise, never its answer.
     // Taken whole after an answer read whole too, where it would pass for a

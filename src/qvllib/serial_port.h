@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace qvlport {
 
@@ -67,6 +68,9 @@ private:
     std::chrono::microseconds lineTime(std::size_t chars) const;
     // Sleeps while chars characters cross the line, but not past deadline.
     void waitForLine(std::size_t chars, std::chrono::steady_clock::time_point deadline);
+    // A request goes out: the answer to the one before is noted, and what is
+    // known of the new one's length is taken up.
+    void expectAnswerTo(std::span<const std::uint8_t> bytes);
     // Hands out one byte of the line; false when it was a marked one.
     bool take(std::uint8_t in, std::span<std::uint8_t> buffer, std::size_t& done);
 
@@ -91,6 +95,24 @@ private:
     // leave; a read time-out then counts from `lineFreeAt_`, when they have
     // crossed the line.
     bool lineGood_ = false;
+    // What the answers to the last requests of several bytes came to. A
+    // request asks the module what it asked before (a status word, a group
+    // of live values): its answer is as long as the shorter of the last two,
+    // or longer; any answer is at least as long as the shortest so far. So
+    // the port sleeps from the request until all but the answer's last byte
+    // can be there, takes them, and wakes once more for the last: no wake-up
+    // for its first byte nor for those in between. A length noted wrongly
+    // costs time only, never a byte: every read still takes what it asks.
+    struct Learned {
+        std::vector<std::uint8_t> request;
+        std::size_t lengths[2] = {0, 0};
+    };
+    std::vector<Learned> learned_;        // the most recent last
+    std::size_t shortestAnswer_ = 0;      // of all answers noted; 0 none yet
+    std::vector<std::uint8_t> request_;   // the last write, when it had several bytes
+    std::size_t takenSinceWrite_ = 0;     // bytes handed out since it
+    bool waitForExpected_ = false;        // the first read of its answer still to come
+    std::size_t expectedLength_ = 0;      // that answer's length at least
     std::chrono::steady_clock::time_point lineFreeAt_{};
     std::atomic<long> reads_{0};
     std::atomic<long> waits_{0};

@@ -134,4 +134,55 @@ TEST(PortWaits, AnswerWaitingOnTheLineIsReadWithoutSleeping) {
     EXPECT_EQ(c.sleeps, 0);
 }
 
+// A request asked again is answered as before: the port notes each answer's
+// length when the next request goes out, expects an answer as long as the
+// shortest of the request's last two and sleeps through it but its last byte
+// before it reads; a request not asked before expects the shortest
+// answer of all. Either way the answer's first byte costs no wake-up of its
+// own. The answers wait on the line before each read (a module quicker than
+// any sleep), so no wait depends on the machine's pace (a late reader may
+// find its sleep over before it began); the answers still come whole, also
+// one shorter than the one before.
+TEST(PortWaits, AnAnswerOfAKnownLengthIsSleptThroughAndReadWithoutWaitingForItsFirstByte) {
+    orva_sim::Pty pty;
+    qvlport::Port port;
+    ASSERT_TRUE(pty.ok());
+    ASSERT_EQ(port.open(pty.path()), QVL_OK);
+    ASSERT_EQ(port.configure(1200, 0, 8, 1), QVL_OK);
+    port.setTimeouts(orva_test::kHangMs, 1000);
+    const Bytes status{0x02, 0x05, 0x01, 0xC8, 0x10, 0x04, 0xD8};
+    const Bytes gruppe{0x02, 0x05, 0x01, 0xC8, 0x90, 0x01, 0x5D};
+    struct Austausch {
+        const char* name;
+        const Bytes& anfrage;
+        std::size_t laenge;
+        long waits;   // for the answer's first byte
+        long sleeps;  // through all but its last
+    };
+    const Austausch folge[] = {
+        {"nothing known yet", status, 9, 1, 0},
+        {"the same request", status, 9, 0, 1},
+        {"a request not asked before", gruppe, 40, 0, 1},
+        {"the same request, a shorter answer", gruppe, 30, 0, 1},
+    };
+    for (const auto& a : folge) {
+        SCOPED_TRACE(a.name);
+        ASSERT_EQ(port.write(a.anfrage), static_cast<int>(a.anfrage.size()));
+        ASSERT_EQ(pty.receiveExactly(a.anfrage.size(), orva_test::kHangMs), a.anfrage);
+        Bytes antwort(a.laenge);
+        for (std::size_t i = 0; i < antwort.size(); ++i) antwort[i] = static_cast<std::uint8_t>(0x40 + i);
+        ASSERT_TRUE(pty.send(antwort));
+        const auto vorher = port.readCalls();
+        std::array<std::uint8_t, 3> kopf{};
+        ASSERT_EQ(port.read(kopf), 3);
+        std::vector<std::uint8_t> rest(a.laenge - 3);
+        ASSERT_EQ(port.read(rest), static_cast<int>(rest.size()));
+        EXPECT_EQ(rest.back(), antwort.back());
+        const auto c = port.readCalls();
+        EXPECT_EQ(c.waits - vorher.waits, a.waits);
+        EXPECT_LE(c.sleeps - vorher.sleeps, a.sleeps);
+        EXPECT_EQ(c.reads - vorher.reads, 2);
+    }
+}
+
 }  // namespace

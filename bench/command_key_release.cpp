@@ -1,12 +1,19 @@
 // A hold-to-run key of the valve operation window on-line with a paced ZT4
-// module (second generation): the time from letting the key go (or from the
-// pointer leaving it) to the module having taken the zero current, against
-// its bound: one status poll of the window plus the zero write's wire time.
+// enhanced controller (second generation), the main window shown with its
+// live values as after the start-up read: the window's poll pass is as the
+// user has it, each channel's status and then the live values group by group.
+// The figure is the time from letting the key go (or from the pointer
+// leaving it) to the module having taken the zero current. The window looks
+// for the user before every exchange of its pass, so a release waits at most
+// for the exchange on the line: the bound of the slowest release is the
+// longest exchange of the pass on the wire, the zero write's own bytes on the
+// wire and 5 ms for the program's turn between them.
 //
 // The key is pressed and let go from another thread, as the windowing system
 // delivers a user's input: the events reach the window whenever its loop
-// next looks at them, which may be in the middle of a status poll. A random
-// pause before each release spreads the releases over the poll cycle.
+// next looks at them, which may be in the middle of a status poll or of the
+// live values' refresh. A random pause before each release spreads the
+// releases over the pass.
 #include <QApplication>
 #include <QMouseEvent>
 #include <QTimer>
@@ -15,6 +22,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_main.h"
+#include "online_window.h"
 
 #include <algorithm>
 #include <atomic>
@@ -23,9 +31,11 @@
 #include <mutex>
 #include <random>
 #include <thread>
+#include <vector>
 
 #include "analysis/command_window_frame.h"
 #include "analysis/solenoid_drive.h"
+#include "catalogue/live_values.h"
 #include "catalogue/scaling.h"
 #include "catalogue/value_store.h"
 #include "comm/connection.h"
@@ -46,6 +56,10 @@ using Uhr = std::chrono::steady_clock;
 constexpr int kDirektGruppe = 5;      // second generation: the direct currents
 constexpr int kDirektPosition = 200;
 constexpr int kMagnet = 0;            // solenoid A of channel 0
+constexpr int kStatusGruppe = 4;      // a channel's status word: its instance is the channel
+constexpr int kStatusPosition = 200;
+constexpr int kLesen = 0x10;
+constexpr double kProgrammZugMs = 5.0;   // the program's turn between the exchange and the zero
 constexpr auto kWarteHoechstens = std::chrono::seconds(5);
 
 // What the module took last for the solenoid, and when.
@@ -119,62 +133,41 @@ std::size_t schreibBytes(const orva_sim::SimModule& sim, Uhr::time_point um) {
 
 void BM_ValveKeyRelease(benchmark::State& state) {
     const bool wegziehen = state.range(0) == 1;
-    auto profile = orva_sim::makeProfile(orva_sim::Family::ZT4, 2, 1);
-    orva_sim::SimModule sim(profile);
-    if (!sim.start()) {
-        state.SkipWithError("no pseudo-terminal");
+    OnLine online(state, orva_sim::Family::ZT4, 2, 0);
+    if (!online.ok()) return;
+    orva_sim::SimModule& sim = online.sim();
+    const auto profile = orva_sim::makeProfile(orva_sim::Family::ZT4, 2, 3);
+    if (cGetAnalyseDatenFlag() != 1 || psGetAnzWertArray().empty()) {
+        state.SkipWithError("the main window shows no live values");
         return;
     }
-    // The program on-line to the module as after its identification.
-    vResetOrvadefState();
-    vSetDemoFlag(0);
-    vSetDevice(static_cast<int>(profile.family));
-    vSetInterface(0);
-    vSetQVLV2Flag(1);
-    vSetKonfigByte(profile.configuration);
-    vSetKartentyp(profile.configuration.c_str());
-    vSetAnzahlMagnete(profile.configuration.c_str());
-    vSetAnzAktKanaele(profile.channels);
-    vSetAnzFreiKanaele(profile.channels - 1);
-    vSetTransmitStatusPause(0);
-    vWerteKommVerbinden();
-    vFillMasterParamTypes();
-    vInitGruppen(std::to_string(profile.cardType));
-    vInitFaktStruct(std::to_string(profile.cardType).c_str());
     vMeldungScript({});
-    if (qvlOpen(0, sim.portPath(), 0) != 0) {
-        state.SkipWithError("the port did not open");
-        return;
-    }
-    qvlSetTimeout(100, 100);
-    vSetKomFlag(1);
-    for (int c = 0; c < profile.channels; ++c) {
-        vSetControlByte(1, c, 0);
-        vSetStatusByte(1, c, 0);
-    }
-    for (int c = 0; c < 2; ++c) {
-        cSetParamValue(901, c, nullptr, 2 * c, 0.0);
-        cSetParamValue(902, c, nullptr, 2 * c + 1, 0.0);
-    }
     sim.setStatusFollowsControl(true);
     Beobachter b;
     sim.setV2WriteHook([&b](int g, int pnu, int inst, const orva_sim::WireValue& v) {
         if (g == kDirektGruppe && pnu == kDirektPosition && inst == kMagnet) b.genommen(v.number);
     });
-    sim.setPacing(true);
+    // The passes of the window's poll: each reads channel 0's status once.
+    std::atomic<long> durchlaeufe{0};
+    sim.setV2RequestHook([&durchlaeufe](int g, int pnu, int kind, int inst) {
+        if (g == kStatusGruppe && pnu == kStatusPosition && kind == kLesen && inst == 0) ++durchlaeufe;
+    });
     uiScriptPointer(true, 5, 5, true);
     const double zeichenMs = (profile.parity ? 11.0 : 10.0) * 1000.0 / profile.baud;
 
-    double summe = 0.0, hoechste = 0.0, schreibMs = 0.0, durchlaufMs = 0.0;
+    std::vector<double> zeiten;
+    double schreibMs = 0.0, durchlaufMs = 0.0, laengsterMs = 0.0;
     std::thread nutzer;
     std::string fehler;
-    auto bedienen = [&](QWidget* taste, int spalten) {
-        // One poll cycle while idle: the window reads each channel's status once.
-        const auto a0 = sim.answersGiven();
+    auto bedienen = [&](QWidget* taste) {
+        // The window's pass while idle: how long it takes and its longest exchange.
+        sim.clearWireLog();
+        const long d0 = durchlaeufe;
         const auto t0 = Uhr::now();
-        std::this_thread::sleep_for(std::chrono::milliseconds(400));
-        const double passes = static_cast<double>(sim.answersGiven() - a0) / spalten;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        const long passes = durchlaeufe - d0;
         durchlaufMs = passes > 0 ? std::chrono::duration<double, std::milli>(Uhr::now() - t0).count() / passes : 0.0;
+        laengsterMs = laengsterAustauschMs(sim.wireLog());
         std::mt19937 zufall(26);
         std::uniform_real_distribution<double> pause(0.0, 1.5 * durchlaufMs);
         for (auto _ : state) {
@@ -198,8 +191,7 @@ void BM_ValveKeyRelease(benchmark::State& state) {
             }
             const double ms = std::chrono::duration<double, std::milli>(null - los).count();
             state.SetIterationTime(ms / 1000.0);
-            summe += ms;
-            hoechste = std::max(hoechste, ms);
+            zeiten.push_back(ms);
             schreibMs = static_cast<double>(schreibBytes(sim, null)) * zeichenMs;
             // A drag-off leaves the button down: it comes up off the key.
             if (wegziehen) maus(taste, QEvent::MouseButtonRelease);
@@ -226,7 +218,7 @@ void BM_ValveKeyRelease(benchmark::State& state) {
         } else if (schritt == 2 && f->regelart[0] == BEF_AKTIV && !uiGetDimmed(f->panel, taste)) {
             uiSetInt(f->panel, rVentilKanaele()[0].ctrl[VK_STROM1], 50);
             ++schritt;
-            nutzer = std::thread(bedienen, uiControlWidget(f->panel, taste), f->kanaele);
+            nutzer = std::thread(bedienen, uiControlWidget(f->panel, taste));
         }
     });
     schritte.start(2);
@@ -235,19 +227,17 @@ void BM_ValveKeyRelease(benchmark::State& state) {
     vInitVentilDirekt();
     schritte.stop();
     if (nutzer.joinable()) nutzer.join();
+    sim.setV2WriteHook(nullptr);
+    sim.setV2RequestHook(nullptr);
     uiSetCloseFlag(false);
     uiScriptPointer(false, 0, 0, false);
-    vKomAbbruch();
-    sim.stop();
-    if (!fehler.empty()) return;
-    const double n = static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
-    const double schranke = durchlaufMs + schreibMs;
-    state.counters["mean_ms"] = summe / n;
-    state.counters["max_ms"] = hoechste;
-    state.counters["status_poll_ms"] = durchlaufMs;
+    if (!fehler.empty() || zeiten.empty()) return;
+    std::sort(zeiten.begin(), zeiten.end());
+    vMitSchranke(state, "release_max_ms", zeiten.back(), laengsterMs + schreibMs + kProgrammZugMs);
+    state.counters["release_median_ms"] = zeiten[zeiten.size() / 2];
+    state.counters["longest_exchange_ms"] = laengsterMs;
     state.counters["zero_write_wire_ms"] = schreibMs;
-    state.counters["mean_to_bound"] = schranke > 0 ? summe / n / schranke : 0.0;
-    state.counters["max_to_bound"] = schranke > 0 ? hoechste / schranke : 0.0;
+    state.counters["poll_pass_ms"] = durchlaufMs;
 }
 // 0: the key is let go; 1: the pointer leaves the key with the button down.
 BENCHMARK(BM_ValveKeyRelease)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);

@@ -6,6 +6,9 @@
 // that follows it (the events the tick leaves are processed inside the
 // clock), against its bound of 2 ms, and its share of the tick period of
 // 0.5 s. The line is paced at the module's baud rate, as a real one would be.
+// The main window is shown on the display the program runs on: scripts/bench.sh
+// gives it an X server of its own, so the repaint goes to a window system as
+// the user's does.
 //
 // Also here: how long a click on the main panel waits for the window while
 // the program is on-line at 9600 baud (BM_ClickWhileOnline, below).
@@ -14,7 +17,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_main.h"
-#include "read_module.h"
+#include "online_window.h"
 
 #include <QEventLoop>
 #include <QMouseEvent>
@@ -62,53 +65,6 @@ double threadCpuSekunden() {
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
-
-// The program on-line to a paced simulated module with its main panel shown,
-// as after the start-up read; taken down at the end.
-class OnLine {
-public:
-    OnLine(benchmark::State& state, orva_sim::Family family, int generation, int kanaele) {
-        if (!modul_.lesen(state, family, generation, kanaele)) return;
-        // On a busy machine the simulated module's thread may answer late: a
-        // wider time-out keeps one late answer from ending the run. It costs
-        // no processor time while the answers come in time.
-        qvlSetTimeout(1000, 1000);
-        // The tick refreshes the live values of the main panel through the
-        // hooks the program registers at its start.
-        vProgrammStrassenAnmelden();
-        panel_ = iInitMainPanel(0, 0);
-        if (panel_ <= 0) {
-            state.SkipWithError("no main panel");
-            return;
-        }
-        uiDisplayPanel(panel_);
-        vShowOnLineDaten(1, 0);
-        // The page as the user sees it, painted once; the panel's own timer
-        // stays still until a benchmark lets it run (the tick's steps are
-        // timer callbacks, which keep running).
-        uiResumeTimerCallbacks();
-        uiSetTimerEnabled(panel_, MAIN_TIMER, false);
-        QApplication::processEvents();
-        modul_.sim->setPacing(true);
-        ok_ = true;
-    }
-    ~OnLine() {
-        vKomAbbruch();
-        vDeleteOnLineDaten();
-        if (panel_ > 0) uiDiscardPanel(panel_);
-    }
-    OnLine(const OnLine&) = delete;
-    OnLine& operator=(const OnLine&) = delete;
-
-    bool ok() const { return ok_; }
-    int panel() const { return panel_; }
-    orva_sim::SimModule& sim() { return *modul_.sim; }
-
-private:
-    GelesenesModul modul_;
-    int panel_ = 0;
-    bool ok_ = false;
-};
 
 void BM_StatusTickOnline(benchmark::State& state) {
     OnLine online(state, static_cast<orva_sim::Family>(state.range(0)), static_cast<int>(state.range(1)),
@@ -168,20 +124,6 @@ protected:
         return e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonRelease;
     }
 };
-
-// The longest exchange in the wire log: from the first byte of a request to
-// the last byte of its answer, in milliseconds.
-double laengsterAustauschMs(const std::vector<orva_sim::WireEvent>& log) {
-    double laengster = 0.0;
-    Clock::time_point anfang{};
-    for (std::size_t i = 0; i < log.size(); ++i) {
-        if (log[i].fromProgram && (i == 0 || !log[i - 1].fromProgram)) anfang = log[i].at;
-        const bool antwortEnde = !log[i].fromProgram && (i + 1 == log.size() || log[i + 1].fromProgram);
-        if (antwortEnde && anfang != Clock::time_point{})
-            laengster = std::max(laengster, std::chrono::duration<double, std::milli>(log[i].at - anfang).count());
-    }
-    return laengster;
-}
 
 // A click on the main panel while the program is on-line to an 8-channel GN6
 // at its 9600 baud, with the panel's timer running the status tick every

@@ -27,6 +27,9 @@
 //                  be woken (on a loaded machine the waiting dominates). Its
 //                  bound is 0.05 ("program_cpu_bound", "program_cpu_ratio").
 // wire_ratio = 1 + module_share + pty_share + program_share + edges_share.
+// Beside them, what the port's reads cost per exchange: its system reads,
+// its waits for bytes and its sleeps by the line time (reads_per_exchange,
+// waits_per_exchange, sleeps_per_exchange; each wait or sleep wakes it once).
 //
 // Each case reads the set three times and gives the figures of its median
 // read; "wire_ratio_worst_read" is the slowest of them. On a shared virtual
@@ -126,9 +129,22 @@ double threadCpu() {
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
+// The port's reads, waits for bytes and sleeps by the line time, and the
+// program's writes to the line, since the connection was opened.
+struct Leitungszaehler {
+    long lesen = 0, warten = 0, schlafen = 0, schreiben = 0;
+    static Leitungszaehler jetzt() {
+        Leitungszaehler z;
+        qvl_Conn_ReadCalls(qvlGetConnection(), z.lesen, z.warten, z.schlafen);
+        z.schreiben = lGetLeitungSchreibZaehler();
+        return z;
+    }
+};
+
 struct Anteile {
     double zeit = 0, draht = 0, modul = 0, programm = 0, pty = 0, raender = 0, cpu = 0;
     std::size_t bytes = 0, wenden = 0;
+    Leitungszaehler vorher, nachher;
 
     double verhaeltnis() const { return draht > 0 ? zeit / draht : 0; }
 
@@ -169,6 +185,12 @@ struct Anteile {
         state.counters["us_per_turn"] = wenden > 0 ? (zeit - draht) * 1e6 / static_cast<double>(wenden) : 0;
         state.counters["bytes"] = static_cast<double>(bytes);
         state.counters["baud"] = baud;
+        // What the port's reads cost per exchange (each wait and each sleep
+        // wakes the program once).
+        const double austausche = static_cast<double>(std::max(1L, nachher.schreiben - vorher.schreiben));
+        state.counters["reads_per_exchange"] = static_cast<double>(nachher.lesen - vorher.lesen) / austausche;
+        state.counters["waits_per_exchange"] = static_cast<double>(nachher.warten - vorher.warten) / austausche;
+        state.counters["sleeps_per_exchange"] = static_cast<double>(nachher.schlafen - vorher.schlafen) / austausche;
     }
 };
 
@@ -267,12 +289,15 @@ void BM_ReadCompleteSet(benchmark::State& state) {
     std::vector<Anteile> lesungen;
     for (auto _ : state) {
         sim.clearWireLog();
+        const auto zaehler = Leitungszaehler::jetzt();
         const double cpu = threadCpu();
         const auto t = Clock::now();
         const int r = vollstaendigLesen(generation, kanaele);
         const auto ende = Clock::now();
         Anteile a;
         a.cpu = threadCpu() - cpu;
+        a.vorher = zaehler;
+        a.nachher = Leitungszaehler::jetzt();
         if (r != 0) {
             state.SkipWithError("the read failed");
             break;
@@ -316,12 +341,15 @@ void BM_ReadBusParameterSet(benchmark::State& state) {
     std::vector<Anteile> lesungen;
     for (auto _ : state) {
         sim.clearWireLog();
+        const auto zaehler = Leitungszaehler::jetzt();
         const double cpu = threadCpu();
         const auto t = Clock::now();
         const int r = cCanBusParameterUebertragen(1);
         const auto ende = Clock::now();
         Anteile a;
         a.cpu = threadCpu() - cpu;
+        a.vorher = zaehler;
+        a.nachher = Leitungszaehler::jetzt();
         if (r != 0) {
             state.SkipWithError("the read failed");
             break;

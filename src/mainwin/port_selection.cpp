@@ -128,6 +128,8 @@ int iShowUSBDeviceSelection(std::vector<UsbDeviceInfo>& list, int count, int mod
     uiSetCaption(w.panel, P_USB_HELP_TASTE, sSprachText("__Hilfe", "__Help", "A__ide"));
     if (select) {
         uiSetVisible(w.panel, P_USB_ONLINE_TASTE, false);
+        // Return takes the module chosen.
+        uiSetDefaultButton(w.panel, P_USB_OK_TASTE);
     } else {
         uiSetVisible(w.panel, P_USB_OK_TASTE, false);
         uiSetDimmed(w.panel, P_USB_ONLINE_TASTE, cGetKomFlag() != 0);
@@ -295,6 +297,9 @@ int iShowUSBDeviceSelection(std::vector<UsbDeviceInfo>& list, int count, int mod
 }
 
 std::string sRs232Label(const SerialPortInfo& port) {
+    // A port the system describes not (a pseudo-terminal, a port of the
+    // ports setting without a description) is named by its path alone.
+    if (port.description.empty()) return port.portName;
     std::string label = port.portName + " (" + port.description + ")";
     if (charCount(label) >= 41) label = sCutText(label, 38) + "..)";
     return label;
@@ -318,6 +323,8 @@ int iShowRS232PortSelection(const std::vector<SerialPortInfo>& list, int count, 
                    "Veuillez s.v.p. choisir l'interface RS232 désirable:"));
     uiSetCaption(panel, P_RS232_ABBR_TASTE, sSprachText("__Abbrechen", "__Cancel", "__Annuler"));
     uiSetCaption(panel, P_RS232_HELP_TASTE, sSprachText("__Hilfe", "__Help", "A__ide"));
+    // Return takes the port chosen.
+    uiSetDefaultButton(panel, P_RS232_OK_TASTE);
 
     std::vector<int> radio(static_cast<std::size_t>(count));
     int t = 0, l = 0, h = 0, wd = 0;

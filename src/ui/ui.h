@@ -628,6 +628,15 @@ std::string uiGetAppDataFolder();
 // Opens a file or web address with the system's viewer (no shell is involved).
 // Returns 1 when the viewer was started.
 int uiOpenWithSystemViewer(const std::string& pathOrUrl);
+// Why a viewer did not open what it was given.
+enum : int {
+    UI_VIEWER_NONE = 1,    // the system has no program to open it (no opener, or the opener found none)
+    UI_VIEWER_FAILED = 2,  // the opener tried and reported a failure
+};
+// The same; `failed` is called with the reason when nothing opens: at once
+// when no opener can be started, or from the event loop when the desktop's
+// opener ends reporting a failure. Returns 1 when the opener was started.
+int uiOpenWithSystemViewer(const std::string& pathOrUrl, std::function<void(int reason)> failed);
 // Tests: records the requests instead of starting anything.
 void uiRecordViewerRequests(bool record);
 std::vector<std::string> uiTakeViewerRequests();

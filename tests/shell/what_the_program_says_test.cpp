@@ -1,17 +1,25 @@
 // What the program as main starts it tells the user, where a word pointed the
 // wrong way: the status line names no interface when no module was ever
 // found; the print-out of a set read from a module names the module's
-// versions.
+// versions; the help items say that the help files are not installed; the
+// web link says when no browser opens.
+#include <QApplication>
+#include <QRadioButton>
 #include <QTest>
 
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 
 #include "files/parameter_print.h"
+#include "ui/help.h"
 #include "program_fixture.h"
 #include "mainwin/file_menu_dialogs.h"
 #include "mainwin/function_selection.h"
+#include "mainwin/port_selection.h"
 #include "mainwin/transfer_choice.h"
 #include "resources/file_info_panel.h"
 #include "resources/print_panel.h"
@@ -27,6 +35,12 @@ constexpr int kPunktDrucken = 8;          // File > Print...
 constexpr int kFeldSchnittstelle = 1;     // program line: the interface
 
 constexpr int kPunktOeffnen = 5;          // File > Open...
+constexpr int kMenuHilfe = 54;            // Help, its help files and the web link
+// The items of the help files; the step-by-step guide (57) asks the channel's
+// function for its topic first and may open nothing (the help viewer's tests
+// hold it).
+constexpr int kHilfePunkte[] = {55, 56, 58, 59, 60, 61, 62, 63};
+constexpr int kPunktWeb = 67;
 
 std::string ersteZeile(const std::string& text) { return text.substr(0, text.find('\r')); }
 
@@ -51,6 +65,7 @@ protected:
     }
     orva_test::TempDir ordner_;
     int drucke_ = 0;
+    std::unique_ptr<orva_sim::SimModule> zweites_;   // a second module, on a port of its own
 };
 
 // A set read from the module carries the module's versions, and so does the
@@ -93,6 +108,89 @@ TEST_P(WhatTheProgramSays, ThePrintOutOfASetReadFromTheModuleNamesItsVersions) {
     EXPECT_EQ(ersteZeile(druckeInDatei()), std::string("ORVA Version ") + pcGetProgramVersion() +
                                                " / !! SW - FW = ORVA Def !!")
         << "a new set";
+}
+
+// Every item of the Help menu whose file is missing says that this program
+// comes without the help files, never that reinstalling would bring them.
+TEST_P(WhatTheProgramSays, TheHelpItemsSayTheHelpFilesAreNotInstalled) {
+    modul();
+    ASSERT_NO_FATAL_FAILURE(starte());
+    int gezeigt = 0;
+    for (int punkt : kHilfePunkte) {
+        QMenu* m = menu_driver::menuOeffnen(kMenuHilfe);
+        ASSERT_NE(m, nullptr);
+        QAction* a = menu_driver::aktion(m->actions(), punkt);
+        m->close();
+        if (!a || !a->isEnabled()) continue;
+        vMeldungScript({MELDUNG_PRESS_1});
+        waehle(kMenuHilfe, punkt);
+        ASSERT_TRUE(warteBis([] { return iMeldungScriptPending() == 0 && uiTopPopup() <= 0; })) << "item " << punkt;
+        const auto boxen = vTakeMeldungHistory();
+        ASSERT_EQ(boxen.size(), 1u) << "item " << punkt;
+        ++gezeigt;
+        EXPECT_EQ(boxen[0].text.find("Please reinstall"), std::string::npos) << "item " << punkt << ": " << boxen[0].text;
+        EXPECT_NE(boxen[0].text.find("ORVA comes without the maker's help files"), std::string::npos)
+            << "item " << punkt << ": " << boxen[0].text;
+    }
+    EXPECT_GE(gezeigt, 4) << "every help item this module shows";
+}
+
+// Help > Kelvarin on the Web where the desktop's opener finds no browser (it
+// ends with its code for that): the program says so and names the address.
+TEST_P(WhatTheProgramSays, TheWebLinkSaysWhenNoBrowserOpens) {
+    modul();
+    ASSERT_NO_FATAL_FAILURE(starte());
+    const std::string lief = ordner_.file("opener-ran");
+    {
+        std::ofstream o(ordner_.file("xdg-open"));
+        o << "#!/bin/sh\necho \"$1\" > \"" << lief << "\"\nexit 3\n";
+    }
+    std::filesystem::permissions(ordner_.file("xdg-open"), std::filesystem::perms::owner_all);
+    const char* alt = std::getenv("PATH");
+    const std::string pfadVorher = alt ? alt : "";
+    ::setenv("PATH", (ordner_.path().string() + ":" + pfadVorher).c_str(), 1);
+    vMeldungScript({MELDUNG_PRESS_1});
+    waehle(kMenuHilfe, kPunktWeb);
+    const bool gesagt = warteBis([] { return iMeldungScriptPending() == 0; });
+    ::setenv("PATH", pfadVorher.c_str(), 1);
+    ASSERT_TRUE(gesagt);
+    EXPECT_EQ(inhalt(lief), std::string(pcGetMakerWebPage()) + "\n") << "the opener was given the page";
+    const auto boxen = vTakeMeldungHistory();
+    ASSERT_EQ(boxen.size(), 1u);
+    EXPECT_EQ(boxen[0].text, std::string("No web browser could be opened for the page\n") + pcGetMakerWebPage());
+}
+
+// Two ports of the ports setting named by their path alone, a module behind
+// each: the start asks which to use. Each port is named by its path, without
+// empty brackets; one is clicked and Return takes it: the program reads the
+// module behind it.
+TEST_P(WhatTheProgramSays, ThePortWindowNamesPortsByTheirPathAndReturnTakesTheChoice) {
+    const Modul m = GetParam();
+    sim_ = std::make_unique<orva_sim::SimModule>(orva_sim::makeProfile(m.family, m.generation, m.cardType));
+    zweites_ = std::make_unique<orva_sim::SimModule>(orva_sim::makeProfile(m.family, m.generation, m.cardType));
+    ASSERT_TRUE(sim_->start());
+    ASSERT_TRUE(zweites_->start());
+    const orva_sim::ListedPort erster(*sim_, false), zweiter(*zweites_, false);
+    std::vector<std::string> beschriftungen;
+    orva_test::whenOpen(iGetRS232SelectionPanel, [&](int p) {
+        QRadioButton* gewaehlt = nullptr;
+        for (QRadioButton* r : uiPanelContentWidget(p)->findChildren<QRadioButton*>()) {
+            beschriftungen.push_back(r->text().toStdString());
+            if (r->text().toStdString() == zweites_->portPath()) gewaehlt = r;
+        }
+        ASSERT_NE(gewaehlt, nullptr);
+        QTest::mouseClick(gewaehlt, Qt::LeftButton, Qt::NoModifier, QPoint(8, gewaehlt->height() / 2));
+        QWidget* fokus = QApplication::focusWidget();
+        QTest::keyClick(fokus ? fokus : uiPanelContentWidget(p), Qt::Key_Return);
+    });
+    ASSERT_NO_FATAL_FAILURE(starte({}, std::vector<int>(8, MELDUNG_PRESS_1)));
+    for (const std::string& pfad : {sim_->portPath(), zweites_->portPath()})
+        EXPECT_NE(std::find(beschriftungen.begin(), beschriftungen.end(), pfad), beschriftungen.end())
+            << pfad << " is not named by its path alone";
+    for (const std::string& b : beschriftungen) EXPECT_EQ(b.find("()"), std::string::npos) << b;
+    EXPECT_EQ(iGetRS232SelectionPanel(), 0) << "the window is gone";
+    EXPECT_EQ(cGetKomFlag(), 1);
+    EXPECT_EQ(std::string(pcGetRS232Port()), zweites_->portPath());
 }
 
 // Without a module.

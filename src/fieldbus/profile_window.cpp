@@ -462,8 +462,7 @@ void leerlauf(Fenster& f)
         if (iStatusHandling(1, kStatusLesen, 2, b, adresse(f.kanal), f.kanal, 0) == 0) {
             vSetStatusByte(1, f.kanal, b[0]);
             vSetStatusByte(2, f.kanal, b[1]);
-        } else if (iShowMeldung(kKnopfJaNein, kArtFrage, 0, "", pcSprachText(TXT_UEBERTRAGUNGSFEHLER), -1) !=
-                   kAntwortJa) {
+        } else if (!bUebertragungWiederholen(kKnopfJaNein)) {
             // A link that no longer answers ends the test travel: off-line the
             // window lets go of its toggles and locks.
             vKomAbbruch();

@@ -4,6 +4,7 @@
 // versions; the help items say that the help files are not installed; the
 // web link says when no browser opens.
 #include <QApplication>
+#include <QRect>
 #include <QRadioButton>
 #include <QTest>
 
@@ -14,6 +15,7 @@
 #include <iterator>
 #include <string>
 
+#include "app/menus.h"
 #include "files/parameter_print.h"
 #include "ui/help.h"
 #include "program_fixture.h"
@@ -47,6 +49,28 @@ std::string ersteZeile(const std::string& text) { return text.substr(0, text.fin
 std::string inhalt(const std::string& pfad) {
     std::ifstream in(pfad, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The names in the File-Info window that lie on one of its fields.
+std::vector<std::string> namenAufFeldern(int p) {
+    constexpr int kFelder[] = {DATINFO_FELD1, DATINFO_FELD2, DATINFO_FELD3, DATINFO_FELD4,
+                               DATINFO_FELD5, DATINFO_FELD6, DATINFO_FELD7, DATINFO_FELD8};
+    auto feld = [p](int c) {
+        int t = 0, l = 0, h = 0, w = 0;
+        uiGetGeometry(p, c, &t, &l, &h, &w);
+        return QRect(l, t, w, h);
+    };
+    std::vector<std::string> auf;
+    for (int c : kFelder) {
+        const std::string name = uiGetCaption(p, c);
+        if (name.empty()) continue;
+        int t = 0, l = 0;
+        uiGetLabelPosition(p, c, &t, &l);
+        const QRect r(l, t, uiGetTextWidth(p, c, name), uiGetTextHeight(p, c));
+        for (int f : kFelder)
+            if (r.intersects(feld(f))) auf.push_back(name);
+    }
+    return auf;
 }
 
 class WhatTheProgramSays : public ProgrammStart {
@@ -108,6 +132,27 @@ TEST_P(WhatTheProgramSays, ThePrintOutOfASetReadFromTheModuleNamesItsVersions) {
     EXPECT_EQ(ersteZeile(druckeInDatei()), std::string("ORVA Version ") + pcGetProgramVersion() +
                                                " / !! SW - FW = ORVA Def !!")
         << "a new set";
+}
+
+// File > Save as opens the File-Info window: in every language each field's
+// name stands beside its field, on no field.
+TEST_P(WhatTheProgramSays, TheFileInfoNamesStandBesideTheirFields) {
+    modul();
+    ASSERT_NO_FATAL_FAILURE(starte());
+    for (int sprache : {0, 1, 2}) {
+        SCOPED_TRACE(sprache);
+        iSetSprache(sprache);
+        vRefreshMenu(MENU_REBUILD);
+        uiScriptFileSelection({ordner_.file("satz" + std::to_string(sprache) + ".par")});
+        std::vector<std::string> aufFeldern{"(the window did not open)"};
+        orva_test::whenOpen(iGetDateiInfoPanel, [&aufFeldern](int p) {
+            aufFeldern = namenAufFeldern(p);
+            orva_test::press(p, DATINFO_OK);
+        });
+        waehle(kMenuDatei, kPunktSpeichernUnter);
+        ASSERT_TRUE(warteBis([] { return uiPendingFileSelectionAnswers() == 0 && uiTopPopup() <= 0; }));
+        for (const std::string& name : aufFeldern) ADD_FAILURE() << name << " lies on a field";
+    }
 }
 
 // Every item of the Help menu whose file is missing says that this program

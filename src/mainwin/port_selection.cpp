@@ -50,11 +50,6 @@ bool equalNoCase(const std::string& a, const std::string& b) {
     return true;
 }
 
-// Pads a column with blanks up to a pixel position of the list.
-void padTo(std::string& line, int pixels) {
-    while (uiGetDialogTextWidth(line) < pixels && line.size() < 400) line.push_back(' ');
-}
-
 std::string statusText(bool inUse) {
     return inUse ? sSprachText("in Benutzung", "in use", "utilisé") : sSprachText("verfügbar", "available", "disponible");
 }
@@ -136,15 +131,19 @@ int iShowUSBDeviceSelection(std::vector<UsbDeviceInfo>& list, int count, int mod
     }
     uiSetDimmed(w.panel, P_USB_CHANGE_TASTE, true);
 
-    // One line per module of the maker; three columns.
+    // One line per module of the maker; three columns, each under its
+    // heading after a vertical line.
+    {
+        int t = 0, liste = 0, snr = 0, status = 0;
+        uiGetGeometry(w.panel, P_USB_SELECTION, &t, &liste, nullptr, nullptr);
+        uiGetGeometry(w.panel, P_USB_T_SNR, &t, &snr, nullptr, nullptr);
+        uiGetGeometry(w.panel, P_USB_T_STATUS, &t, &status, nullptr, nullptr);
+        uiSetListColumns(w.panel, P_USB_SELECTION, {snr - liste - 5, status - liste - 5});
+    }
     for (int i = 0; i < count; ++i) {
         const UsbDeviceInfo& r = list[static_cast<std::size_t>(i)];
         if (r.vendorId != usGetVID()) continue;
-        std::string line = r.deviceName;
-        padTo(line, 287 - 24);
-        line += "| " + r.serialNumber;
-        padTo(line, 537 - 24);
-        line += "| " + statusText(r.inUse);
+        const std::string line = r.deviceName + "\t" + r.serialNumber + "\t" + statusText(r.inUse);
         const int item = uiAddItem(w.panel, P_USB_SELECTION, line, i);
         // Modules in use are listed in grey.
         if (item >= 0) uiSetItemTextColor(w.panel, P_USB_SELECTION, item, r.inUse ? kGrau : kSchwarz);

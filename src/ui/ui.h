@@ -300,6 +300,10 @@ int uiSetItemChecked(int panel, int control, int index, bool checked);  // check
 int uiGetItemChecked(int panel, int control, int index);                // 0/1 or error
 int uiSetItemTextColor(int panel, int control, int index, int rgb);    // check list
 int uiGetItemTextColor(int panel, int control, int index);             // 0xRRGGBB or error
+// Columns of a check list: an item's label is its fields separated by '\t';
+// field i+1 begins at stops[i] (pixels from the list's left edge), after a
+// vertical line. A field longer than its column ends in "...".
+int uiSetListColumns(int panel, int control, const std::vector<int>& stops);
 
 // Tab control: pages are panels.
 int uiTabInsertPage(int panel, int tab, int index, const std::string& label); // page panel id

@@ -9,10 +9,12 @@ namespace {
 constexpr UiControlDef kVentBet[] = {
     {P_VENTBET_DEKO, UI_DECORATION, 8, 6, 330, 344, ""},
     {P_VENTBET_TEXTMSG, UI_TEXT_MSG, 16, 20, 18, 220, ""},
-    {P_VENTBET_OPERATION, UI_RING, 58, 20, 22, 96, "Operationsmodus"},
+    {P_VENTBET_OPERATION, UI_RING, 58, 20, 22, 120, "Operationsmodus"},
     {P_VENTBET_BETRIEB, UI_RING, 58, 190, 22, 96, "Betriebszustand"},
     {P_VENTBET_STROM1, UI_SLIDE, 112, 20, 30, 150, "Magnet A"},
     {P_VENTBET_STROM2, UI_SLIDE, 112, 190, 30, 150, "Magnet B"},
+    {P_VENTBET_WERT_1, UI_TEXT_MSG, 95, 120, 16, 50, ""},
+    {P_VENTBET_WERT_2, UI_TEXT_MSG, 95, 290, 16, 50, ""},
     {P_VENTBET_START1, UI_TOGGLE, 168, 20, 26, 70, "__Betätigung"},
     {P_VENTBET_START2, UI_TOGGLE, 168, 190, 26, 70, "__Betätigung"},
     {P_VENTBET_TASTE1, UI_COMMAND_BUTTON, 168, 100, 26, 70, "Taste"},
@@ -34,7 +36,7 @@ constexpr UiPanelDef kVentBetPanel = {" Ventil Betätigung", -1, -1, 390, 360, k
 constexpr UiControlDef kAnaAusBet[] = {
     {P_ANAUSBET_DEKO, UI_DECORATION, 8, 6, 330, 344, ""},
     {P_ANAUSBET_TEXTMSG, UI_TEXT_MSG, 16, 20, 18, 220, ""},
-    {P_ANAUSBET_OPERATION, UI_RING, 58, 20, 22, 96, "Operationsmodus"},
+    {P_ANAUSBET_OPERATION, UI_RING, 58, 20, 22, 120, "Operationsmodus"},
     {P_ANAUSBET_BETRIEB, UI_RING, 58, 190, 22, 96, "Betriebszustand"},
     {P_ANAUSBET_STROM1, UI_SLIDE, 112, 20, 30, 200, "AnaAus1"},
     {P_ANAUSBET_START1, UI_TOGGLE, 168, 20, 26, 70, "__Betätigung"},
@@ -52,7 +54,7 @@ constexpr UiPanelDef kAnaAusBetPanel = {" Analogausgang Betätigung", -1, -1, 39
 constexpr UiControlDef kOrvaSoll[] = {
     {P_ORVASOLL_DEKO, UI_DECORATION, 8, 6, 360, 280, ""},
     {P_ORVASOLL_TEXT, UI_TEXT_MSG, 16, 20, 18, 220, ""},
-    {P_ORVASOLL_OPERATION, UI_RING, 58, 20, 22, 96, "Operationsmodus"},
+    {P_ORVASOLL_OPERATION, UI_RING, 58, 20, 22, 120, "Operationsmodus"},
     {P_ORVASOLL_BETRIEB, UI_RING, 58, 150, 22, 96, "Betriebszustand"},
     {P_ORVASOLL_DEKO_1, UI_DECORATION, 96, 14, 150, 264, ""},
     {P_ORVASOLL_TEXT_1, UI_TEXT_MSG, 100, 24, 16, 200, "Vorgabe"},
@@ -75,9 +77,9 @@ constexpr UiControlDef kOrvaSoll[] = {
 constexpr UiPanelDef kOrvaSollPanel = {" Sollwertvorgabe", -1, -1, 420, 292, kOrvaSoll};
 
 constexpr UiControlDef kHandBetr[] = {
-    {P_HANDBETR_DEKO, UI_DECORATION, 8, 6, 380, 330, ""},
+    {P_HANDBETR_DEKO, UI_DECORATION, 8, 6, 420, 330, ""},
     {P_HANDBETR_TEXT, UI_TEXT_MSG, 16, 20, 18, 220, ""},
-    {P_HANDBETR_OPERATION, UI_RING, 58, 20, 22, 96, "Operationsmodus"},
+    {P_HANDBETR_OPERATION, UI_RING, 58, 20, 22, 120, "Operationsmodus"},
     {P_HANDBETR_BETRIEB, UI_RING, 58, 180, 22, 96, "Betriebszustand"},
     {P_HANDBETR_DEKO_1, UI_DECORATION, 96, 14, 130, 314, ""},
     {P_HANDBETR_TEXT_1, UI_TEXT_MSG, 100, 24, 16, 200, "Schleichgang"},
@@ -96,13 +98,14 @@ constexpr UiControlDef kHandBetr[] = {
     {P_HANDBETR_START2_2, UI_TOGGLE, 316, 176, 26, 70, "Rückwärts"},
     {P_HANDBETR_TASTE2_2, UI_COMMAND_BUTTON, 316, 252, 26, 70, "Taste"},
     {P_HANDBETR_SEND, UI_RING, 362, 24, 22, 130, "Senden"},
-    {P_HANDBETR_ALL_SEND, UI_COMMAND_BUTTON, 400, 10, 26, 120, "__Verbund Senden"},
-    {P_HANDBETR_ALL_HALT, UI_COMMAND_BUTTON, 400, 140, 26, 120, "Verbund __Stoppen"},
-    {P_HANDBETR_OK_TASTE, UI_COMMAND_BUTTON, 440, 40, 26, 84, "__OK"},
-    {P_HANDBETR_ABBR_TASTE, UI_COMMAND_BUTTON, 440, 140, 26, 84, "__Abbrechen"},
-    {P_HANDBETR_HELP_TASTE, UI_COMMAND_BUTTON, 440, 240, 26, 84, "__Hilfe"},
+    {P_HANDBETR_HINWEIS, UI_TEXT_MSG, 392, 14, 32, 314, ""},
+    {P_HANDBETR_ALL_SEND, UI_COMMAND_BUTTON, 440, 10, 26, 120, "__Verbund Senden"},
+    {P_HANDBETR_ALL_HALT, UI_COMMAND_BUTTON, 440, 140, 26, 120, "Verbund __Stoppen"},
+    {P_HANDBETR_OK_TASTE, UI_COMMAND_BUTTON, 480, 40, 26, 84, "__OK"},
+    {P_HANDBETR_ABBR_TASTE, UI_COMMAND_BUTTON, 480, 140, 26, 84, "__Abbrechen"},
+    {P_HANDBETR_HELP_TASTE, UI_COMMAND_BUTTON, 480, 240, 26, 84, "__Hilfe"},
 };
-constexpr UiPanelDef kHandBetrPanel = {" Handbetrieb", -1, -1, 480, 342, kHandBetr};
+constexpr UiPanelDef kHandBetrPanel = {" Handbetrieb", -1, -1, 520, 342, kHandBetr};
 
 }  // namespace
 

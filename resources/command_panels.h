@@ -58,6 +58,8 @@ enum : int {
     P_VENTBET_TEXTMSG = 20,
     P_VENTBET_IMIN_2_EH = 21,
     P_VENTBET_IMIN_1_EH = 22,
+    P_VENTBET_WERT_1 = 23,    // the value of slide A, in per cent
+    P_VENTBET_WERT_2 = 24,    // the value of slide B
 };
 
 // The steering controller's valve window: P_VENTBET's controls; its Cancel
@@ -139,6 +141,7 @@ enum : int {
     P_HANDBETR_OK_TASTE = 25,
     P_HANDBETR_ABBR_TASTE = 26,
     P_HANDBETR_HELP_TASTE = 27,
+    P_HANDBETR_HINWEIS = 28,   // why a column's controls are dimmed
 };
 
 // Loads one of the panels above; a negative result for an unknown panel.

@@ -35,7 +35,7 @@ struct Columns {
 };
 constexpr Columns kColumns[ANZ_LAYOUTS] = {
     // sk   fs   rf   rp   sg   ba   jn   vt    coil  out   kf   hs   hb
-    {200, 335, 470, 0, 605, 740, 850, 935, 1110, 1230, 265, 380, 0},
+    {200, 335, 470, 0, 605, 740, 850, 935, 1110, 1230, 265, 400, 0},
     {180, 315, 450, 585, 720, 855, 955, 1035, 1180, 1295, 250, 380, 585},
     {180, 315, 450, 585, 720, 855, 955, 1035, 1180, 1295, 250, 380, 585},
 };
@@ -142,8 +142,8 @@ void commandPath(Builder& b, const Columns& c, int layout) {
             b.text(psIn[k][5], y, c.rf + 4, names[k]);
             b.text(psIn[k][3], y, c.rf + 62, "");
         }
-        b.hline(0, 240, c.fs + kBlockW - 20, c.rf - 30 - c.fs - kBlockW + 22);
-        b.vline(0, 230, c.fs + kBlockW - 20, 10);
+        b.hline(L3_EIN_PS, 240, c.fs + kBlockW - 20, c.rf - 30 - c.fs - kBlockW + 22);
+        b.vline(L4_EIN_PS, 230, c.fs + kBlockW - 20, 10);
     }
     // Ramp, enabled by an input from above.
     pathLine(b, 0, 0, kPathY, c.fs + kBlockW, c.rf);
@@ -286,8 +286,8 @@ void topRow(Builder& b, const Columns& c, int layout, int kfLeft, int textLocal,
     b.live(ANZ(11), 28, c.hs + kBlockW + 6, 58);
     b.live(ANZ(12), 58, c.hs + kBlockW + 6, 58);
     b.vline(L1_HS, 80, c.hs + 42, 70);
-    b.hline(0, 150, c.fs + 42, c.hs - c.fs + 2);
-    b.vline(0, 150, c.fs + 42, 2);
+    b.hline(L2_HS, 150, c.fs + 42, c.hs - c.fs + 2);
+    b.vline(L3_HS, 150, c.fs + 42, 2);
     b.arrowDown(P_HS, 150, c.fs + 38);
     if (layout == LAYOUT_VERSTAERKER) return;
     b.block(HB, 20, c.hb, "Manual\noperation", 60);
@@ -373,7 +373,7 @@ void monitoring(Builder& b, const Columns& c, int layout) {
     const int mitte = left + kOutputW / 2;
     b.vline(L4_1, kPathY, layout == LAYOUT_VERSTAERKER ? c.sg - 30 : mitte, top - kPathY - 10);
     b.arrowDown(P4_1, top - 10, mitte - 4);
-    if (layout == LAYOUT_VERSTAERKER) b.hline(0, top - 10, mitte, c.sg - 30 - mitte + 2);
+    if (layout == LAYOUT_VERSTAERKER) b.hline(L4_FF, top - 10, mitte, c.sg - 30 - mitte + 2);
     const int x = left + kOutputW;
     int row = 0;
     auto output = [&](int lineA, int lineB, int arrow, int lampId, int textId, const char* cap) {
@@ -403,10 +403,10 @@ void bottomRow(Builder& b, const Columns& c, int layout) {
     b.block(FUNKT, 578, ex, "Function", 56, kOutputW);
     b.picture(PICTURE_52, 590, ex + kOutputW + 6, 30, 30, "function.svg");
     const int ox = ex + kOutputW + 44;
-    b.hline(0, 515, ex + kOutputW, 40);
+    b.hline(L_AUS_ERR, 515, ex + kOutputW, 40);
     b.text(AUS_ERR, 508, ox, "DigOut");
     b.text(AUS_FUNKT, 598, ox, "DigOut");
-    b.hline(0, 605, ex + kOutputW + 36, 4);
+    b.hline(L_AUS_FUNKT, 605, ex + kOutputW + 36, 4);
     for (int k = 0; k < 4; ++k) {
         const int x = ox + 58 + 40 * k;
         static const char* numbers[4] = {"1", "2", "3", "4"};

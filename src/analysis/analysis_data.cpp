@@ -67,13 +67,20 @@ void vSpeicherFehler() {
                  -1);
 }
 
-// Bit entries read "label 1", "label 2" ... per kind.
+// What a lamp shows when the catalogue gives its entry no label of its own.
+constexpr SprachText kLampenArt[3] = {{{"Digitaleingang", "Digital input", "Entrée digitale"}},
+                                      {{"Digitalausgang", "Digital output", "Sortie digitale"}},
+                                      {{"Internes Signal", "Internal signal", "Signal interne"}}};
+
+// Bit entries read "label 1", "label 2" ... per kind; an entry without a
+// label is named by its kind, so that no lamp stands there without a name.
 void vBitLabelsNummerieren(ParArray& array, int n) {
     int zaehler[3] = {0, 0, 0};
     for (int i = 0; i < n; ++i) {
         sParArray& d = array[static_cast<std::size_t>(i)];
         const int art = d.iParamNr == kDigEin ? 0 : d.iParamNr == kDigAus ? 1 : d.iParamNr == kIntSig ? 2 : -1;
-        if (art < 0 || d.acName.empty()) continue;
+        if (art < 0) continue;
+        if (d.acName.empty()) d.acName = sSprachText(kLampenArt[art]);
         d.acName += std::string(" ").append(std::to_string(1 + zaehler[art]++));
     }
 }

@@ -34,8 +34,10 @@ constexpr int kKanalNameParam = 301;
 constexpr int kRot = 0xFF0000;
 constexpr int kGruen = 0x00FF00;
 constexpr int kWeiss = 0xFFFFFF;
-constexpr int kRingBreiteBedienbar = 96;
-constexpr int kRingBreiteAnzeige = 87;
+// The operating-mode ring loses 9 pixels as an indicator; as wide as
+// "Remote ORVA" needs either way.
+constexpr int kRingBreiteBedienbar = 120;
+constexpr int kRingBreiteAnzeige = 111;
 constexpr int kLeerlaufWartenMs = 20;   // a pass that talked to nobody waits this long for events
 constexpr int kBlickeHoechstens = 4;    // looks at the input in a row while keys keep going down
 
@@ -107,7 +109,7 @@ void aufgeben(BefehlsFenster& f) {
 }
 
 bool wiederholenFragen() {
-    return iShowMeldung(2, 1, 0, "", sSprachText(TXT_UEBERTRAGUNGSFEHLER), -1) == 2;
+    return bUebertragungWiederholen();
 }
 
 // Takes what the user did meanwhile: the keys' callbacks run at once (a key

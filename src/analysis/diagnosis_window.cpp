@@ -8,6 +8,7 @@
 #include "analysis/diagnosis_texts.h"
 #include "comm/error_routine.h"
 #include "comm/status_words.h"
+#include "core/shared_texts.h"
 #include "core/device_state.h"
 #include "resources/analysis_panels.h"
 #include "ui/help.h"
@@ -54,12 +55,7 @@ void vZeileAnhaengen(int panel, const std::string& zeile) {
 // gave up (the communication has been aborted).
 bool bCodesLesen(DiagFenster& f) {
     while (iDiagHandling(f.codes) != 0) {
-        const int antwort = iShowMeldung(MELDUNG_JA_NEIN, MELDUNG_FRAGE, 0, "",
-                                         sSprachText("Übertragungsfehler!\nSoll der Vorgang wiederholt werden?",
-                                                     "Communication error!\nDo you want to repeat the process?",
-                                                     "Erreur de transmission!\nRépéter le processus?"),
-                                         -1);
-        if (antwort != MELDUNG_ERGEBNIS_JA) {
+        if (!bUebertragungWiederholen(MELDUNG_JA_NEIN)) {
             vKomAbbruch();
             return false;
         }

@@ -41,9 +41,24 @@ const SprachText TXT_ABBR_FRAGE = {
      "The changed speed settings will be reset.\nWould you like to continue?",
      "La paramètres vitesse modifiée seront réinitialisés.\nVoulez-vous continuer?"}};
 
+// Why a column's controls are dimmed: a channel without a controller
+// function has nothing to move; any other waits for the two modes.
+const SprachText TXT_KEINE_REGELUNG = {
+    {"Dieser Kanal hat keine Reglerfunktion:\nhier ist nichts von Hand zu bewegen.",
+     "This channel has no controller function:\nthere is nothing to move by hand.",
+     "Ce canal n'a pas de fonction de régulation :\nrien à déplacer à la main."}};
+const SprachText TXT_MODI_WAEHLEN = {
+    {"Zum Bewegen: Operationsmodus \"Remote ORVA\",\ndann Betriebszustand \"Active\".",
+     "To move: Operating mode \"Remote ORVA\",\nthen Control mode \"Active\".",
+     "Pour déplacer : Mode d'opération \"Remote ORVA\",\npuis Mode de contrôle \"Active\"."}};
+
+// A column's note follows its record's controls.
+constexpr int kHinweisIndex = 23;
+
 struct Fenster {
     BefehlsFenster f;
     std::array<sHandKanal, kBefKanaele> k{};
+    std::array<int, kBefKanaele> hinweis{};   // each column's note
     bool verbundLaeuft = false;
 };
 Fenster* g_fenster = nullptr;
@@ -233,6 +248,8 @@ void spalteAufbauen(Fenster& w, int c) {
 void spalteZeichnen(Fenster& w, int c) {
     auto& k = w.k[static_cast<std::size_t>(c)];
     const bool aktiv = k.betriebsart == BEF_REMOTE && k.regelart == BEF_AKTIV && k.nutzbar;
+    if (const int h = w.hinweis[static_cast<std::size_t>(c)]; h > 0)
+        uiSetText(w.f.panel, h, !k.nutzbar ? sSprachText(TXT_KEINE_REGELUNG) : aktiv ? "" : sSprachText(TXT_MODI_WAEHLEN));
     for (int i = 0; i < 21; ++i) {
         if (i == HK_OPERATION || i == HK_BETRIEB) continue;
         uiSetDimmed(w.f.panel, k.ctrl[static_cast<std::size_t>(i)], !aktiv || k.dim[static_cast<std::size_t>(i)] != 0);
@@ -246,6 +263,10 @@ void spalteZeichnen(Fenster& w, int c) {
 
 std::array<sHandKanal, kBefKanaele>& rHandKanaele() { return g_fenster ? g_fenster->k : g_leer; }
 bool bHandVerbundLaeuft() { return g_fenster && g_fenster->verbundLaeuft; }
+int iGetHandHinweis(int column) {
+    if (!g_fenster || column < 0 || column >= kBefKanaele) return 0;
+    return g_fenster->hinweis[static_cast<std::size_t>(column)];
+}
 
 void vWriteHandbetriebSteuerung(int panel, int mode, int language, std::array<sHandKanal, kBefKanaele>& records) {
     (void)language;
@@ -328,10 +349,12 @@ void vInitHandbetriebSteuerung() {
     // The network buttons exist once.
     h[0][HK_ALL_HALT] = 0;
     h[0][HK_ALL_SEND] = 0;
+    h[0].push_back(P_HANDBETR_HINWEIS);
     vBefSpaltenBauen(f.panel, h, f.kanaele, f.spaltenAbstand,
                      {{P_HANDBETR_OK_TASTE, 300}, {P_HANDBETR_ABBR_TASTE, 200}, {P_HANDBETR_HELP_TASTE, 100},
                       {P_HANDBETR_ALL_SEND, 130}, {P_HANDBETR_ALL_HALT, 270}});
     vBefSpaltenZuordnen(f, h, w.k, HK_OPERATION, HK_BETRIEB);
+    for (int c = 0; c < f.kanaele; ++c) w.hinweis[static_cast<std::size_t>(c)] = h[static_cast<std::size_t>(c)][kHinweisIndex];
     for (int c = 0; c < f.kanaele; ++c) {
         auto& k = w.k[static_cast<std::size_t>(c)];
         k.ctrl[HK_ALL_HALT] = P_HANDBETR_ALL_HALT;

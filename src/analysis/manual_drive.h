@@ -42,3 +42,5 @@ int iTasteHB_cb(const UiEvent& ev);
 
 std::array<sHandKanal, kBefKanaele>& rHandKanaele();
 bool bHandVerbundLaeuft();
+// The note of a column that says why its controls are dimmed (0: no window).
+int iGetHandHinweis(int column);

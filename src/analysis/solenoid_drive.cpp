@@ -38,9 +38,13 @@ const SprachText TXT_ABBR_FRAGE = {{"Die geänderten Imin/Imax Einstellungen wer
                                     "The changed Imin/Imax settings will be reset.\nWould you like to continue?",
                                     "The changed Imin/Imax settings will be reset.\nWould you like to continue?"}};
 
+// Each column's value displays of its two slides follow its record's controls.
+constexpr int kAnzeigeA = 18, kAnzeigeB = 19;
+
 struct Fenster {
     BefehlsFenster f;
     std::array<sVentilKanal, kBefKanaele> k{};
+    std::array<std::array<int, 2>, kBefKanaele> anzeige{};   // the slides' value displays
     // Per descriptor: Imin (1) or Imax (0), and its solenoid.
     std::vector<int> istImin, magnet;
     int lvdtFrei = 0, lvdtZuletzt = 0;
@@ -224,11 +228,13 @@ void spalteAufbauen(Fenster& w, int c) {
     uiSetCaption(pnl, k.ctrl[VK_STROM1], magnetName(kein ? -1 : k.magnetA, k.wege43 ? 1 : 0));
     if (k.wege43) uiSetCaption(pnl, k.ctrl[VK_STROM2], magnetName(kein ? -1 : k.magnetA, 2));
     else uiSetCaption(pnl, k.ctrl[VK_STROM2], magnetName(k.magnetB == kKeinMagnet ? -1 : k.magnetB, 0));
-    vVentilBedienungAufbauen(pnl, k, iTasteDV_cb);
+    const auto& anzeige = w.anzeige[static_cast<std::size_t>(c)];
+    vVentilBedienungAufbauen(pnl, k, iTasteDV_cb, anzeige[0], anzeige[1]);
     k.zeigeA = 1;
     k.zeigeB = k.treiber == 1 ? 0 : 1;
     for (int s : {VK_STROM2, VK_START2, VK_TASTE2, VK_IMIN_2, VK_IMIN_2_EH, VK_IMAX_2, VK_IMAX_2_EH})
         uiSetVisible(pnl, k.ctrl[static_cast<std::size_t>(s)], k.zeigeB != 0);
+    if (anzeige[1] > 0) uiSetVisible(pnl, anzeige[1], k.zeigeB != 0);
     k.fehltA = kein ? 1 : 0;
     k.fehltB = k.wege43 ? k.fehltA : (k.magnetB == kKeinMagnet ? 1 : 0);
     k.gesperrt = k.typ >= 2 || (cGetLVDTFlag() == 1 && cGetLVDTFreigabe() == 0);
@@ -247,6 +253,8 @@ void spalteZeichnen(Fenster& w, int c) {
         const bool fehlt = (s == 0 ? k.fehltA : k.fehltB) != 0;
         const bool sperre = !aktiv || fehlt;
         dim(s == 0 ? VK_STROM1 : VK_STROM2, sperre);
+        if (const int a = w.anzeige[static_cast<std::size_t>(c)][static_cast<std::size_t>(s)]; a > 0)
+            uiSetDimmed(pnl, a, sperre);
         dim(s == 0 ? VK_START1 : VK_START2, sperre);
         dim(s == 0 ? VK_TASTE1 : VK_TASTE2, sperre || g[static_cast<std::size_t>(s)] != 0);
         const bool grenze = sperre || k.gesperrt;
@@ -285,6 +293,11 @@ int iVentilMagnet(const sVentilKanal& k, int side) {
 }
 
 std::array<sVentilKanal, kBefKanaele>& rVentilKanaele() { return g_fenster ? g_fenster->k : g_leer; }
+
+int iGetVentilAnzeige(int column, int side) {
+    if (!g_fenster || column < 0 || column >= kBefKanaele || side < 0 || side > 1) return 0;
+    return g_fenster->anzeige[static_cast<std::size_t>(column)][static_cast<std::size_t>(side)];
+}
 
 void vWriteVentilDirekt(int panel, int mode, int language, std::array<sVentilKanal, kBefKanaele>& records) {
     (void)language;
@@ -346,9 +359,14 @@ void vInitVentilDirekt() {
     if (!bBefPanelLaden(f, P_VENTBET)) return;
     std::vector<std::vector<int>> h(kBefKanaele);
     h[0].assign(std::begin(kErsteSpalte), std::end(kErsteSpalte));
+    h[0].push_back(P_VENTBET_WERT_1);
+    h[0].push_back(P_VENTBET_WERT_2);
     vBefSpaltenBauen(f.panel, h, f.kanaele, f.spaltenAbstand,
                      {{P_VENTBET_OK_TASTE, 300}, {P_VENTBET_ABBR_TASTE, 200}, {P_VENTBET_HELP_TASTE, 100}});
     vBefSpaltenZuordnen(f, h, w.k, VK_OPERATION, VK_BETRIEB);
+    for (int c = 0; c < f.kanaele; ++c)
+        w.anzeige[static_cast<std::size_t>(c)] = {h[static_cast<std::size_t>(c)][kAnzeigeA],
+                                                  h[static_cast<std::size_t>(c)][kAnzeigeB]};
     Fenster* vorher = g_fenster;
     g_fenster = &w;
     if (cGetLVDTFlag() == 1) {
@@ -380,11 +398,28 @@ void vInitVentilDirekt() {
 
 std::string sMagnetName(int magnet, int form) { return magnetName(magnet, form); }
 
-void vVentilBedienungAufbauen(int pnl, const sVentilKanal& k, const UiCallback& key) {
+void vVentilBedienungAufbauen(int pnl, const sVentilKanal& k, const UiCallback& key, int anzeigeA, int anzeigeB) {
     const double max = k.typ >= 2 ? 1.0 : 100.0;
+    // A switching solenoid's slide is off or on: 0 or 100 per cent.
+    const int prozentJeSchritt = k.typ >= 2 ? 100 : 1;
     for (int s : {VK_STROM1, VK_STROM2}) {
-        uiSetRange(pnl, k.ctrl[static_cast<std::size_t>(s)], 0.0, max);
-        uiSetIncrement(pnl, k.ctrl[static_cast<std::size_t>(s)], 1.0);
+        const int schieber = k.ctrl[static_cast<std::size_t>(s)];
+        uiSetRange(pnl, schieber, 0.0, max);
+        uiSetIncrement(pnl, schieber, 1.0);
+        const int anzeige = s == VK_STROM1 ? anzeigeA : anzeigeB;
+        if (anzeige <= 0) continue;
+        uiSetJustify(pnl, anzeige, UI_JUSTIFY_RIGHT);
+        const auto zeigen = [pnl, schieber, anzeige, prozentJeSchritt] {
+            int v = 0;
+            uiGetInt(pnl, schieber, &v);
+            uiSetText(pnl, anzeige, std::to_string(v * prozentJeSchritt) + " %");
+        };
+        zeigen();
+        // The number follows the slide while it is dragged, not only when let go.
+        uiSetCallback(pnl, schieber, [zeigen](const UiEvent& ev) {
+            if (ev.kind == UI_EVENT_VALUE_CHANGED || ev.kind == UI_EVENT_COMMIT) zeigen();
+            return 0;
+        });
     }
     for (int t : {VK_START1, VK_START2}) {
         uiSetCaption(pnl, k.ctrl[static_cast<std::size_t>(t)], sSprachText(TXT_BEF_BETAETIGUNG));

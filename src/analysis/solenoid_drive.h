@@ -43,8 +43,10 @@ void vWriteVentilDirekt(int panel, int mode, int language, std::array<sVentilKan
 int iTasteDV_cb(const UiEvent& ev);
 
 // The two slides (0..100 %, switching solenoids 0..1), start toggles and keys of
-// a column; a key calls `key`.
-void vVentilBedienungAufbauen(int panel, const sVentilKanal& k, const UiCallback& key);
+// a column; a key calls `key`. anzeigeA, anzeigeB: text controls that show
+// their slide's value in per cent as it moves (0: none).
+void vVentilBedienungAufbauen(int panel, const sVentilKanal& k, const UiCallback& key, int anzeigeA = 0,
+                              int anzeigeB = 0);
 
 // The value a side sends for a slide position (switching solenoids: 0/1).
 long long llVentilWert(const sVentilKanal& k, int side, int slide);
@@ -57,3 +59,5 @@ std::string sMagnetName(int magnet, int form);
 
 // The open window's records (tests).
 std::array<sVentilKanal, kBefKanaele>& rVentilKanaele();
+// The value display of a column's slide (side 0: A, 1: B); 0 without a window.
+int iGetVentilAnzeige(int column, int side);

@@ -231,7 +231,7 @@ void ventilSpalteAufbauen(VentilFenster& w) {
     const bool keinA = k.magnetA == kKeinMagnet, keinB = k.magnetB == kKeinMagnet;
     uiSetCaption(pnl, k.ctrl[VK_STROM1], sMagnetName(keinA ? -1 : k.magnetA, 0));
     uiSetCaption(pnl, k.ctrl[VK_STROM2], sMagnetName(keinB ? -1 : k.magnetB, 0));
-    vVentilBedienungAufbauen(pnl, k, iTasteQRNVentil_cb);
+    vVentilBedienungAufbauen(pnl, k, iTasteQRNVentil_cb, P_VENTBET_WERT_1, P_VENTBET_WERT_2);
     // No mode rings and no Imin/Imax here; side B shows also with one driver.
     for (int s : {VK_OPERATION, VK_BETRIEB, VK_IMIN_1, VK_IMIN_2, VK_IMIN_1_EH, VK_IMIN_2_EH, VK_IMAX_1, VK_IMAX_2,
                   VK_IMAX_1_EH, VK_IMAX_2_EH})

@@ -10,6 +10,7 @@
 #include "comm/connection.h"
 #include "comm/status_words.h"
 #include "comm/transfers.h"
+#include "core/shared_texts.h"
 #include "core/device_state.h"
 #include "ui/message_box.h"
 
@@ -88,13 +89,7 @@ int iIdentifiziereModul(const std::string& kopie, int& version) {
     return version == VERSION_OK ? ROAD_OK : ROAD_VERSION;
 }
 
-bool bFrageWiederholen() {
-    return iShowMeldung(2, 1, 0, "",
-                        sSprachText("Übertragungsfehler!\nSoll der Vorgang wiederholt werden?",
-                                    "Communication error!\nDo you want to repeat the process?",
-                                    "Erreur de transmission!\nRépéter le processus?"),
-                        -1) == 2;
-}
+bool bFrageWiederholen() { return bUebertragungWiederholen(); }
 
 bool bFrageKommAbbrechen() {
     return iShowMeldung(2, 1, 0, "",

@@ -114,8 +114,11 @@ void vSetFehlerRahmenHandler(std::function<void(int, int)> handler) { g_fehlerRa
 
 void vRefreshStatusLine() {
     const bool online = cGetKomFlag() != 0;
+    // Before any module has answered there is no link to name: off-line
+    // without a module the field stays empty.
     std::string schnittstelle;
-    if (cGetInterface() == 1) schnittstelle = cGetQVLV2Flag() ? "USB (v2)" : "USB (v1)";
+    if (!online && cGetDemoFlag() == 0 && cGetModulGeantwortetFlag() == 0) schnittstelle.clear();
+    else if (cGetInterface() == 1) schnittstelle = cGetQVLV2Flag() ? "USB (v2)" : "USB (v1)";
     else schnittstelle = pcGetRS232Port();
     schreibe(kZeileProgramm, 1, schnittstelle);
     schreibe(kZeileProgramm, 2, online ? "ON-Line" : "OFF-Line", online ? STATUS_FARBE_GRUEN : STATUS_FARBE_ROT);

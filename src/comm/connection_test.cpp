@@ -390,12 +390,7 @@ int probeMitWiederholung(int showErrors, int variantChecks) {
         if (!showErrors) return kKomTestFehler;
         bool nochmal = false;
         for (;;) {
-            const int a = iShowMeldung(2 | MELDUNG_FOCUS_1, 1, 0, "",
-                                       sSprachText({"Übertragungsfehler!\nSoll der Vorgang wiederholt werden?",
-                                                   "Communication error!\nDo you want to repeat the process?",
-                                                   "Erreur de transmission!\nRépéter le processus?"}),
-                                       -1);
-            if (a != 2) break;
+            if (!bUebertragungWiederholen(2 | MELDUNG_FOCUS_1)) break;
             if (iFehlerRoutine(0, showErrors) == 0) {
                 nochmal = true;
                 break;
@@ -714,6 +709,7 @@ int cKommunikationTest(int mode, int showErrors, int tryOtherInterface, int offl
         if (qvlGetConnection() != 0) qvlClose();
         r = kKomTestAbgelehnt;
     }
+    if (r == kKomTestVerbunden && mode == 1) vSetModulGeantwortetFlag(1);
     // Control bits a link that died left in this module go back first.
     if (r == kKomTestVerbunden && mode == 1) iSteuerbitsOffenZurueckgeben();
     vSetKomFlag(komVorher);

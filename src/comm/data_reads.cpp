@@ -66,12 +66,7 @@ bool bLesenMitWiederholung(F lesen, G again) {
         // user asks for starts on a re-established link.
         const bool wiederVerbunden = iFehlerRoutine(0, 0) == 0;
         if (versuch < 2 && wiederVerbunden) continue;
-        if (iShowMeldung(2, 1, 0, "",
-                         sSprachText({"Übertragungsfehler!\nSoll der Vorgang wiederholt werden?",
-                                      "Communication error!\nDo you want to repeat the process?",
-                                      "Erreur de transmission!\nRépéter le processus?"}),
-                         -1) != 2)
-            return false;
+        if (!bUebertragungWiederholen()) return false;
         versuch = 0;
         if (!again()) return false;
     }

@@ -79,12 +79,6 @@ std::string textKuerzen(int param, std::string text) {
     return text;
 }
 
-std::string frage() {
-    return sSprachText({"Übertragungsfehler!\nSoll der Vorgang wiederholt werden?",
-                       "Communication error!\nDo you want to repeat the process?",
-                       "Erreur de transmission!\nRépéter le processus?"});
-}
-
 // After a failed first-generation transfer: true to repeat it, false when the
 // user gave up (the communication has then been aborted).
 bool bNachFehlerWiederholen(int& versuch, int r) {
@@ -92,7 +86,7 @@ bool bNachFehlerWiederholen(int& versuch, int r) {
     if (versuch >= 2) vFehlertextNachCode(r);
     if (versuch < 2 && iFehlerRoutine(0, 1) == 0) return true;
     for (;;) {
-        if (iShowMeldung(2 | MELDUNG_FOCUS_1, 1, 0, "", frage(), -1) != 2) {
+        if (!bUebertragungWiederholen(2 | MELDUNG_FOCUS_1)) {
             vKomAbbruch();
             return false;
         }

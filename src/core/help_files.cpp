@@ -124,5 +124,5 @@ void vInitHelpFile() {
         break;
     }
     if (family != 5) setN(6, {"Anwendungs_Beispiele_d.chm", "Application_Examples_e.chm"});
-    vSetHelpFiles(s);
+    vSetHelpFiles(s, folder + "/helpfiles/Kelvarin");
 }

@@ -1,6 +1,9 @@
 // Module Textallg: choice of the error message by kind and code.
 #include "core/shared_texts.h"
 
+#include "ui/message_box.h"
+#include "ui/ui.h"
+
 namespace {
 
 constexpr SprachText KEINE_KOMMUNIKATION_OFFLINE = {{
@@ -65,4 +68,15 @@ int iSelectErrorText(std::string& text, int kind, int code) {
     if (t == nullptr) return 0;
     text = pcSprachText(*t);
     return 1;
+}
+
+bool bUebertragungWiederholen(int buttons) {
+    constexpr int kFrage = 1, kJa = 2, kNurOk = 0;
+    const std::string frage = sSprachText(TXT_UEBERTRAGUNGSFEHLER);
+    if (uiGetUnattended() && iMeldungScriptPending() == 0) {
+        // The first line is the error; the second asks.
+        iShowMeldung(kNurOk, kFrage, 0, "", frage.substr(0, frage.find('\n')), -1);
+        return false;
+    }
+    return iShowMeldung(buttons, kFrage, 0, "", frage, -1) == kJa;
 }

@@ -84,3 +84,9 @@ inline constexpr int kFehlerKommAbgebrochen = 2;
 // The message for an error kind and code in the user's language: 1 and the
 // text in `text`, or 0 and `text` untouched when there is none.
 int iSelectErrorText(std::string& text, int kind, int code);
+
+// After a failed transfer: asks TXT_UEBERTRAGUNGSFEHLER (a Yes/No question,
+// `buttons` may add a focus bit) and gives true for Yes. A batch run has
+// nobody to answer it: it tells the error alone ("Communication error!") on
+// the error output, asks nothing and gives false.
+bool bUebertragungWiederholen(int buttons = 2);

@@ -462,8 +462,7 @@ void leerlauf(Fenster& f)
         if (iStatusHandling(1, kStatusLesen, 2, b, adresse(f.kanal), f.kanal, 0) == 0) {
             vSetStatusByte(1, f.kanal, b[0]);
             vSetStatusByte(2, f.kanal, b[1]);
-        } else if (iShowMeldung(kKnopfJaNein, kArtFrage, 0, "", pcSprachText(TXT_UEBERTRAGUNGSFEHLER), -1) !=
-                   kAntwortJa) {
+        } else if (!bUebertragungWiederholen(kKnopfJaNein)) {
             // A link that no longer answers ends the test travel: off-line the
             // window lets go of its toggles and locks.
             vKomAbbruch();
@@ -484,37 +483,45 @@ void leerlauf(Fenster& f)
     }
 }
 
+// The profile number's left edge as designed; the fields that take no input
+// are narrowed by 9 pixels at that size.
+constexpr int kProfNrLinks = 10;
+// The rings of the module's state lose 9 pixels while they take no input; as
+// wide as "Remote ORVA" needs either way.
+constexpr int kRingBreit = 120, kRingSchmal = 111, kRingSchritt = 9;
+
 void baueFenster(Fenster& f)
 {
     f.panel = uiNewPanel(0, text("Profilgenerator", "Profile generator", "Générateur de profil"), 40, 40, 580, 960);
     struct Def { int nr; UiKind kind; int top, left, h, w; };
-    // Left the flags, then the values with their units, the graph on the right.
+    // Left the flags, then the values with their units, the graph on the
+    // right; the number fields above them, their names clear of the graph.
     const Def defs[] = {
-        {PG_GRAPH, UI_GRAPH, 10, 310, 400, 640},
-        {PG_PROFNR, UI_NUMERIC, 30, 125, 22, 70}, {PG_SEQNR, UI_NUMERIC, 30, 228, 22, 70},
-        {PG_SEQ_DOWN, UI_COMMAND_BUTTON, 58, 228, 22, 33}, {PG_SEQ_UP, UI_COMMAND_BUTTON, 58, 265, 22, 33},
-        {PG_SOLLPOS, UI_NUMERIC, 100, 125, 22, 110}, {PG_GESCHW, UI_NUMERIC, 140, 125, 22, 110},
-        {PG_BESCHL, UI_NUMERIC, 180, 125, 22, 110}, {PG_VERZOEG, UI_NUMERIC, 220, 125, 22, 110},
-        {PG_STOPZEIT, UI_NUMERIC, 260, 125, 22, 110}, {PG_SOLLDRUCK, UI_NUMERIC, 300, 125, 22, 110},
-        {PG_WEGZEIT, UI_NUMERIC, 340, 125, 22, 110},
-        {PG_EINH_SOLLPOS, UI_TEXT_MSG, 102, 240, 20, 65}, {PG_EINH_GESCHW, UI_TEXT_MSG, 142, 240, 20, 65},
-        {PG_EINH_BESCHL, UI_TEXT_MSG, 182, 240, 20, 65}, {PG_EINH_VERZOEG, UI_TEXT_MSG, 222, 240, 20, 65},
-        {PG_EINH_STOPZEIT, UI_TEXT_MSG, 262, 240, 20, 65}, {PG_EINH_SOLLDRUCK, UI_TEXT_MSG, 302, 240, 20, 65},
-        {PG_EINH_WEGZEIT, UI_TEXT_MSG, 342, 240, 20, 65},
-        {PG_SEQENDE, UI_RING, 100, 10, 22, 105}, {PG_SEQAKTAUSG, UI_RING, 160, 10, 22, 105},
-        {PG_PROFENDE, UI_RING, 220, 10, 22, 105},
+        {PG_GRAPH, UI_GRAPH, 10, 345, 400, 605},
+        {PG_PROFNR, UI_NUMERIC, 30, kProfNrLinks, 22, 70}, {PG_SEQNR, UI_NUMERIC, 30, 170, 22, 70},
+        {PG_SEQ_DOWN, UI_COMMAND_BUTTON, 58, 170, 22, 33}, {PG_SEQ_UP, UI_COMMAND_BUTTON, 58, 207, 22, 33},
+        {PG_SOLLPOS, UI_NUMERIC, 100, 170, 22, 105}, {PG_GESCHW, UI_NUMERIC, 140, 170, 22, 105},
+        {PG_BESCHL, UI_NUMERIC, 180, 170, 22, 105}, {PG_VERZOEG, UI_NUMERIC, 220, 170, 22, 105},
+        {PG_STOPZEIT, UI_NUMERIC, 260, 170, 22, 105}, {PG_SOLLDRUCK, UI_NUMERIC, 300, 170, 22, 105},
+        {PG_WEGZEIT, UI_NUMERIC, 340, 170, 22, 105},
+        {PG_EINH_SOLLPOS, UI_TEXT_MSG, 102, 280, 20, 60}, {PG_EINH_GESCHW, UI_TEXT_MSG, 142, 280, 20, 60},
+        {PG_EINH_BESCHL, UI_TEXT_MSG, 182, 280, 20, 60}, {PG_EINH_VERZOEG, UI_TEXT_MSG, 222, 280, 20, 60},
+        {PG_EINH_STOPZEIT, UI_TEXT_MSG, 262, 280, 20, 60}, {PG_EINH_SOLLDRUCK, UI_TEXT_MSG, 302, 280, 20, 60},
+        {PG_EINH_WEGZEIT, UI_TEXT_MSG, 342, 280, 20, 60},
+        {PG_SEQENDE, UI_RING, 100, 10, 22, 150}, {PG_SEQAKTAUSG, UI_RING, 160, 10, 22, 150},
+        {PG_PROFENDE, UI_RING, 220, 10, 22, 150},
         {PG_SEQENDAUSG, UI_CHECK_BOX, 375, 10, 20, 145}, {PG_SEQAKTIV, UI_CHECK_BOX, 375, 160, 20, 145},
         {PG_SEQAKTIV_DOPPEL, UI_CHECK_BOX, 400, 10, 20, 145}, {PG_PROFSTART, UI_CHECK_BOX, 425, 10, 20, 295},
         {PG_UEBERNEHM_TASTE, UI_COMMAND_BUTTON, 460, 10, 26, 95},
         {PG_EINFUEG_TASTE, UI_COMMAND_BUTTON, 460, 110, 26, 95},
         {PG_LOESCH_TASTE, UI_COMMAND_BUTTON, 460, 210, 26, 95},
-        {PG_WAHL_V_S, UI_RADIO_BUTTON, 420, 320, 20, 190}, {PG_WAHL_S_T, UI_RADIO_BUTTON, 420, 520, 20, 190},
+        {PG_WAHL_V_S, UI_RADIO_BUTTON, 420, 355, 20, 190}, {PG_WAHL_S_T, UI_RADIO_BUTTON, 420, 555, 20, 190},
         {PG_DIAGRAMM, UI_COMMAND_BUTTON, 418, 860, 24, 90},
         {PG_TEXTANTR, UI_TEXT_MSG, 500, 10, 20, 200},
-        {PG_KANAL, UI_RING, 540, 10, 22, 120}, {PG_OPERATION, UI_RING, 540, 145, 22, 96},
-        {PG_BETRIEB, UI_RING, 540, 255, 22, 96},
-        {PG_PROFIL_EINZEL, UI_RADIO_BUTTON, 525, 370, 20, 160}, {PG_PROFIL_GANZ, UI_RADIO_BUTTON, 550, 370, 20, 160},
-        {PG_START, UI_TOGGLE, 535, 540, 26, 85}, {PG_HOME, UI_TOGGLE, 535, 630, 26, 85},
+        {PG_KANAL, UI_RING, 540, 10, 22, 120}, {PG_OPERATION, UI_RING, 540, 140, 22, kRingBreit},
+        {PG_BETRIEB, UI_RING, 540, 270, 22, kRingBreit},
+        {PG_PROFIL_EINZEL, UI_RADIO_BUTTON, 525, 400, 20, 150}, {PG_PROFIL_GANZ, UI_RADIO_BUTTON, 550, 400, 20, 150},
+        {PG_START, UI_TOGGLE, 535, 560, 26, 85}, {PG_HOME, UI_TOGGLE, 535, 650, 26, 85},
         {PG_OK_TASTE, UI_COMMAND_BUTTON, 535, 750, 26, 60}, {PG_HILFE_TASTE, UI_COMMAND_BUTTON, 535, 815, 26, 60},
         {PG_ABBR_TASTE, UI_COMMAND_BUTTON, 535, 880, 26, 70},
     };
@@ -637,13 +644,12 @@ constexpr int kSchmaleFelder[] = {PG_PROFNR, PG_SEQNR, PG_SOLLPOS, PG_GESCHW, PG
 constexpr int kGesperrteFelder[] = {PG_PROFNR, PG_SEQNR, PG_SOLLPOS, PG_GESCHW, PG_BESCHL, PG_VERZOEG, PG_STOPZEIT,
                                     PG_WEGZEIT, PG_SOLLDRUCK, PG_SEQENDAUSG, PG_SEQENDE, PG_SEQAKTIV, PG_SEQAKTAUSG,
                                     PG_SEQAKTIV_DOPPEL, PG_PROFENDE, PG_PROFSTART};
-constexpr int kRingBreit = 96, kRingSchmal = 87, kRingSchritt = 9;
 
 void merkeGeometrie(Fenster& f)
 {
     int top = 0, left = 0, h = 0, w = 0;
     uiGetGeometry(f.panel, f.c[PG_PROFNR], &top, &left, &h, &w);
-    f.schmaler = 9 * left / 125;
+    f.schmaler = 9 * left / kProfNrLinks;
     for (int nr : kSchmaleFelder) {
         uiGetGeometry(f.panel, f.c[static_cast<std::size_t>(nr)], &top, &left, &h, &w);
         f.geometrie[static_cast<std::size_t>(nr)] = {left, w};

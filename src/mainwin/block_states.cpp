@@ -113,7 +113,8 @@ void commandBlocks(Ops& o, int layout, int ch, bool lphFirst) {
     if (layout != LAYOUT_VERSTAERKER) {
         const bool prof = cGetProfGenFlag() != 0;
         o.show({EIN1_PS, EIN2_PS, EIN3_PS, ZUST(35), ZUST(36), ZUST(37), TEXT_PS_1, TEXT_PS_2, TEXT_PS_3, L1_EIN1_PS,
-                L1_EIN2_PS, L1_EIN3_PS, L2_EIN1_PS, L2_EIN2_PS, L2_EIN3_PS, P1_EIN1_PS, P1_EIN2_PS, P1_EIN3_PS},
+                L1_EIN2_PS, L1_EIN3_PS, L2_EIN1_PS, L2_EIN2_PS, L2_EIN3_PS, P1_EIN1_PS, P1_EIN2_PS, P1_EIN3_PS,
+                L3_EIN_PS, L4_EIN_PS},
                prof);
         const int ps[3] = {EIN1_PS, EIN2_PS, EIN3_PS};
         const bool on = inUse(628, ch);
@@ -300,8 +301,8 @@ void outputs(Ops& o, int ch) {
     const bool gn6 = device == DEVICE_GN6 || device == DEVICE_BZF;
     const std::string digOut = sSprachText("DigAus", "DigOut", "SortDig");
     if (gn6) {
-        o.show(AUS_ERR, false);
-        o.show(AUS_FUNKT, false);
+        o.show({AUS_ERR, L_AUS_ERR}, false);
+        o.show({AUS_FUNKT, L_AUS_FUNKT}, false);
         return;
     }
     const int k = P(kFehlerAusgang, ch);
@@ -340,7 +341,7 @@ void misc(Ops& o, int layout, int ch, bool lphFirst, bool regler) {
     // HOLD with a fieldbus only.
     const bool online = cGetAnalyseDatenFlag() != 0;
     const bool feldbus = cGetFeldbus() != 'A';
-    o.show({HS, AKTIV_HS, L1_HS, P_HS}, feldbus);
+    o.show({HS, AKTIV_HS, L1_HS, L2_HS, L3_HS, P_HS}, feldbus);
     o.showPair(ANZ(11), feldbus, online);
     o.showPair(ANZ(12), feldbus, online);
     o.picture(AKTIV_HS, P(205, ch) == 1 ? AKTIV_YES : AKTIV_NO);

@@ -33,6 +33,7 @@ constexpr int kMeldungFehler = 5;
 constexpr int kTempSlot = 0;
 constexpr int kParamSprache = 100003;
 constexpr int kCtrlBreite = 150;
+constexpr int kLabelLinks = 20;   // the fields' names, left of the fields
 
 constexpr SprachText kTitel = {{" Datei-Info", " File-Info", " Info-Fichier"}};
 constexpr SprachText kVorgegeben = {{"Vorgegebene Daten", "Defined Values", "Valeurs définies"}};
@@ -174,6 +175,11 @@ int iDateiInfo(int mode, const std::string& fileName) {
         const int ctl = kFeldCtrl[static_cast<size_t>(f)];
         std::string name;
         if (param(f) && cGetParamName(name, param(f), 0, 0)) uiSetCaption(panel, ctl, name);
+        // The name stands left of its field, on the field's line, not above
+        // it on the field before.
+        int top = 0, left = 0, h = 0;
+        uiGetGeometry(panel, ctl, &top, &left, &h, nullptr);
+        uiSetLabelPosition(panel, ctl, top + (h - uiGetTextHeight(panel, ctl)) / 2, kLabelLinks);
         const bool eigen = f >= 4;
         uiSetMode(panel, ctl, eigen && mode == DATEI_INFO_NEU ? UI_MODE_NORMAL : UI_MODE_INDICATOR);
         if (param(f) && iGetCharTypeLen(param(f)) > 1) uiSetMaxEntryLength(panel, ctl, iGetCharTypeLen(param(f)) - 1);

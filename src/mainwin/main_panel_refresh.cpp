@@ -192,7 +192,8 @@ void layoutSection(int page, int layout, int ch) {
     // Amplifier: the signal-limit block.
     const bool limit = cGetSignalLimitFlag() != 0;
     if (layout == LAYOUT_VERSTAERKER)
-        show(page, {L4_1, P4_1, FF, L_FF_4a, L_FF_4b, L_FF_5a, L_FF_5b, P_FF_4, P_FF_5, ZUST(38), ZUST(39), AUS4_FF, AUS5_FF},
+        show(page, {L4_1, L4_FF, P4_1, FF, L_FF_4a, L_FF_4b, L_FF_5a, L_FF_5b, P_FF_4, P_FF_5, ZUST(38), ZUST(39), AUS4_FF,
+                    AUS5_FF},
              limit);
     if (layout == LAYOUT_VERSTAERKER) return;
     const bool lphFirst = layout == LAYOUT_LPH && ch == 0;

@@ -50,11 +50,6 @@ bool equalNoCase(const std::string& a, const std::string& b) {
     return true;
 }
 
-// Pads a column with blanks up to a pixel position of the list.
-void padTo(std::string& line, int pixels) {
-    while (uiGetDialogTextWidth(line) < pixels && line.size() < 400) line.push_back(' ');
-}
-
 std::string statusText(bool inUse) {
     return inUse ? sSprachText("in Benutzung", "in use", "utilisé") : sSprachText("verfügbar", "available", "disponible");
 }
@@ -128,21 +123,27 @@ int iShowUSBDeviceSelection(std::vector<UsbDeviceInfo>& list, int count, int mod
     uiSetCaption(w.panel, P_USB_HELP_TASTE, sSprachText("__Hilfe", "__Help", "A__ide"));
     if (select) {
         uiSetVisible(w.panel, P_USB_ONLINE_TASTE, false);
+        // Return takes the module chosen.
+        uiSetDefaultButton(w.panel, P_USB_OK_TASTE);
     } else {
         uiSetVisible(w.panel, P_USB_OK_TASTE, false);
         uiSetDimmed(w.panel, P_USB_ONLINE_TASTE, cGetKomFlag() != 0);
     }
     uiSetDimmed(w.panel, P_USB_CHANGE_TASTE, true);
 
-    // One line per module of the maker; three columns.
+    // One line per module of the maker; three columns, each under its
+    // heading after a vertical line.
+    {
+        int t = 0, liste = 0, snr = 0, status = 0;
+        uiGetGeometry(w.panel, P_USB_SELECTION, &t, &liste, nullptr, nullptr);
+        uiGetGeometry(w.panel, P_USB_T_SNR, &t, &snr, nullptr, nullptr);
+        uiGetGeometry(w.panel, P_USB_T_STATUS, &t, &status, nullptr, nullptr);
+        uiSetListColumns(w.panel, P_USB_SELECTION, {snr - liste - 5, status - liste - 5});
+    }
     for (int i = 0; i < count; ++i) {
         const UsbDeviceInfo& r = list[static_cast<std::size_t>(i)];
         if (r.vendorId != usGetVID()) continue;
-        std::string line = r.deviceName;
-        padTo(line, 287 - 24);
-        line += "| " + r.serialNumber;
-        padTo(line, 537 - 24);
-        line += "| " + statusText(r.inUse);
+        const std::string line = r.deviceName + "\t" + r.serialNumber + "\t" + statusText(r.inUse);
         const int item = uiAddItem(w.panel, P_USB_SELECTION, line, i);
         // Modules in use are listed in grey.
         if (item >= 0) uiSetItemTextColor(w.panel, P_USB_SELECTION, item, r.inUse ? kGrau : kSchwarz);
@@ -295,6 +296,9 @@ int iShowUSBDeviceSelection(std::vector<UsbDeviceInfo>& list, int count, int mod
 }
 
 std::string sRs232Label(const SerialPortInfo& port) {
+    // A port the system describes not (a pseudo-terminal, a port of the
+    // ports setting without a description) is named by its path alone.
+    if (port.description.empty()) return port.portName;
     std::string label = port.portName + " (" + port.description + ")";
     if (charCount(label) >= 41) label = sCutText(label, 38) + "..)";
     return label;
@@ -318,6 +322,8 @@ int iShowRS232PortSelection(const std::vector<SerialPortInfo>& list, int count, 
                    "Veuillez s.v.p. choisir l'interface RS232 désirable:"));
     uiSetCaption(panel, P_RS232_ABBR_TASTE, sSprachText("__Abbrechen", "__Cancel", "__Annuler"));
     uiSetCaption(panel, P_RS232_HELP_TASTE, sSprachText("__Hilfe", "__Help", "A__ide"));
+    // Return takes the port chosen.
+    uiSetDefaultButton(panel, P_RS232_OK_TASTE);
 
     std::vector<int> radio(static_cast<std::size_t>(count));
     int t = 0, l = 0, h = 0, wd = 0;

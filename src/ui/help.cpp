@@ -46,11 +46,34 @@ const SprachText kDateiA = {{"Die Datei\n", "Unable to open file\n", "Le fichier
 const SprachText kDateiB = {{"\nkonnte nicht gefunden werden!\nInstallieren Sie bitte die ORVA-Software neu.",
                              "\nPlease reinstall the ORVA software.",
                              "\nne se laisse pas charger!\nVeuillez s.v.p. reinstaller le logiciel ORVA."}};
+// The help files are not part of this program: reinstalling cannot bring
+// them, they belong into the help folder.
+const SprachText kNichtInstalliertA = {{"Die Hilfedatei\n", "The help file\n", "Le fichier d'aide\n"}};
+const SprachText kNichtInstalliertB = {
+    {"\nist nicht installiert: ORVA wird ohne die Hilfedateien des Herstellers\nausgeliefert, "
+     "eine Neuinstallation von ORVA bringt sie nicht.\nDie Hilfedateien gehören in den Ordner\n",
+     "\nis not installed: ORVA comes without the maker's help files,\n"
+     "and reinstalling ORVA does not bring them.\nThe help files belong in the folder\n",
+     "\nn'est pas installé : ORVA est livré sans les fichiers d'aide du fabricant,\n"
+     "et une réinstallation d'ORVA ne les apporte pas.\nLes fichiers d'aide vont dans le dossier\n"}};
+// The same for a help this device has no file for.
+const SprachText kKeineHilfe = {
+    {"Diese Hilfe ist nicht installiert: ORVA wird ohne die Hilfedateien des Herstellers\nausgeliefert, "
+     "eine Neuinstallation von ORVA bringt sie nicht.\nDie Hilfedateien gehören in den Ordner\n",
+     "This help is not installed: ORVA comes without the maker's help files,\n"
+     "and reinstalling ORVA does not bring them.\nThe help files belong in the folder\n",
+     "Cette aide n'est pas installée : ORVA est livré sans les fichiers d'aide du fabricant,\n"
+     "et une réinstallation d'ORVA ne les apporte pas.\nLes fichiers d'aide vont dans le dossier\n"}};
 const SprachText kKeinInternet = {{"Es konnte keine Verbindung zum Internet hergestellt werden!",
                                    "No connection to the internet is possible!",
                                    "Pas connection avec l'internet possible!"}};
+// No browser could be started for the page: the address, to open by hand.
+const SprachText kKeinBrowser = {{"Es konnte kein Web-Browser geöffnet werden für die Seite\n",
+                                  "No web browser could be opened for the page\n",
+                                  "Aucun navigateur web n'a pu être ouvert pour la page\n"}};
 
 std::array<std::string, kHelpSlots> g_slots;
+std::string g_helpFolder;
 std::string g_lastPath;
 int g_lastContext = 0;
 int g_infoPanel = 0;
@@ -72,7 +95,10 @@ void vPlaceText(int panel, int ctl, const std::string& text) { uiSetText(panel, 
 
 }  // namespace
 
-void vSetHelpFiles(const std::array<std::string, kHelpSlots>& files) { g_slots = files; }
+void vSetHelpFiles(const std::array<std::string, kHelpSlots>& files, const std::string& helpFolder) {
+    g_slots = files;
+    g_helpFolder = helpFolder;
+}
 
 void vSetChannelHelpContextSource(int (*source)()) { g_channelContext = source; }
 
@@ -86,7 +112,16 @@ int iCheckHelpFile(int slot) {
     const std::string& path = g_slots[static_cast<size_t>(slot)];
     std::error_code ec;
     if (!path.empty() && std::filesystem::is_regular_file(path, ec)) return 1;
-    const std::string text = std::string(pcSprachText(kDateiA)) + "\"" + path + "\"" + pcSprachText(kDateiB);
+    std::string text;
+    if (!g_helpFolder.empty() && !std::filesystem::is_directory(g_helpFolder, ec)) {
+        // Not one file gone from an installation: none was ever installed.
+        const std::string ordner = path.empty() ? g_helpFolder : std::filesystem::path(path).parent_path().string();
+        text = path.empty() ? std::string(pcSprachText(kKeineHilfe))
+                            : pcSprachText(kNichtInstalliertA) + ("\"" + path + "\"") + pcSprachText(kNichtInstalliertB);
+        text += "\"" + ordner + "\".";
+    } else {
+        text = std::string(pcSprachText(kDateiA)) + "\"" + path + "\"" + pcSprachText(kDateiB);
+    }
     iShowMeldung(0, 3, 1, pcSprachText(kTitelMitteilung), text, 0);
     return 0;
 }
@@ -228,8 +263,15 @@ void vShowORVAInfo(int mode, const std::string& program, const std::string& swVe
 int iGetInfoPanel() { return uiPanelExists(g_infoPanel) ? g_infoPanel : 0; }
 
 void vLinkKVRWeb() {
-    if (uiOpenWithSystemViewer(kMakerWebPage) == 1) return;
-    iShowMeldung(0, 3, 0, "", pcSprachText(kKeinInternet), 0);
+    // The opener may find no browser only after it started: it tells so by
+    // its end, and the user is told then.
+    const auto gescheitert = [](int grund) {
+        if (grund == UI_VIEWER_NONE)
+            iShowMeldung(0, 3, 0, "", std::string(pcSprachText(kKeinBrowser)) + kMakerWebPage, 0);
+        else
+            iShowMeldung(0, 3, 0, "", pcSprachText(kKeinInternet), 0);
+    };
+    uiOpenWithSystemViewer(kMakerWebPage, gescheitert);
 }
 
 const char* pcGetMakerWebPage() { return kMakerWebPage; }

@@ -12,14 +12,18 @@
 inline constexpr int kHelpSlots = 9;
 
 // The nine help-file slots; the device state fills them (core/help_files.h).
-void vSetHelpFiles(const std::array<std::string, kHelpSlots>& files);
+// helpFolder: the folder the maker's help files are installed in; while it
+// does not exist, a missing file is told as one this program comes without.
+void vSetHelpFiles(const std::array<std::string, kHelpSlots>& files, const std::string& helpFolder = {});
 // The help context of the current channel's function (event -1, document 3);
 // registered by the parameter catalogue when the program starts; 0: none.
 void vSetChannelHelpContextSource(int (*source)());
 // The path held in a slot ("" for an empty slot or another number).
 std::string sGetHelpFile(int slot);
 // 1 when the slot's file exists; otherwise shows the missing-file message and
-// returns 0. Slots other than 1..8 mean slot 0.
+// returns 0: with the help files installed, the file is missing from them
+// (reinstall); without them, it is one the program comes without. Slots other
+// than 1..8 mean slot 0.
 int iCheckHelpFile(int slot);
 // Callback of Help buttons and direct entry (see the event numbers below).
 // event 1: a Help button; helpNr points to its help number.
@@ -39,6 +43,7 @@ void vShowORVAInfo(int mode, const std::string& program, const std::string& swVe
                    const std::string& fwVersion);
 int iGetInfoPanel();   // the panel shown, 0 none
 
-// Opens the maker's web page; tells the user when that fails.
+// Opens the maker's web page; tells the user when no browser opens it (also
+// when the desktop's opener finds none and ends with an error later).
 void vLinkKVRWeb();
 const char* pcGetMakerWebPage();

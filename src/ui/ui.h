@@ -301,6 +301,10 @@ int uiSetItemChecked(int panel, int control, int index, bool checked);  // check
 int uiGetItemChecked(int panel, int control, int index);                // 0/1 or error
 int uiSetItemTextColor(int panel, int control, int index, int rgb);    // check list
 int uiGetItemTextColor(int panel, int control, int index);             // 0xRRGGBB or error
+// Columns of a check list: an item's label is its fields separated by '\t';
+// field i+1 begins at stops[i] (pixels from the list's left edge), after a
+// vertical line. A field longer than its column ends in "...".
+int uiSetListColumns(int panel, int control, const std::vector<int>& stops);
 
 // Tab control: pages are panels.
 int uiTabInsertPage(int panel, int tab, int index, const std::string& label); // page panel id
@@ -629,6 +633,15 @@ std::string uiGetAppDataFolder();
 // Opens a file or web address with the system's viewer (no shell is involved).
 // Returns 1 when the viewer was started.
 int uiOpenWithSystemViewer(const std::string& pathOrUrl);
+// Why a viewer did not open what it was given.
+enum : int {
+    UI_VIEWER_NONE = 1,    // the system has no program to open it (no opener, or the opener found none)
+    UI_VIEWER_FAILED = 2,  // the opener tried and reported a failure
+};
+// The same; `failed` is called with the reason when nothing opens: at once
+// when no opener can be started, or from the event loop when the desktop's
+// opener ends reporting a failure. Returns 1 when the opener was started.
+int uiOpenWithSystemViewer(const std::string& pathOrUrl, std::function<void(int reason)> failed);
 // Tests: records the requests instead of starting anything.
 void uiRecordViewerRequests(bool record);
 std::vector<std::string> uiTakeViewerRequests();

@@ -25,6 +25,7 @@
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <QStyledItemDelegate>
 #include <QStyle>
 #include <QStyleOptionSpinBox>
 #include <QTabWidget>
@@ -1897,6 +1898,64 @@ int uiSetItemChecked(int panel, int ctl, int index, bool checked) {
     if (int e = checkListItem(panel, ctl, index, &item); e) return e;
     QSignalBlocker b(item->listWidget());
     item->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
+    return UI_OK;
+}
+
+namespace {
+// Draws a check list's item as columns: its label's fields at the column
+// stops, each after a vertical line, the check box and the selection as usual.
+class ColumnDelegate : public QStyledItemDelegate {
+public:
+    ColumnDelegate(QListWidget* list, std::vector<int> stops) : QStyledItemDelegate(list), list_(list), stops_(std::move(stops)) {}
+    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        const QStringList felder = index.data(Qt::DisplayRole).toString().split(QLatin1Char('\t'));
+        QStyleOptionViewItem ohneText(option);
+        initStyleOption(&ohneText, index);
+        const QWidget* w = option.widget;
+        QStyle* style = w ? w->style() : QApplication::style();
+        const QRect textRaum = style->subElementRect(QStyle::SE_ItemViewItemText, &ohneText, w);
+        ohneText.text.clear();
+        style->drawControl(QStyle::CE_ItemViewItem, &ohneText, p, w);
+        // The stops count from the list's edge, the item from its viewport.
+        const int versatz = list_->viewport()->mapTo(list_, QPoint(0, 0)).x();
+        const QColor farbe = option.state & QStyle::State_Selected
+                                 ? option.palette.color(QPalette::HighlightedText)
+                                 : index.data(Qt::ForegroundRole).isValid()
+                                       ? index.data(Qt::ForegroundRole).value<QBrush>().color()
+                                       : option.palette.color(QPalette::Text);
+        p->save();
+        p->setFont(option.font);
+        for (qsizetype i = 0; i < felder.size(); ++i) {
+            const int links = i == 0 ? textRaum.left() : stops_[static_cast<size_t>(i - 1)] - versatz;
+            const int rechts = static_cast<size_t>(i) < stops_.size() ? stops_[static_cast<size_t>(i)] - versatz : option.rect.right();
+            if (i > 0) {
+                p->setPen(option.palette.color(QPalette::Mid));
+                p->drawLine(links, option.rect.top(), links, option.rect.bottom());
+            }
+            const int abstand = i == 0 ? 0 : 5;
+            const QRect r(links + abstand, option.rect.top(), std::max(0, rechts - links - abstand - 4), option.rect.height());
+            p->setPen(farbe);
+            p->drawText(r, Qt::AlignVCenter | Qt::AlignLeft,
+                        option.fontMetrics.elidedText(felder[i], Qt::ElideRight, r.width()));
+            if (static_cast<size_t>(i) >= stops_.size()) break;
+        }
+        p->restore();
+    }
+
+private:
+    QListWidget* list_;
+    std::vector<int> stops_;
+};
+}  // namespace
+
+int uiSetListColumns(int panel, int ctl, const std::vector<int>& stops) {
+    ControlRec* c = nullptr;
+    if (int e = lookup(panel, ctl, nullptr, &c); e) return e;
+    if (c->kind != UI_CHECK_LIST) return UI_ERR_KIND;
+    auto* lw = static_cast<QListWidget*>(c->w.data());
+    // The list owns its delegates, the one of before included.
+    lw->setItemDelegate(new ColumnDelegate(lw, stops));
+    lw->viewport()->update();
     return UI_OK;
 }
 

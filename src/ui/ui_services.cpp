@@ -9,15 +9,21 @@
 #include <QFileDialog>
 #include <QFontMetrics>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QTimer>
 #include <QUrl>
 
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
 #include <system_error>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+extern char** environ;
 
 namespace {
 
@@ -186,16 +192,51 @@ std::string uiGetAppDataFolder() {
     return dir;
 }
 
-int uiOpenWithSystemViewer(const std::string& target) {
+int uiOpenWithSystemViewer(const std::string& target) { return uiOpenWithSystemViewer(target, {}); }
+
+int uiOpenWithSystemViewer(const std::string& target, std::function<void(int)> failed) {
     if (g_recordViewer) {
         g_viewerRequests.push_back(target);
         return 1;
     }
     if (!qApp || target.empty()) return 0;
-    QString t = qs(target);
-    QUrl url = (t.startsWith("http://") || t.startsWith("https://")) ? QUrl(t) : QUrl::fromLocalFile(t);
-    // Qt starts the desktop's opener directly with the address as one argument.
-    return QDesktopServices::openUrl(url) ? 1 : 0;
+    const QString t = qs(target);
+    const bool web = t.startsWith("http://") || t.startsWith("https://");
+    const QUrl url = web ? QUrl(t) : QUrl::fromLocalFile(t);
+    // The desktop's opener is started directly with the address as one
+    // argument (no shell). It may find no browser or viewer only after it has
+    // started; it tells by its exit status, which is watched from the event
+    // loop, and the opener is left running as long as the program it started
+    // keeps it: it is never ended from here.
+    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (opener.isEmpty()) {
+        const bool ok = QDesktopServices::openUrl(url);
+        if (!ok && failed) failed(UI_VIEWER_NONE);
+        return ok ? 1 : 0;
+    }
+    const std::string programm = opener.toStdString();
+    const std::string argument = (web ? url.toString(QUrl::FullyEncoded) : url.toLocalFile()).toStdString();
+    std::vector<char*> argv = {const_cast<char*>(programm.c_str()), const_cast<char*>(argument.c_str()), nullptr};
+    pid_t pid = 0;
+    if (posix_spawn(&pid, programm.c_str(), nullptr, nullptr, argv.data(), environ) != 0) {
+        if (failed) failed(UI_VIEWER_NONE);
+        return 0;
+    }
+    auto* wache = new QTimer(qApp);
+    wache->setInterval(100);
+    QObject::connect(wache, &QTimer::timeout, wache, [wache, pid, failed = std::move(failed)] {
+        int status = 0;
+        const pid_t r = waitpid(pid, &status, WNOHANG);
+        if (r == 0) return;
+        wache->stop();
+        wache->deleteLater();
+        if (r != pid || !failed) return;
+        if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return;
+        // xdg-open ends with 3 when it found no program for the address.
+        failed(WIFEXITED(status) && WEXITSTATUS(status) == 3 ? UI_VIEWER_NONE : UI_VIEWER_FAILED);
+    });
+    wache->start();
+    return 1;
 }
 
 void uiRecordViewerRequests(bool record) { g_recordViewer = record; }

@@ -180,6 +180,7 @@ TEST_P(AnalysisData, LampsShowTheBitsOfTheInputsOutputsAndInternalSignals) {
         int nr, bit, panel, an;
         std::string marke;
         bool gedimmt;
+        std::string name;
     };
     std::vector<Lampe> lampen;
     const long start = lGetDatenDurchlaeufe();
@@ -193,7 +194,8 @@ TEST_P(AnalysisData, LampsShowTheBitsOfTheInputsOutputsAndInternalSignals) {
             for (int i = 0; a && i < n; ++i) {
                 const sParArray& d = (*a)[static_cast<std::size_t>(i)];
                 if (!bBitFeld(d.iParamNr)) continue;
-                Lampe l{d.iParamNr, bit[d.iParamNr]++, d.iPanel, -1, "", uiGetDimmed(d.iPanel, d.iCtrl)};
+                Lampe l{d.iParamNr, bit[d.iParamNr]++, d.iPanel, -1, "", uiGetDimmed(d.iPanel, d.iCtrl),
+                        uiGetCaption(d.iPanel, d.iCtrl)};
                 EXPECT_EQ(uiGetControlKind(d.iPanel, d.iCtrl), UI_LED);
                 uiGetInt(d.iPanel, d.iCtrl, &l.an);
                 uiGetText(d.iPanel, d.iTextCtrl, &l.marke);
@@ -206,10 +208,13 @@ TEST_P(AnalysisData, LampsShowTheBitsOfTheInputsOutputsAndInternalSignals) {
         orva_test::WindowWatchdog wache;
         vInitDaten();
     }
-    // One lamp per input, per output and per internal signal, each showing its bit.
+    // One lamp per input, per output and per internal signal, each showing its
+    // bit and named by what it shows, numbered from 1 per kind.
+    const std::map<int, std::string> art = {{10016, "Digital input "}, {10017, "Digital output "}, {10107, "Internal signal "}};
     std::map<int, int> gezaehlt;
     for (const auto& l : lampen) {
         ++gezaehlt[l.nr];
+        EXPECT_EQ(l.name, art.at(l.nr) + std::to_string(l.bit + 1));
         const int bit = l.gedimmt ? 0 : static_cast<int>((werte.at(l.nr) >> l.bit) & 1u);
         EXPECT_EQ(l.an, bit) << l.nr << " bit " << l.bit;
         EXPECT_EQ(l.marke, bit ? "(1)" : "(0)") << l.nr << " bit " << l.bit;

@@ -2,7 +2,8 @@
 // the middle of the run: an error telegram, a wrong check byte, a lost echo,
 // a module that dies halfway through an answer, a module that stops
 // answering. Every run ends by itself (nobody is there to answer a window),
-// fails with its road's code, says why on the error output, and leaves no
+// fails with its road's code, says why on the error output (and asks no
+// question there), and leaves no
 // parameter file half-written: a failed read keeps the file it was to
 // replace as it was. A single spoiled answer may be repaired instead (the
 // first generation repeats it): then the run ends with 0 and the whole set. A firmware download in a batch run waits for the
@@ -175,6 +176,8 @@ TEST_P(BatchLineFault, EndsByItselfWithItsCodeAndNoFileHalfWritten) {
     });
     ASSERT_NE(l.code, -1000) << "the run hung:\n" << l.fehlerAusgabe;
     EXPECT_FALSE(m.sim.faultsApplied().empty()) << "the fault never came";
+    // Nobody is there to answer: the run asks nothing, it tells the error.
+    EXPECT_EQ(l.fehlerAusgabe.find("Do you want to repeat the process?"), std::string::npos) << l.fehlerAusgabe;
     if (f.stoerung == Stoerung::EinmalFalsch && l.code == 0) {
         // Repaired: a read wrote the whole set in place of the old file.
         const std::string neu = inhalt(datei);

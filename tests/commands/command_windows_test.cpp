@@ -13,6 +13,7 @@
 #include "core/device_state.h"
 #include "resources/command_panels.h"
 #include "ui/message_box.h"
+#include "ui/ui_screen.h"
 
 using namespace cmd_test;
 using orva_sim::Family;
@@ -100,8 +101,10 @@ const auto kName = [](const auto& i) { return "Gen" + std::to_string(i.param); }
 INSTANTIATE_TEST_SUITE_P(Generations, AnalogOutputWindow, testing::Values(2), kName);
 INSTANTIATE_TEST_SUITE_P(Generations, AnalogOutputMenu, testing::Values(1, 2), kName);
 
-// Pictures of the windows, when ORVA_SCREENSHOT_DIR names a folder
-// (scripts/screenshots.sh): both channels in "Remote ORVA" and "Active".
+// Pictures of the windows on a 1024x768 screen, when ORVA_SCREENSHOT_DIR
+// names a folder (scripts/screenshots.sh): both channels in "Remote ORVA" and
+// "Active"; and manual operation as it opens, its second channel without a
+// controller function, each column saying why it is dimmed.
 class CommandScreenshots : public Modul {};
 
 TEST_P(CommandScreenshots, ScreenshotsOfTheCommandWindows) {
@@ -112,28 +115,32 @@ TEST_P(CommandScreenshots, ScreenshotsOfTheCommandWindows) {
         int ok;
         const char* name;
         int karte;
+        bool uebernommen;
     };
-    for (const Bild& b : {Bild{vInitVentilDirekt, P_VENTBET_OK_TASTE, "valve_operation.png", 1},
-                          Bild{vInitORVASollwert, P_ORVASOLL_OK_TASTE, "setpoint_simulation.png", 3},
-                          Bild{vInitHandbetriebSteuerung, P_HANDBETR_OK_TASTE, "manual_drive.png", 3}}) {
+    for (const Bild& b : {Bild{vInitVentilDirekt, P_VENTBET_OK_TASTE, "valve_operation.png", 1, true},
+                          Bild{vInitORVASollwert, P_ORVASOLL_OK_TASTE, "setpoint_simulation.png", 3, true},
+                          Bild{vInitHandbetriebSteuerung, P_HANDBETR_OK_TASTE, "manual_drive.png", 3, true},
+                          Bild{vInitHandbetriebSteuerung, P_HANDBETR_OK_TASTE, "manual_drive_dimmed.png", 3, false}}) {
         TearDown();
         verbinden(Family::ZT4, 2, b.karte);
+        uiSetScreenSizeOverride(768, 1024);
         vSetAlleReglerFreiFlag(1);
         iSetSprache(1);
         for (int c = 0; c < 2; ++c) {
-            cSetParamValue(kReglerModus, c, nullptr, kReglerModusMitRegelung, 0.0);
+            cSetParamValue(kReglerModus, c, nullptr, b.uebernommen || c == 0 ? kReglerModusMitRegelung : 0, 0.0);
             cSetParamValue(901, c, nullptr, 2 * c, 0.0);
             cSetParamValue(902, c, nullptr, 2 * c + 1, 0.0);
         }
         const std::string pfad = std::string(dir) + "/" + b.name;
         const int ok = b.ok;
-        Ablauf a(uebernehmen(0) + uebernehmen(1) +
-                 std::vector<Schritt>{{[] { return true; },
-                                       [pfad, ok] {
-                                           uiProcessSystemEvents();
-                                           uiSavePanelPicture(panel(), pfad);
-                                           druecke(ok);
-                                       }}});
+        std::vector<Schritt> schritte;
+        if (b.uebernommen) schritte = uebernehmen(0) + uebernehmen(1);
+        schritte.push_back({[] { return offen(); }, [pfad, ok] {
+                                uiProcessSystemEvents();
+                                uiSavePanelPicture(panel(), pfad);
+                                druecke(ok);
+                            }});
+        Ablauf a(schritte);
         b.fenster();
         ASSERT_TRUE(a.fertig()) << b.name;
         EXPECT_TRUE(QFile::exists(QString::fromStdString(pfad)));

@@ -1,6 +1,7 @@
 // Manual operation against the simulated module: the movements reach the
 // module as control words, by key, latched toggle or the channel network.
 #include "analysis/manual_drive.h"
+#include "catalogue/state_params.h"
 #include "command_fixture.h"
 #include "core/device_state.h"
 #include "resources/command_panels.h"
@@ -108,13 +109,25 @@ TEST_P(ManualWindow, TheChannelNetworkWritesNothingUntilSentAndStopsTogether) {
     EXPECT_FALSE(bHandVerbundLaeuft());
 }
 
+// A column without controller function is dimmed whole and says why; a
+// column dimmed for its modes names the two modes that move it, and says
+// nothing once they are set.
 TEST_P(ManualWindow, AControllerWithoutControllerFunctionHasItsWholeColumnDimmed) {
     cSetParamValue(kReglerModus, 1, nullptr, kOhneRegelung, 0.0);
+    iSetSprache(1);
     std::vector<int> hell;
-    Ablauf a(uebernehmen(0) +
+    auto hinweis = [](int c) {
+        std::string t;
+        uiGetText(panel(), iGetHandHinweis(c), &t);
+        return t;
+    };
+    std::string amAnfang, spalte2;
+    Ablauf a(std::vector<Schritt>{{[] { return offen(); }, [&] { amAnfang = hinweis(0); }}} + uebernehmen(0) +
              std::vector<Schritt>{
                  {[] { return !uiGetDimmed(panel(), ctrl(0, HK_TASTE1_1)); },
                   [&] {
+                      EXPECT_EQ(hinweis(0), "") << "column 1 moves: nothing to explain";
+                      spalte2 = hinweis(1);
                       for (int i = 0; i <= HK_SEND; ++i)
                           if (!uiGetDimmed(panel(), ctrl(1, i))) hell.push_back(i);
                       // Neither its key nor a commit of its toggle moves it.
@@ -132,6 +145,8 @@ TEST_P(ManualWindow, AControllerWithoutControllerFunctionHasItsWholeColumnDimmed
     ASSERT_TRUE(a.fertig()) << a.erledigt();
     EXPECT_TRUE(hell.empty()) << "control " << (hell.empty() ? -1 : hell.front()) << " of column 2 is operable";
     EXPECT_FALSE(bewegungGesendet(1));
+    EXPECT_EQ(amAnfang, "To move: Operating mode \"Remote ORVA\",\nthen Control mode \"Active\".");
+    EXPECT_EQ(spalte2, "This channel has no controller function:\nthere is nothing to move by hand.");
 }
 
 TEST_P(ManualWindow, OneControllerShowsNoNetworkControls) {

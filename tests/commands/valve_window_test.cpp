@@ -77,6 +77,52 @@ TEST_P(ValveWindow, KeysSendTheSlideValueAndStopOnReleaseOrWhenDraggedOff) {
     EXPECT_FALSE(uiTimerCallbacksSuspended());
 }
 
+// Each slide shows its value in per cent beside its name and follows it as
+// the user moves it; the operating-mode ring shows "Remote ORVA" whole, as a
+// choice and as an indicator.
+TEST_P(ValveWindow, TheSlidesShowTheirValueAndTheRingItsModeWhole) {
+    auto anzeige = [](int c, int seite) {
+        std::string t;
+        uiGetText(panel(), iGetVentilAnzeige(c, seite), &t);
+        return t;
+    };
+    auto ringBreite = [this] {
+        int w = 0;
+        uiGetGeometry(panel(), ctrl(0, VK_OPERATION), nullptr, nullptr, nullptr, &w);
+        return w;
+    };
+    std::string amAnfang, nachTasten;
+    int wert = -1, alsWahl = 0, alsAnzeige = 0;
+    Ablauf a(std::vector<Schritt>{{[] { return offen(); },
+                                   [&] {
+                                       amAnfang = anzeige(1, 1);
+                                       alsWahl = ringBreite();
+                                   }}} +
+             uebernehmen(0) +
+             std::vector<Schritt>{
+                 {tasteFrei(),
+                  [&] {
+                      alsAnzeige = ringBreite();
+                      // The keys of a user on the slide.
+                      QWidget* schieber = uiControlWidget(panel(), ctrl(0, VK_STROM1));
+                      schieber->setFocus();
+                      QTest::keyClick(schieber, Qt::Key_PageUp);
+                      QTest::keyClick(schieber, Qt::Key_Right);
+                      uiGetInt(panel(), ctrl(0, VK_STROM1), &wert);
+                      nachTasten = anzeige(0, 0);
+                      druecke(P_VENTBET_OK_TASTE);
+                  }},
+             });
+    vInitVentilDirekt();
+    ASSERT_TRUE(a.fertig()) << a.erledigt();
+    EXPECT_EQ(amAnfang, "0 %");
+    EXPECT_GT(wert, 0);
+    EXPECT_EQ(nachTasten, std::to_string(wert) + " %");
+    const int noetig = uiGetRingWidthFor("Remote ORVA");
+    EXPECT_GE(alsWahl, noetig);
+    EXPECT_GE(alsAnzeige, noetig) << "as an indicator the ring is 9 pixels narrower";
+}
+
 // The key is let go while its current is still on its way: the module has
 // taken the current and its answer is not out yet. The zero goes out next,
 // before any status read of the window's poll.

@@ -359,6 +359,42 @@ TEST_F(ProfileWindow, RingsOfferTheCatalogueChoicesAndHelpOpensTheTopic)
            }});
 }
 
+// In every language the names of the number fields end before the graph
+// begins, and every ring is wide enough for each of its choices: the
+// sequence end ("Command  = Target") and, also narrowed while they take no
+// input, the module's operating mode ("Remote ORVA") and control mode.
+TEST_F(ProfileWindow, NamesClearTheGraphAndRingsShowTheirChoicesWhole)
+{
+    for (int sprache : {0, 1, 2}) {
+        SCOPED_TRACE(sprache);
+        iSetSprache(sprache);
+        fahre({[&](int p) {
+            int grafikLinks = 0;
+            uiGetGeometry(p, iProfGenCtrl(PG_GRAPH), nullptr, &grafikLinks, nullptr, nullptr);
+            for (int nr : {PG_PROFNR, PG_SEQNR, PG_SOLLPOS, PG_GESCHW, PG_BESCHL, PG_VERZOEG, PG_STOPZEIT}) {
+                const int c = iProfGenCtrl(nr);
+                int links = 0;
+                uiGetLabelPosition(p, c, nullptr, &links);
+                EXPECT_LT(links + uiGetTextWidth(p, c, uiGetCaption(p, c)), grafikLinks)
+                    << uiGetCaption(p, c) << " runs into the graph";
+            }
+            for (int nr : {PG_SEQENDE, PG_SEQAKTAUSG, PG_PROFENDE, PG_OPERATION, PG_BETRIEB}) {
+                const int c = iProfGenCtrl(nr);
+                int breite = 0;
+                uiGetGeometry(p, c, nullptr, nullptr, nullptr, &breite);
+                // The two rings of the module's state lose 9 pixels while they take no input.
+                if (nr == PG_OPERATION || nr == PG_BETRIEB) breite -= 9;
+                for (int i = 0; i < uiGetItemCount(p, c); ++i) {
+                    std::string wahl;
+                    uiGetItemLabel(p, c, i, &wahl);
+                    EXPECT_GE(breite, uiGetRingWidthFor(wahl)) << "\"" << wahl << "\" is cut";
+                }
+            }
+            druecke(PG_ABBR_TASTE);
+        }});
+    }
+}
+
 TEST_F(ProfileWindow, ScreenshotsOfTheProfileGenerator)
 {
     const char* ordner = std::getenv("ORVA_SCREENSHOT_DIR");

@@ -111,19 +111,29 @@ TEST_F(DeviceInfoWindows, OverviewOnlyOverUsbAndANoticeWithoutModules) {
     EXPECT_EQ(h[0].text.rfind("No Kelvarin device can be found on the system!", 0), 0u);
 }
 
+// A module the system names "Prüfstand Süd": the overview shows its name,
+// serial number and status each in its column, without bars of text between
+// them.
 TEST_F(DeviceInfoWindows, ScreenshotOfTheDeviceOverview) {
     orva_test::WindowWatchdog watchdog;
     orva_sim::Pty pty;
     ASSERT_TRUE(pty.ok());
-    ::setenv("ORVA_PORTS", (pty.path() + " 10C4:833F SIM4711 Bench").c_str(), 1);
+    ::setenv("ORVA_PORTS", (pty.path() + " 10C4:833F SIM4711 Prüfstand Süd").c_str(), 1);
     vSetInterface(1);
     const std::string bild = bildPfad(dir_, "device_overview.png");
+    std::vector<std::string> zeilen;
     whenOpen(iGetUSBSelectionPanel, [&](int p) {
+        for (int i = 0; i < uiGetItemCount(p, P_USB_SELECTION); ++i) {
+            std::string z;
+            uiGetItemLabel(p, P_USB_SELECTION, i, &z);
+            zeilen.push_back(z);
+        }
         uiSavePanelPicture(p, bild);
         orva_test::press(p, P_USB_ABBR_TASTE);
     });
     EXPECT_EQ(iInitGeraeteInfo(), 0);
     EXPECT_EQ(iGetUSBSelectionPanel(), 0);
+    EXPECT_EQ(zeilen, std::vector<std::string>{"Prüfstand Süd\tSIM4711\tavailable"});
 }
 
 }  // namespace

@@ -96,7 +96,7 @@ protected:
     }
 };
 
-TEST(Rs232Label, CutAtFortyOneCharacters) {
+TEST(Rs232Label, CutAtFortyOneCharactersAndNoEmptyBrackets) {
     struct Case {
         std::string name, description, label;
     };
@@ -106,6 +106,8 @@ TEST(Rs232Label, CutAtFortyOneCharacters) {
         {"/dev/ttyS0", d40, "/dev/ttyS0 (" + d40 + ")"},
         {"/dev/ttyS0", d40 + "e", ("/dev/ttyS0 (" + d40).substr(0, 38) + "..)"},
         {"/dev/ttyS0", d40 + "\xC3\xA4", ("/dev/ttyS0 (" + d40).substr(0, 38) + "..)"},
+        // Without a description: the path alone, no empty brackets.
+        {"/dev/pts/9", "", "/dev/pts/9"},
     };
     for (const Case& c : cases) EXPECT_EQ(sRs232Label(SerialPortInfo{c.name, c.description}), c.label);
     EXPECT_EQ(sRs232Label(SerialPortInfo{"/dev/ttyS0", d40}).size(), 40u);

@@ -3,7 +3,11 @@
 #include "catalogue/state_params.h"
 #include "panel_fixture.h"
 
+#include <QRect>
+
 #include <cctype>
+#include <string>
+#include <vector>
 
 #include "catalogue/value_texts.h"
 #include "mainwin/block_states.h"
@@ -53,6 +57,70 @@ INSTANTIATE_TEST_SUITE_P(
             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
         return n;
     });
+
+// What a channel page shows of its drawing: no line piece left leading to a
+// block, name or output the page hides for the module, no picture lying on
+// another (the channel enable and the HOLD enable of a fieldbus module).
+struct ZeichnungFall {
+    const char* name;
+    int family, card;
+    char bus;   // the fieldbus letter, 0 none
+};
+
+class PageDrawing : public PanelTest, public ::testing::WithParamInterface<ZeichnungFall> {};
+
+TEST_P(PageDrawing, NoLineLeadsToAHiddenBlockAndNoPictureLiesOnAnother) {
+    const ZeichnungFall& f = GetParam();
+    std::string k = pucGetDefKonfigByte(f.family, f.card);
+    if (f.bus) k[KONFIG_POS_FELDBUS] = f.bus;
+    baue({f.family, f.card, 2, k});
+    const int page = seite(0);
+    struct Teil {
+        int id, kind;
+        QRect r;
+        bool sichtbar;
+    };
+    std::vector<Teil> teile;
+    for (int c = 1; c < 2000; ++c) {
+        const int kind = uiGetControlKind(page, c);
+        if (kind < 0 || c == ERR_RAHMEN) continue;
+        int t = 0, l = 0, h = 0, w = 0;
+        uiGetGeometry(page, c, &t, &l, &h, &w);
+        teile.push_back({c, kind, QRect(l, t, w, h), uiGetVisible(page, c)});
+    }
+    // An end of a line meets what lies within a few pixels of it.
+    auto trifft = [&](const Teil& linie, QPoint ende, bool sichtbar) {
+        const QRect nahe(ende - QPoint(10, 10), QSize(21, 21));
+        for (const Teil& t : teile)
+            if (t.id != linie.id && t.sichtbar == sichtbar && t.r.intersects(nahe)) return true;
+        return false;
+    };
+    for (const Teil& t : teile) {
+        if (!t.sichtbar || t.kind != UI_DECORATION || (t.r.height() > 2 && t.r.width() > 2)) continue;
+        const bool waagrecht = t.r.height() <= 2;
+        const QPoint a = t.r.topLeft();
+        const QPoint b = waagrecht ? QPoint(t.r.right(), t.r.top()) : QPoint(t.r.left(), t.r.bottom());
+        for (const QPoint& ende : {a, b})
+            EXPECT_TRUE(trifft(t, ende, true) || !trifft(t, ende, false))
+                << f.name << ": line " << t.id << " at (" << t.r.left() << ", " << t.r.top()
+                << ") leads to what the page hides";
+    }
+    for (std::size_t i = 0; i < teile.size(); ++i)
+        for (std::size_t j = i + 1; j < teile.size(); ++j) {
+            if (!teile[i].sichtbar || !teile[j].sichtbar || teile[i].kind != UI_PICTURE || teile[j].kind != UI_PICTURE)
+                continue;
+            EXPECT_FALSE(teile[i].r.intersects(teile[j].r))
+                << f.name << ": pictures " << teile[i].id << " and " << teile[j].id << " lie on each other";
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(Modules, PageDrawing,
+                         ::testing::Values(ZeichnungFall{"GN6", DEVICE_GN6, 0, 0}, ZeichnungFall{"BZF", DEVICE_BZF, 0, 0},
+                                           ZeichnungFall{"ZT4_Profibus", DEVICE_ZT4, 1, 'B'},
+                                           ZeichnungFall{"ZT4_controller_CANopen", DEVICE_ZT4, 3, 'C'},
+                                           ZeichnungFall{"RLQ_CANopen", DEVICE_RLQ, 0, 'C'},
+                                           ZeichnungFall{"HX5_controller", DEVICE_HX5, 3, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PanelTest, TheSameModuleKeepsItsPanelAnotherCardTypeReloadsIt) {
     const int p1 = baue({DEVICE_ZT4, 1});

@@ -6,6 +6,7 @@
 #include "catalogue/state_params.h"
 #include "app/menu_commands.h"
 #include "catalogue/value_store.h"
+#include "common/test_env.h"
 #include "common/window_helpers.h"
 #include "mainwin/file_menu_dialogs.h"
 #include "resources/file_info_panel.h"
@@ -89,6 +90,23 @@ TEST_F(FileMenuDialogs, MenuInformationIsReadOnly) {
     });
     vRunMenuBefehl(9);
     EXPECT_EQ(wert(kBearbeiter), "Anna");
+}
+
+// The window of File > Save as in French, its longest names, filled in
+// (docs/screenshots/file_info_fr.png).
+TEST_F(FileMenuDialogs, ScreenshotOfTheFileInformation) {
+    const char* ziel = std::getenv("ORVA_SCREENSHOT_DIR");
+    const orva_test::TempDir dir;
+    const std::string bild = (ziel ? std::string(ziel) : dir.path().string()) + "/file_info_fr.png";
+    iSetSprache(2);
+    cSetParamValue(kBearbeiter, 0, "Anna", 0, 0.0);
+    cSetParamValue(kBemerkung, 0, "Banc d'essai 3", 0, 0.0);
+    orva_test::whenOpen(iGetDateiInfoPanel, [&bild](int p) {
+        EXPECT_EQ(uiSavePanelPicture(p, bild), UI_OK);
+        press(p, DATINFO_ABBR);
+    });
+    EXPECT_EQ(iDateiInfo(DATEI_INFO_NEU, "/donnees/presse3.par"), 0);
+    iSetSprache(0);
 }
 
 // Choosing a language relabels the menus at once; Cancel goes back and the

@@ -219,6 +219,10 @@ TEST_F(Menus, StatusLineShowsConnectionAndErrors) {
         iReadStatuszeile(line, &t, field);
         return t;
     };
+    // Off-line before any module answered: no link to name.
+    vRefreshStatusLine();
+    EXPECT_EQ(text(0, 1), "");
+    vSetModulGeantwortetFlag(1);
     vRefreshStatusLine();
     EXPECT_EQ(text(0, 1), "USB (v2)");
     EXPECT_EQ(text(0, 2), "OFF-Line");

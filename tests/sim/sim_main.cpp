@@ -149,8 +149,11 @@ int main(int argc, char** argv) {
     }
     auto p = sim.profile();
     std::printf("%s\n", sim.portPath().c_str());
-    std::printf("# %s, generation %d; ports.txt line: %s %04X:%04X %s\n", p.deviceType.c_str(), p.generation,
-                sim.portPath().c_str(), p.vendorId, p.productId, p.serialNumber.c_str());
+    // The line names the module, as a module's own USB name does in the
+    // program's device overview.
+    std::printf("# %s, generation %d; ports.txt line: %s %04X:%04X %s %s\n", p.deviceType.c_str(),
+                p.generation, sim.portPath().c_str(), p.vendorId, p.productId, p.serialNumber.c_str(),
+                p.deviceType.c_str());
     std::fflush(stdout);
     while (!g_stop) {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));

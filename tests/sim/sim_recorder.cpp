@@ -121,8 +121,17 @@ std::vector<std::string> SimRecorder::lines(bool withIndex, bool readAhead) {
         if (!settings_.waveforms && live_)
             if (const auto v = live_(code)) value = *v;
         std::string line = encode(value);
-        if (fault && j == 0 && settings_.fault == RecorderFault::Garbage) line = "x" + line.substr(1);
-        if (fault && j == 0 && settings_.fault == RecorderFault::LongLine) line = "+" + std::string(14, '0');
+        // The first character spoiled, or a sign and fourteen digits, written
+        // in place: g++ 12 at -O2 sees a false overlap where a literal is
+        // copied into the string (-Wrestrict).
+        if (fault && j == 0 && settings_.fault == RecorderFault::Garbage) {
+            if (line.empty()) line.push_back('x');
+            else line[0] = 'x';
+        }
+        if (fault && j == 0 && settings_.fault == RecorderFault::LongLine) {
+            line.assign(15, '0');
+            line[0] = '+';
+        }
         out.push_back(line);
         ++j;
     }

@@ -118,14 +118,38 @@ TEST_F(Help, StandAloneLphAndWheelCountPickTheirFiles) {
     EXPECT_EQ(sGetHelpFile(7), dir.path().string() + "/QRN_Straddle_Carrier_8wheel_Instruction_e.chm");
 }
 
+// A file missing from the installed help files is reported with its path
+// and the advice to reinstall; while the help folder does not exist at all,
+// the program says that it comes without the help files and where they go:
+// reinstalling would not bring them.
 TEST_F(Help, AMissingFileIsReportedWithItsPath) {
     device(1, '0', 'A');
+    const std::string ordner = dir.path().string() + "/helpfiles/Kelvarin";
     vMeldungScript({MELDUNG_PRESS_2});
-    iShowHelp(0, 0, -1, nullptr, 4, 0);   // fieldbus description: an empty slot here
+    iShowHelp(0, 0, -1, nullptr, 2, 0);   // the operating instructions
     auto h = vTakeMeldungHistory();
     ASSERT_EQ(h.size(), 1u);
-    EXPECT_EQ(h[0].text, "Unable to open file\n\"\"\nPlease reinstall the ORVA software.");
+    EXPECT_EQ(h[0].text, "The help file\n\"" + help("RLQ_OperatingInstructions_amplifire_e.chm") +
+                             "\"\nis not installed: ORVA comes without the maker's help files,\n"
+                             "and reinstalling ORVA does not bring them.\nThe help files belong in the folder\n\"" +
+                             ordner + "\".");
     EXPECT_EQ(h[0].kind, 3);
+    vMeldungScript({MELDUNG_PRESS_2});
+    iShowHelp(0, 0, -1, nullptr, 4, 0);   // fieldbus description: an empty slot here
+    h = vTakeMeldungHistory();
+    ASSERT_EQ(h.size(), 1u);
+    EXPECT_EQ(h[0].text, "This help is not installed: ORVA comes without the maker's help files,\n"
+                         "and reinstalling ORVA does not bring them.\nThe help files belong in the folder\n\"" +
+                             ordner + "\".");
+    EXPECT_TRUE(uiTakeViewerRequests().empty());
+
+    // The help files installed, one of them missing.
+    std::filesystem::create_directories(ordner);
+    vMeldungScript({MELDUNG_PRESS_2});
+    iShowHelp(0, 0, -1, nullptr, 4, 0);
+    h = vTakeMeldungHistory();
+    ASSERT_EQ(h.size(), 1u);
+    EXPECT_EQ(h[0].text, "Unable to open file\n\"\"\nPlease reinstall the ORVA software.");
     EXPECT_TRUE(uiTakeViewerRequests().empty());
 
     iSetSprache(0);

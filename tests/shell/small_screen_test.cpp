@@ -4,8 +4,6 @@
 // parameters) open wholly on the screen, at the lower left of the main window,
 // and no button of theirs lies on a text.
 #include <QAbstractButton>
-#include <QFontMetrics>
-#include <QLabel>
 #include <QTest>
 
 #include <cstdlib>
@@ -18,20 +16,17 @@
 #include "program_fixture.h"
 #include "resources/main_panels.h"
 #include "ui/ui_screen.h"
+#include "window_texts.h"
 
 namespace program_test {
 namespace {
 
 using orva_sim::Family;
+using window_texts::wo;
 
 constexpr int kHoehe = 768, kBreite = 1024;
 constexpr int kKonfigMenu = 23, kFilterPunkt = 26, kFehlerPunkt = 27;
 constexpr int kFeldbusMenu = 39, kFeldbusParameterPunkt = 41;
-
-std::string wo(const QRect& r) {
-    return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
-           std::to_string(r.height());
-}
 
 // What a test saw of a window while it was open.
 struct Gesehen {
@@ -41,28 +36,6 @@ struct Gesehen {
     std::vector<std::string> fehler;  // buttons that lie on a text
 };
 
-// Buttons on texts: each label's letters (as they are laid out in it) against
-// every visible button of the same window.
-std::vector<std::string> knoepfeAufTexten(QWidget* fenster) {
-    std::vector<std::string> fehler;
-    std::vector<std::pair<QRect, std::string>> texte;
-    for (QLabel* l : fenster->findChildren<QLabel*>()) {
-        if (!l->isVisibleTo(fenster) || l->text().trimmed().isEmpty()) continue;
-        const int flags = static_cast<int>(l->alignment()) | (l->wordWrap() ? Qt::TextWordWrap : 0);
-        const QRect r = QFontMetrics(l->font()).boundingRect(l->contentsRect(), flags, l->text());
-        texte.emplace_back(QRect(l->mapTo(fenster, r.topLeft()), r.size()), l->text().toStdString());
-    }
-    for (QAbstractButton* b : fenster->findChildren<QAbstractButton*>()) {
-        if (!b->isVisibleTo(fenster) || b->text().isEmpty()) continue;
-        if (b->parentWidget() != nullptr && qobject_cast<QAbstractButton*>(b->parentWidget())) continue;
-        const QRect k(b->mapTo(fenster, QPoint(0, 0)), b->size());
-        for (const auto& [t, text] : texte)
-            if (k.intersects(t))
-                fehler.push_back("\"" + b->text().toStdString() + "\" at " + wo(k) + " on \"" + text + "\" at " + wo(t));
-    }
-    return fehler;
-}
-
 Gesehen ansehen(int panel) {
     Gesehen g;
     QWidget* w = uiPanelWidget(panel);
@@ -70,7 +43,7 @@ Gesehen ansehen(int panel) {
     g.offen = true;
     g.titel = uiGetPanelTitle(panel);
     g.rahmen = w->frameGeometry();
-    g.fehler = knoepfeAufTexten(w);
+    g.fehler = window_texts::knoepfeAufTexten(w);
     return g;
 }
 

@@ -15,6 +15,7 @@
 #include <QEventLoop>
 #include <QMouseEvent>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -253,9 +254,17 @@ void PanelWindow::keyPressEvent(QKeyEvent* e) {
         dispatch(UiEvent{id_, 0, UI_EVENT_CLOSE, 0, 0});
         return;
     }
-    // Return that no control took presses the dialog's default button.
+    // Return that no control took presses the dialog's default button; one
+    // that a button with the focus left (a button of a page inside the
+    // dialog) presses that button.
     const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
     if (enter && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && p && p->defaultButton > 0) {
+        auto* fokus = qobject_cast<QPushButton*>(QApplication::focusWidget());
+        if (fokus && isAncestorOf(fokus) && fokus->isEnabled() && fokus->isVisible()) {
+            e->accept();
+            fokus->click();
+            return;
+        }
         const ControlRec* c = control(id_, p->defaultButton);
         if (c && c->visible && !c->dimmed) {
             e->accept();

@@ -243,7 +243,13 @@ std::string manuell(const char* name, std::vector<std::string>& abgeschnitten, s
     };
     const bool ok = bedienen({
         {[] { EXPECT_TRUE(klicke("Next  >")); }, [] { return iGetWizardSeite() == WIZ_GERAET; }},
-        {[] { EXPECT_TRUE(klicke("Manual")); }, dialogOffen},
+        // Manual taken with Return, as a user who reached it with Tab takes it.
+        {[] {
+             QWidget* manuell = uiControlWidget(iGetWizardSeitenPanel(), DEV_SEL_MANUEL);
+             manuell->setFocus();
+             returnDruecken();
+         },
+         dialogOffen},
         {[&] {
              ansehen("function_selection_device_type.png");
              for (QAbstractButton* b : uiPanelWidget(uiTopPopup())->findChildren<QAbstractButton*>())

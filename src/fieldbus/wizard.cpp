@@ -618,35 +618,6 @@ void hauptfensterNeu() {
 constexpr int kAuswahlMarke = 30;
 constexpr int kAuswahlLuecke = 6;
 
-// A text with each line that is wider than `breite` (in the control's font)
-// broken at blanks: after a comma where one lies in the part that fits, else
-// at the last blank that fits.
-std::string umbrochen(int page, int ctrl, const std::string& text, int breite) {
-    std::string aus;
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        const std::size_t ende = std::min(text.find('\n', start), text.size());
-        std::string zeile = text.substr(start, ende - start);
-        while (uiGetTextWidth(page, ctrl, zeile) > breite) {
-            std::size_t bruch = std::string::npos, kommaBruch = std::string::npos;
-            for (std::size_t p = zeile.find(' '); p != std::string::npos; p = zeile.find(' ', p + 1)) {
-                if (uiGetTextWidth(page, ctrl, zeile.substr(0, p)) > breite) break;
-                bruch = p;
-                if (p > 0 && zeile[p - 1] == ',') kommaBruch = p;
-            }
-            if (kommaBruch != std::string::npos) bruch = kommaBruch;
-            if (bruch == std::string::npos || bruch == 0) break;   // one word wider than the page
-            aus += zeile.substr(0, bruch) + '\n';
-            zeile.erase(0, bruch + 1);
-        }
-        aus += zeile;
-        if (ende >= text.size()) break;
-        aus += '\n';
-        start = ende + 1;
-    }
-    return aus;
-}
-
 }  // namespace
 
 std::string sWizardTempDatei() { return uiGetAppDataFolder() + "/" + kTempName; }
@@ -667,7 +638,7 @@ int vWriteAuswahlFenster(int parent, int count, const std::vector<std::string>& 
     for (int i = 0; i < kAuswahlOptionen; ++i) {
         const int ctrl = iAuswahlWahl(i);
         const std::string text = i < static_cast<int>(texts.size()) ? sCutText(texts[static_cast<std::size_t>(i)], kMaxAuswahlText) : "";
-        const std::string gezeigt = umbrochen(page, ctrl, text, breite - kAuswahlMarke);
+        const std::string gezeigt = uiWrapText(page, ctrl, text, breite - kAuswahlMarke);
         uiSetCaption(page, ctrl, gezeigt);
         const bool sichtbar = i < n && !text.empty();
         uiSetVisible(page, ctrl, sichtbar);

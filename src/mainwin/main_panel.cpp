@@ -136,6 +136,8 @@ int loadPanel(int layout) {
                                                          std::to_string(i + 1));
         loadPictures(page, layout, i);
         colourLamps(page, layout, i);
+        // The drivers' enable inputs end at their lamps.
+        for (int c : {kp::EIN1_VT1, kp::EIN1_VT2}) uiSetJustify(page, c, UI_JUSTIFY_RIGHT);
         for (const UiControlDef& c : channelPageDef(layout, i).controls) uiSetCallback(page, c.id, pageEvent);
     }
     return panel;

@@ -377,12 +377,13 @@ void monitoring(Builder& b, const Columns& c, int layout) {
     const int top = layout == LAYOUT_VERSTAERKER ? 420 : 520;
     const int left = layout == LAYOUT_VERSTAERKER ? c.rf : c.rp - 60;
     b.block(FF, top, left, "Monitoring", 60, kOutputW);
-    // From the path down to the monitoring: on an amplifier down beside the
-    // block and along to its middle, the arrow into the block.
+    // From the path down to the monitoring: down before the control value's
+    // block (clear of the texts below the controller) and along to the
+    // monitoring's middle, the arrow into the block.
     const int mitte = left + kOutputW / 2;
-    b.vline(L4_1, kPathY, layout == LAYOUT_VERSTAERKER ? c.sg - 30 : mitte, top - kPathY - 10);
+    b.vline(L4_1, kPathY, c.sg - 31, top - kPathY - 10);
     b.arrowDown(P4_1, top - 10, mitte - 4);
-    if (layout == LAYOUT_VERSTAERKER) b.hline(0, top - 10, mitte, c.sg - 30 - mitte + 2);
+    b.hline(0, top - 10, mitte, c.sg - 31 - mitte + 2);
     const int x = left + kOutputW;
     int row = 0;
     auto output = [&](int lineA, int lineB, int arrow, int lampId, int textId, const char* cap) {

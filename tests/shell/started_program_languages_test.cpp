@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QTabWidget>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -182,6 +184,25 @@ TEST_P(StartedProgramLanguages, TheMainPanelStartsInTheSavedLanguage) {
             TearDown();
             SetUp();
         }
+}
+
+// Pictures of the first channel's page in German and French at 1024x768,
+// with the longest controller mode's name, for docs/screenshots.
+TEST_P(StartedProgramLanguages, ScreenshotsOfTheChannelPage) {
+    const char* ordner = std::getenv("ORVA_SCREENSHOT_DIR");
+    if (!ordner || !*ordner) GTEST_SKIP() << "pictures are made by scripts/screenshots.sh";
+    uiSetScreenSizeOverride(768, 1024);
+    modul();
+    ASSERT_NO_FATAL_FAILURE(starte());
+    constexpr int kGeschwindigkeitsregelung = 7;
+    cSetParamValue(kReglerModus, 0, nullptr, kGeschwindigkeitsregelung, 0.0);
+    for (const auto& [sprache, name] : {std::pair{0, "de"}, std::pair{2, "fr"}}) {
+        ASSERT_NO_FATAL_FAILURE(menu_driver::spracheWechseln(sprache));
+        vRefreshMainPanel(1);
+        uiProcessSystemEvents();
+        const auto datei = std::filesystem::path(ordner) / (std::string("main_window_") + name + "_1024x768.png");
+        EXPECT_EQ(uiSavePanelPicture(iGetMainPanelHandle(), datei.string()), UI_OK);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Module, StartedProgramLanguages, ::testing::Values(roads_test::Modul{Family::ZT4, 2, 3}),

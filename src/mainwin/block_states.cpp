@@ -400,6 +400,7 @@ PageOps blockStateOps(int layout, int channel, bool regler) {
         mode = uiWrapText(page, page ? AKT_KANAL : 0, text, kAktKanalBreite);
     }
     o.text(AKT_KANAL, mode);
+    o.show(AKT_KANAL, !mode.empty());   // empty, its background would stand as a sliver
     std::string device;
     int i = 0;
     double d = 0.0;

@@ -28,6 +28,10 @@ constexpr int kBlockH = 70;
 constexpr int kLiveW = 62;
 constexpr int kLiveH = 20;
 constexpr int kPathY = 194;  // the command path's connecting lines
+// The name of an input that ends at its lamp: room for the longest
+// ("nicht benutzt"), shown flush right.
+constexpr int kNameW = 84;
+constexpr int kNameH = 16;
 
 // Columns of the blocks of one layout (left edges).
 struct Columns {
@@ -132,17 +136,21 @@ void commandPath(Builder& b, const Columns& c, int layout) {
         const int psIn[3][7] = {{L1_EIN1_PS, L2_EIN1_PS, P1_EIN1_PS, EIN1_PS, ZUST(35), TEXT_PS_1, 0},
                                 {L1_EIN2_PS, L2_EIN2_PS, P1_EIN2_PS, EIN2_PS, ZUST(36), TEXT_PS_2, 0},
                                 {L1_EIN3_PS, L2_EIN3_PS, P1_EIN3_PS, EIN3_PS, ZUST(37), TEXT_PS_3, 0}};
+        // They stand one row lower than the fixed values' inputs and right of
+        // those inputs' longest names ("nicht benutzt"), below the control
+        // deviation's value.
         const char* names[3] = {"Prof/Seq", "Start", "Stop"};
+        const int x = c.rf - 6;   // their common line
         for (int k = 0; k < 3; ++k) {
-            const int y = 250 + 22 * k;
-            b.vline(psIn[k][1], 240, c.rf - 30, y - 240 + 8);
-            b.hline(psIn[k][0], y + 8, c.rf - 30, 14);
-            b.picture(psIn[k][2], y + 5, c.rf - 33, 8, 8, "junction.svg");
-            b.lamp(psIn[k][4], y + 1, c.rf - 14);
-            b.text(psIn[k][5], y, c.rf + 4, names[k]);
-            b.text(psIn[k][3], y, c.rf + 62, "");
+            const int y = 272 + 22 * k;
+            b.vline(psIn[k][1], 240, x, y - 240 + 8);
+            b.hline(psIn[k][0], y + 8, x, 14);
+            b.picture(psIn[k][2], y + 5, x - 3, 8, 8, "junction.svg");
+            b.lamp(psIn[k][4], y + 1, x + 16);
+            b.text(psIn[k][5], y, x + 34, names[k]);
+            b.text(psIn[k][3], y, x + 92, "");
         }
-        b.hline(L3_EIN_PS, 240, c.fs + kBlockW - 20, c.rf - 30 - c.fs - kBlockW + 22);
+        b.hline(L3_EIN_PS, 240, c.fs + kBlockW - 20, x - c.fs - kBlockW + 22);
         b.vline(L4_EIN_PS, 230, c.fs + kBlockW - 20, 10);
     }
     // Ramp, enabled by an input from above.
@@ -218,9 +226,10 @@ void driverPath(Builder& b, const Columns& c) {
     b.block(VT1, 90, c.vt, "Solenoid\ndriver 1", 64, kDriverW);
     b.enable(AKTIV_MT1, 66, c.vt + kDriverW - 22);
     b.text(TEXT_VT1, 48, c.vt + 18, "Enable");
-    b.text(EIN1_VT1, 66, c.vt - 60, "");
-    b.lamp(ZUST(7), 68, c.vt + 2);
-    b.vline(0, 82, c.vt + 8, 4);
+    // The enable input's name ends left of its lamp, whatever its length.
+    b.text(EIN1_VT1, 66, c.vt - kNameW + 26, "", kNameW, kNameH);
+    b.lamp(ZUST(7), 68, c.vt + 30);
+    b.vline(0, 82, c.vt + 36, 8);
     b.vline(0, 154, c.vt + 42, 16);
     b.arrowDown(0, 168, c.vt + 38);
     b.text(ERR_VT1_KS, 180, c.vt + 30, "E-2");
@@ -247,11 +256,11 @@ void driverPath(Builder& b, const Columns& c) {
     b.block(VT2, 262, c.vt, "Solenoid\ndriver 2", 64, kDriverW);
     b.enable(AKTIV_MT2, 238, c.vt + kDriverW - 22);
     b.text(TEXT_VT2, 216, c.vt + 18, "Enable");
-    b.text(EIN1_VT2, 244, c.vt - 60, "");
-    b.lamp(ZUST(9), 246, c.vt + 2);
-    b.vline(L1_EIN1_VT2, 258, c.vt + 8, 4);
-    b.hline(L2_EIN1_VT2, 253, c.vt - 4, 12);
-    b.picture(P2_EIN1_VT2, 249, c.vt - 6, 8, 8, "junction.svg");
+    b.text(EIN1_VT2, 242, c.vt - kNameW + 20, "", kNameW, kNameH);  // clear of the unit below
+    b.lamp(ZUST(9), 246, c.vt + 30);
+    b.vline(L1_EIN1_VT2, 258, c.vt + 36, 4);
+    b.hline(L2_EIN1_VT2, 253, c.vt + 24, 12);
+    b.picture(P2_EIN1_VT2, 249, c.vt + 22, 8, 8, "junction.svg");
     b.vline(L1_ERR_VT2_KS, 326, c.vt + 42, 10);
     b.arrowDown(P1_ERR_VT2_KS, 334, c.vt + 38);
     b.text(ERR_VT2_KS, 344, c.vt + 30, "E-3");
@@ -368,12 +377,13 @@ void monitoring(Builder& b, const Columns& c, int layout) {
     const int top = layout == LAYOUT_VERSTAERKER ? 420 : 520;
     const int left = layout == LAYOUT_VERSTAERKER ? c.rf : c.rp - 60;
     b.block(FF, top, left, "Monitoring", 60, kOutputW);
-    // From the path down to the monitoring: on an amplifier down beside the
-    // block and along to its middle, the arrow into the block.
+    // From the path down to the monitoring: down before the control value's
+    // block (clear of the texts below the controller) and along to the
+    // monitoring's middle, the arrow into the block.
     const int mitte = left + kOutputW / 2;
-    b.vline(L4_1, kPathY, layout == LAYOUT_VERSTAERKER ? c.sg - 30 : mitte, top - kPathY - 10);
+    b.vline(L4_1, kPathY, c.sg - 31, top - kPathY - 10);
     b.arrowDown(P4_1, top - 10, mitte - 4);
-    if (layout == LAYOUT_VERSTAERKER) b.hline(L4_FF, top - 10, mitte, c.sg - 30 - mitte + 2);
+    b.hline(L4_FF, top - 10, mitte, c.sg - 31 - mitte + 2);
     const int x = left + kOutputW;
     int row = 0;
     auto output = [&](int lineA, int lineB, int arrow, int lampId, int textId, const char* cap) {
@@ -459,7 +469,7 @@ std::vector<UiControlDef> buildPage(int layout, bool lphFirst, std::vector<PageP
     // The error frame first, so that it lies behind everything.
     b.add(ERR_RAHMEN, UI_COMMAND_BUTTON, 2, 2, kPageHeight - 34, kPageWidth - 6, "", UI_MODE_INDICATOR, false);
     b.text(ORVA_NAME, 6, c.out - 60, "", 170);
-    b.text(AKT_KANAL, 28, c.out - 60, "", 170);
+    b.text(AKT_KANAL, 28, c.out - 60, "", kAktKanalBreite);
     if (layout == LAYOUT_VERSTAERKER) topRow(b, c, layout, 265, 161, 155, 55);
     else if (!lphFirst) topRow(b, c, layout, 250, 156, 155, 35);
     else topRow(b, c, layout, 582, 491, 490, 35);
@@ -505,7 +515,7 @@ std::size_t pageIndex(int layout, int channel) {
 constexpr UiControlDef kMainControls[] = {
     {MAIN_BACKGROUND, UI_DECORATION, 0, 0, kMainPanelHeight, kMainPanelWidth, ""},
     {MAIN_TAB_KANAL, UI_TAB, kTabTop, 4, kTabHeight, kMainPanelWidth - 8, ""},
-    {MAIN_TIMER_ENABLE, UI_COMMAND_BUTTON, 2, kMainPanelWidth - 130, 22, 60, "Timer"},
+    {MAIN_TIMER_ENABLE, UI_COMMAND_BUTTON, 2, kMainPanelWidth - 156, 22, 86, "Timer"},
     {MAIN_TASTE_HIDDEN_0, UI_COMMAND_BUTTON, 2, kMainPanelWidth - 66, 22, 60, "", UI_MODE_NORMAL, 0.0, false},
     {MAIN_TIMER, UI_TIMER, 0, 0, 0, 0, ""},
 };

@@ -100,3 +100,6 @@ std::span<const PagePicture> channelPagePictures(int layout, int channel);
 // Size of a channel page.
 inline constexpr int kPageHeight = 730;
 inline constexpr int kPageWidth = 1415;
+// The room of the controller mode's name (AKT_KANAL) at the top right of a
+// page, up to its edge: a longer name breaks into a second line.
+inline constexpr int kAktKanalBreite = 170;

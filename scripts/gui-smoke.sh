@@ -19,11 +19,15 @@
 # the program ORVA_SMOKE_EXITS times (20) against the second-generation module,
 # each time does a little (a block's window, a value sent, every third time
 # File > New with another function) and ends it by File > Exit: every start
-# must end with code 0. The mode offline starts the program without a module on
-# a 1024x768 screen (an off-line start): the main window must lie wholly on the
-# screen, title bar included, once the window manager has framed it; a picture
-# of the screen goes to offline_1024x768.png in ORVA_SCREENSHOT_DIR (or the
-# run's folder).
+# must end with code 0. The mode offline starts the program without a module,
+# on a 1024x768 and on a 1280x800 screen: first with no file, then
+# ORVA_SMOKE_FILE_STARTS times (3) with a parameter file of a ZT4 controller
+# (saved before by a batch run from the simulated module), each start with the
+# settings the one before left, its window's place among them. At every start
+# the main window must lie wholly on the screen, title bar included, once the
+# window manager has framed it, and stay there; a picture of the screen at the
+# first start goes to offline_<size>.png in ORVA_SCREENSHOT_DIR (or the run's
+# folder).
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
@@ -73,13 +77,21 @@ start_x() {
   read -r display <"$fifo"
 }
 
-failed=0
+# Each mode runs on a screen of its own; the off-line starts on two small ones.
+runs=()
 for mode in "${modes[@]}"; do
-  dir="$work/$mode"
+  if [ "$mode" = offline ]; then runs+=(offline@1024x768 offline@1280x800); else runs+=("$mode@1280x1024"); fi
+done
+
+failed=0
+for run in "${runs[@]}"; do
+  mode="${run%@*}"
+  size="${run#*@}"
+  dir="$work/$mode-$size"
   mkdir -p "$dir/data"
   failed_mode=0
-  echo "== $mode"
-  if [ "$mode" = offline ]; then start_x "$dir" 1024x768; else start_x "$dir"; fi
+  echo "== $mode ($size)"
+  start_x "$dir" "$size"
   export DISPLAY=":$display"
   openbox --sm-disable >"$dir/wm.log" 2>&1 &
   pids+=($!)
@@ -90,10 +102,33 @@ for mode in "${modes[@]}"; do
   case "$mode" in
     demo) args=(demo) ;;
     offline)
-      # No module anywhere: the program starts off-line.
+      # A parameter file of a ZT4 enhanced controller, read by a batch run from
+      # the simulated module, which goes before the program starts: then no
+      # module is anywhere and the program starts off-line.
+      "$bin/orva-sim" ZT4 2 --card 3 >"$dir/sim.log" 2>&1 &
+      sim=$!
+      pids+=($sim)
+      port=""
+      for _ in $(seq 600); do
+        port="$(grep -o -m1 '/dev/pts/[0-9]*' "$dir/sim.log" || true)"
+        [ -n "$port" ] && break
+        sleep 0.1
+      done
+      if [ -z "$port" ] || ! XDG_DATA_HOME="$dir/batch" QT_QPA_PLATFORM=offscreen \
+          ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:log_path=$dir/asan" \
+          UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=0:log_path=$dir/ubsan" \
+          LSAN_OPTIONS="suppressions=$here/tests/common/lsan.supp" \
+          "$bin/orva" save "$dir/zt4card3.par" noshow "$port" >"$dir/batch.log" 2>&1; then
+        echo "FAULT: no parameter file from the simulated module" >&2
+        cat "$dir/batch.log" >&2 || true
+        failed=1
+      fi
+      kill "$sim" 2>/dev/null || true
+      wait "$sim" 2>/dev/null || true
       shots="${ORVA_SCREENSHOT_DIR:-$dir}"
       mkdir -p "$shots"
-      exits=(--placement --screenshot "$shots/offline_1024x768.png" --framebuffer "$dir/Xvfb_screen0")
+      exits=(--placement --screenshot "$shots/offline_$size.png" --framebuffer "$dir/Xvfb_screen0"
+             --file "$dir/zt4card3.par" --file-starts "${ORVA_SMOKE_FILE_STARTS:-3}")
       ;;
     gen1|gen2|exits)
       # A first-generation ZT4 is the older NX3, which the program refuses:

@@ -361,6 +361,11 @@ class Driver:
         except Failure:
             raise Failure(f"the main window's frame (left, top, right, bottom) {seen.get('frame')} "
                           f"does not lie on the {sw}x{sh} screen")
+        # It stays there once the program has handled what came before.
+        p.sync("the main window's place")
+        if not on_screen():
+            raise Failure(f"the main window's frame (left, top, right, bottom) {seen.get('frame')} "
+                          f"left the {sw}x{sh} screen")
         p.note(f"main window frame {seen['frame']} on the {sw}x{sh} screen")
         if shot and fb:
             self.p.sync("the picture")
@@ -916,13 +921,13 @@ def run_once(args, prog, short):
         prog.fault(str(e))
 
 
-def placement_once(args, prog):
+def placement_once(args, prog, n):
     """A start without a module (off-line): the main window on the screen,
-    title bar first; then File > Exit."""
+    title bar first; then File > Exit. The picture is of the first start."""
     d = Driver(prog, True)
     try:
         d.start()
-        d.placement(args.screenshot, args.framebuffer)
+        d.placement(args.screenshot if n == 0 else None, args.framebuffer)
         d.exit()
     except Failure as e:
         prog.fault(str(e))
@@ -958,22 +963,30 @@ def main():
                     help="only the start, the main window's place on the screen, and the exit")
     ap.add_argument("--screenshot", help="with --placement: a picture of the screen goes there")
     ap.add_argument("--framebuffer", help="the X server's screen as Xvfb -fbdir keeps it")
+    ap.add_argument("--file", help="with --placement: a parameter file the starts after the first load")
+    ap.add_argument("--file-starts", type=int, default=0,
+                    help="with --placement and --file: that many starts with the file after the first")
     ap.add_argument("orva_args", nargs="*")
     args = ap.parse_args()
     faults = 0
     steps = 0
-    for n in range(max(args.exits, 1)):
-        tag = f"-{n + 1}" if args.exits else ""
-        prog = Program(args, args.workdir, args.orva, args.orva_args, tag)
+    starts = args.exits or (1 + args.file_starts if args.placement and args.file else 1)
+    for n in range(starts):
+        tag = f"-{n + 1}" if starts > 1 else ""
+        orva_args = args.orva_args + ([args.file] if args.placement and args.file and n > 0 else [])
+        prog = Program(args, args.workdir, args.orva, orva_args, tag)
         if args.exits:
             exits_once(args, prog, n)
         elif args.placement:
-            placement_once(args, prog)
+            placement_once(args, prog, n)
         else:
             run_once(args, prog, args.short)
         if prog.proc.poll() is None:
             prog.proc.kill()
             prog.proc.wait()
+        if args.placement and starts > 1:
+            print(f"start {n + 1}{' with ' + os.path.basename(args.file) if n else ''}: "
+                  f"{'; '.join(prog.faults) if prog.faults else 'main window on the screen'}", flush=True)
         if args.exits:
             print(f"start {n + 1}: exit code {prog.proc.returncode}"
                   f"{'' if not prog.faults else '; ' + '; '.join(prog.faults)}", flush=True)

@@ -76,6 +76,42 @@ std::string hilfeText() {
               "Si vous ne connaissez ni l'un ni l'autre, le bouton \"Manuel\" vous permet\n"
               "de régler vous-même la configuration de l'appareil.");
 }
+// What each page after the device page asks: its subject, then its question.
+std::string seitenFrage(int seite) {
+    switch (seite) {
+    case WIZ_VENTIL:
+        return tx("Ventiltyp\nWelches Ventil steuert das Gerät an?", "Valve type\nWhich valve does the device drive?",
+                  "Type de valve\nQuelle valve l'appareil commande-t-il ?");
+    case WIZ_MAGNETE:
+        return tx("Sollwertmodus für 2 Magnete\nWie steuert der Sollwert die beiden Magnete an?",
+                  "Command mode for two solenoids\nHow does the command value drive the two solenoids?",
+                  "Mode de consigne pour 2 bobines\nComment la consigne commande-t-elle les deux bobines ?");
+    case WIZ_DIGEIN:
+        return tx("Eingang für Magnet 2\nWelcher Digitaleingang schaltet auf Magnet 2 um?",
+                  "Input for solenoid 2\nWhich digital input switches over to solenoid 2?",
+                  "Entrée pour la bobine 2\nQuelle entrée digitale commute sur la bobine 2 ?");
+    case WIZ_STROM:
+        return tx("Strommessung\nWird der Strom der Magnete gemessen?",
+                  "Current measurement\nIs the current of the solenoids measured?",
+                  "Mesure de courant\nLe courant des bobines est-il mesuré ?");
+    case WIZ_SIGNAL:
+        return tx("Signalart des Sollwerts\nMit welchem Signal kommt der Sollwert?",
+                  "Command signal type\nWhich signal carries the command value?",
+                  "Type de signal de la consigne\nQuel signal porte la consigne ?");
+    case WIZ_BEREICH:
+        return tx("Kabelbruch, Signal- und Sollwertbereich\n"
+                  "Soll ein Kabelbruch des Sollwerts erkannt werden, in welchem Bereich liegt sein Signal,\n"
+                  "und welchem Sollwert entspricht dieser Bereich?",
+                  "Cable break, signal range and command value range\n"
+                  "Is a cable break of the command value to be detected, in which range does its signal lie,\n"
+                  "and which command value does that range stand for?",
+                  "Rupture de câble, plage de signal et plage de consigne\n"
+                  "Faut-il détecter une rupture de câble de la consigne, dans quelle plage se trouve son signal,\n"
+                  "et à quelle consigne cette plage correspond-elle ?");
+    default:
+        return hilfeText();
+    }
+}
 std::string weiterText() { return tx("__Weiter  >", "__Next  >", "__Suivant  >"); }
 
 std::string ventilText(int i) {
@@ -191,8 +227,6 @@ void zeigeStart(Wizard& w) {
 }
 
 void zeigeGeraet(Wizard& w) {
-    uiSetText(w.frame, WIZARD_HELP_TEXT, hilfeText());
-    uiSetVisible(w.frame, WIZARD_HELP_TEXT, true);
     w.page = iLoadDevSelPage(w.frame);
     uiSetCaption(w.page, DEV_SEL_ARTNUMMER, tx("Artikelnummer", "Part number", "Numéro d'article"));
     uiSetCaption(w.page, DEV_SEL_TYPCODE, tx("Kartentyp", "Cardtype", "Type de carte"));
@@ -324,6 +358,10 @@ void zeigeSeite(Wizard& w, int seite) {
     uiSetDimmed(w.frame, WIZARD_BACK_TASTE, seite == WIZ_START);
     uiSetCaption(w.frame, WIZARD_NEXT_TASTE, weiterText());
     naechsteFrei(w, true);
+    // Above the answers of every page its question (the start and finish
+    // pages hide the box).
+    uiSetText(w.frame, WIZARD_HELP_TEXT, seitenFrage(seite));
+    uiSetVisible(w.frame, WIZARD_HELP_TEXT, true);
     switch (seite) {
     case WIZ_START: zeigeStart(w); break;
     case WIZ_GERAET: zeigeGeraet(w); break;
@@ -576,6 +614,10 @@ void hauptfensterNeu() {
     vRefreshMainPanel(2);
 }
 
+// Room the radio button's mark takes beside its text, and the gap between options.
+constexpr int kAuswahlMarke = 30;
+constexpr int kAuswahlLuecke = 6;
+
 }  // namespace
 
 std::string sWizardTempDatei() { return uiGetAppDataFolder() + "/" + kTempName; }
@@ -589,10 +631,22 @@ int vWriteAuswahlFenster(int parent, int count, const std::vector<std::string>& 
     const int page = iLoadAuswahlPage(parent);
     if (page <= 0) return page;
     const int n = std::clamp(count, 1, kAuswahlOptionen);
+    // The options one below the other, each as high as its lines: a line
+    // wider than the page breaks at a blank, so that every text shows whole.
+    int oben = 0, links = 0, hoehe = 0, breite = 0;
+    uiGetGeometry(page, iAuswahlWahl(0), &oben, &links, &hoehe, &breite);
     for (int i = 0; i < kAuswahlOptionen; ++i) {
+        const int ctrl = iAuswahlWahl(i);
         const std::string text = i < static_cast<int>(texts.size()) ? sCutText(texts[static_cast<std::size_t>(i)], kMaxAuswahlText) : "";
-        uiSetCaption(page, iAuswahlWahl(i), text);
-        uiSetVisible(page, iAuswahlWahl(i), i < n && !text.empty());
+        const std::string gezeigt = uiWrapText(page, ctrl, text, breite - kAuswahlMarke);
+        uiSetCaption(page, ctrl, gezeigt);
+        const bool sichtbar = i < n && !text.empty();
+        uiSetVisible(page, ctrl, sichtbar);
+        if (!sichtbar) continue;
+        const int zeilen = 1 + static_cast<int>(std::count(gezeigt.begin(), gezeigt.end(), '\n'));
+        const int h = std::max(hoehe, zeilen * uiGetTextHeight(page, ctrl) + 8);
+        uiSetGeometry(page, ctrl, oben, links, h, breite);
+        oben += h + kAuswahlLuecke;
     }
     uiDisplayPanel(page);
     return page;
@@ -628,6 +682,8 @@ int iInitGeraeteKonfigurator(int sprache) {
     uiSetCaption(w.frame, WIZARD_ABBR_TASTE, tx("__Abbrechen", "__Cancel", "__Annuler"));
     uiSetCaption(w.frame, WIZARD_NEXT_TASTE, weiterText());
     uiSetCaption(w.frame, WIZARD_BACK_TASTE, tx("<  __Zurück", "<  __Back", "<  __Précédent"));
+    // Return goes on to the next page, as Next does (a focused button takes it itself).
+    uiSetDefaultButton(w.frame, WIZARD_NEXT_TASTE);
     uiInstallPopup(w.frame);
     zeigeSeite(w, WIZ_START);
 

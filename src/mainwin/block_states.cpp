@@ -15,6 +15,7 @@
 #include "mainwin/io_check_lists.h"
 #include "mainwin/main_panel.h"
 #include "resources/main_panels.h"
+#include "ui/ui.h"
 
 using namespace kp;
 
@@ -389,9 +390,18 @@ PageOps blockStateOps(int layout, int channel, bool regler) {
     v.reserve(400);
     Ops o{v};
     const bool lphFirst = layout == LAYOUT_LPH && channel == 0;
+    // The controller mode by its stored code (the value texts of 201 are in
+    // the order of its selection list, not of its codes).
     std::string mode;
-    if (cGetReglerfunktFlag() || cSelectVisibleCtrl(201, channel)) mode = valueText(201, channel);
+    if (cGetReglerfunktFlag() || cSelectVisibleCtrl(201, channel)) {
+        char text[100] = {};
+        vGetRegmodusText(text, channel);
+        // Broken in the font the page shows it in (smaller on a scaled window).
+        const int page = iGetKanalPage(channel);
+        mode = uiWrapText(page, page ? AKT_KANAL : 0, text, kAktKanalBreite);
+    }
     o.text(AKT_KANAL, mode);
+    o.show(AKT_KANAL, !mode.empty());   // empty, its background would stand as a sliver
     std::string device;
     int i = 0;
     double d = 0.0;

@@ -95,35 +95,74 @@ struct Built {
     std::vector<int> rowLabels;
 };
 
-Built build(const Dialog& d) {
-    Built b;
-    int rows = 0;
-    for (const Group& g : d.groups) rows += 1 + static_cast<int>(g.rows.size());
-    const int height = 20 + rows * kRowHeight + 70;
-    b.panel = uiNewPanel(dialogParent(), pcSprachText(d.title), -1, -1, height, kDialogWidth);
-    if (b.panel <= 0) return b;
+// Where the texts and options of a dialog go: every option as wide as its
+// text needs (at least a column), the options of a row side by side while
+// they fit the dialog's width and on the next line under the first otherwise.
+struct Platz {
+    int top, left, width;
+};
+struct Anordnung {
+    std::vector<int> captionTop;               // per group
+    std::vector<int> labelTop;                 // per labelled row
+    std::vector<Platz> options;                // per option, in order
+    int buttonTop = 0;                         // OK, Cancel and Help
+    int height = 0;
+};
+
+int optionBreite(const Option& o) {
+    constexpr int kMarke = 30;   // the radio button's or check box's mark beside its text
+    return std::max(kOptionWidth - 10, uiGetDialogTextWidth(uiAcceleratorCaption(pcSprachText(o.label))) + kMarke);
+}
+
+Anordnung anordnen(const Dialog& d) {
+    Anordnung a;
     int y = 14;
     for (const Group& g : d.groups) {
-        const int caption = uiNewControl(b.panel, UI_TEXT_MSG, pcSprachText(g.caption), y, 20);
-        uiSetBold(b.panel, caption, true);
+        a.captionTop.push_back(y);
         y += kRowHeight;
         for (const Row& r : g.rows) {
-            int x = 20;
-            if (!empty(r.label)) {
-                b.rowLabels.push_back(uiNewControl(b.panel, UI_TEXT_MSG, pcSprachText(r.label), y + 3, x + 10));
-                x += kLabelWidth;
-            }
+            const int x0 = empty(r.label) ? 20 : 20 + kLabelWidth;
+            if (!empty(r.label)) a.labelTop.push_back(y + 3);
+            int x = x0;
             for (const Option& o : r.options) {
-                const int c = uiNewControl(b.panel, o.check ? UI_CHECK_BOX : UI_RADIO_BUTTON, pcSprachText(o.label), y, x,
-                                           kRowHeight - 2, kOptionWidth - 10);
-                b.controls.push_back(c);
-                b.options.push_back(o);
-                x += kOptionWidth;
+                const int w = optionBreite(o);
+                if (x > x0 && x + w > kDialogWidth - 20) {
+                    x = x0;
+                    y += kRowHeight;
+                }
+                a.options.push_back({y, x, w});
+                x += std::max(kOptionWidth, w + 10);
             }
             y += kRowHeight;
         }
     }
-    y += 16;
+    a.buttonTop = y + 16;
+    a.height = y + 76;
+    return a;
+}
+
+Built build(const Dialog& d) {
+    Built b;
+    const Anordnung a = anordnen(d);
+    b.panel = uiNewPanel(dialogParent(), pcSprachText(d.title), -1, -1, a.height, kDialogWidth);
+    if (b.panel <= 0) return b;
+    std::size_t gruppe = 0, zeile = 0, option = 0;
+    for (const Group& g : d.groups) {
+        const int caption = uiNewControl(b.panel, UI_TEXT_MSG, pcSprachText(g.caption), a.captionTop[gruppe++], 20);
+        uiSetBold(b.panel, caption, true);
+        for (const Row& r : g.rows) {
+            if (!empty(r.label))
+                b.rowLabels.push_back(uiNewControl(b.panel, UI_TEXT_MSG, pcSprachText(r.label), a.labelTop[zeile++], 30));
+            for (const Option& o : r.options) {
+                const Platz& p = a.options[option++];
+                const int c = uiNewControl(b.panel, o.check ? UI_CHECK_BOX : UI_RADIO_BUTTON, pcSprachText(o.label), p.top,
+                                           p.left, kRowHeight - 2, p.width);
+                b.controls.push_back(c);
+                b.options.push_back(o);
+            }
+        }
+    }
+    const int y = a.buttonTop;
     b.ok = uiNewControl(b.panel, UI_COMMAND_BUTTON, "__OK", y, kDialogWidth / 2 - 170, 26, 100);
     b.cancel = uiNewControl(b.panel, UI_COMMAND_BUTTON, sSprachText("__Abbrechen", "__Cancel", "__Annuler"), y,
                             kDialogWidth / 2 - 50, 26, 100);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -135,6 +136,8 @@ int loadPanel(int layout) {
                                                          std::to_string(i + 1));
         loadPictures(page, layout, i);
         colourLamps(page, layout, i);
+        // The drivers' enable inputs end at their lamps.
+        for (int c : {kp::EIN1_VT1, kp::EIN1_VT2}) uiSetJustify(page, c, UI_JUSTIFY_RIGHT);
         for (const UiControlDef& c : channelPageDef(layout, i).controls) uiSetCallback(page, c.id, pageEvent);
     }
     return panel;
@@ -334,7 +337,11 @@ void vSetPanelPosition(int panel) {
     int pt = 0, pl = 0, ph = 0, pw = 0;
     if (uiGetPanelGeometry(st().panel, &top, &left, &h, &w) != UI_OK) return;
     if (uiGetPanelGeometry(panel, &pt, &pl, &ph, &pw) != UI_OK) return;
-    uiSetPanelGeometry(panel, top + h - 40 - ph, left + 20, -1, -1);
+    // Heights are the panels' own, positions the screen's: both windows may
+    // be scaled down to fit a small screen, so the heights count as shown.
+    const auto gezeigt = [](int v, double zoom) { return static_cast<int>(std::lround(v * zoom)); };
+    const int unten = top + gezeigt(h, uiGetPanelZoom(st().panel)) - 40;
+    uiSetPanelGeometry(panel, unten - gezeigt(ph, uiGetPanelZoom(panel)), left + 20, -1, -1);
 }
 
 void vSetFreieKanaeleInitFlag(char flag) { st().freieKanaeleInit = flag == 1 ? 1 : 0; }

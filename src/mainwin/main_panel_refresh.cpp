@@ -319,6 +319,8 @@ void vRefreshMainPanel(char mode) {
     if (cGetFreieKanaeleInitFlag()) vFreieKanaeleInit();
     iTestAllCheckListe(CHECK_ALLE, 0, 0);
     const int layout = iGetMainPanelLayout() >= 0 ? iGetMainPanelLayout() : iGetLayoutVariant();
+    if (mode >= 1 && uiControlExists(iGetTabHandle(), MAIN_TIMER_ENABLE))
+        uiSetCaption(iGetTabHandle(), MAIN_TIMER_ENABLE, sSprachText("Zeitgeber", "Timer", "Minuterie"));
     if (mode == 2) {
         const int n = std::min(static_cast<int>(cGetAnzAktKanaele()), MAX_KANAELE);
         for (int ch = 0; ch < n; ++ch) refreshChannel(ch, mode, layout);

@@ -389,22 +389,37 @@ void aufbauen(ParamFenster& f)
         uiGetGeometry(m.iPanel, m.iCtrl, &t, &l, &h, &w);
         uiGetPanelGeometry(m.iPanel, &pt, &pl, &ph, &pw);
         const int rand = 30;
-        const int text = uiNewControl(
-            m.iPanel, UI_TEXT_MSG,
-            sSprachText("Mittels der Funktion 'Stellgrösse' können mehrere Reglermodi miteinander verknüpft werden. "
-                        "Dadurch ist es möglich, z.B. einen pQ-Regler oder eine Ablösende Regelung aufzubauen.\n\n\n"
-                        "Mehr Details dazu finden sie hier:",
-                        "Multiple controller modes can be linked together using the function 'Control value'. "
-                        "Thereby it is possible to build e.g. a pQ-Controller or an Alternating control.\n\n\nFor "
-                        "more details please click here:",
-                        "A l'aide de la fonction 'Valeur de contrôle', plusieurs modes de régulateur peuvent être "
-                        "liés ensemble. Ainsi il est possible de constuire par example une Régulateur pQ ou une "
-                        "Régulation alternance.\n\n\nPlus des détails vous trouvez ici:"),
-            t + 240, rand, 100, std::max(100, pw - 2 * rand));
+        const std::string hinweis = sSprachText(
+            "Mittels der Funktion 'Stellgrösse' können mehrere Reglermodi miteinander verknüpft werden. "
+            "Dadurch ist es möglich, z.B. einen pQ-Regler oder eine Ablösende Regelung aufzubauen.\n\n\n"
+            "Mehr Details dazu finden sie hier:",
+            "Multiple controller modes can be linked together using the function 'Control value'. "
+            "Thereby it is possible to build e.g. a pQ-Controller or an Alternating control.\n\n\nFor "
+            "more details please click here:",
+            "A l'aide de la fonction 'Valeur de contrôle', plusieurs modes de régulateur peuvent être "
+            "liés ensemble. Ainsi il est possible de constuire par example une Régulateur pQ ou une "
+            "Régulation alternance.\n\n\nPlus des détails vous trouvez ici:");
+        // The paragraph breaks at words in its box; the line that points to
+        // more stands below it with the button at its end, so that the button
+        // lies beside that line, never on it, however the paragraph breaks.
+        const std::size_t absatz = hinweis.find("\n\n\n");
+        const std::string oben = hinweis.substr(0, absatz);
+        const std::string zeile = absatz == std::string::npos ? std::string() : hinweis.substr(absatz + 3);
+        const int breite = std::max(100, pw - 2 * rand);
+        const int text = uiNewControl(m.iPanel, UI_TEXT_MSG, oben, t + 240, rand, 100, breite);
         uiSetAutoSize(m.iPanel, text, false);
+        const int zeilenHoehe = std::max(1, uiGetTextHeight(m.iPanel, text));
+        // As many lines as the words need, and one for where they break.
+        const int zeilen = uiGetTextWidth(m.iPanel, text, oben) / breite + 2;
+        uiSetGeometry(m.iPanel, text, -1, -1, zeilen * zeilenHoehe, -1);
+        const int zeileOben = t + 240 + (zeilen + 1) * zeilenHoehe;
+        const int verweis = uiNewControl(m.iPanel, UI_TEXT_MSG, zeile, zeileOben, rand, 0, 0);
+        int vt = 0, vl = 0, vh = 0, vw = 0;
+        uiGetGeometry(m.iPanel, verweis, &vt, &vl, &vh, &vw);
+        constexpr int kKnopfHoehe = 24;
         z().mehrPanel = m.iPanel;
-        z().mehr = uiNewControl(m.iPanel, UI_COMMAND_BUTTON, sSprachText("Mehr", "More", "Plus"), t + 287, rand + 170,
-                                24, 80);
+        z().mehr = uiNewControl(m.iPanel, UI_COMMAND_BUTTON, sSprachText("Mehr", "More", "Plus"),
+                                zeileOben + (vh - kKnopfHoehe) / 2, rand + vw + 12, kKnopfHoehe, 80);
     }
     // The AC variant: the live correction values and their active marker.
     if (cGetZT4ACTyp()) {

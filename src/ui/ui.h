@@ -606,6 +606,11 @@ int uiGetTextWidth(int panel, int control, const std::string& text);
 int uiGetTextHeight(int panel, int control);
 // Pixel width in the standard dialog font.
 int uiGetDialogTextWidth(const std::string& text);
+// The text with each line wider than `width` (in the control's font and the
+// panel's own pixels; panel 0: the standard dialog font) broken at blanks:
+// after a comma where one lies in the part that fits, else at the last blank
+// that fits. A word wider than `width` stays whole.
+std::string uiWrapText(int panel, int control, const std::string& text, int width);
 // The width a ring needs to show the text whole, in the standard dialog font.
 int uiGetRingWidthFor(const std::string& text);
 int uiGetScreenSize(int* height, int* width);

@@ -15,6 +15,7 @@
 #include <QEventLoop>
 #include <QMouseEvent>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -170,10 +171,63 @@ void PanelWindow::checkFrame() {
     }
 }
 
+namespace {
+// The frame watch: a look every 50 ms; done once the frame has lain on the
+// screen for a second, or when no window manager has framed the window
+// within half a minute.
+constexpr int kWatchMs = 50;
+constexpr int kWatchSteadyLooks = 20;
+constexpr int kWatchUnframedLooks = 600;
+
+// Platforms without a window manager never frame a window.
+bool framesWindows() {
+    static const bool frames = QGuiApplication::platformName() != QLatin1String("offscreen") &&
+                               QGuiApplication::platformName() != QLatin1String("minimal");
+    return frames;
+}
+}  // namespace
+
+void PanelWindow::watchFrame() {
+    if (!isWindow() || !isVisible() || !framesWindows()) return;
+    watchLooks_ = 0;
+    steadyLooks_ = 0;
+    if (!frameWatch_) {
+        frameWatch_ = new QTimer(this);
+        frameWatch_->setInterval(kWatchMs);
+        QObject::connect(frameWatch_, &QTimer::timeout, this, [this] { frameWatchLook(); });
+    }
+    frameWatch_->start();
+}
+
+void PanelWindow::frameWatchLook() {
+    ++watchLooks_;
+    PanelRec* p = panel(id_);
+    if (!p || !isWindow() || !isVisible()) {
+        frameWatch_->stop();
+        return;
+    }
+    if (frameGeometry() == geometry()) {   // not framed yet
+        steadyLooks_ = 0;
+        if (watchLooks_ > kWatchUnframedLooks) frameWatch_->stop();
+        return;
+    }
+    checkFrame();
+    if (keepOnScreen(*p)) {
+        steadyLooks_ = 0;
+    } else if (++steadyLooks_ >= kWatchSteadyLooks || watchLooks_ > kWatchUnframedLooks + kWatchSteadyLooks) {
+        frameWatch_->stop();
+    }
+}
+
 bool PanelWindow::event(QEvent* e) {
     if (isWindow()) {
-        if (e->type() == QEvent::Hide) framed_ = false;
-        else if (e->type() == QEvent::Move || e->type() == QEvent::Show || e->type() == QEvent::Resize) checkFrame();
+        if (e->type() == QEvent::Hide) {
+            framed_ = false;
+            if (frameWatch_) frameWatch_->stop();
+        } else if (e->type() == QEvent::Move || e->type() == QEvent::Show || e->type() == QEvent::Resize) {
+            checkFrame();
+        }
+        if (e->type() == QEvent::Show) watchFrame();
     }
     // The bars above the panel grew or shrank (items, icons): so does the window.
     // A window fitted to the screen is fitted again with them.
@@ -200,9 +254,17 @@ void PanelWindow::keyPressEvent(QKeyEvent* e) {
         dispatch(UiEvent{id_, 0, UI_EVENT_CLOSE, 0, 0});
         return;
     }
-    // Return that no control took presses the dialog's default button.
+    // Return that no control took presses the dialog's default button; one
+    // that a button with the focus left (a button of a page inside the
+    // dialog) presses that button.
     const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
     if (enter && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && p && p->defaultButton > 0) {
+        auto* fokus = qobject_cast<QPushButton*>(QApplication::focusWidget());
+        if (fokus && isAncestorOf(fokus) && fokus->isEnabled() && fokus->isVisible()) {
+            e->accept();
+            fokus->click();
+            return;
+        }
         const ControlRec* c = control(id_, p->defaultButton);
         if (c && c->visible && !c->dimmed) {
             e->accept();
@@ -697,6 +759,12 @@ int uiSetPanelGeometry(int id, int top, int left, int height, int width) {
     const int h = height >= 0 ? zIn(z, height) + p->w->chromeHeight() : p->w->height();
     const int w = width >= 0 ? zIn(z, width) : p->w->width();
     p->w->resizeTo(w, h);
+    // Wherever the program puts a window, it lies on the screen, also once
+    // the window manager has framed it.
+    if (p->w->isWindow()) {
+        keepOnScreen(*p);
+        p->w->watchFrame();
+    }
     return UI_OK;
 }
 
@@ -884,9 +952,9 @@ QMargins frameOf(const QWidget* w) {
 
 namespace ui_detail {
 
-void keepOnScreen(PanelRec& p) {
+bool keepOnScreen(PanelRec& p) {
     int top = 0, left = 0, h = 0, w = 0;
-    if (uiGetScreenWorkArea(&top, &left, &h, &w) != UI_OK) return;
+    if (uiGetScreenWorkArea(&top, &left, &h, &w) != UI_OK) return false;
     // A window's position is that of its frame.
     const QMargins m = frameOf(p.w);
     const int aussenW = p.w->width() + m.left() + m.right();
@@ -895,7 +963,9 @@ void keepOnScreen(PanelRec& p) {
     // The title bar above all: right and bottom give way first.
     pos.setX(std::max(left, std::min(pos.x(), left + w - aussenW)));
     pos.setY(std::max(top, std::min(pos.y(), top + h - aussenH)));
-    if (pos != p.w->pos()) p.w->move(pos);
+    if (pos == p.w->pos()) return false;
+    p.w->move(pos);
+    return true;
 }
 
 }  // namespace ui_detail

@@ -75,6 +75,18 @@ private:
     // is brought onto the screen: a position worked out before, with the
     // frame only guessed, may have left the title bar above the screen.
     void checkFrame();
+    // The window manager frames, places and moves a new window (and answers
+    // the program's own moves of it) at its own time, not always with an
+    // event that tells: from its showing, and after the program places it,
+    // the window's frame is looked at again and again until it has lain on
+    // the screen for a moment.
+    QTimer* frameWatch_ = nullptr;
+    int watchLooks_ = 0;    // looks since the watch began
+    int steadyLooks_ = 0;   // looks in a row that found the frame on the screen
+    void frameWatchLook();
+
+public:
+    void watchFrame();
 };
 
 struct ControlRec {
@@ -150,8 +162,9 @@ void placeControl(ControlRec& c, double zoom);
 void applyZoomFont(ControlRec& c, double zoom);
 // The font of a panel's content at a zoom.
 void applyPanelFont(PanelRec& p);
-// Moves a window so that it lies on the screen's work area, its title bar first.
-void keepOnScreen(PanelRec& p);
+// Moves a window so that it lies on the screen's work area, its title bar
+// first; true when it had to move.
+bool keepOnScreen(PanelRec& p);
 // Both lookups with the error code of the missing one.
 int lookup(int panel, int control, PanelRec** p, ControlRec** c);
 

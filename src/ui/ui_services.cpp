@@ -81,6 +81,34 @@ int uiGetDialogTextWidth(const std::string& text) {
     return widthIn(QApplication::font(), text);
 }
 
+std::string uiWrapText(int panel, int ctl, const std::string& text, int width) {
+    auto breite = [panel, ctl](const std::string& t) {
+        return panel == 0 ? uiGetDialogTextWidth(t) : uiGetTextWidth(panel, ctl, t);
+    };
+    std::string aus;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t ende = std::min(text.find('\n', start), text.size());
+        std::string zeile = text.substr(start, ende - start);
+        while (breite(zeile) > width) {
+            std::size_t bruch = std::string::npos, kommaBruch = std::string::npos;
+            for (std::size_t at = zeile.find(' '); at != std::string::npos; at = zeile.find(' ', at + 1)) {
+                if (breite(zeile.substr(0, at)) > width) break;
+                bruch = at;
+                if (at > 0 && zeile[at - 1] == ',') kommaBruch = at;
+            }
+            if (kommaBruch != std::string::npos) bruch = kommaBruch;
+            if (bruch == std::string::npos || bruch == 0) break;   // a word wider than the room
+            aus += zeile.substr(0, bruch) + '\n';
+            zeile.erase(0, bruch + 1);
+        }
+        aus += zeile;
+        if (ende >= text.size()) return aus;
+        aus += '\n';
+        start = ende + 1;
+    }
+}
+
 int uiGetRingWidthFor(const std::string& text) {
     if (!qApp) return UI_ERR_NO_APP;
     // The ring's frame and arrow take what its text field leaves of it.

@@ -5,6 +5,7 @@
 #include "mainwin/file_menu_dialogs.h"
 #include "common/window_helpers.h"
 #include "core/device_state.h"
+#include "catalogue/state_params.h"
 #include "parwin/form_builder.h"
 #include "app/shell.h"
 #include "ui/status_bar.h"

@@ -1,0 +1,212 @@
+// The main panel of the program as main starts it on a module, in German,
+// English and French, the language chosen through File > Settings > Language:
+// the channel tabs and the timer switch read in the language; no text of the
+// channel page is cut, lies on another text, on a lamp, a picture or a block,
+// the inputs the module leaves unused ("not used") among them; the name of
+// every controller mode shows whole. A start in the language the settings
+// keep shows the same words.
+#include <QAbstractButton>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QLabel>
+#include <QTabWidget>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/settings_files.h"
+#include "catalogue/control_choice.h"
+#include "mainwin/main_panel.h"
+#include "program_fixture.h"
+#include "resources/main_panels.h"
+#include "ui/ui_screen.h"
+#include "window_texts.h"
+
+namespace program_test {
+namespace {
+
+using menu_driver::warteBis;
+using orva_sim::Family;
+using window_texts::wo;
+
+constexpr int kReglerModus = 201;
+
+struct Wort {
+    const char* kanal;
+    const char* timer;
+};
+constexpr Wort kWoerter[] = {{"Kanal", "Zeitgeber"}, {"Channel", "Timer"}, {"Canal", "Minuterie"}};
+
+// A text of the page where its letters lie, and whether they fit its control.
+struct Text {
+    QRect wo;
+    bool ganz;
+    std::string was;
+};
+
+std::vector<Text> texte(QWidget* seite) {
+    std::vector<Text> t;
+    for (QLabel* l : seite->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        if (!l->isVisibleTo(seite) || l->text().trimmed().isEmpty()) continue;
+        const QRect innen = l->contentsRect();
+        const QRect r = window_texts::buchstaben(l, seite);
+        // Whole: within its control and within the page.
+        const bool ganz = QRect(l->pos() + innen.topLeft(), innen.size()).contains(r) && seite->rect().contains(r);
+        t.push_back({r, ganz, l->text().toStdString()});
+    }
+    return t;
+}
+
+// What a text must not lie on: lamps, pictures (the junctions of the lines
+// among them) and blocks.
+std::vector<QRect> hindernisse(QWidget* seite) {
+    std::vector<QRect> h;
+    for (QWidget* w : seite->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!w->isVisibleTo(seite)) continue;
+        auto* l = qobject_cast<QLabel*>(w);
+        const bool bild = l && l->text().isEmpty() && !l->pixmap().isNull();
+        const bool lampe = w->metaObject() == &QWidget::staticMetaObject;
+        const bool block = qobject_cast<QAbstractButton*>(w) && !qobject_cast<QAbstractButton*>(w)->text().isEmpty();
+        if (bild || lampe || block) h.push_back(w->geometry());
+    }
+    return h;
+}
+
+// Findings on the page of the current channel. A line of text touching
+// something with the outermost pixel row of its line (above the capitals,
+// below the descenders: no ink there) does not lie on it: on a window scaled
+// down, positions round by a pixel.
+std::vector<std::string> befunde(int seite) {
+    std::vector<std::string> f;
+    QWidget* w = uiPanelContentWidget(seite);
+    const auto t = texte(w);
+    const auto h = hindernisse(w);
+    auto tinte = [](const QRect& r) { return r.adjusted(0, 1, 0, -1); };
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        if (!t[i].ganz) f.push_back("cut: \"" + t[i].was + "\" at " + wo(t[i].wo));
+        for (std::size_t j = i + 1; j < t.size(); ++j)
+            if (tinte(t[i].wo).intersects(tinte(t[j].wo)))
+                f.push_back("\"" + t[i].was + "\" at " + wo(t[i].wo) + " on \"" + t[j].was + "\" at " + wo(t[j].wo));
+        for (const QRect& r : h)
+            if (tinte(t[i].wo).intersects(r) && !r.contains(t[i].wo))
+                f.push_back("\"" + t[i].was + "\" at " + wo(t[i].wo) + " on a lamp, picture or block at " + wo(r));
+    }
+    return f;
+}
+
+class StartedProgramLanguages : public ProgrammStart {
+protected:
+    void TearDown() override {
+        ProgrammStart::TearDown();
+        uiSetScreenSizeOverride(0, 0);
+        iSetSprache(1);
+    }
+    void jedeSprache();
+};
+
+// The channel tabs and the timer switch in the language `sprache`.
+void woerterPruefen(int sprache, int kanaele) {
+    const int haupt = iGetMainPanelHandle();
+    auto* tabs = qobject_cast<QTabWidget*>(uiControlWidget(haupt, MAIN_TAB_KANAL));
+    ASSERT_NE(tabs, nullptr);
+    for (int k = 0; k < kanaele; ++k)
+        EXPECT_EQ(tabs->tabText(k).remove(QLatin1Char('&')).toStdString(),
+                  std::string(kWoerter[sprache].kanal) + " " + std::to_string(k + 1));
+    EXPECT_EQ(uiGetCaption(haupt, MAIN_TIMER_ENABLE), kWoerter[sprache].timer);
+}
+
+// Each language chosen from the menu in turn.
+void StartedProgramLanguages::jedeSprache() {
+    modul();
+    ASSERT_NO_FATAL_FAILURE(starte());
+    ASSERT_EQ(cGetKomFlag(), 1);
+    const int kanaele = cGetAnzAktKanaele();
+    ASSERT_GE(kanaele, 2);
+    for (int sprache : {0, 2, 1}) {
+        SCOPED_TRACE("language " + std::to_string(sprache));
+        ASSERT_NO_FATAL_FAILURE(menu_driver::spracheWechseln(sprache));
+        uiProcessSystemEvents();
+        ASSERT_NO_FATAL_FAILURE(woerterPruefen(sprache, kanaele));
+        for (const std::string& f : befunde(iGetKanalPage(0))) ADD_FAILURE() << f;
+
+        // The name of every controller mode the module takes, by its code.
+        const int seite = iGetKanalPage(0);
+        int alt = 0;
+        cGetParamValue(kReglerModus, 0, nullptr, &alt, nullptr);
+        for (int eintrag = 0; eintrag < 12; ++eintrag) {
+            std::string name;
+            int code = 0;
+            vSelectParAuswahlText(name, code, kReglerModus, 0, 0, eintrag);
+            if (name.empty()) continue;
+            cSetParamValue(kReglerModus, 0, nullptr, code, 0.0);
+            vRefreshMainPanel(1);
+            uiProcessSystemEvents();
+            auto* modus = qobject_cast<QLabel*>(uiControlWidget(seite, kp::AKT_KANAL));
+            ASSERT_NE(modus, nullptr);
+            // Read as one line: a long name breaks at a blank.
+            const std::string gezeigt = modus->text().toStdString();
+            EXPECT_EQ(modus->text().replace(QLatin1Char('\n'), QLatin1Char(' ')).toStdString(), name) << "mode " << code;
+            for (const Text& t : texte(uiPanelContentWidget(seite)))
+                if (t.was == gezeigt && !t.ganz) ADD_FAILURE() << "cut: controller mode \"" << name << "\" needs " << wo(t.wo) << ", shown in " << wo(modus->geometry());
+        }
+        cSetParamValue(kReglerModus, 0, nullptr, alt, 0.0);
+        vRefreshMainPanel(1);
+    }
+}
+
+// On the small screens service engineers use, the window scaled to fit.
+TEST_P(StartedProgramLanguages, TheMainPanelReadsWholeInEveryLanguage) {
+    for (const auto& [hoehe, breite] : {std::pair{800, 1280}, std::pair{768, 1024}}) {
+        SCOPED_TRACE(std::to_string(breite) + "x" + std::to_string(hoehe));
+        uiSetScreenSizeOverride(hoehe, breite);
+        jedeSprache();
+        TearDown();
+        SetUp();
+    }
+}
+
+// A start in the language the settings file keeps from the run before, on
+// a module and off-line.
+TEST_P(StartedProgramLanguages, TheMainPanelStartsInTheSavedLanguage) {
+    for (bool online : {true, false})
+        for (int sprache : {0, 2}) {
+            SCOPED_TRACE(std::string(online ? "on-line" : "off-line") + ", language " + std::to_string(sprache));
+            if (online) modul();
+            vSetProgrammPfad(uiGetProgramFolder().c_str());
+            iSetSprache(sprache);
+            ASSERT_GT(iSaveKonfigFile(), 0);
+            ASSERT_NO_FATAL_FAILURE(starte());
+            ASSERT_EQ(iGetSprache(), sprache);
+            ASSERT_NO_FATAL_FAILURE(woerterPruefen(sprache, cGetAnzAktKanaele()));
+            TearDown();
+            SetUp();
+        }
+}
+
+// Pictures of the first channel's page in German and French at 1024x768,
+// with the longest controller mode's name, for docs/screenshots.
+TEST_P(StartedProgramLanguages, ScreenshotsOfTheChannelPage) {
+    const char* ordner = std::getenv("ORVA_SCREENSHOT_DIR");
+    if (!ordner || !*ordner) GTEST_SKIP() << "pictures are made by scripts/screenshots.sh";
+    uiSetScreenSizeOverride(768, 1024);
+    modul();
+    ASSERT_NO_FATAL_FAILURE(starte());
+    constexpr int kGeschwindigkeitsregelung = 7;
+    cSetParamValue(kReglerModus, 0, nullptr, kGeschwindigkeitsregelung, 0.0);
+    for (const auto& [sprache, name] : {std::pair{0, "de"}, std::pair{2, "fr"}}) {
+        ASSERT_NO_FATAL_FAILURE(menu_driver::spracheWechseln(sprache));
+        vRefreshMainPanel(1);
+        uiProcessSystemEvents();
+        const auto datei = std::filesystem::path(ordner) / (std::string("main_window_") + name + "_1024x768.png");
+        EXPECT_EQ(uiSavePanelPicture(iGetMainPanelHandle(), datei.string()), UI_OK);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Module, StartedProgramLanguages, ::testing::Values(roads_test::Modul{Family::ZT4, 2, 3}),
+                         roads_test::modulName);
+
+}  // namespace
+}  // namespace program_test

@@ -373,6 +373,8 @@ int leseMitWiederholung(int mode, int batch, bool& abbruch, bool& beendet) {
         if (ergebnis == 0) {
             vSetKomFlag(1);
             vSetParamInkonFlag(nichtGleich ? 1 : 0);
+            // The set is the module's now, which keeps it.
+            vSetUngesichertFlag(0);
             break;
         }
         if (abbruch || ergebnis == ROAD_KONFIG_UNGUELTIG || !bFrageWiederholen()) break;
@@ -493,7 +495,7 @@ int iFensterNeu(int ask, int kind) {
     // The changes of the set before are dropped only once the new set is made:
     // a question closed on the way leaves them as unsaved as they were.
     bool verwerfen = false;
-    if (cGetSpeichernFlag() == 1 && ask != 0) {
+    if (cGetUngesichertFlag() == 1 && ask != 0) {
         const bool zuDatei = cGetDateiFlag() == 1;
         const std::string frage =
             zuDatei ? sSprachText("Änderungen speichern?", "Save changes?", "Voulez-vous enregistrer les changements?")
@@ -539,6 +541,9 @@ int iFensterNeu(int ask, int kind) {
         if (standard == KVR_GESCHLOSSEN) return zurueck();
     }
     if (verwerfen) vSetSpeichernFlag(0);
+    // The set before is saved or given up: the new one holds nothing unsaved
+    // yet (the menu's New marks a set the user made).
+    vSetUngesichertFlag(0);
     if (h.kanalWechsel) h.kanalWechsel();
     if (kind == 0) {
         neuerSatzDefaults();
@@ -590,7 +595,7 @@ int iMakeParamEqual() {
         kHilfeFremdAenderung);
     if (antwort == 2) {
         vSetStatusTimerEnabled(false);
-        while (cGetSpeichernFlag() == 1) iDatenSichernVorLesen(false);
+        while (cGetUngesichertFlag() == 1) iDatenSichernVorLesen(false);
         vORVAInit(INIT_NEU_LESEN, 0, 0);
         const auto& h = hooks();
         if (h.refreshMenu) h.refreshMenu(1);

@@ -68,7 +68,7 @@ struct OrvadefState {
     unsigned char cEnableKLinieTransmit = 0, cEnableParamInkon = 0;
 
     // run and window flags
-    unsigned char cDemo = 0, cKom = 0, cAnalyseDaten = 0, cSpeichern = 0, cDatei = 0;
+    unsigned char cDemo = 0, cKom = 0, cAnalyseDaten = 0, cSpeichern = 0, cDatei = 0, cUngesichert = 0;
     unsigned char cSWAktuell = 0, cParamInkon = 0, cTimer = 1, cParamFenster = 0;
     unsigned char cIndividuelleDaten = 0, cTempMessStatMenu = 0;
     unsigned char cLVDTFreigabe = 0;
@@ -434,7 +434,13 @@ ORVA_PLAIN_FLAG(vSetEnableParamInkon, cGetEnableParamInkon, cEnableParamInkon)
 
 ORVA_PLAIN_FLAG(vSetDemoFlag, cGetDemoFlag, cDemo)
 ORVA_PLAIN_FLAG(vSetKomFlag, cGetKomFlag, cKom)
-ORVA_PLAIN_FLAG(vSetSpeichernFlag, cGetSpeichernFlag, cSpeichern)
+void vSetSpeichernFlag(int v) {
+    vSetPlain(g_state.cSpeichern, v);
+    // An edit is in no file either, whatever the module later stores.
+    if (v == 1) g_state.cUngesichert = 1;
+}
+int cGetSpeichernFlag() { return g_state.cSpeichern; }
+ORVA_PLAIN_FLAG(vSetUngesichertFlag, cGetUngesichertFlag, cUngesichert)
 ORVA_PLAIN_FLAG(vSetDateiFlag, cGetDateiFlag, cDatei)
 ORVA_PLAIN_FLAG(vSetSWAktuellFlag, cGetSWAktuellFlag, cSWAktuell)
 ORVA_PLAIN_FLAG(vSetParamInkonFlag, cGetParamInkonFlag, cParamInkon)

@@ -8,10 +8,15 @@
 //   off-line, one read from the module and edited; a set as it was loaded or
 //   read is left without the question.
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
 
+#include <cmath>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -19,12 +24,22 @@
 #include <vector>
 
 #include "app/panel_callbacks.h"
+#include "app/program_exit.h"
+#include "app/menus.h"
 #include "catalogue/selection.h"
+#include "fieldbus/wizard.h"
+#include "fieldbus/wizard_flow.h"
+#include "mainwin/file_menu_dialogs.h"
 #include "mainwin/allocation_list.h"
+#include "mainwin/digital_io_dialog.h"
 #include "mainwin/function_selection.h"
 #include "mainwin/main_panel.h"
+#include "parwin/parameter_window.h"
 #include "program_fixture.h"
+#include "resources/config_panels.h"
+#include "resources/file_info_panel.h"
 #include "resources/main_panels.h"
+#include "resources/wizard_panels.h"
 
 namespace program_test {
 namespace {
@@ -219,6 +234,210 @@ TEST_P(FileNewLeftUnanswered, TheStandardInputsQuestionClosedChangesNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Module, FileNewLeftUnanswered, testing::Values(Modul{Family::ZT4, 2, 1}),
+                         roads_test::modulName);
+
+// ---- File > Exit ----------------------------------------------------------------
+
+constexpr int kPunktKonfigurator = 4, kPunktOeffnen = 5, kPunktBeenden = 16;
+constexpr int kMenuKonfiguration = 23, kPunktDigitaleEA = 24;
+
+class ExitAsksForUnsavedSets : public ProgrammStart {
+protected:
+    void TearDown() override {
+        ProgrammStart::TearDown();
+        vSetBeendenBestaetigt(0);
+        vSetExitFlag(0);
+        uiSetCloseFlag(false);
+    }
+
+    // File > Exit with the mouse, "Do you want to quit ORVA?" Yes. With
+    // `sichern` the save question must follow: its Cancel keeps the program
+    // running. Without, the program leaves after the quit question.
+    static void beenden(bool sichern) {
+        const int sp = iGetSprache();
+        const char* const beendenFrage[] = {"Wollen Sie ORVA beenden?", "Do you want to quit ORVA?",
+                                            "Voulez-vous terminer ORVA?"};
+        const char* const sichernFrage[] = {"Sollen die Daten in eine Datei gespeichert werden?",
+                                            "Would you like to save the data in a file?",
+                                            "Voulez-vous enregistrer les données dans un fichier?"};
+        const char* const abbrechen[] = {"Abbrechen", "Cancel", "Annuler"};
+        Bediener b;
+        b.erwarte(beendenFrage[sp], klicke({kSprachen[sp].ja}));
+        if (sichern) b.erwarte(sichernFrage[sp], klicke({abbrechen[sp]}));
+        ASSERT_NO_FATAL_FAILURE(waehle(kMenuDatei, kPunktBeenden));
+        // Until every expected question was answered, or the program left.
+        ASSERT_TRUE(warteBis([&b] { return b.fertig() || (iGetExitFlag() == 1 && uiTopPopup() <= 0); }));
+        EXPECT_EQ(b.offen(), "") << "this question was not asked";
+        EXPECT_EQ(b.unerwartet(), "") << "windows nobody expected";
+        EXPECT_EQ(iGetExitFlag(), sichern ? 0 : 1) << (sichern ? "the program left" : "the program stayed");
+    }
+
+    // The ramp generator of the current channel opened with a click on its
+    // block; another number typed into its first number field, then OK.
+    static void rampeAendern() {
+        bool fertig = false;
+        int panel = 0, ok = 0, feld = 0;
+        vSetParamFensterOffenHook([&](ParamFenster& f) {
+            panel = f.panel[0].iPanel;
+            ok = f.panel[0].iOkBtn;
+            for (int i = 0; i < f.n && !feld; ++i) {
+                const sParArray& d = f.array[static_cast<std::size_t>(i)];
+                if (d.iCtrl > 0 && d.iPanel == panel && qobject_cast<QAbstractSpinBox*>(uiControlWidget(panel, d.iCtrl)) &&
+                    !uiGetDimmed(panel, d.iCtrl) && d.dMaxVal - d.dMinVal >= 2.0)
+                    feld = d.iCtrl;
+            }
+            orva_test::whenOpen([&panel] { return panel; }, [&](int p) {
+                double alt = 0.0, lo = 0.0, hi = 0.0;
+                uiGetDouble(p, feld, &alt);
+                uiGetRange(p, feld, &lo, &hi);
+                const double neu = std::floor(alt) + 1.0 <= hi ? std::floor(alt) + 1.0 : std::ceil(lo);
+                auto* box = qobject_cast<QAbstractSpinBox*>(uiControlWidget(p, feld));
+                QApplication::setActiveWindow(uiPanelWidget(p));
+                box->setFocus();
+                QLineEdit* edit = box->findChild<QLineEdit*>();
+                edit->selectAll();
+                QTest::keyClicks(edit, QString::number(static_cast<int>(neu)));
+                QTest::keyClick(edit, Qt::Key_Return);
+                // OK once the value is taken.
+                orva_test::whenOpen([&panel] { return panel; }, [&](int p) {
+                    QWidget* knopf = uiControlWidget(p, ok);
+                    QTest::mouseClick(knopf, Qt::LeftButton, Qt::NoModifier, knopf->rect().center());
+                    fertig = true;
+                }, [] { return cGetSpeichernFlag() == 1; });
+            }, [&feld] { return feld > 0; });
+        });
+        QWidget* block = uiControlWidget(iGetKanalPage(iGetKanalNr()), kp::RF);
+        ASSERT_NE(block, nullptr);
+        ASSERT_TRUE(block->isEnabled()) << "the ramp generator is not offered";
+        QTest::mouseClick(block, Qt::LeftButton, Qt::NoModifier, block->rect().center());
+        const bool zu = warteBis([&] { return fertig && cGetParamFensterFlag() == 0; });
+        vSetParamFensterOffenHook(nullptr);
+        ASSERT_GT(feld, 0) << "the ramp generator has no number field";
+        ASSERT_TRUE(zu) << "the ramp generator did not close";
+    }
+
+    // Configuration > Digital I/O: the first function ring of the first page
+    // moved on with the arrow keys, then OK.
+    static void digitaleEaAendern() {
+        bool fertig = false;
+        int panel = 0, ring = 0;
+        vSetDigIOOffenHook([&](int p, const DigIOSeiten&, const ParArray& array) {
+            panel = p;
+            for (const sParArray& d : array) {
+                auto* box = d.iCtrl > 0 ? qobject_cast<QComboBox*>(uiControlWidget(d.iPanel, d.iCtrl)) : nullptr;
+                if (box && box->isVisibleTo(uiPanelWidget(p)) && box->isEnabled() && box->count() > 1) {
+                    ring = d.iCtrl;
+                    orva_test::whenOpen([p] { return p; }, [box, &panel, &fertig](int) {
+                        QApplication::setActiveWindow(uiPanelWidget(panel));
+                        box->setFocus();
+                        QTest::keyClick(box, box->currentIndex() + 1 < box->count() ? Qt::Key_Down : Qt::Key_Up);
+                        orva_test::whenOpen([&panel] { return panel; }, [&fertig](int p) {
+                            QWidget* ok = uiControlWidget(p, DIGEA_OK_TASTE);
+                            QTest::mouseClick(ok, Qt::LeftButton, Qt::NoModifier, ok->rect().center());
+                            fertig = true;
+                        }, [] { return cGetSpeichernFlag() == 1; });
+                    });
+                    return;
+                }
+            }
+            // Nothing to change: the dialog is left with Cancel.
+            orva_test::whenOpen([p] { return p; }, [](int q) { orva_test::press(q, DIGEA_ABBR_TASTE); });
+        });
+        ASSERT_NO_FATAL_FAILURE(waehle(kMenuKonfiguration, kPunktDigitaleEA));
+        const bool zu = warteBis([&] { return panel > 0 && (fertig || ring == 0) && uiTopPopup() <= 0; });
+        vSetDigIOOffenHook(nullptr);
+        ASSERT_GT(ring, 0) << "no function ring to change";
+        ASSERT_TRUE(zu && fertig) << "the dialog did not close with OK";
+    }
+};
+
+TEST_P(ExitAsksForUnsavedSets, ASetMadeWithFileNew) {
+    modul();
+    ASSERT_NO_FATAL_FAILURE(starte());
+    ASSERT_NO_FATAL_FAILURE(offLine());
+    ASSERT_NO_FATAL_FAILURE(neu({"HX5", "OK", "Enhanced Amplifier", "OK"}, DEVICE_HX5, 1));
+    ASSERT_NO_FATAL_FAILURE(beenden(true));
+}
+
+// File > Device configurator: a card type by its type code, the pages with
+// their presets, Complete.
+TEST_P(ExitAsksForUnsavedSets, ASetMadeWithTheDeviceConfigurator) {
+    modul();
+    ASSERT_NO_FATAL_FAILURE(starte());
+    ASSERT_NO_FATAL_FAILURE(offLine());
+    const auto weiter = [](int seite) {
+        return std::pair<std::function<void()>, std::function<bool()>>{
+            [] { orva_test::press(iGetWizardPanel(), WIZARD_NEXT_TASTE); }, [seite] { return iGetWizardSeite() == seite; }};
+    };
+    std::vector<std::pair<std::function<void()>, std::function<bool()>>> schritte = {
+        weiter(WIZ_GERAET),
+        {[] {
+             uiSetText(iGetWizardSeitenPanel(), DEV_SEL_TYPCODE, "ZT4-1A");
+             orva_test::press(iGetWizardSeitenPanel(), DEV_SEL_TYPCODE);
+         },
+         [] { return !uiGetDimmed(iGetWizardPanel(), WIZARD_NEXT_TASTE); }},
+        weiter(WIZ_VENTIL), weiter(WIZ_MAGNETE), weiter(WIZ_STROM), weiter(WIZ_SIGNAL), weiter(WIZ_BEREICH),
+        weiter(WIZ_FERTIG),
+        {[] { orva_test::press(iGetWizardPanel(), WIZARD_NEXT_TASTE); }, [] { return iGetWizardPanel() <= 0; }},
+    };
+    std::size_t i = 0;
+    bool getan = false;
+    QTimer t;
+    QObject::connect(&t, &QTimer::timeout, [&] {
+        if (i >= schritte.size()) return;
+        if (!getan) {
+            if (!orva_test::takesEvents(iGetWizardPanel())) return;
+            schritte[i].first();
+            getan = true;
+        }
+        if (!schritte[i].second()) return;
+        ++i;
+        getan = false;
+    });
+    t.start(5);
+    ASSERT_NO_FATAL_FAILURE(waehle(kMenuDatei, kPunktKonfigurator));
+    ASSERT_TRUE(warteBis([&] { return i == schritte.size() && uiTopPopup() <= 0; })) << "stopped before step " << i;
+    t.stop();
+    ASSERT_NO_FATAL_FAILURE(beenden(true));
+}
+
+// The set saved to a file and opened from it, then edited off-line.
+TEST_P(ExitAsksForUnsavedSets, ALoadedSetEditedOffLine) {
+    modul();
+    ASSERT_NO_FATAL_FAILURE(starte());
+    ASSERT_NO_FATAL_FAILURE(offLine());
+    const orva_test::TempDir ordner;
+    const std::string datei = ordner.file("satz.par");
+    uiScriptFileSelection({datei});
+    orva_test::whenOpen(iGetDateiInfoPanel, [](int p) { orva_test::press(p, DATINFO_OK); });
+    ASSERT_NO_FATAL_FAILURE(waehle(kMenuDatei, kPunktSpeichernUnter));
+    ASSERT_TRUE(warteBis([&] { return std::filesystem::exists(datei) && iGetDateiInfoPanel() <= 0 && uiTopPopup() <= 0; }));
+    uiScriptFileSelection({datei});
+    ASSERT_NO_FATAL_FAILURE(waehle(kMenuDatei, kPunktOeffnen));
+    ASSERT_TRUE(warteBis([] { return uiPendingFileSelectionAnswers() == 0 && uiTopPopup() <= 0; }));
+    ASSERT_EQ(cGetDateiFlag(), 1);
+    ASSERT_NO_FATAL_FAILURE(digitaleEaAendern());
+    ASSERT_NO_FATAL_FAILURE(beenden(true));
+}
+
+// Edited on-line: OK makes the module store the value, but no file holds it.
+TEST_P(ExitAsksForUnsavedSets, ASetReadFromTheModuleAndEdited) {
+    modul();
+    ASSERT_NO_FATAL_FAILURE(starte());
+    ASSERT_EQ(cGetKomFlag(), 1);
+    ASSERT_NO_FATAL_FAILURE(rampeAendern());
+    ASSERT_NO_FATAL_FAILURE(beenden(true));
+}
+
+// The set as the module holds it: the program leaves after the quit question.
+TEST_P(ExitAsksForUnsavedSets, NotASetAsItWasRead) {
+    modul();
+    ASSERT_NO_FATAL_FAILURE(starte());
+    ASSERT_EQ(cGetKomFlag(), 1);
+    ASSERT_NO_FATAL_FAILURE(beenden(false));
+}
+
+INSTANTIATE_TEST_SUITE_P(Module, ExitAsksForUnsavedSets, testing::Values(Modul{Family::ZT4, 2, 1}),
                          roads_test::modulName);
 
 }  // namespace

@@ -613,13 +613,14 @@ const char* pucGetOrvaErrorString(int code) {
 int iGetSprache() { return uiGetLanguage(); }
 
 const char* pcGetKartentypName(int kartentyp) {
-    // "Basic" and "Enhanced" name the card lines in every language; the
-    // names read as the function selection of a new data set writes them.
+    // The card types' own names, not the function selection's captions
+    // (which write "Basic Amplifier", "Régulateur Basic"): the title names
+    // the card in the user's language with these.
     static constexpr std::array<SprachText, 4> NAMEN = {{
-        {{"Basic Verstärker", "Basic Amplifier", "Amplificateur Basic"}},
-        {{"Enhanced Verstärker", "Enhanced Amplifier", "Amplificateur Enhanced"}},
-        {{"Basic Regler", "Basic Controller", "Régulateur Basic"}},
-        {{"Enhanced Regler", "Enhanced Controller", "Régulateur Enhanced"}},
+        {{"Basic Verstärker", "Basic amplifier", "Basic amplificateur"}},
+        {{"Enhanced Verstärker", "Enhanced Amplifier", "Enhanced Amplificateur"}},
+        {{"Basic Regler", "Basic controller", "Basic régulateur"}},
+        {{"Enhanced Regler", "Enhanced controller", "Enhanced régulateur"}},
     }};
     std::size_t k = (kartentyp >= 0 && kartentyp <= 3) ? static_cast<std::size_t>(kartentyp) : 0;
     return pcSprachText(NAMEN[k]);

@@ -91,6 +91,47 @@ void nachAbfrageAuffrischen(BefehlsFenster& f) {
 
 enum class Abfrage { Geredet, Stumm, Aufgegeben };
 
+// Whether the window shows that none of its channels is under the program's
+// control: every channel "Local" and "Disabled", nothing latched or held.
+bool zeigtOffLine(const BefehlsFenster& f) {
+    const auto& z = rBefehlsZustand();
+    if (!z.offLine || z.gedrueckteTaste >= 0) return false;
+    for (int k = 0; k < f.kanaele; ++k) {
+        const auto ku = static_cast<std::size_t>(k);
+        if (f.betriebsart[ku] != BEF_LOKAL || f.regelart[ku] != BEF_DISABLED || z.gehalten[ku][0] || z.gehalten[ku][1] ||
+            z.tasteUnten[ku])
+            return false;
+    }
+    return true;
+}
+
+// The link was lost while the window was open (the communication ended in a
+// write of the window, in another window's road or in the error routine):
+// the module no longer hears the program, so the window shows at once that
+// no channel is under its control. Held keys are let go and latched outputs
+// switched off (off-line nothing is sent), every channel shows "Local" and
+// "Disabled", and the rings only show; OK, Cancel and the close box leave as
+// ever.
+void offLineZeigen(BefehlsFenster& f) {
+    auto& z = rBefehlsZustand();
+    z.offLine = true;
+    if (f.tastenPruefung) f.tastenPruefung();
+    for (int k = 0; k < f.kanaele; ++k) {
+        const auto ku = static_cast<std::size_t>(k);
+        if (f.gehalteneAus) f.gehalteneAus(k);
+        z.gehalten[ku] = {0, 0};
+        z.tasteUnten[ku] = 0;
+        f.betriebsart[ku] = BEF_LOKAL;
+        f.regelart[ku] = BEF_DISABLED;
+        if (f.opRing[ku] != 0) uiSetInt(f.panel, f.opRing[ku], BEF_LOKAL);
+    }
+    z.gedrueckteTaste = -1;
+    z.tastenCtrl = 0;
+    f.letzteOp.fill(-1);
+    f.letzteBz.fill(-1);
+    if (f.zeichnen) f.zeichnen(2);
+}
+
 // "No" to the communication-error question: one attempt without questions to
 // set the window's outputs to 0 and take the enable back, then off-line.
 void aufgeben(BefehlsFenster& f) {
@@ -260,6 +301,9 @@ bool ringEreignis(BefehlsFenster& f, const UiEvent& ev) {
 void schleife(BefehlsFenster& f) {
     bool geredet = true;
     for (;;) {
+        // Whatever took the program off-line, the window shows it before it
+        // takes its next event.
+        if (f.online && cGetKomFlag() != 1 && !zeigtOffLine(f)) offLineZeigen(f);
         anaFensterPruefen(f);
         // A key the pointer has left stops before the window takes its
         // events: painting what the last poll changed may take a few
@@ -404,8 +448,9 @@ void vBefRegelartRing(BefehlsFenster& f, int channel, int value) {
 void vBefRingLook(BefehlsFenster& f, int channel, bool bzOperable) {
     const auto k = static_cast<std::size_t>(channel);
     const int op = f.opRing[k], bz = f.bzRing[k];
+    const bool offLine = rBefehlsZustand().offLine;
     if (op != 0) {
-        const int look = f.regelart[k] == BEF_DISABLED ? 1 : 0;
+        const int look = f.regelart[k] == BEF_DISABLED && !offLine ? 1 : 0;
         if (look != f.letzteOp[k]) {
             int top = 0, left = 0, h = 0, w = 0;
             uiGetGeometry(f.panel, op, &top, &left, &h, &w);
@@ -417,9 +462,10 @@ void vBefRingLook(BefehlsFenster& f, int channel, bool bzOperable) {
         }
     }
     if (bz != 0) {
-        const int look = (bzOperable ? 2 : 0) | (f.regelart[k] == BEF_AKTIV ? 1 : 0);
+        const bool bedienbar = bzOperable && !offLine;
+        const int look = (bedienbar ? 2 : 0) | (f.regelart[k] == BEF_AKTIV ? 1 : 0);
         if (look != f.letzteBz[k]) {
-            uiSetMode(f.panel, bz, bzOperable ? UI_MODE_NORMAL : UI_MODE_INDICATOR);
+            uiSetMode(f.panel, bz, bedienbar ? UI_MODE_NORMAL : UI_MODE_INDICATOR);
             uiSetInt(f.panel, bz, f.regelart[k]);
             uiSetBackColor(f.panel, bz, f.regelart[k] == BEF_DISABLED ? kRot : kGruen);
             f.letzteBz[k] = look;
@@ -480,6 +526,10 @@ void vBefTasteLoslassenPruefen(const std::function<void()>& release) {
     auto& z = rBefehlsZustand();
     if (z.gedrueckteTaste < 0 || z.tastenCtrl == 0) return;
     int x = 0, y = 0, unten = 0;
+    if (z.offLine) {
+        release();
+        return;
+    }
     if (uiGetRelativeMouseState(z.panel, z.tastenCtrl, &x, &y, &unten) != UI_OK) return;
     if (x < 0 || x > z.tastenBreite || y < 0 || y > z.tastenHoehe || !unten) release();
 }
@@ -544,6 +594,7 @@ bool bBefehlsFensterVorbereiten(BefehlsFenster& f, int columns, int descriptors)
     f.kanaele = std::clamp(columns, 0, kBefKanaele);
     f.startKanal = iGetKanalNr();
     f.analyseDaten = cGetAnalyseDatenFlag();
+    f.online = cGetKomFlag() == 1;
     f.par = psNewParArray(descriptors);
     if (descriptors > 0 && f.par.empty()) {
         iShowMeldung(0, 5, 0, sSprachText(TXT_SPEICHERFEHLER_TITEL), sSprachText(TXT_SPEICHERFEHLER), -1);
@@ -588,7 +639,11 @@ void vBefehlsFensterAusfuehren(BefehlsFenster& f) {
     uiSetActivePanel(f.panel);
     BefehlsFenster* vorher = g_fenster;
     g_fenster = &f;
+    // The end of the communication shows in the window at once, also when it
+    // comes from deep inside one of the window's writes.
+    const int abbruch = f.online ? iAddKomAbbruchHandler([&f] { offLineZeigen(f); }) : -1;
     schleife(f);
+    if (abbruch >= 0) vRemoveKomAbbruchHandler(abbruch);
     g_fenster = vorher;
     schliessen(f);
 }

@@ -65,6 +65,10 @@ struct BefehlsZustand {
     std::array<std::array<std::uint8_t, 2>, kBefKanaele> gehalten{};
     // Buttons placed against the visible width on horizontal scrolling.
     std::vector<std::pair<int, int>> knopfAbstaende;  // control, distance from the right
+    // The link was lost while the window was open: no channel is under the
+    // program's control any more, a held key counts as let go and the mode
+    // rings only show.
+    bool offLine = false;
 };
 BefehlsZustand& rBefehlsZustand();
 
@@ -104,6 +108,7 @@ struct BefehlsFenster {
     int kanaele = 0;                          // columns
     int startKanal = 0;                       // the current channel when the window opened
     int analyseDaten = 0;                     // on-line data flag at opening
+    bool online = false;                      // the program was on-line when it opened
     std::array<int, kBefKanaele> betriebsart{};
     std::array<int, kBefKanaele> regelart{};
     std::array<int, kBefKanaele> opRing{};    // ring controls per column
@@ -166,7 +171,7 @@ int iBefPanelCallback_cb(const UiEvent& ev);
 void vBefTasteMerken(const UiEvent& ev, int channel, int key);
 
 // The pressed-key check: with a key held, a pointer outside the key (or the
-// left button up) releases it through `release`.
+// left button up, or the link lost) releases it through `release`.
 void vBefTasteLoslassenPruefen(const std::function<void()>& release);
 
 // Services of the analysis windows a command window keeps running beside it

@@ -19,6 +19,7 @@
 #include "comm/transfers.h"
 #include "core/device_state.h"
 #include "core/window_registry.h"
+#include "parwin/form_builder.h"
 #include "resources/recorder_panels.h"
 #include "ui/help.h"
 #include "ui/language.h"
@@ -649,9 +650,11 @@ bool oeffnen(bool nichtModal) {
         std::vector<int> ctrls = {SIGAUFZ_SCHL_TASTE, SIGAUFZ_SCROLL_TASTE, SIGAUFZ_DRUCK_TASTE, SIGAUFZ_EXPORT_TASTE,
                                   SIGAUFZ_START_TASTE, SIGAUFZ_NEU_TASTE, SIGAUFZ_SIGZUORD, SIGAUFZ_AUTOSKAL_TASTE};
         for (int k = 0; k < kAufzKanaele; ++k) ctrls.push_back(iSigAufzKan(k));
+        // The events go to the registry's pending event only: taken from the
+        // queue as well, a click would be served twice.
         for (int c : ctrls)
             uiSetCallback(w.pnl, c, [](const UiEvent& ev) {
-                if (ev.kind == UI_EVENT_COMMIT || ev.kind == UI_EVENT_VALUE_CHANGED) vSetEvent(ev.panel, ev.control);
+                iParameterEingabe_cb(ev);
                 return 1;
             });
     }

@@ -1,6 +1,7 @@
 #include "app/lower_floor_hooks.h"
 
 #include "analysis/command_window_frame.h"
+#include "app/panel_callbacks.h"
 #include "app/program_hooks.h"
 #include "app/status_tick.h"
 
@@ -21,6 +22,8 @@ void vConnectLowerFloors() {
     dialogs.moduleName = &sModulNameImSpeicher;
     vSetDialogSources(dialogs);
     vSetChannelHelpContextSource(&iHilfeKontextKanalFunktion);
+    // The about box closes on a click, a key or its close box.
+    vSetInfoCallback(iCloseInfo_cb);
     // The command windows keep the recording window and the individual data
     // running beside them, through whatever the program has registered.
     BefehlsAnalyseDienste dienste;

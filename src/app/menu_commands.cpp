@@ -201,7 +201,8 @@ void vBefHandBetrieb_cb(int, int, void*, int) { vFensterMuster(vInitHandbetriebS
 // A new data set after the save question; the help files follow its family.
 void vDatNeu_cb(int, int, void*, int) {
     const int vorher = cGetKomFlag();
-    iFensterNeu(2, 1);
+    // A set the user made is in no file until it is saved.
+    if (iFensterNeu(2, 1) == 1) vSetUngesichertFlag(1);
     vInitHelpFile();
     vRefreshMenu(aenderung(vorher));
 }
@@ -209,7 +210,7 @@ void vDatNeu_cb(int, int, void*, int) {
 // The device configurator in the user's language; the help files and the
 // menus follow the set it leaves.
 void vDatDeviceWizard_cb(int, int, void*, int) {
-    iInitGeraeteKonfigurator(iGetSprache());
+    if (iInitGeraeteKonfigurator(iGetSprache()) == WIZARD_FERTIG) vSetUngesichertFlag(1);
     vInitHelpFile();
     vRefreshMenu(MENU_REBUILD);
 }

@@ -553,7 +553,7 @@ int iChangeOnOffLine(int mode, char batch) {
             }
             if (wahl == 2) break;
             if (wahl != 1) continue;
-            if (cGetSpeichernFlag() == 1 && iDatenSichernVorLesen(true) == 0) continue;
+            if (cGetUngesichertFlag() == 1 && iDatenSichernVorLesen(true) == 0) continue;
             // A read that fails has ended the connection and made a new set itself.
             vORVAInit(INIT_NEU_LESEN, 0, 0);
             return ONOFF_GELESEN;

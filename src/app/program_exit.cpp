@@ -60,7 +60,7 @@ void vORVABeenden() {
                                                  "Voulez-vous terminer ORVA?"),
                                      -1);
     g_exitFlag = antwort == ANTWORT_JA ? 1 : 0;
-    if (g_exitFlag == 1 && cGetSpeichernFlag() == 1) {
+    if (g_exitFlag == 1 && cGetUngesichertFlag() == 1) {
         const int sichern = iShowMeldung(3, 1, 0, "",
                                          sSprachText("Sollen die Daten in eine Datei gespeichert werden?",
                                                      "Would you like to save the data in a file?",

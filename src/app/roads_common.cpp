@@ -125,6 +125,7 @@ int iDatenSichernVorLesen(bool mitAbbrechen) {
     if (antwort == 2) return iWerteSpeichern(0, "") == 1 ? 1 : 0;
     if (antwort == 1 || !mitAbbrechen) {
         vSetSpeichernFlag(0);
+        vSetUngesichertFlag(0);
         return 1;
     }
     return 0;

@@ -82,6 +82,7 @@ StartErgebnis eStartWege(const Kommandozeile& k, const StartDienste& d) {
     else
         vOnlineWeg(k, d);
     vSetSpeichernFlag(0);
+    vSetUngesichertFlag(0);
     if (k.noshow) return {true, iGetOrvaError()};
     return {};
 }

@@ -26,7 +26,9 @@
 #include "core/device_state.h"
 #include "core/shared_texts.h"
 #include "files/file_services.h"
+#include "mainwin/allocation_list.h"
 #include "mainwin/check_reports.h"
+#include "mainwin/function_selection.h"
 #include "mainwin/main_panel.h"
 #include "parwin/form_builder.h"
 #include "ui/help.h"
@@ -371,6 +373,8 @@ int leseMitWiederholung(int mode, int batch, bool& abbruch, bool& beendet) {
         if (ergebnis == 0) {
             vSetKomFlag(1);
             vSetParamInkonFlag(nichtGleich ? 1 : 0);
+            // The set is the module's now, which keeps it.
+            vSetUngesichertFlag(0);
             break;
         }
         if (abbruch || ergebnis == ROAD_KONFIG_UNGUELTIG || !bFrageWiederholen()) break;
@@ -488,7 +492,10 @@ int iFensterNeu(int ask, int kind) {
     std::string datei;
     cGetParamValue(P_DATEINAME, 0, &datei, nullptr, nullptr);
     const auto& h = hooks();
-    if (cGetSpeichernFlag() == 1 && ask != 0) {
+    // The changes of the set before are dropped only once the new set is made:
+    // a question closed on the way leaves them as unsaved as they were.
+    bool verwerfen = false;
+    if (cGetUngesichertFlag() == 1 && ask != 0) {
         const bool zuDatei = cGetDateiFlag() == 1;
         const std::string frage =
             zuDatei ? sSprachText("Änderungen speichern?", "Save changes?", "Voulez-vous enregistrer les changements?")
@@ -499,46 +506,65 @@ int iFensterNeu(int ask, int kind) {
         if (antwort == 2) {
             if (iWerteSpeichern(zuDatei ? 1 : 0, datei) != 1) return 0;
         } else if (antwort == 1 || ask == 1) {
-            vSetSpeichernFlag(0);
+            verwerfen = true;
         } else {
             return 0;
         }
     }
-    if (h.kanalWechsel) h.kanalWechsel();
+    // Every question of the road comes before the set changes: one closed
+    // without an answer (Escape, its close box) leaves everything as it was.
+    // Only the family the function selection chose and the AC variant it
+    // cleared are to be put back then.
+    const OrvadefSicherung vorher;
+    const auto zurueck = [&vorher] {
+        vorher.vZurueck();
+        vInitHelpFile();
+        return 0;
+    };
     bool abgebrochen = false;
-    if (kind == 0) {
-        neuerSatzDefaults();
-    } else {
-        std::string konfig = pucGetDefKonfigByte(iGetDevice(), iGetKartentyp());
-        int karte = iGetKartentyp();
+    int karte = iGetKartentyp();
+    std::string konfig;
+    if (kind != 0) {
+        konfig = pucGetDefKonfigByte(iGetDevice(), iGetKartentyp());
         if (kind == 3) {
             konfig = pucGetKonfigByte();
         } else {
-            karte = h.funktionWahl ? h.funktionWahl(konfig, kind == 2 ? 1 : 0) : -1;
+            karte = h.funktionWahl ? h.funktionWahl(konfig, kind == 2 ? 1 : 0) : FUNKTION_BEHALTEN;
+            if (karte == FUNKTION_GESCHLOSSEN) return zurueck();
         }
-        const bool praesets = iGetDevice() == DEVICE_ZT4 || iGetDevice() == DEVICE_HX5;
-        if (karte < 0) {
-            abgebrochen = true;
-            neuerSatzDefaults();
-            if (praesets && h.showKVREinAus && h.showKVREinAus() == 1)
-                vSetKVRVorgabeParam(0, iGetKartentyp(), 0, 0);
-        } else {
-            vSetKonfigByte(konfig);
-            if (cGetKomFlag() != 1) {
-                // Off-line the flags follow the family's own versions, not those of the set before.
-                cSetParamValue(kSoftwareVersion, 0, pcGetDefDeviceSWVersion(-1, karte, 0), 0, 0.0);
-                cSetParamValue(kFirmwareVersion, 0, pcGetDefDeviceSWVersion(-1, karte, 1), 0, 0.0);
-            }
-            // A card type without a device-type text of its own is checked by
-            // its configuration string alone: refused, it would leave the
-            // capability flags of the set before for the defaults below.
-            const char* typ = pcNeuerSatzGeraetetyp(iGetDevice(), karte);
-            iCheckVersion(*typ != '\0' ? typ : kVersionCheckOhneTyp, VERSION_MODE_GESPEICHERT);
-            neuerSatzDefaults();
-            if (praesets && kind == 1 && h.showKVREinAus && h.showKVREinAus() == 1)
-                vSetKVRVorgabeParam(0, karte, 0, 0);
-            if (h.initMainPanel) h.initMainPanel(iGetMainPanelHandle(), 1);
+        abgebrochen = karte < 0;
+    }
+    const bool praesets = iGetDevice() == DEVICE_ZT4 || iGetDevice() == DEVICE_HX5;
+    int standard = KVR_NICHT_BENUTZT;
+    if (kind != 0 && kind != 3 && praesets && (abgebrochen || kind == 1) && h.showKVREinAus) {
+        standard = h.showKVREinAus();
+        if (standard == KVR_GESCHLOSSEN) return zurueck();
+    }
+    if (verwerfen) vSetSpeichernFlag(0);
+    // The set before is saved or given up: the new one holds nothing unsaved
+    // yet (the menu's New marks a set the user made).
+    vSetUngesichertFlag(0);
+    if (h.kanalWechsel) h.kanalWechsel();
+    if (kind == 0) {
+        neuerSatzDefaults();
+    } else if (abgebrochen) {
+        neuerSatzDefaults();
+        if (standard == KVR_STANDARD) vSetKVRVorgabeParam(0, iGetKartentyp(), 0, 0);
+    } else {
+        vSetKonfigByte(konfig);
+        if (cGetKomFlag() != 1) {
+            // Off-line the flags follow the family's own versions, not those of the set before.
+            cSetParamValue(kSoftwareVersion, 0, pcGetDefDeviceSWVersion(-1, karte, 0), 0, 0.0);
+            cSetParamValue(kFirmwareVersion, 0, pcGetDefDeviceSWVersion(-1, karte, 1), 0, 0.0);
         }
+        // A card type without a device-type text of its own is checked by
+        // its configuration string alone: refused, it would leave the
+        // capability flags of the set before for the defaults below.
+        const char* typ = pcNeuerSatzGeraetetyp(iGetDevice(), karte);
+        iCheckVersion(*typ != '\0' ? typ : kVersionCheckOhneTyp, VERSION_MODE_GESPEICHERT);
+        neuerSatzDefaults();
+        if (standard == KVR_STANDARD) vSetKVRVorgabeParam(0, karte, 0, 0);
+        if (h.initMainPanel) h.initMainPanel(iGetMainPanelHandle(), 1);
     }
     cSetParamValue(P_DATEINAME, 0, "noname", 0, 0.0);
     vSetDateiFlag(0);
@@ -569,7 +595,7 @@ int iMakeParamEqual() {
         kHilfeFremdAenderung);
     if (antwort == 2) {
         vSetStatusTimerEnabled(false);
-        while (cGetSpeichernFlag() == 1) iDatenSichernVorLesen(false);
+        while (cGetUngesichertFlag() == 1) iDatenSichernVorLesen(false);
         vORVAInit(INIT_NEU_LESEN, 0, 0);
         const auto& h = hooks();
         if (h.refreshMenu) h.refreshMenu(1);

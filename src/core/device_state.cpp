@@ -68,7 +68,7 @@ struct OrvadefState {
     unsigned char cEnableKLinieTransmit = 0, cEnableParamInkon = 0;
 
     // run and window flags
-    unsigned char cDemo = 0, cKom = 0, cAnalyseDaten = 0, cSpeichern = 0, cDatei = 0;
+    unsigned char cDemo = 0, cKom = 0, cAnalyseDaten = 0, cSpeichern = 0, cDatei = 0, cUngesichert = 0;
     unsigned char cSWAktuell = 0, cParamInkon = 0, cTimer = 1, cParamFenster = 0;
     unsigned char cIndividuelleDaten = 0, cTempMessStatMenu = 0;
     unsigned char cLVDTFreigabe = 0;
@@ -442,7 +442,13 @@ ORVA_PLAIN_FLAG(vSetEnableParamInkon, cGetEnableParamInkon, cEnableParamInkon)
 
 ORVA_PLAIN_FLAG(vSetDemoFlag, cGetDemoFlag, cDemo)
 ORVA_PLAIN_FLAG(vSetKomFlag, cGetKomFlag, cKom)
-ORVA_PLAIN_FLAG(vSetSpeichernFlag, cGetSpeichernFlag, cSpeichern)
+void vSetSpeichernFlag(int v) {
+    vSetPlain(g_state.cSpeichern, v);
+    // An edit is in no file either, whatever the module later stores.
+    if (v == 1) g_state.cUngesichert = 1;
+}
+int cGetSpeichernFlag() { return g_state.cSpeichern; }
+ORVA_PLAIN_FLAG(vSetUngesichertFlag, cGetUngesichertFlag, cUngesichert)
 ORVA_PLAIN_FLAG(vSetDateiFlag, cGetDateiFlag, cDatei)
 ORVA_PLAIN_FLAG(vSetSWAktuellFlag, cGetSWAktuellFlag, cSWAktuell)
 ORVA_PLAIN_FLAG(vSetParamInkonFlag, cGetParamInkonFlag, cParamInkon)
@@ -615,13 +621,14 @@ const char* pucGetOrvaErrorString(int code) {
 int iGetSprache() { return uiGetLanguage(); }
 
 const char* pcGetKartentypName(int kartentyp) {
-    // "Basic" and "Enhanced" name the card lines in every language; the
-    // names read as the function selection of a new data set writes them.
+    // The card types' own names, not the function selection's captions
+    // (which write "Basic Amplifier", "Régulateur Basic"): the title names
+    // the card in the user's language with these.
     static constexpr std::array<SprachText, 4> NAMEN = {{
-        {{"Basic Verstärker", "Basic Amplifier", "Amplificateur Basic"}},
-        {{"Enhanced Verstärker", "Enhanced Amplifier", "Amplificateur Enhanced"}},
-        {{"Basic Regler", "Basic Controller", "Régulateur Basic"}},
-        {{"Enhanced Regler", "Enhanced Controller", "Régulateur Enhanced"}},
+        {{"Basic Verstärker", "Basic amplifier", "Basic amplificateur"}},
+        {{"Enhanced Verstärker", "Enhanced Amplifier", "Enhanced Amplificateur"}},
+        {{"Basic Regler", "Basic controller", "Basic régulateur"}},
+        {{"Enhanced Regler", "Enhanced controller", "Enhanced régulateur"}},
     }};
     std::size_t k = (kartentyp >= 0 && kartentyp <= 3) ? static_cast<std::size_t>(kartentyp) : 0;
     return pcSprachText(NAMEN[k]);

@@ -258,8 +258,17 @@ void vSetModulGeantwortetFlag(int v);
 int cGetModulGeantwortetFlag();
 void vSetAnalyseDatenFlag();   // no effect on the getter
 int cGetAnalyseDatenFlag();    // 1 exactly while on-line
+// The module holds changes it has not stored (the windows send the store
+// command on OK while it is set). Setting it also marks the set unsaved.
 void vSetSpeichernFlag(int v);
 int cGetSpeichernFlag();
+// The set holds what no file holds: edits since it was loaded, saved or read
+// from the module, or a set the user made (File > New, the device
+// configurator). Leaving the program, a new set, a file loaded over it and a
+// read over it ask to save it first. Only a save, a load, a read and a new set
+// that replaces it clear it; the module storing its set does not.
+void vSetUngesichertFlag(int v);
+int cGetUngesichertFlag();
 void vSetDateiFlag(int v);
 int cGetDateiFlag();
 void vSetSWAktuellFlag(int v);

@@ -469,7 +469,7 @@ unsigned char anwenden(const std::vector<std::string_view>& zeilen, int familie,
 // Interactive: the question about unsaved changes; false ends the load.
 bool aenderungenGesichert(const char* programName, const char* programVersion)
 {
-    if (!cGetSpeichernFlag()) return true;
+    if (!cGetUngesichertFlag()) return true;
     const int antwort = iShowMeldung(3, 1, 1, "",
                                      sSprachText("Änderungen speichern?", "Save changes?",
                                                  "Voulez-vous enregistrer les changements?"),
@@ -525,6 +525,7 @@ unsigned char cWerteLaden(const char* path, const char* programName, const char*
     vFreieKanaeleVomSatz();
     if (g_erfolg) {
         vSetDateiFlag(1);
+        vSetUngesichertFlag(0);
         if (!silent && l.umbenannt)
             iShowMeldung(0, 4, 1, "",
                          sSprachText("Die Datei wurde vermutlich umbenannt,\nursprünglicher Name:",

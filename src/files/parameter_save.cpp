@@ -343,6 +343,7 @@ unsigned char cWerteSpeichern(int mode, const char* path, const char* programNam
     vSetParaPfad(ziel.c_str());
     vSetDateiFlag(1);
     vSetSpeichernFlag(0);
+    vSetUngesichertFlag(0);
     if (cGetKomFlag()) cSendInfoToMC(1, MasterParamTypes(), MasterParamList());
     return SPEICHERN_OK;
 }

@@ -58,6 +58,7 @@ struct State {
     std::vector<int> pages;
     std::string lastDoppel;
     std::function<void(int)> openHook;
+    bool unscriptedWait = false;
 };
 State& st() {
     static State s;
@@ -70,12 +71,12 @@ int dialogParent() {
     return main > 0 && uiPanelExists(main) ? main : 0;
 }
 
-bool offscreen() { return QGuiApplication::platformName() == QLatin1String("offscreen"); }
+bool offscreen() { return !st().unscriptedWait && QGuiApplication::platformName() == QLatin1String("offscreen"); }
 
 // Waits for a button of the panel; a scripted answer presses it. Returns the
-// control pressed, or fallback when nothing can answer (offscreen, no script,
-// or the program closes).
-int waitForButton(int panel, int fallback) {
+// control pressed, `closed` for the close box or Escape, or fallback when
+// nothing can answer (offscreen, no script, or the program closes).
+int waitForButton(int panel, int fallback, int closed) {
     for (;;) {
         UiEvent ev;
         int got = 0;
@@ -92,10 +93,11 @@ int waitForButton(int panel, int fallback) {
         }
         if (!got) return fallback;
         if (ev.panel != panel) continue;
-        if (ev.kind == UI_EVENT_CLOSE) return fallback;
+        if (ev.kind == UI_EVENT_CLOSE) return closed;
         if (ev.kind == UI_EVENT_COMMIT) return ev.control;
     }
 }
+int waitForButton(int panel, int fallback) { return waitForButton(panel, fallback, fallback); }
 
 bool presentOnModule(int tab) {
     switch (tab) {
@@ -387,14 +389,19 @@ int iShowKVREinAus() {
                           "Should the inputs / outputs set according to the\nKelvarin standard or to 'not used'?",
                           "Voulez-vous définir les entrées / sorties\nselon la norme Kelvarin ou à 'pas utilisé'?"));
     uiInstallPopup(panel);
-    int result = 0;
+    constexpr int kGeschlossen = -1;
+    int result = KVR_NICHT_BENUTZT;
     for (;;) {
-        const int c = waitForButton(panel, KVR_IO_TASTE_NOT);
+        const int c = waitForButton(panel, KVR_IO_TASTE_NOT, kGeschlossen);
         if (c == KVR_IO_TASTE_KVR) {
-            result = 1;
+            result = KVR_STANDARD;
             break;
         }
         if (c == KVR_IO_TASTE_NOT) break;
+        if (c == kGeschlossen) {
+            result = KVR_GESCHLOSSEN;
+            break;
+        }
         if (c == KVR_IO_TASTE_HELP) iShowHelpNumber(kHelpKvrEinAus);
     }
     uiRemovePopup(panel);
@@ -402,6 +409,7 @@ int iShowKVREinAus() {
     return result;
 }
 
+void vAssignmentDialogSetUnscriptedWait(bool wait) { st().unscriptedWait = wait; }
 void vAssignmentDialogScript(std::vector<int> controls) {
     for (int c : controls) st().script.push_back(c);
 }

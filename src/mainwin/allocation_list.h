@@ -15,7 +15,10 @@ int iEventTabelle_cb(const UiEvent& ev);
 int iGetClickedColumnLable(int panel, int table, int x, int y);
 // 1 when the user chose to go on (Yes), 0 otherwise (No or OK).
 int iShowDoppelBelegung(int kind, int okOnly);
-// 1 for the maker's standard, 0 for "not used".
+// KVR_STANDARD for the maker's standard, KVR_NICHT_BENUTZT for "not used",
+// KVR_GESCHLOSSEN when the question was closed without an answer (Escape, its
+// close box).
+enum : int { KVR_GESCHLOSSEN = -1, KVR_NICHT_BENUTZT = 0, KVR_STANDARD = 1 };
 int iShowKVREinAus();
 
 // One row of the allocation list.
@@ -32,6 +35,9 @@ void vSortBelegungsZeilen(std::vector<BelegungsZeile>& rows, int column, bool as
 // one per wait; a wait without an answer under the offscreen platform ends as
 // No / OK would.
 void vAssignmentDialogScript(std::vector<int> controls);
+// Under the offscreen platform (tests) a dialog without a scripted answer ends
+// at once; a test that drives it with keys and mouse switches that off.
+void vAssignmentDialogSetUnscriptedWait(bool wait);
 // The panel of the allocation list while it is open, 0 otherwise (tests).
 int iGetBelegungsPanel();
 // The text the last double-assignment question showed (tests).

@@ -128,10 +128,10 @@ void vorherSpeichern()
     }
 }
 
-// The module's device type, read fresh, must pass the version check and carry
-// the program's card type at its card-type place; a text too short to have
-// one counts as another type. Otherwise the configuration string and the flags
-// are put back and false is returned.
+// The module's device type, read fresh, must pass the version check (which
+// knows the family by it); where the text is long enough to carry a card-type
+// digit at its place, that digit must be the program's card type. Otherwise
+// the configuration string and the flags are put back and false is returned.
 bool gleicherKartentyp()
 {
     const std::string konfig = pucGetKonfigByte();
@@ -140,8 +140,9 @@ bool gleicherKartentyp()
         cWerteLesen(iGetGruppenNr(kGruppeIdentitaet), 2, erster, MasterParamTypes(), MasterParamList()) == 0;
     std::string typ;
     if (gelesen) cGetParamValue(kParGeraeteTyp, 0, &typ, nullptr, nullptr);
-    const bool passt = gelesen && static_cast<int>(typ.size()) > kKartentypZeichen &&
-                       pruefeVersion(typ.c_str(), kVersionModul) == 0 && typ[kKartentypZeichen] - '0' == iGetKartentyp();
+    const bool mitZiffer = static_cast<int>(typ.size()) > kKartentypZeichen;
+    const bool passt = gelesen && pruefeVersion(typ.c_str(), kVersionModul) == 0 &&
+                       (!mitZiffer || typ[kKartentypZeichen] - '0' == iGetKartentyp());
     if (passt) return true;
     if (gelesen) meldung(kKnopfOk, 0, sSprachText(kTypFalsch));
     vSetKonfigByte(konfig);

@@ -77,14 +77,18 @@ int dialogParent() {
 
 bool offscreen() { return !st().unscriptedWait && QGuiApplication::platformName() == QLatin1String("offscreen"); }
 
-bool keepConfiguration(int noQuestion) {
-    if (noQuestion != 0) return false;
+// The keep-configuration question: 0 when the user answered No (go on),
+// FUNKTION_BEHALTEN for Yes, FUNKTION_GESCHLOSSEN when the box was closed
+// without an answer (no Escape button: Escape and the close box give 0).
+int keepConfiguration(int noQuestion) {
+    if (noQuestion != 0) return 0;
     const int r = iShowMeldung(2, 1, 0, "",
                                sSprachText("Möchten Sie die aktuelle Konfiguration beibehalten?",
                                            "Would you like to retain the current configuration?",
                                            "Voulez-vous garder la configuration actuelle?"),
                                0);
-    return r != 1;
+    if (r == 1) return 0;
+    return r == 2 ? FUNKTION_BEHALTEN : FUNKTION_GESCHLOSSEN;
 }
 
 struct Built {
@@ -287,7 +291,7 @@ enum { Z_FUNKTION, Z_A1, Z_A2, Z_A3, Z_A4, Z_MAGNETE, Z_FELDBUS, Z_HANDBED, Z_VC
 }  // namespace
 
 int iFunktionWahlZT4(std::string& config, int noQuestion) {
-    if (keepConfiguration(noQuestion)) return -1;
+    if (const int r = keepConfiguration(noQuestion); r != 0) return r;
     Dialog d;
     d.title = kTitel;
     d.groups = {
@@ -324,7 +328,7 @@ int iFunktionWahlZT4(std::string& config, int noQuestion) {
         if (!r.einMagnet) dr.states[Z_MAGNETE] = 2;
         return dr;
     };
-    if (!run(d)) return -1;
+    if (!run(d)) return FUNKTION_BEHALTEN;
     const auto& s = d.states;
     st().zt4Vcc12 = s[Z_VCC];
     OptionenZT4 o;
@@ -343,7 +347,7 @@ enum { R_VARIANTE, R_FUNKTION, R_LVDT, R_A1, R_A2, R_A3, R_MAGNETE, R_MODUS, R_F
 }
 
 int iFunktionWahlRLQ(std::string& config, int noQuestion) {
-    if (keepConfiguration(noQuestion)) return -1;
+    if (const int r = keepConfiguration(noQuestion); r != 0) return r;
     Dialog d;
     d.title = kTitel;
     d.groups = {
@@ -388,7 +392,7 @@ int iFunktionWahlRLQ(std::string& config, int noQuestion) {
     d.relabel = [](int panel, const std::vector<int>& rowLabels, const std::vector<int>& s) {
         if (rowLabels.size() >= 3) uiSetText(panel, rowLabels[2], pcSprachText(kEingang[s[R_VARIANTE] ? 3 : 2]));
     };
-    if (!run(d)) return -1;
+    if (!run(d)) return FUNKTION_BEHALTEN;
     const auto& s = d.states;
     OptionenRLQ o;
     o.standalone = s[R_VARIANTE];
@@ -408,7 +412,7 @@ enum { H_FUNKTION, H_A1, H_A2, H_A3, H_A4, H_FELDBUS, H_ANZAHL };
 }
 
 int iFunktionWahlHX5(std::string& config, int noQuestion) {
-    if (keepConfiguration(noQuestion)) return -1;
+    if (const int r = keepConfiguration(noQuestion); r != 0) return r;
     Dialog d;
     d.title = kTitel;
     d.groups = {
@@ -433,7 +437,7 @@ int iFunktionWahlHX5(std::string& config, int noQuestion) {
         for (int i : {12, 13, 14}) dr.dimmed[static_cast<std::size_t>(i)] = !r.feldbus;
         return dr;
     };
-    if (!run(d)) return -1;
+    if (!run(d)) return FUNKTION_BEHALTEN;
     const auto& s = d.states;
     OptionenHX5 o;
     o.funktion = s[H_FUNKTION];
@@ -444,42 +448,42 @@ int iFunktionWahlHX5(std::string& config, int noQuestion) {
 }
 
 int iFunktionWahlGN6(std::string& config, int noQuestion) {
-    if (keepConfiguration(noQuestion)) return -1;
+    if (const int r = keepConfiguration(noQuestion); r != 0) return r;
     Dialog d;
     d.title = kTitel;
     d.groups = {{kFeldbus, {{kNone, {{kOhneFeldbus, 0, 0}, {kCanOpen, 0, 1}}}}}};
     d.states = {cGetFeldbus() == 'C' ? 1 : 0};
-    if (!run(d)) return -1;
+    if (!run(d)) return FUNKTION_BEHALTEN;
     config = sKonfigGN6(d.states[0] == 1);
     return 0;
 }
 
 int iFunktionWahlBZF(std::string& config, int noQuestion) {
-    if (keepConfiguration(noQuestion)) return -1;
+    if (const int r = keepConfiguration(noQuestion); r != 0) return r;
     Dialog d;
     d.title = kTitel;
     d.groups = {{kFeldbus, {{kNone, {{kOhneFeldbus, 0, 0}, {kCanOpen, 0, 1}}}}},
                 {{{"Versorgungsspannung", "Supply voltage", "Tension d'alimentation"}}, {{kNone, {{k12V, 1, 1}, {k24V, 1, 0}}}}}};
     d.states = {cGetFeldbus() == 'C' ? 1 : 0, cGetVCC(0) ? 1 : 0};
-    if (!run(d)) return -1;
+    if (!run(d)) return FUNKTION_BEHALTEN;
     config = sKonfigBZF(d.states[0] == 1, d.states[1] == 1);
     return 0;
 }
 
 int iFunktionWahlQRN(std::string& config, int noQuestion) {
-    if (keepConfiguration(noQuestion)) return -1;
+    if (const int r = keepConfiguration(noQuestion); r != 0) return r;
     Dialog d;
     d.title = kTitel;
     d.groups = {{{{"Anzahl Achsen", "Number of axes", "Nombre d'axes"}},
                  {{kNone, {{{{"8-Achsen", "8 axes", "8 axes"}}, 0, 0}, {{{"6-Achsen", "6 axes", "6 axes"}}, 0, 1}}}}}};
     d.states = {ucGetQRNAnzRaeder() == 6 ? 1 : 0};
-    if (!run(d)) return -1;
+    if (!run(d)) return FUNKTION_BEHALTEN;
     config = sKonfigQRN(d.states[0] == 1);
     return 3;
 }
 
 int iFunktionWahl(std::string& config, int noQuestion) {
-    if (keepConfiguration(noQuestion)) return -1;
+    if (const int r = keepConfiguration(noQuestion); r != 0) return r;
     vSetMagnetStromRampeZT4ACFlag(0);
     vSetZT4ACTyp(0);
     if (cGetQRNFlag()) return iFunktionWahlQRN(config, 1);
@@ -493,7 +497,7 @@ int iFunktionWahl(std::string& config, int noQuestion) {
     d.groups = {{{{"Gerätetyp", "Device type", "Type d'appareil"}}, {row}}};
     const int current = iGetDevice();
     d.states = {current >= 0 && current <= 4 ? current : 0};
-    if (!run(d)) return -1;
+    if (!run(d)) return FUNKTION_BEHALTEN;
     const int family = d.states[0];
     vSetDevice(family);
     switch (family) {
@@ -503,7 +507,7 @@ int iFunktionWahl(std::string& config, int noQuestion) {
         case DEVICE_GN6: return iFunktionWahlGN6(config, 1);
         case DEVICE_BZF: return iFunktionWahlBZF(config, 1);
         case DEVICE_QRN: return iFunktionWahlQRN(config, 1);
-        default: return -1;
+        default: return FUNKTION_BEHALTEN;
     }
 }
 

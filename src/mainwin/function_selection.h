@@ -6,8 +6,11 @@
 #include <string>
 #include <vector>
 
-// The card type chosen (0..3) with config filled (64 bytes), or -1 when the
-// user kept the current configuration or cancelled (config untouched).
+// The card type chosen (0..3) with config filled (64 bytes), or one of these
+// (config untouched): the user kept the current configuration or cancelled a
+// dialog; or the keep-configuration question was closed (Escape, its close
+// box), which answers neither Yes nor No: nothing is to be done.
+enum : int { FUNKTION_BEHALTEN = -1, FUNKTION_GESCHLOSSEN = -2 };
 int iFunktionWahl(std::string& config, int noQuestion);
 int iFunktionWahlZT4(std::string& config, int noQuestion);
 int iFunktionWahlRLQ(std::string& config, int noQuestion);

@@ -197,7 +197,8 @@ void showChannel(int page, int layout, int ch, const AnzWertKanal& rec, int show
             const FehlerCtrls& c = kFehlerCtrls[k];
             if (init == 1) {
                 uiSetBackColor(page, c.text, kBackground);
-                uiSetText(page, c.text, "E-" + std::to_string(k + 1));
+                // The family's error number, as the captions of the refresh write it.
+                uiSetText(page, c.text, pcFehlerCode(c.text));
                 for (int ctrl : {c.text, lamp, c.line, c.arrow}) uiSetVisible(page, ctrl, e.visible == 1);
             }
             if (e.visible == 1) {

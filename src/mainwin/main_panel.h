@@ -49,6 +49,11 @@ char cGetTabChangeFreigabe();
 // 0 current channel, block states; 1 current channel, captions too; 2 all
 // active channels with layout, captions and block states.
 void vRefreshMainPanel(char mode);
+// The error number a channel page shows beside a monitored signal (its error
+// text control: ERR_SK, ERR_VT1_KS ...), by the family of the set held:
+// "E-1", "E-2", "E-4" ..., on GN6 and BZF "E-23", "E-24", "E-26" for the
+// command value and solenoid driver 1. Empty for another control.
+const char* pcFehlerCode(int control);
 // The disabled-channel reset (run by the refresh while the flag is set).
 void vFreieKanaeleInit();
 

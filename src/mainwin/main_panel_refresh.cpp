@@ -220,10 +220,11 @@ void layoutSection(int page, int layout, int ch) {
     show(page, {ZUST(38), ZUST(39), AUS4_FF, AUS5_FF, P_FF_4, P_FF_5, L_FF_4a, L_FF_4b, L_FF_5a, L_FF_5b}, limit);
 }
 
+// The error text controls of a channel page, in the order of the codes.
+constexpr int kFehlerTexte[6] = {ERR_SK, ERR_VT1_KS, ERR_VT1_KB, ERR_VT2_KS, ERR_VT2_KB, ERR_IK};
+
 void captionSection(int page, int layout, int ch) {
     const bool soll2 = cGetSollwertNeuFlag() != 0;
-    const int device = iGetDevice();
-    const bool gn6 = device == DEVICE_GN6 || device == DEVICE_BZF;
     auto T = [&](int c, const char* de, const char* en, const char* fr) { setText(page, c, sSprachText(de, en, fr)); };
     if (soll2) T(SOLLWERT, "Sollwert 1", "Command 1", "Consigne 1");
     else T(SOLLWERT, "Sollwert", "Command", "Consigne");
@@ -237,16 +238,9 @@ void captionSection(int page, int layout, int ch) {
     T(KF, "Kanal\nFreigabe", "Enable\nChannel", "Validation\nde Canal");
     for (int c : {TEXT_KF, TEXT_RF, TEXT_VT1, TEXT_VT2, TEXT_HB}) T(c, "Freigabe", "Enable", "En service");
     T(SK, "Sollwert\nSkalierung", "Command\nscaling", "Calibrage\nconsigne");
-    const char* codes[6] = {"E-1", "E-2", "E-4", "E-3", "E-5", "E-6"};
-    if (gn6) {
-        codes[0] = "E-23";
-        codes[1] = "E-24";
-        codes[2] = "E-26";
-    }
-    const int errs[6] = {ERR_SK, ERR_VT1_KS, ERR_VT1_KB, ERR_VT2_KS, ERR_VT2_KB, ERR_IK};
-    for (int k = 0; k < 6; ++k) {
-        setText(page, errs[k], codes[k]);
-        vSetDataHandlerData(page, errs[k], kFehlerWort);
+    for (int c : kFehlerTexte) {
+        setText(page, c, pcFehlerCode(c));
+        vSetDataHandlerData(page, c, kFehlerWort);
     }
     T(TEXT_SK, "Wahl", "Selection", "Sélection");
     T(TEXT1_STELL2, "Wahl", "Selection", "Sélection");
@@ -309,6 +303,20 @@ void refreshChannel(int ch, char mode, int layout) {
 }
 
 }  // namespace
+
+const char* pcFehlerCode(int control) {
+    const int device = iGetDevice();
+    const bool gn6 = device == DEVICE_GN6 || device == DEVICE_BZF;
+    switch (control) {
+        case ERR_SK: return gn6 ? "E-23" : "E-1";
+        case ERR_VT1_KS: return gn6 ? "E-24" : "E-2";
+        case ERR_VT1_KB: return gn6 ? "E-26" : "E-4";
+        case ERR_VT2_KS: return "E-3";
+        case ERR_VT2_KB: return "E-5";
+        case ERR_IK: return "E-6";
+        default: return "";
+    }
+}
 
 void vRefreshMainPanel(char mode) {
     if (applied().panel != iGetTabHandle()) {

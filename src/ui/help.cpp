@@ -10,6 +10,7 @@
 #include <array>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 namespace {
 
@@ -77,6 +78,7 @@ std::string g_helpFolder;
 std::string g_lastPath;
 int g_lastContext = 0;
 int g_infoPanel = 0;
+UiCallback g_infoCallback;
 int (*g_channelContext)() = nullptr;
 
 void vOpen(int slot, int context) {
@@ -249,18 +251,19 @@ void vShowORVAInfo(int mode, const std::string& program, const std::string& swVe
     }
     uiCentrePanel(p);
     uiInstallPopup(p);
-    // Closing the box (its close box or a click on it) takes it away.
-    uiSetPanelCallback(p, [](const UiEvent& e) {
-        if (e.kind == UI_EVENT_CLOSE || e.kind == UI_EVENT_LEFT_CLICK) {
-            vShowORVAInfo(2, {}, {}, {});
-            return 1;
-        }
-        return 0;
+    // A click on a text or the picture is a click on the box.
+    const UiCallback schliessen = g_infoCallback ? g_infoCallback : UiCallback([](const UiEvent& e) {
+        if (e.kind != UI_EVENT_CLOSE) return 0;
+        vShowORVAInfo(2, {}, {}, {});
+        return 1;
     });
+    uiSetPanelCallback(p, schliessen);
+    for (int c : kInfoLines) uiSetCallback(p, c, schliessen);
     uiSetWaitCursor(false);
 }
 
 int iGetInfoPanel() { return uiPanelExists(g_infoPanel) ? g_infoPanel : 0; }
+void vSetInfoCallback(UiCallback callback) { g_infoCallback = std::move(callback); }
 
 void vLinkKVRWeb() {
     // The opener may find no browser only after it started: it tells so by

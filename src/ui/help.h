@@ -9,6 +9,8 @@
 #include <array>
 #include <string>
 
+#include "ui/ui.h"
+
 inline constexpr int kHelpSlots = 9;
 
 // The nine help-file slots; the device state fills them (core/help_files.h).
@@ -42,6 +44,10 @@ int iGetLastHelpContext();
 void vShowORVAInfo(int mode, const std::string& program, const std::string& swVersion,
                    const std::string& fwVersion);
 int iGetInfoPanel();   // the panel shown, 0 none
+// The callback of the about box, for its window and each of its texts and
+// pictures (clicks, keys, the close box); the program registers it at start.
+// Without one the box closes on its close box only.
+void vSetInfoCallback(UiCallback callback);
 
 // Opens the maker's web page; tells the user when no browser opens it (also
 // when the desktop's opener finds none and ends with an error later).

@@ -343,10 +343,7 @@ protected:
         }
         case QEvent::KeyPress: {
             auto* ke = static_cast<QKeyEvent*>(e);
-            int key = ke->key();
-            if (key == Qt::Key_Return) key = UI_KEY_ENTER;
-            if (ke->text().size() == 1 && ke->text()[0].unicode() >= 0x20) key = ke->text()[0].unicode();
-            if (send(UI_EVENT_KEY, key, static_cast<int>(ke->modifiers()))) return true;
+            if (send(UI_EVENT_KEY, keyCode(ke), static_cast<int>(ke->modifiers()))) return true;
             break;
         }
         case QEvent::FocusIn:

@@ -272,6 +272,11 @@ void PanelWindow::keyPressEvent(QKeyEvent* e) {
             return;
         }
     }
+    // Any other key no control took is the panel's own: its callback sees it.
+    if (p && p->cb && dispatch(UiEvent{id_, 0, UI_EVENT_KEY, keyCode(e), static_cast<int>(e->modifiers())})) {
+        e->accept();
+        return;
+    }
     QWidget::keyPressEvent(e);
 }
 
@@ -392,6 +397,13 @@ int dispatchToCallback(const UiCallback& cb, const UiEvent& ev, bool queueable) 
         wakeWaits();
     }
     return swallow;
+}
+
+int keyCode(const QKeyEvent* e) {
+    int key = e->key();
+    if (key == Qt::Key_Return) key = UI_KEY_ENTER;
+    if (e->text().size() == 1 && e->text()[0].unicode() >= 0x20) key = e->text()[0].unicode();
+    return key;
 }
 
 int dispatch(const UiEvent& ev) {

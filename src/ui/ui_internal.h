@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+class QKeyEvent;
 class QLabel;
 class QTimer;
 class QMenuBar;
@@ -171,6 +172,9 @@ int lookup(int panel, int control, PanelRec** p, ControlRec** c);
 // Hands an event to its callback and queues it as user event when it is one
 // and the callback did not swallow it. Returns the callback's answer.
 int dispatch(const UiEvent& ev);
+// The key of a key press as UI_EVENT_KEY tells it: the character typed, or
+// Qt's key code (Return as UI_KEY_ENTER).
+int keyCode(const QKeyEvent* e);
 int dispatchToCallback(const UiCallback& cb, const UiEvent& ev, bool queueable);
 
 // Deletes a widget or object once the event loop is reached again and no

@@ -54,16 +54,16 @@ TEST_F(DeviceStateParams, LanguageIsParameter100003) {
 TEST_F(DeviceStateParams, TextsInTheUsersLanguage) {
     const SprachText t = {{"Ja", "Yes", "Oui"}};
     const char* expect[] = {"Ja", "Yes", "Oui"};
-    const char* names[] = {"Enhanced Regler", "Enhanced Controller", "Régulateur Enhanced"};
+    const char* names[] = {"Enhanced Regler", "Enhanced controller", "Enhanced régulateur"};
     for (int s = 0; s < 3; ++s) {
         iSetSprache(s);
         EXPECT_STREQ(pcSprachText(t), expect[s]);
         EXPECT_STREQ(pcGetKartentypName(3), names[s]);
     }
     iSetSprache(1);
-    EXPECT_STREQ(pcGetKartentypName(0), "Basic Amplifier");
-    EXPECT_STREQ(pcGetKartentypName(4), "Basic Amplifier");
-    EXPECT_STREQ(pcGetKartentypName(-1), "Basic Amplifier");
+    EXPECT_STREQ(pcGetKartentypName(0), "Basic amplifier");
+    EXPECT_STREQ(pcGetKartentypName(4), "Basic amplifier");
+    EXPECT_STREQ(pcGetKartentypName(-1), "Basic amplifier");
     EXPECT_STREQ(pcGetKartentypName(1), "Enhanced Amplifier");
 }
 

@@ -4,10 +4,14 @@
 #include "mainwin/config_fixture.h"
 
 #include "comm/connection.h"
+#include "comm/transfers.h"
+#include "files/file_services.h"
 #include "mainwin/config_services.h"
 #include "mainwin/factory_sets.h"
 
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -83,21 +87,16 @@ TEST_F(FactorySets, LoadingRefusesEnabledChannelsAndFailedStatusReadsWithoutSend
     }
 }
 
-TEST_F(FactorySets, AnIdentityThatDoesNotConfirmTheCardTypeKeepsTheConfigurationAndSendsNothing)
+TEST_F(FactorySets, AnIdentityReadThatFailsKeepsTheConfigurationAndSendsNothing)
 {
     struct Fall {
         const char* name;
         std::string typ;
         std::optional<orva_sim::Fault> fehler;  // on the identity read (after the two status reads)
-        bool typMeldung;
     };
     const Fall faelle[] = {
-        {"another card type", geraeteTyp(3), std::nullopt, true},
-        // The stored device type is shorter than the card-type place.
-        {"type text without a card-type digit", "", std::nullopt, true},
-        {"identity read unanswered", geraeteTyp(1), orva_sim::Fault{orva_sim::FaultKind::Silence, 2, -1}, false},
-        {"link dies in the identity answer", geraeteTyp(1), orva_sim::Fault{orva_sim::FaultKind::DieMidAnswer, 2, 1},
-         false},
+        {"identity read unanswered", geraeteTyp(1), orva_sim::Fault{orva_sim::FaultKind::Silence, 2, -1}},
+        {"link dies in the identity answer", geraeteTyp(1), orva_sim::Fault{orva_sim::FaultKind::DieMidAnswer, 2, 1}},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -113,10 +112,42 @@ TEST_F(FactorySets, AnIdentityThatDoesNotConfirmTheCardTypeKeepsTheConfiguration
         const auto t = texte();
         EXPECT_TRUE(sim_->commandsDone().empty());
         EXPECT_EQ(pucGetKonfigByte(), konfig);
-        EXPECT_EQ(hat(t, kTypFalschAnfang), f.typMeldung);
+        EXPECT_FALSE(hat(t, kTypFalschAnfang));
         EXPECT_FALSE(hat(t, kLadenOk));
         EXPECT_EQ(neuGelesen_, 0);
         sim_->revive();
+        TearDown();
+    }
+}
+
+// A device type too short to carry a card-type digit (as modules have it):
+// the version check alone decides, and the load runs when it passes.
+TEST_F(FactorySets, ADeviceTypeWithoutACardTypeDigitIsJudgedByTheVersionCheck)
+{
+    for (const bool passt : {true, false}) {
+        SCOPED_TRACE(passt ? "the version check passes" : "the version check refuses");
+        modul(orva_sim::Family::ZT4, 2, 1, 'A', "ZT435");
+        for (int k = 0; k < 2; ++k) sim_->setV2(4, 200, k, orva_sim::WireValue::u16(1));
+        vSetAnzFreiKanaele(1);
+        std::vector<std::string> geprueft;
+        sParamDateiDienste().checkVersion = [&geprueft, passt](const char* typ, int) {
+            geprueft.emplace_back(typ);
+            return passt ? 0 : 4;
+        };
+        // The overwrite question, no file first, then whatever comes.
+        vMeldungScript({MELDUNG_PRESS_1, MELDUNG_PRESS_2, MELDUNG_PRESS_1, MELDUNG_PRESS_1});
+        vLoadDefParam();
+        vMeldungScriptClear();
+        sParamDateiDienste().checkVersion = nullptr;
+        const auto t = texte();
+        ASSERT_FALSE(geprueft.empty());
+        EXPECT_EQ(geprueft.front(), "ZT435");
+        const std::vector<int> befehle = passt ? std::vector<int>{kBefehlWerksLaden, kBefehlSpeichern} : std::vector<int>{};
+        EXPECT_EQ(sim_->commandsDone(), befehle);
+        EXPECT_EQ(hat(t, kLadenOk), passt);
+        EXPECT_EQ(hat(t, kTypFalschAnfang), !passt);
+        EXPECT_EQ(neuGelesen_, passt ? 1 : 0);
+        neuGelesen_ = 0;
         TearDown();
     }
 }

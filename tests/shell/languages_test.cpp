@@ -72,9 +72,9 @@ struct Sprache {
 constexpr Sprache kSprachen[] = {
     {0, "Enhanced Regler", {"ORVA Zustand:", "Gerätezustand:"},
      {"Aktiv", "Fehler", "Warnung", "Lokal", "Automatik"}, " Profibus Parameter", "Telegramm", "Kanal 1,"},
-    {1, "Enhanced Controller", {"ORVA State:", "Device State:"},
+    {1, "Enhanced controller", {"ORVA State:", "Device State:"},
      {"Active", "Error", "Warning", "Local", "Automatic"}, " Profibus parameters", "Telegram", "Channel 1,"},
-    {2, "Régulateur Enhanced", {"État ORVA :", "État appareil :"},
+    {2, "Enhanced régulateur", {"État ORVA :", "État appareil :"},
      {"Actif", "Erreur", "Avertissement", "Local", "Automatique"}, " Profibus parmètres", "Télégramme", "Canal 1,"},
 };
 

@@ -12,6 +12,7 @@
 #include "app/file_services_wiring.h"
 #include "app/menu_commands.h"
 #include "app/program_hooks.h"
+#include "catalogue/selection.h"
 #include "catalogue/state_params.h"
 #include "catalogue/value_store.h"
 #include "comm/connection.h"
@@ -138,6 +139,10 @@ TEST_F(MenuItemsOpenWindows, EveryWiredItemOpensItsWindow) {
         {68, 1, "update window"},
         {69, 1, "about box"},
     };
+    // The step-by-step guide opens at the current channel's function: one
+    // the guide describes.
+    constexpr int kKanalFunktion = 201, kFunktionMitAnleitung = 4;
+    cSetParamValue(kKanalFunktion, iGetKanalNr(), nullptr, kFunktionMitAnleitung, 0.0);
     int befehle = 0;
     for (const Fall& f : faelle) {
         SCOPED_TRACE(std::to_string(f.nr) + " " + f.was);

@@ -2,6 +2,8 @@
 // Driving the main window's real menu bar in the shell tests: the visible menu
 // bar, an item by its menu text, and a wait that lets queued menu commands run.
 #include "app/menus.h"
+#include "catalogue/state_params.h"
+#include "mainwin/main_panel.h"
 #include "mainwin/file_menu_dialogs.h"
 #include "common/window_helpers.h"
 #include "core/device_state.h"

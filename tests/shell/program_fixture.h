@@ -23,6 +23,7 @@
 #include "common/window_helpers.h"
 #include "core/device_state.h"
 #include "core/version.h"
+#include "mainwin/function_selection.h"
 #include "mainwin/update_check.h"
 #include "menu_driver.h"
 #include "parwin/form_builder.h"
@@ -104,6 +105,18 @@ protected:
         vMeldungScript({MELDUNG_PRESS_1});
         ASSERT_NO_FATAL_FAILURE(waehle(kMenuKommunikation, kPunktOnOffLine));
         ASSERT_TRUE(menu_driver::warteBis([] { return cGetKomFlag() == 0 && iMeldungScriptPending() == 0; }));
+        vMeldungScriptClear();
+    }
+    // File > New: the current configuration not retained, then the family's
+    // and the function's dialogs with these captions.
+    static void neu(std::vector<std::string> wahl, int familie, int karte) {
+        vMeldungScript({MELDUNG_PRESS_2});
+        vFunktionWahlScript(std::move(wahl));
+        ASSERT_NO_FATAL_FAILURE(waehle(kMenuDatei, kPunktNeu));
+        ASSERT_TRUE(menu_driver::warteBis([=] {
+            return iGetDevice() == familie && iGetKartentyp() == karte && uiTopPopup() <= 0 &&
+                   iMeldungScriptPending() == 0;
+        })) << "File > New did not make the chosen set";
         vMeldungScriptClear();
     }
 

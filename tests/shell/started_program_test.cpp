@@ -68,18 +68,6 @@ constexpr int kFeldBetrieb = 8, kFeldSteuerung = 6;  // "Active" ..., "Remote OR
 
 class StartedProgram : public ProgrammStart {
 protected:
-    // File > New: the current configuration not retained, then the family's
-    // and the function's dialogs with these captions.
-    static void neu(std::vector<std::string> wahl, int familie, int karte) {
-        vMeldungScript({MELDUNG_PRESS_2});
-        vFunktionWahlScript(std::move(wahl));
-        ASSERT_NO_FATAL_FAILURE(waehle(kMenuDatei, kPunktNeu));
-        ASSERT_TRUE(warteBis([=] {
-            return iGetDevice() == familie && iGetKartentyp() == karte && uiTopPopup() <= 0 &&
-                   iMeldungScriptPending() == 0;
-        })) << "File > New did not make the chosen set";
-        vMeldungScriptClear();
-    }
     void valveOperation();
 };
 

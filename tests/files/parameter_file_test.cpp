@@ -433,6 +433,7 @@ TEST_F(FileRefusals, AFileForTheRlqProgramIsRefusedInteractively)
     schreibe(pfad, datei);
     eigenerStand();
     vSetSpeichernFlag(0);
+    vSetUngesichertFlag(0);
     const OrvadefSicherung state;
     const ParamSpeicherSicherung store;
     uiScriptFileSelection({pfad});
@@ -486,6 +487,7 @@ TEST_F(FileRefusals, ARenamedFileIsReportedOnAnInteractiveLoadOnly)
     const std::string kopie = dir.file("kopie.par");
     std::filesystem::copy_file(pfad, kopie);
     vSetSpeichernFlag(0);
+    vSetUngesichertFlag(0);
     vTakeMeldungHistory();
     uiScriptFileSelection({kopie});
     vMeldungScript({MELDUNG_PRESS_1});
@@ -683,6 +685,7 @@ TEST_F(FileSaving, AFailedWriteIsAFailedSaveAndLeavesTheOldFile)
     schreibe(alt, "alt");
     vSetOrvaError(0);
     vSetSpeichernFlag(0);
+    vSetUngesichertFlag(0);
     // A folder that is a file, and a folder as the target: no write can succeed.
     for (const std::string& ziel : {alt + "/x.par", dir.path().string()}) {
         EXPECT_EQ(cWerteSpeichern(SPEICHERN_PFAD, ziel.c_str(), "ORVA", "4.0.2.2"), SPEICHERN_NICHT) << ziel;
@@ -743,6 +746,7 @@ TEST_F(FileSaving, CancellingSaveAsLeavesTheSetUnsavedAndInNoFile)
 {
     vSetDateiFlag(1);
     vSetSpeichernFlag(0);
+    vSetUngesichertFlag(0);
     vSetParaPfad("/daten/alt.par");
     uiScriptFileSelection({""});
     EXPECT_EQ(cWerteSpeichern(SPEICHERN_FRAGEN, nullptr, "ORVA", "4.0.2.2"), SPEICHERN_NICHT);

@@ -31,7 +31,7 @@ using menu_driver::warteBis;
 using orva_sim::Family;
 using roads_test::texte;
 
-constexpr int kPunktKonfigurator = 4, kPunktOeffnen = 5;
+constexpr int kPunktOeffnen = 5;
 
 // ---- the card type in the title ----------------------------------------------------
 
@@ -128,39 +128,7 @@ protected:
     // File > Device configurator: the card type by its type code, the pages
     // with their presets, Complete.
     void konfigurator() {
-        const auto weiter = [](int seite) {
-            return std::pair<std::function<void()>, std::function<bool()>>{
-                [] { orva_test::press(iGetWizardPanel(), WIZARD_NEXT_TASTE); },
-                [seite] { return iGetWizardSeite() == seite; }};
-        };
-        std::vector<std::pair<std::function<void()>, std::function<bool()>>> schritte = {
-            weiter(WIZ_GERAET),
-            {[] {
-                 uiSetText(iGetWizardSeitenPanel(), DEV_SEL_TYPCODE, "ZT4-1A");
-                 orva_test::press(iGetWizardSeitenPanel(), DEV_SEL_TYPCODE);
-             },
-             [] { return !uiGetDimmed(iGetWizardPanel(), WIZARD_NEXT_TASTE); }},
-            weiter(WIZ_VENTIL), weiter(WIZ_MAGNETE), weiter(WIZ_STROM), weiter(WIZ_SIGNAL), weiter(WIZ_BEREICH),
-            weiter(WIZ_FERTIG),
-            {[] { orva_test::press(iGetWizardPanel(), WIZARD_NEXT_TASTE); }, [] { return iGetWizardPanel() <= 0; }},
-        };
-        std::size_t i = 0;
-        bool getan = false;
-        QTimer t;
-        QObject::connect(&t, &QTimer::timeout, [&] {
-            if (i >= schritte.size()) return;
-            if (!getan) {
-                if (!orva_test::takesEvents(iGetWizardPanel())) return;
-                schritte[i].first();
-                getan = true;
-            }
-            if (!schritte[i].second()) return;
-            ++i;
-            getan = false;
-        });
-        t.start(5);
-        ASSERT_NO_FATAL_FAILURE(waehle(kMenuDatei, kPunktKonfigurator));
-        ASSERT_TRUE(warteBis([&] { return i == schritte.size() && uiTopPopup() <= 0; })) << "stopped before step " << i;
+        ASSERT_NO_FATAL_FAILURE(konfiguratorZt4());
         ASSERT_EQ(iGetDevice(), DEVICE_ZT4);
     }
 };

@@ -9,7 +9,9 @@
 #include <QAction>
 #include <QMenu>
 #include <QTest>
+#include <QTimer>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,10 +25,13 @@
 #include "common/window_helpers.h"
 #include "core/device_state.h"
 #include "core/version.h"
+#include "fieldbus/wizard.h"
+#include "fieldbus/wizard_flow.h"
 #include "mainwin/function_selection.h"
 #include "mainwin/update_check.h"
 #include "menu_driver.h"
 #include "parwin/form_builder.h"
+#include "resources/wizard_panels.h"
 #include "roads/roads_fixture.h"
 #include "ui/message_box.h"
 #include "ui/status_bar.h"
@@ -38,7 +43,7 @@ namespace program_test {
 using roads_test::Modul;
 
 // Menus and items of the menu bar the tests choose.
-inline constexpr int kMenuDatei = 2, kPunktNeu = 3, kPunktSpeichern = 6, kPunktSpeichernUnter = 7,
+inline constexpr int kMenuDatei = 2, kPunktNeu = 3, kPunktKonfigurator = 4, kPunktSpeichern = 6, kPunktSpeichernUnter = 7,
                      kPunktEinstellungen = 11, kPunktSprache = 13;
 inline constexpr int kMenuKommunikation = 17, kPunktOnOffLine = 20;
 inline constexpr int kMenuBefehle = 34, kPunktVentil = 35;
@@ -118,6 +123,46 @@ protected:
                    iMeldungScriptPending() == 0;
         })) << "File > New did not make the chosen set";
         vMeldungScriptClear();
+    }
+
+    // File > Device configurator: a ZT4 by its type code "ZT4-1A", every page
+    // with its presets, Complete.
+    static void konfiguratorZt4() {
+        using Schritt = std::pair<std::function<void()>, std::function<bool()>>;
+        const auto weiter = [](int seite) {
+            return Schritt{[] { orva_test::press(iGetWizardPanel(), WIZARD_NEXT_TASTE); },
+                           [seite] { return iGetWizardSeite() == seite; }};
+        };
+        const std::vector<Schritt> schritte = {
+            weiter(WIZ_GERAET),
+            {[] {
+                 uiSetText(iGetWizardSeitenPanel(), DEV_SEL_TYPCODE, "ZT4-1A");
+                 orva_test::press(iGetWizardSeitenPanel(), DEV_SEL_TYPCODE);
+             },
+             [] { return !uiGetDimmed(iGetWizardPanel(), WIZARD_NEXT_TASTE); }},
+            weiter(WIZ_VENTIL), weiter(WIZ_MAGNETE), weiter(WIZ_STROM), weiter(WIZ_SIGNAL), weiter(WIZ_BEREICH),
+            weiter(WIZ_FERTIG),
+            {[] { orva_test::press(iGetWizardPanel(), WIZARD_NEXT_TASTE); }, [] { return iGetWizardPanel() <= 0; }},
+        };
+        std::size_t i = 0;
+        bool getan = false;
+        QTimer t;
+        QObject::connect(&t, &QTimer::timeout, [&] {
+            if (i >= schritte.size()) return;
+            if (!getan) {
+                if (!orva_test::takesEvents(iGetWizardPanel())) return;
+                schritte[i].first();
+                getan = true;
+            }
+            if (!schritte[i].second()) return;
+            ++i;
+            getan = false;
+        });
+        t.start(5);
+        ASSERT_NO_FATAL_FAILURE(waehle(kMenuDatei, kPunktKonfigurator));
+        ASSERT_TRUE(menu_driver::warteBis([&] { return i == schritte.size() && uiTopPopup() <= 0; }))
+            << "stopped before step " << i;
+        t.stop();
     }
 
     static std::string titel() { return uiGetPanelTitle(iGetMainPanelHandle()); }

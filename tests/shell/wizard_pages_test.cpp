@@ -28,7 +28,6 @@
 namespace program_test {
 namespace {
 
-constexpr int kPunktKonfigurator = 4;   // File > Device configurator
 
 QWidget* wizardFenster() { return iGetWizardPanel() > 0 ? uiPanelWidget(iGetWizardPanel()) : nullptr; }
 

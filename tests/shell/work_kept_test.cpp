@@ -238,7 +238,7 @@ INSTANTIATE_TEST_SUITE_P(Module, FileNewLeftUnanswered, testing::Values(Modul{Fa
 
 // ---- File > Exit ----------------------------------------------------------------
 
-constexpr int kPunktKonfigurator = 4, kPunktOeffnen = 5, kPunktBeenden = 16;
+constexpr int kPunktOeffnen = 5, kPunktBeenden = 16;
 constexpr int kMenuKonfiguration = 23, kPunktDigitaleEA = 24;
 
 class ExitAsksForUnsavedSets : public ProgrammStart {
@@ -365,39 +365,7 @@ TEST_P(ExitAsksForUnsavedSets, ASetMadeWithTheDeviceConfigurator) {
     modul();
     ASSERT_NO_FATAL_FAILURE(starte());
     ASSERT_NO_FATAL_FAILURE(offLine());
-    const auto weiter = [](int seite) {
-        return std::pair<std::function<void()>, std::function<bool()>>{
-            [] { orva_test::press(iGetWizardPanel(), WIZARD_NEXT_TASTE); }, [seite] { return iGetWizardSeite() == seite; }};
-    };
-    std::vector<std::pair<std::function<void()>, std::function<bool()>>> schritte = {
-        weiter(WIZ_GERAET),
-        {[] {
-             uiSetText(iGetWizardSeitenPanel(), DEV_SEL_TYPCODE, "ZT4-1A");
-             orva_test::press(iGetWizardSeitenPanel(), DEV_SEL_TYPCODE);
-         },
-         [] { return !uiGetDimmed(iGetWizardPanel(), WIZARD_NEXT_TASTE); }},
-        weiter(WIZ_VENTIL), weiter(WIZ_MAGNETE), weiter(WIZ_STROM), weiter(WIZ_SIGNAL), weiter(WIZ_BEREICH),
-        weiter(WIZ_FERTIG),
-        {[] { orva_test::press(iGetWizardPanel(), WIZARD_NEXT_TASTE); }, [] { return iGetWizardPanel() <= 0; }},
-    };
-    std::size_t i = 0;
-    bool getan = false;
-    QTimer t;
-    QObject::connect(&t, &QTimer::timeout, [&] {
-        if (i >= schritte.size()) return;
-        if (!getan) {
-            if (!orva_test::takesEvents(iGetWizardPanel())) return;
-            schritte[i].first();
-            getan = true;
-        }
-        if (!schritte[i].second()) return;
-        ++i;
-        getan = false;
-    });
-    t.start(5);
-    ASSERT_NO_FATAL_FAILURE(waehle(kMenuDatei, kPunktKonfigurator));
-    ASSERT_TRUE(warteBis([&] { return i == schritte.size() && uiTopPopup() <= 0; })) << "stopped before step " << i;
-    t.stop();
+    ASSERT_NO_FATAL_FAILURE(konfiguratorZt4());
     ASSERT_NO_FATAL_FAILURE(beenden(true));
 }
 

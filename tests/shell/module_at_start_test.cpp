@@ -64,15 +64,7 @@ protected:
         ASSERT_EQ(iSaveKonfigFile(), 1);
         // The program's end, the module left as it is.
         uiSuspendTimerCallbacks();
-        vSetThreadStop();
-        vThreadComplete();
-        vMeldungScriptClear();
-        orva_test::dropPendingWhenOpen();
-        vInitIndividuelleDaten(3);
-        menu_driver::hauptfensterAbbauen();
-        vSetMainPanelRebuildHandler(nullptr);
-        vSetTaskBarTextHandler(nullptr);
-        vSetMainPanelHandle(0);
+        programmAbbauen();
         qvlClose();
         vSetKomFlag(0);
         uiResumeTimerCallbacks();

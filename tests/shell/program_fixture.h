@@ -77,6 +77,13 @@ protected:
 
     void TearDown() override {
         uiSuspendTimerCallbacks();
+        programmAbbauen();
+        roads_test::Strassen::TearDown();
+    }
+
+    // The started program's end, the module left as it is (timer callbacks
+    // suspended by the caller).
+    static void programmAbbauen() {
         // The update check the status tick started ends with the test.
         vSetThreadStop();
         vThreadComplete();
@@ -92,7 +99,6 @@ protected:
         vSetMainPanelRebuildHandler(nullptr);
         vSetTaskBarTextHandler(nullptr);
         vSetMainPanelHandle(0);
-        roads_test::Strassen::TearDown();
     }
 
     // Chooses an item of the menu bar with the mouse, as a user does.

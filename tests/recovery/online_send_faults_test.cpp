@@ -58,8 +58,26 @@ protected:
     }
 
     // A clean send through the switch: the answers it takes, and the index of
-    // the store command's answer among them.
+    // the store command's answer among them. A busy machine can hold the
+    // module back past the program's read time-out, and the exchange the
+    // program then repeats adds answers: the send is counted until two counts
+    // agree, and the smallest count holds (a repeat only ever adds answers).
+    // Counted too high, the cut meant for the last answer would never come.
     void sauberSenden(int& antworten, int& speichern) {
+        antworten = -1;
+        for (int lauf = 0; lauf < 4; ++lauf) {
+            int a = 0, s = 0;
+            einmalSauberSenden(a, s);
+            if (HasFatalFailure()) return;
+            const bool gleich = a == antworten;
+            if (antworten < 0 || a < antworten) {
+                antworten = a;
+                speichern = s;
+            }
+            if (gleich) return;
+        }
+    }
+    void einmalSauberSenden(int& antworten, int& speichern) {
         const auto start = sim_->answersGiven();
         std::atomic<long> beimSpeichern{-1};
         sim_->setCommandHook([&](int befehl) {
@@ -88,7 +106,7 @@ void OnlineSendCut::anJederStelleSchneiden(orva_sim::FaultKind art) {
     SimModule& sim = modul();
     satzVomModul();
     int antworten = 0, speichern = 0;
-    sauberSenden(antworten, speichern);
+    ASSERT_NO_FATAL_FAILURE(sauberSenden(antworten, speichern));
     ASSERT_GT(antworten, 8);
 
     // The answer from which on the module stays silent.
@@ -113,6 +131,7 @@ void OnlineSendCut::anJederStelleSchneiden(orva_sim::FaultKind art) {
         f.kind = art;
         f.skip = s.antwort;
         f.count = -1;
+        const int geschnitten = sim.faultsApplied()[art];
         sim.injectFault(f);
         Bediener bediener;
         int r = 0;
@@ -124,6 +143,7 @@ void OnlineSendCut::anJederStelleSchneiden(orva_sim::FaultKind art) {
             r = iChangeOnOffLine(ONOFF_SENDEN, 1);
         }
         const std::string t = texte();
+        ASSERT_GT(sim.faultsApplied()[art], geschnitten) << "the send ended before the cut";
         // Cut during the identification nothing is sent; afterwards the send
         // was carried out and failed. Either way the batch run fails.
         EXPECT_TRUE(r == ONOFF_GESENDET || r == ONOFF_NICHTS) << r;
@@ -170,7 +190,7 @@ TEST_P(OnlineSendCut, EveryCutLeavesTheProgramsSetAsItWas) {
     SimModule& sim = modul();
     satzVomModul();
     int antworten = 0, speichern = 0;
-    sauberSenden(antworten, speichern);
+    ASSERT_NO_FATAL_FAILURE(sauberSenden(antworten, speichern));
     // The set as a file made with another firmware version of the family holds it.
     std::string version = sim.profile().softwareVersion;
     ASSERT_FALSE(version.empty());
@@ -196,6 +216,7 @@ TEST_P(OnlineSendCut, EveryCutLeavesTheProgramsSetAsItWas) {
         f.kind = orva_sim::FaultKind::Silence;
         f.skip = s.antwort;
         f.count = -1;
+        const int geschnitten = sim.faultsApplied()[f.kind];
         sim.injectFault(f);
         {
             Bediener bediener;
@@ -205,6 +226,7 @@ TEST_P(OnlineSendCut, EveryCutLeavesTheProgramsSetAsItWas) {
         const std::string t = texte();
         sim.clearFaults();
         sim.revive();
+        ASSERT_GT(sim.faultsApplied()[f.kind], geschnitten) << "the send ended before the cut";
         EXPECT_EQ(iGetOrvaError(), ORVA_ERR_SENDEN) << t;
         EXPECT_EQ(cGetKomFlag(), 0) << t;
         const auto d = unterschiede(vorher, programmSatz());

@@ -3,7 +3,10 @@
 // the captions in the user's language, the block states and the marking.
 #include <algorithm>
 #include <string>
+#include <iterator>
 #include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 #include "catalogue/state_params.h"
 #include "catalogue/selection.h"
@@ -97,6 +100,27 @@ void applyOps(int page, const PageOps& ops) {
                 break;
         }
     }
+}
+
+// Of the states the refresh keeps per control, only the last one set counts:
+// where the marking takes back a colour the block state gave, the control is
+// left alone instead of getting the colour and losing it again on every
+// refresh. Pictures and right-click data go through as they come.
+PageOps lastOfEach(PageOps ops) {
+    std::unordered_set<long long> later;
+    std::vector<bool> keep(ops.size(), true);
+    for (std::size_t i = ops.size(); i-- > 0;) {
+        const PageOp& op = ops[i];
+        if (op.kind == PageOp::Picture || op.kind == PageOp::Handler) continue;
+        // Both kinds of text land in the same caption.
+        const int kind = op.kind == PageOp::Text1252 ? PageOp::Text : op.kind;
+        keep[i] = later.insert(cacheKey(0, op.control, kind)).second;
+    }
+    PageOps out;
+    out.reserve(ops.size());
+    for (std::size_t i = 0; i < ops.size(); ++i)
+        if (keep[i]) out.push_back(std::move(ops[i]));
+    return out;
 }
 
 void show(int page, std::initializer_list<int> controls, bool visible) {
@@ -298,8 +322,10 @@ void refreshChannel(int ch, char mode, int layout) {
     cSetKanalNr(ch);
     const bool regler = cGetRegFunktVonRegMode() != 0;
     cSetKanalNr(current);
-    applyOps(page, blockStateOps(layout, ch, regler));
-    applyOps(page, ioMarkingOps(layout, ch));
+    PageOps ops = blockStateOps(layout, ch, regler);
+    PageOps marking = ioMarkingOps(layout, ch);
+    ops.insert(ops.end(), std::make_move_iterator(marking.begin()), std::make_move_iterator(marking.end()));
+    applyOps(page, lastOfEach(std::move(ops)));
 }
 
 }  // namespace

@@ -512,7 +512,8 @@ void applyStyle(ControlRec& c) {
     // A text colour of its own only while the control is not dimmed: a dimmed
     // control shows in the dimmed colour like every other.
     if (c.textColor >= 0) sheet += sel + ":enabled{color:" + colorCss(c.textColor) + ";}";
-    c.w->setStyleSheet(sheet);
+    // A sheet set again polishes the control again all the same.
+    if (sheet != c.w->styleSheet()) c.w->setStyleSheet(sheet);
 }
 
 void wireControl(int panel, ControlRec& c) {

@@ -202,6 +202,50 @@ TEST_P(StatusTickWindow, ATickRepaintsTheChangedValuesOfTheChannelShownAlone) {
     vSetMenuPanel(0);
 }
 
+// Counts the style changes of each widget (a new style sheet polishes the
+// control again and repaints it).
+class Stile : public QObject {
+public:
+    Stile() { qApp->installEventFilter(this); }
+    ~Stile() override { qApp->removeEventFilter(this); }
+    std::map<const QWidget*, int> geaendert;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::StyleChange && o->isWidgetType()) ++geaendert[static_cast<QWidget*>(o)];
+        return false;
+    }
+};
+
+// A tick that sees the status change refreshes the main panel; a refresh
+// whose block states and marking are what they were leaves every control's
+// colours alone, also where the marking takes back a block state's colour.
+TEST_P(StatusTickWindow, ARefreshOfUnchangedStatesLeavesTheColoursAlone) {
+    online();
+    vProgrammStrassenAnmelden();
+    const int haupt = iHauptfensterOeffnen();
+    ASSERT_GT(haupt, 0);
+    uiDisplayPanel(haupt);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(uiPanelWidget(haupt)));
+    tick();
+    vRefreshMainPanel(0);
+    QCoreApplication::processEvents();
+    std::map<const QWidget*, int> geaendert;
+    {
+        Stile stile;
+        vRefreshMainPanel(0);
+        QCoreApplication::processEvents();
+        geaendert = stile.geaendert;
+    }
+    for (const auto& [w, n] : geaendert)
+        ADD_FAILURE() << "style set again " << n << " times: " << w->metaObject()->className() << " "
+                      << w->objectName().toStdString();
+    vDeleteMenu();
+    vDeleteStatuszeilen(haupt);
+    uiDiscardPanel(haupt);
+    vSetMenuPanel(0);
+}
+
 INSTANTIATE_TEST_SUITE_P(BothGenerations, StatusTick, testing::ValuesIn(kBeideGenerationen), modulName);
 // A controller of several channels, each with its page.
 INSTANTIATE_TEST_SUITE_P(Controller, StatusTickWindow, testing::Values(Modul{Family::ZT4, 2, 3}), modulName);

@@ -2,6 +2,9 @@
 // The program on-line with its main window, for the benchmarks that time
 // what the window does on-line, and what the module's wire log tells of it.
 #include <QApplication>
+#include <QEventLoop>
+#include <QWidget>
+#include <QWindow>
 
 #include <benchmark/benchmark.h>
 
@@ -17,6 +20,7 @@
 #include "mainwin/main_panel.h"
 #include "resources/main_panels.h"
 #include "ui/ui.h"
+#include "ui/ui_qt.h"
 
 // The program on-line to a paced simulated module with its main panel shown
 // and its live values on, as after the start-up read; taken down at the end.
@@ -43,6 +47,15 @@ public:
         // timer callbacks, which keep running).
         uiResumeTimerCallbacks();
         uiSetTimerEnabled(panel_, MAIN_TIMER, false);
+        // On a window system the window is mapped and exposed some time
+        // after it was shown, and only then painted whole: that first paint
+        // belongs to opening the window, not to what a benchmark times.
+        if (QWidget* w = uiPanelWidget(panel_); w && w->window()->windowHandle()) {
+            QWindow* fenster = w->window()->windowHandle();
+            const auto bis = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+            while (!fenster->isExposed() && std::chrono::steady_clock::now() < bis)
+                QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        }
         QApplication::processEvents();
         modul_.sim->setPacing(true);
         ok_ = true;

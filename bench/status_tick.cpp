@@ -71,6 +71,15 @@ void BM_StatusTickOnline(benchmark::State& state) {
                   static_cast<int>(state.range(2)));
     if (!online.ok()) return;
     const UiEvent tick{0, 0, UI_EVENT_TIMER_TICK, 0, 0};
+    // The first ticks are not timed: meanwhile the window system places and
+    // sizes the window just shown, and the first statuses lay out the menu,
+    // the tool bar and the page labels; each of these paints the window whole
+    // once, which belongs to opening it, not to the tick the user waits on.
+    for (int i = 0; i < 5 && cGetKomFlag() == 1; ++i) {
+        iGetKartenStatus_cb(tick);
+        while (bStatusTickUnterwegs()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        QApplication::processEvents();
+    }
     double cpu = 0.0;
     const long schreibenVorher = lGetLeitungSchreibZaehler();
     long lesenVorher = 0, wartenVorher = 0, schlafenVorher = 0;

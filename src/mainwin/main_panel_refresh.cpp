@@ -89,12 +89,12 @@ void applyOps(int page, const PageOps& ops) {
             case PageOp::Width:
                 if (changed(page, op.control, op.kind, op.value)) uiSetGeometry(page, op.control, -1, -1, -1, op.value);
                 break;
-            case PageOp::BackColor:
-                if (changed(page, op.control, op.kind, op.value)) uiSetBackColor(page, op.control, op.value);
-                break;
-            case PageOp::TextColor:
-                if (changed(page, op.control, op.kind, op.value)) uiSetTextColor(page, op.control, op.value);
-                break;
+            // Colours go to the control as they are: it knows its own and
+            // leaves them be when they stay, and other code sets them too (the
+            // layout's plain background, the live values' error texts), which
+            // a note kept here would not see.
+            case PageOp::BackColor: uiSetBackColor(page, op.control, op.value); break;
+            case PageOp::TextColor: uiSetTextColor(page, op.control, op.value); break;
             case PageOp::Bold:
                 if (changed(page, op.control, op.kind, op.value)) uiSetBold(page, op.control, op.value != 0);
                 break;
@@ -150,7 +150,7 @@ void layoutSection(int page, int layout, int ch) {
                   TEXT_HB_RUECK, TEXT_HB_EIL, TEXT_BA, TEXT_VT1, TEXT_VT2, ERR_VT1_KS, ERR_VT1_KB, ERR_VT2_KS,
                   ERR_VT2_KB, SOLL_POS, IST_NEG, TXT_ANZ29, TXT_ANZ30, AUS_AA, AUS_FUNKT, TXT_INTSIG, AUS_ERR,
                   TEXT3_STELL2, EIN1_STELL2, TEXT1_STELL2})
-        if (changed(page, c, PageOp::BackColor, kBackground)) uiSetBackColor(page, c, kBackground);
+        uiSetBackColor(page, c, kBackground);
     for (int s = 0; s < 8; ++s) uiSetBackColor(page, TXT_INTSIG_1 + s, kBackground);
     for (int n = 0; n < std::min(static_cast<int>(ucGetDigAusAktiv(-1)), 4); ++n) {
         uiSetBackColor(page, TXT_AUS1_FE + n, kBackground);

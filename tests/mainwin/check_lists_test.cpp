@@ -148,5 +148,21 @@ TEST_F(CheckLists, TheMainPanelMarksBothNamesOfADouble) {
     EXPECT_TRUE(schwarz);
 }
 
+// A refresh that lays the page out anew (a loaded set, the wizard) gives the
+// signal and output names their plain background first: a double keeps its
+// mark through it, also when the mark was there before.
+TEST_F(CheckLists, ADoubleKeepsItsMarkThroughARefreshThatLaysThePageOut) {
+    setzeInt(402, 0, 130);
+    setzeInt(702, 0, 130);
+    const int p = iInitMainPanel(iGetTabHandle(), 0);
+    ASSERT_GT(p, 0);
+    const int page = seite(0);
+    ASSERT_EQ(uiGetBackColor(page, TXT_INTSIG_1 + 2), kMarkGelb);
+    vRefreshMainPanel(2);
+    EXPECT_EQ(uiGetBackColor(page, TXT_INTSIG_1 + 2), kMarkGelb);
+    vRefreshMainPanel(2);
+    EXPECT_EQ(uiGetBackColor(page, TXT_INTSIG_1 + 2), kMarkGelb);
+}
+
 }  // namespace
 }  // namespace panel_test

@@ -137,33 +137,51 @@ TEST_P(StatusTick, ATickWhileALongCommandHoldsTheLinkDoesNotPoll) {
     vSetQvlOpenFlag(1);
 }
 
-// Counts the paint events of each widget.
-class Maler : public QObject {
+// Counts events of one kind per widget: paints, or style changes (a new
+// style sheet polishes the control again and repaints it).
+class Zaehler : public QObject {
 public:
-    Maler() { qApp->installEventFilter(this); }
-    ~Maler() override { qApp->removeEventFilter(this); }
-    std::map<const QWidget*, int> gemalt;
+    explicit Zaehler(QEvent::Type art) : art_(art) { qApp->installEventFilter(this); }
+    ~Zaehler() override { qApp->removeEventFilter(this); }
+    std::map<const QWidget*, int> je;
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() == QEvent::Paint && o->isWidgetType()) ++gemalt[static_cast<QWidget*>(o)];
+        if (e->type() == art_ && o->isWidgetType()) ++je[static_cast<QWidget*>(o)];
         return false;
+    }
+
+private:
+    QEvent::Type art_;
+};
+
+class StatusTickWindow : public StatusTick {
+protected:
+    // The main window on-line, shown as the program opens it.
+    int hauptfensterZeigen() {
+        online();
+        vProgrammStrassenAnmelden();
+        const int haupt = iHauptfensterOeffnen();
+        if (haupt <= 0) return 0;
+        uiDisplayPanel(haupt);
+        if (!QTest::qWaitForWindowExposed(uiPanelWidget(haupt))) return 0;
+        return haupt;
+    }
+    static void hauptfensterSchliessen(int haupt) {
+        vDeleteMenu();
+        vDeleteStatuszeilen(haupt);
+        uiDiscardPanel(haupt);
+        vSetMenuPanel(0);
     }
 };
 
 // The main window on-line as the user has it: a tick's new live values are
 // painted each in its own field, not with the other channels' pages behind
 // the one shown (they are hidden), nor with the value's unit label.
-using StatusTickWindow = StatusTick;
-
 TEST_P(StatusTickWindow, ATickRepaintsTheChangedValuesOfTheChannelShownAlone) {
-    SimModule& sim = online();
-    vProgrammStrassenAnmelden();
-    const int haupt = iHauptfensterOeffnen();
+    const int haupt = hauptfensterZeigen();
     ASSERT_GT(haupt, 0);
-    uiDisplayPanel(haupt);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(uiPanelWidget(haupt)));
-    sim.setLiveValuesMoving(true);
+    sim_->setLiveValuesMoving(true);
     // The page with the module's values, painted.
     tick();
     QCoreApplication::processEvents();
@@ -176,10 +194,10 @@ TEST_P(StatusTickWindow, ATickRepaintsTheChangedValuesOfTheChannelShownAlone) {
 
     std::map<const QWidget*, int> gemalt;
     {
-        Maler maler;
+        Zaehler maler(QEvent::Paint);
         tick();
         QCoreApplication::processEvents();
-        gemalt = maler.gemalt;
+        gemalt = maler.je;
     }
     // The other channels' pages wait hidden behind the one shown.
     for (const QWidget* andere : andereSeiten) EXPECT_FALSE(andere->isVisible());
@@ -196,54 +214,29 @@ TEST_P(StatusTickWindow, ATickRepaintsTheChangedValuesOfTheChannelShownAlone) {
         }
     }
     EXPECT_GT(werte, 0) << "the live values moved and were painted";
-    vDeleteMenu();
-    vDeleteStatuszeilen(haupt);
-    uiDiscardPanel(haupt);
-    vSetMenuPanel(0);
+    hauptfensterSchliessen(haupt);
 }
-
-// Counts the style changes of each widget (a new style sheet polishes the
-// control again and repaints it).
-class Stile : public QObject {
-public:
-    Stile() { qApp->installEventFilter(this); }
-    ~Stile() override { qApp->removeEventFilter(this); }
-    std::map<const QWidget*, int> geaendert;
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() == QEvent::StyleChange && o->isWidgetType()) ++geaendert[static_cast<QWidget*>(o)];
-        return false;
-    }
-};
 
 // A tick that sees the status change refreshes the main panel; a refresh
 // whose block states and marking are what they were leaves every control's
 // colours alone, also where the marking takes back a block state's colour.
 TEST_P(StatusTickWindow, ARefreshOfUnchangedStatesLeavesTheColoursAlone) {
-    online();
-    vProgrammStrassenAnmelden();
-    const int haupt = iHauptfensterOeffnen();
+    const int haupt = hauptfensterZeigen();
     ASSERT_GT(haupt, 0);
-    uiDisplayPanel(haupt);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(uiPanelWidget(haupt)));
     tick();
     vRefreshMainPanel(0);
     QCoreApplication::processEvents();
     std::map<const QWidget*, int> geaendert;
     {
-        Stile stile;
+        Zaehler stile(QEvent::StyleChange);
         vRefreshMainPanel(0);
         QCoreApplication::processEvents();
-        geaendert = stile.geaendert;
+        geaendert = stile.je;
     }
     for (const auto& [w, n] : geaendert)
         ADD_FAILURE() << "style set again " << n << " times: " << w->metaObject()->className() << " "
                       << w->objectName().toStdString();
-    vDeleteMenu();
-    vDeleteStatuszeilen(haupt);
-    uiDiscardPanel(haupt);
-    vSetMenuPanel(0);
+    hauptfensterSchliessen(haupt);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothGenerations, StatusTick, testing::ValuesIn(kBeideGenerationen), modulName);

@@ -22,6 +22,7 @@
 #include "app/settings_files.h"
 #include "app/start_roads.h"
 #include "catalogue/value_store.h"
+#include "common/user_steps.h"
 #include "common/window_helpers.h"
 #include "core/device_state.h"
 #include "core/version.h"
@@ -134,7 +135,7 @@ protected:
     // File > Device configurator: a ZT4 by its type code "ZT4-1A", every page
     // with its presets, Complete.
     static void konfiguratorZt4() {
-        using Schritt = std::pair<std::function<void()>, std::function<bool()>>;
+        using orva_test::Schritt;
         const auto weiter = [](int seite) {
             return Schritt{[] { orva_test::press(iGetWizardPanel(), WIZARD_NEXT_TASTE); },
                            [seite] { return iGetWizardSeite() == seite; }};
@@ -150,25 +151,11 @@ protected:
             weiter(WIZ_FERTIG),
             {[] { orva_test::press(iGetWizardPanel(), WIZARD_NEXT_TASTE); }, [] { return iGetWizardPanel() <= 0; }},
         };
-        std::size_t i = 0;
-        bool getan = false;
-        QTimer t;
-        QObject::connect(&t, &QTimer::timeout, [&] {
-            if (i >= schritte.size()) return;
-            if (!getan) {
-                if (!orva_test::takesEvents(iGetWizardPanel())) return;
-                schritte[i].first();
-                getan = true;
-            }
-            if (!schritte[i].second()) return;
-            ++i;
-            getan = false;
-        });
-        t.start(5);
+        orva_test::Schritte folge(schritte, [] { return orva_test::takesEvents(iGetWizardPanel()); });
         ASSERT_NO_FATAL_FAILURE(waehle(kMenuDatei, kPunktKonfigurator));
-        ASSERT_TRUE(menu_driver::warteBis([&] { return i == schritte.size() && uiTopPopup() <= 0; }))
-            << "stopped before step " << i;
-        t.stop();
+        ASSERT_TRUE(menu_driver::warteBis([&] { return folge.alle() && uiTopPopup() <= 0; }))
+            << "stopped before step " << folge.getan();
+        folge.anhalten();
     }
 
     static std::string titel() { return uiGetPanelTitle(iGetMainPanelHandle()); }

@@ -74,12 +74,7 @@ Seite ansehen() {
     return s;
 }
 
-// One step of a user: done once the configurator takes events; `bis` tells
-// when its effect is there.
-struct Schritt {
-    std::function<void()> tun;
-    std::function<bool()> bis;
-};
+using orva_test::Schritt;
 
 class WizardPages : public ProgrammStart {
 protected:
@@ -92,26 +87,14 @@ protected:
     // Runs the steps while the configurator, opened from the menu, waits for
     // its user; true when every step was done.
     bool bedienen(std::vector<Schritt> schritte) {
-        std::size_t i = 0;
-        bool getan = false;
-        QTimer t;
-        QObject::connect(&t, &QTimer::timeout, [&] {
-            if (i >= schritte.size()) return;
-            if (!getan) {
-                // The configurator's window, or a window it opened, on top.
-                if (iGetWizardPanel() <= 0 || uiTopPopup() <= 0 || uiPendingUserEvents() != 0) return;
-                schritte[i].tun();
-                getan = true;
-            }
-            if (schritte[i].bis && !schritte[i].bis()) return;
-            ++i;
-            getan = false;
+        // The configurator's window, or a window it opened, on top.
+        orva_test::Schritte folge(std::move(schritte), [] {
+            return iGetWizardPanel() > 0 && uiTopPopup() > 0 && uiPendingUserEvents() == 0;
         });
-        t.start(5);
         waehle(kMenuDatei, kPunktKonfigurator);
-        EXPECT_TRUE(menu_driver::warteBis([&] { return i >= schritte.size() && iGetWizardPanel() == 0; }))
-            << "stopped before step " << i << " on page " << iGetWizardSeite();
-        return i >= schritte.size();
+        EXPECT_TRUE(menu_driver::warteBis([&] { return folge.alle() && iGetWizardPanel() == 0; }))
+            << "stopped before step " << folge.getan() << " on page " << iGetWizardSeite();
+        return folge.alle();
     }
 
     static Schritt weiterMitReturn(int naechste) {

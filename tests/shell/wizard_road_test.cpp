@@ -13,6 +13,7 @@
 #include "app/file_services_wiring.h"
 #include "app/program_hooks.h"
 #include "catalogue/value_store.h"
+#include "common/user_steps.h"
 #include "common/window_helpers.h"
 #include "core/device_state.h"
 #include "core/help_files.h"
@@ -53,10 +54,7 @@ protected:
     // Chooses the menu item and presses through the pages; `letzte` is the
     // frame's button pressed on the finish page.
     void durch(int letzte) {
-        struct Schritt {
-            std::function<void()> tun;
-            std::function<bool()> bis;
-        };
+        using orva_test::Schritt;
         auto frame = [] { return iGetWizardPanel(); };
         auto weiter = [frame](int seite) {
             return Schritt{[frame] { orva_test::press(frame(), WIZARD_NEXT_TASTE); },
@@ -73,27 +71,13 @@ protected:
             weiter(WIZ_FERTIG),
             {[frame, letzte] { orva_test::press(frame(), letzte); }, nullptr},
         };
-        std::size_t i = 0;
-        bool getan = false;
-        QTimer t;
-        QObject::connect(&t, &QTimer::timeout, [&] {
-            if (i >= s.size()) return;
-            if (!getan) {
-                if (!orva_test::takesEvents(frame())) return;
-                s[i].tun();
-                getan = true;
-            }
-            if (s[i].bis && !s[i].bis()) return;
-            ++i;
-            getan = false;
-        });
-        t.start(5);
+        orva_test::Schritte folge(std::move(s), [frame] { return orva_test::takesEvents(frame()); });
         {
             orva_test::WindowWatchdog wache;
             ASSERT_TRUE(bMenuItemPresent(4) && !bMenuItemDimmed(4));
             uiTriggerMenuItem(iGetMenuBar(), iMenuItemId(4));
         }
-        EXPECT_GE(i + 1, s.size()) << "stopped before step " << i;
+        EXPECT_GE(folge.getan() + 1, folge.anzahl()) << "stopped before step " << folge.getan();
         EXPECT_EQ(iGetWizardPanel(), 0);
     }
     void nichtsGesendet() {

@@ -1,0 +1,57 @@
+#pragma once
+// A user's steps through a window that waits for its user (a modal loop),
+// driven from a timer: a step is done once the window is ready for it, and
+// the next one waits until the step's effect is there.
+#include <QObject>
+#include <QTimer>
+
+#include <cstddef>
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace orva_test {
+
+struct Schritt {
+    std::function<void()> tun;
+    std::function<bool()> bis;  // when the step's effect is there; empty: at once
+};
+
+class Schritte {
+public:
+    // `bereit` tells when the window takes the next step.
+    Schritte(std::vector<Schritt> schritte, std::function<bool()> bereit)
+        : schritte_(std::move(schritte)), bereit_(std::move(bereit)) {
+        QObject::connect(&timer_, &QTimer::timeout, [this] { weiter(); });
+        timer_.start(5);
+    }
+    Schritte(const Schritte&) = delete;
+    Schritte& operator=(const Schritte&) = delete;
+
+    // Steps done so far.
+    std::size_t getan() const { return i_; }
+    bool alle() const { return i_ >= schritte_.size(); }
+    std::size_t anzahl() const { return schritte_.size(); }
+    void anhalten() { timer_.stop(); }
+
+private:
+    void weiter() {
+        if (alle()) return;
+        if (!angefangen_) {
+            if (!bereit_()) return;
+            schritte_[i_].tun();
+            angefangen_ = true;
+        }
+        if (schritte_[i_].bis && !schritte_[i_].bis()) return;
+        ++i_;
+        angefangen_ = false;
+    }
+
+    std::vector<Schritt> schritte_;
+    std::function<bool()> bereit_;
+    QTimer timer_;
+    std::size_t i_ = 0;
+    bool angefangen_ = false;
+};
+
+}  // namespace orva_test

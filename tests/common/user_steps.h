@@ -30,13 +30,17 @@ public:
 
     // Steps done so far.
     std::size_t getan() const { return i_; }
-    bool alle() const { return i_ >= schritte_.size(); }
-    std::size_t anzahl() const { return schritte_.size(); }
+    // Every step done. The last one counts once done and its effect is there:
+    // where it ends the window's loop, no timeout comes any more to count it.
+    bool alle() const {
+        if (i_ >= schritte_.size()) return true;
+        return i_ + 1 == schritte_.size() && angefangen_ && (!schritte_.back().bis || schritte_.back().bis());
+    }
     void anhalten() { timer_.stop(); }
 
 private:
     void weiter() {
-        if (alle()) return;
+        if (i_ >= schritte_.size()) return timer_.stop();
         if (!angefangen_) {
             if (!bereit_()) return;
             schritte_[i_].tun();

@@ -5,9 +5,6 @@
 // leaving the data set as it was, and pictures of its pages.
 #include <gtest/gtest.h>
 
-#include <QObject>
-#include <QTimer>
-
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -20,6 +17,7 @@
 #include "catalogue/profile_store.h"
 #include "catalogue/value_store.h"
 #include "common/device_setup.h"
+#include "common/user_steps.h"
 #include "common/window_helpers.h"
 #include "core/atomic_file.h"
 #include "core/device_state.h"
@@ -121,44 +119,7 @@ TEST_F(WizardFlow, ChoicePagesWriteTheirCodes) {
 }
 
 // ------------------------------------------------------------------ the window
-// One step: an action once the configurator takes events, then a condition
-// to wait for before the next step.
-struct Schritt {
-    std::function<void()> tun;
-    std::function<bool()> bis;
-};
-
-class Bediener {
-public:
-    explicit Bediener(std::vector<Schritt> s) : s_(std::move(s)) {
-        QObject::connect(&t_, &QTimer::timeout, [this] { tick(); });
-        t_.start(5);
-    }
-    // The last step counts once done: its condition may hold only after the
-    // configurator has ended, when no tick comes any more.
-    bool fertig() const {
-        if (i_ >= s_.size()) return true;
-        return i_ + 1 == s_.size() && getan_ && (!s_.back().bis || s_.back().bis());
-    }
-    std::size_t schritt() const { return i_; }
-
-private:
-    void tick() {
-        if (i_ >= s_.size()) return t_.stop();
-        if (!getan_) {
-            if (!orva_test::takesEvents(iGetWizardPanel())) return;
-            s_[i_].tun();
-            getan_ = true;
-        }
-        if (s_[i_].bis && !s_[i_].bis()) return;
-        ++i_;
-        getan_ = false;
-    }
-    std::vector<Schritt> s_;
-    std::size_t i_ = 0;
-    bool getan_ = false;
-    QTimer t_;
-};
+using orva_test::Schritt;
 
 int frame() { return iGetWizardPanel(); }
 int seite() { return iGetWizardPanel() ? iGetWizardSeite() : -1; }
@@ -231,10 +192,11 @@ protected:
         rProgramHooks().funktionWahl = nullptr;
     }
     int lauf(std::vector<Schritt> schritte, int sprache = 1) {
-        Bediener b(std::move(schritte));
+        // Each step once the configurator takes events.
+        orva_test::Schritte b(std::move(schritte), [] { return orva_test::takesEvents(iGetWizardPanel()); });
         orva_test::WindowWatchdog wache;
         const int r = iInitGeraeteKonfigurator(sprache);
-        EXPECT_TRUE(b.fertig()) << "stopped before step " << b.schritt();
+        EXPECT_TRUE(b.alle()) << "stopped before step " << b.getan();
         return r;
     }
 };

@@ -77,7 +77,7 @@ protected:
             ASSERT_TRUE(bMenuItemPresent(4) && !bMenuItemDimmed(4));
             uiTriggerMenuItem(iGetMenuBar(), iMenuItemId(4));
         }
-        EXPECT_GE(folge.getan() + 1, folge.anzahl()) << "stopped before step " << folge.getan();
+        EXPECT_TRUE(folge.alle()) << "stopped before step " << folge.getan();
         EXPECT_EQ(iGetWizardPanel(), 0);
     }
     void nichtsGesendet() {

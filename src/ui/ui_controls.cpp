@@ -1345,7 +1345,6 @@ int uiSetMode(int panel, int ctl, int mode) {
 int uiSetTextColor(int panel, int ctl, int rgb) {
     ControlRec* c = nullptr;
     if (int e = lookup(panel, ctl, nullptr, &c); e) return e;
-    if (c->textColor == rgb) return UI_OK;
     c->textColor = rgb;
     applyStyle(*c);
     return UI_OK;
@@ -1354,7 +1353,6 @@ int uiSetTextColor(int panel, int ctl, int rgb) {
 int uiSetBackColor(int panel, int ctl, int rgb) {
     ControlRec* c = nullptr;
     if (int e = lookup(panel, ctl, nullptr, &c); e) return e;
-    if (c->backColor == rgb) return UI_OK;
     c->backColor = rgb;
     applyStyle(*c);
     return UI_OK;

@@ -110,6 +110,8 @@ void BM_StatusTickOnline(benchmark::State& state) {
     state.counters["reads_per_exchange"] = static_cast<double>(lesen - lesenVorher) / austausche;
     state.counters["waits_per_exchange"] = static_cast<double>(warten - wartenVorher) / austausche;
     state.counters["sleeps_per_exchange"] = static_cast<double>(schlafen - schlafenVorher) / austausche;
+    state.counters["exchanges_per_tick"] =
+        austausche / static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
 }
 // family (0 ZT4, 3 GN6), generation, channels (0: the family's own)
 BENCHMARK(BM_StatusTickOnline)->Args({0, 2, 0})->Args({3, 2, 8})->Unit(benchmark::kMicrosecond)->Iterations(200);

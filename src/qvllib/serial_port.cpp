@@ -226,8 +226,33 @@ namespace {
 
 constexpr std::size_t kLearnedRequests = 32;  // the requests a window polls, with room to spare
 constexpr std::size_t kShortestLearned = 3;   // a request of fewer bytes is a protocol's single byte
+// An answer that takes this long on the line is slept through whole: a
+// wake-up a little after its last byte costs it a few hundredths at most.
+constexpr std::chrono::milliseconds kSleptWholeFrom{8};
+// However late one answer ended, the next sleeps no more than this longer.
+constexpr std::chrono::milliseconds kLateEndAtMost{20};
 
 }  // namespace
+
+AnswerEnd::Clock::time_point AnswerEnd::readAt(Clock::time_point lineFree, std::chrono::microseconds whole,
+                                               std::chrono::microseconds allButLast) {
+    sleptWhole_ = whole >= kSleptWholeFrom;
+    wokenAgain_ = false;
+    return sleptWhole_ ? lineFree + whole + late_ : lineFree + allButLast;
+}
+
+void AnswerEnd::ended(Clock::time_point lineFree, std::chrono::microseconds whole, Clock::time_point lastBytes) {
+    if (sleptWhole_) {
+        if (wokenAgain_) {
+            // The answer ended late: by its last bytes' arrival.
+            const auto spaet = std::chrono::duration_cast<std::chrono::microseconds>(lastBytes - (lineFree + whole));
+            late_ = std::clamp<std::chrono::microseconds>(spaet, std::chrono::microseconds(0), kLateEndAtMost);
+        } else {
+            late_ -= late_ / 8;
+        }
+    }
+    forget();
+}
 
 void Port::expectAnswerTo(std::span<const std::uint8_t> bytes) {
     // The answer to the last request came whole when its last read got all
@@ -248,6 +273,9 @@ void Port::expectAnswerTo(std::span<const std::uint8_t> bytes) {
         }
         l.lengths[0] = laenge;
         learned_.push_back(std::move(l));
+        answerEnd_.ended(lineFreeAt_, lineTime(laenge), lastBytes_);
+    } else {
+        answerEnd_.forget();
     }
     takenSinceWrite_ = 0;
     expectedLength_ = 0;
@@ -322,6 +350,7 @@ bool Port::take(std::uint8_t in, std::span<std::uint8_t> buffer, std::size_t& do
 
 void Port::waitForLine(std::size_t chars, Clock::time_point deadline) {
     sleeps_.fetch_add(1, std::memory_order_relaxed);
+    answerEnd_.wokenAgain();
     auto until = std::min(Clock::now() + lineTime(chars), deadline);
     std::this_thread::sleep_until(until);
 }
@@ -363,9 +392,11 @@ int Port::readLine(std::span<std::uint8_t> buffer) {
         // module answers, no more than all but its last byte can be here
         // before its request has crossed the line and that many characters
         // have followed. Slept through, its bytes are taken together, and
-        // the last one is waited for.
+        // the last one is waited for. A long answer is slept through whole,
+        // as much longer as the module's recent answers ended late.
         waitForExpected_ = false;
-        const auto bis = std::min(lineFreeAt_ + lineTime(expectedLength_ - 1), deadline);
+        const auto bis = std::min(
+            answerEnd_.readAt(lineFreeAt_, lineTime(expectedLength_), lineTime(expectedLength_ - 1)), deadline);
         if (bis > start) {
             sleeps_.fetch_add(1, std::memory_order_relaxed);
             std::this_thread::sleep_until(bis);
@@ -413,6 +444,7 @@ int Port::readLine(std::span<std::uint8_t> buffer) {
         if (left <= 0) return QVL_ERR_READ_TIMEOUT;
         pollfd p{fd_, POLLIN, 0};
         waits_.fetch_add(1, std::memory_order_relaxed);
+        answerEnd_.wokenAgain();
         int r = ::poll(&p, 1, left);
         if (r < 0 && errno != EINTR) return QVL_ERR_READ;
         if (r > 0 && (p.revents & (POLLERR | POLLHUP | POLLNVAL))) {

@@ -27,6 +27,35 @@ private:
     int state_ = 0;  // 0 plain, 1 after 0xFF, 2 after 0xFF 0x00
 };
 
+// When to read an answer of a known length. A long answer is slept through
+// whole, not woken up for again at its last byte: it is read once all of it
+// can be there, that is, after its line time and as much longer as the
+// module's recent answers ended late. A sleep that was not long enough shows
+// how late the answer ended; one that was long enough shortens the next a
+// little, so that a module that has become quicker is followed too. A short
+// answer is read as its last byte arrives: a wake-up after it would cost a
+// fast line more than the wake-up at the byte.
+class AnswerEnd {
+public:
+    using Clock = std::chrono::steady_clock;
+    // The moment to read an answer that takes `whole` on the line (all but
+    // its last character `allButLast`) after its request left at `lineFree`.
+    Clock::time_point readAt(Clock::time_point lineFree, std::chrono::microseconds whole,
+                             std::chrono::microseconds allButLast);
+    // The answer's rest was waited for after that moment.
+    void wokenAgain() { wokenAgain_ = true; }
+    // The answer came whole, its last bytes at `lastBytes`, and took `whole`
+    // on the line.
+    void ended(Clock::time_point lineFree, std::chrono::microseconds whole, Clock::time_point lastBytes);
+    // The answer did not come whole: it tells nothing.
+    void forget() { sleptWhole_ = wokenAgain_ = false; }
+
+private:
+    bool sleptWhole_ = false;
+    bool wokenAgain_ = false;
+    std::chrono::microseconds late_{0};  // how late the recent answers ended
+};
+
 class Port {
 public:
     Port() = default;
@@ -113,6 +142,7 @@ private:
     std::size_t takenSinceWrite_ = 0;     // bytes handed out since it
     bool waitForExpected_ = false;        // the first read of its answer still to come
     std::size_t expectedLength_ = 0;      // that answer's length at least
+    AnswerEnd answerEnd_;                 // when to read that answer
     std::chrono::steady_clock::time_point lineFreeAt_{};
     std::atomic<long> reads_{0};
     std::atomic<long> waits_{0};

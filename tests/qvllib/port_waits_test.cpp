@@ -186,3 +186,40 @@ TEST(PortWaits, AnAnswerOfAKnownLengthIsSleptThroughAndReadWithoutWaitingForItsF
 }
 
 }  // namespace
+
+// When a known answer is read: a short one as its last byte arrives, a long
+// one once all of it can be there and as much later as the recent answers
+// ended late. The times are made up, so nothing here depends on the
+// machine's pace.
+TEST(PortWaits, ALongAnswerIsReadWhenTheRecentAnswersEnded) {
+    using namespace std::chrono_literals;
+    qvlport::AnswerEnd ende;
+    const auto frei = qvlport::AnswerEnd::Clock::time_point{} + 10s;
+    struct Schritt {
+        const char* name;
+        std::chrono::microseconds ganz, ohneLetztes;
+        std::chrono::microseconds lesenBei;     // the read's moment, from when the line was free
+        bool nachgewartet;                      // the rest was waited for after it
+        std::chrono::microseconds letzteBytes;  // from when the line was free
+    };
+    const Schritt folge[] = {
+        {"a short answer: at its last byte", 5ms, 4ms, 4ms, true, 9ms},
+        {"a short answer's late end teaches nothing", 5ms, 4ms, 4ms, false, 5ms},
+        {"a long answer, nothing learned: at its end", 40ms, 39ms, 40ms, true, 43ms},
+        {"the last one ended 3 ms late", 40ms, 39ms, 43ms, false, 43ms},
+        {"the last one was found whole: an eighth sooner", 40ms, 39ms, 42625us, true, 540ms},
+        {"the last one ended far too late: 20 ms at most", 40ms, 39ms, 60ms, false, 60ms},
+        {"found whole again", 80ms, 79ms, 97500us, true, 75ms},
+        {"the last one ended before its line time: not sooner", 40ms, 39ms, 40ms, true, 43ms},
+        {"an answer that does not come whole...", 40ms, 39ms, 43ms, true, 50ms},
+    };
+    for (const auto& s : folge) {
+        SCOPED_TRACE(s.name);
+        EXPECT_EQ(ende.readAt(frei, s.ganz, s.ohneLetztes), frei + s.lesenBei);
+        if (s.nachgewartet) ende.wokenAgain();
+        if (&s != &folge[std::size(folge) - 1]) ende.ended(frei, s.ganz, frei + s.letzteBytes);
+    }
+    // ...leaves what was learned.
+    ende.forget();
+    EXPECT_EQ(ende.readAt(frei, 40ms, 39ms), frei + 43ms);
+}

@@ -129,8 +129,9 @@ private:
     // of live values): its answer is as long as the shorter of the last two,
     // or longer; any answer is at least as long as the shortest so far. So
     // the port sleeps from the request until all but the answer's last byte
-    // can be there, takes them, and wakes once more for the last: no wake-up
-    // for its first byte nor for those in between. A length noted wrongly
+    // can be there, takes them, and wakes once more for the last (a long
+    // answer it sleeps through whole, see AnswerEnd): no wake-up for its
+    // first byte nor for those in between. A length noted wrongly
     // costs time only, never a byte: every read still takes what it asks.
     struct Learned {
         std::vector<std::uint8_t> request;

@@ -185,8 +185,6 @@ TEST(PortWaits, AnAnswerOfAKnownLengthIsSleptThroughAndReadWithoutWaitingForItsF
     }
 }
 
-}  // namespace
-
 // When a known answer is read: a short one as its last byte arrives, a long
 // one once all of it can be there and as much later as the recent answers
 // ended late. The times are made up, so nothing here depends on the
@@ -211,15 +209,19 @@ TEST(PortWaits, ALongAnswerIsReadWhenTheRecentAnswersEnded) {
         {"the last one ended far too late: 20 ms at most", 40ms, 39ms, 60ms, false, 60ms},
         {"found whole again", 80ms, 79ms, 97500us, true, 75ms},
         {"the last one ended before its line time: not sooner", 40ms, 39ms, 40ms, true, 43ms},
-        {"an answer that does not come whole...", 40ms, 39ms, 43ms, true, 50ms},
     };
     for (const auto& s : folge) {
         SCOPED_TRACE(s.name);
         EXPECT_EQ(ende.readAt(frei, s.ganz, s.ohneLetztes), frei + s.lesenBei);
         if (s.nachgewartet) ende.wokenAgain();
-        if (&s != &folge[std::size(folge) - 1]) ende.ended(frei, s.ganz, frei + s.letzteBytes);
+        ende.ended(frei, s.ganz, frei + s.letzteBytes);
     }
-    // ...leaves what was learned.
+    // An answer that does not come whole, though waited for, leaves what was
+    // learned.
+    EXPECT_EQ(ende.readAt(frei, 40ms, 39ms), frei + 43ms);
+    ende.wokenAgain();
     ende.forget();
     EXPECT_EQ(ende.readAt(frei, 40ms, 39ms), frei + 43ms);
 }
+
+}  // namespace

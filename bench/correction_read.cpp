@@ -12,7 +12,13 @@
 // module's and the line's (each turn of an echoed first-generation byte waits
 // for the other side to wake up).
 // "wire_share_of_pass" is the wire time alone divided by 50 ms: where it is
-// above 1 no program meets that share. The first generation at 9600 baud
+// above 1 no program meets that share.
+// The time figures are those of the median read of the five, with the slowest
+// beside it ("wire_ratio_worst_read"): on a shared virtual machine whose other
+// processors are busy, a read now and then waits some 10 ms at a time between
+// the module's last byte and the program's next one, with nothing of the
+// program running (as the transfer benchmarks find); one such read would move
+// a mean of five by a tenth. The first generation at 9600 baud
 // with parity moves about 60 characters of 11 bits for the eight values
 // (every request byte echoed, each value a text): 60 x 11 / 9600 s = 69 ms,
 // 1.38 times the pass.
@@ -22,10 +28,12 @@
 
 #include "bench_main.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <string>
+#include <vector>
 
 #include "catalogue/catalogue.h"
 #include "comm/connection.h"
@@ -82,34 +90,44 @@ void BM_CorrectionValueRead(benchmark::State& state) {
     sim.setExactPacing(true);
     const bool paritaet = iGetParity(0, 0) == 2;
     const int baud = iGetBaudrate(0, 0);
-    double zeit = 0.0, draht = 0.0, programm = 0.0;
+    struct Lesung {
+        double zeit = 0.0, draht = 0.0, programm = 0.0;
+        double verhaeltnis() const { return draht > 0 ? zeit / draht : 0.0; }
+    };
+    std::vector<Lesung> lesungen;
     for (auto _ : state) {
         sim.clearWireLog();
         const auto t = Clock::now();
         const double p = threadZeit();
         const int r = cKorrekturwerteLesen(0);
-        programm += threadZeit() - p;
-        zeit += std::chrono::duration<double>(Clock::now() - t).count();
+        Lesung l;
+        l.programm = threadZeit() - p;
+        l.zeit = std::chrono::duration<double>(Clock::now() - t).count();
         if (r != 0) {
             state.SkipWithError("the read failed");
             break;
         }
-        draht += static_cast<double>(sim.wireLog().size()) * (paritaet ? 11.0 : 10.0) / baud;
+        l.draht = static_cast<double>(sim.wireLog().size()) * (paritaet ? 11.0 : 10.0) / baud;
+        lesungen.push_back(l);
     }
     qvlClose();
     vSetKomFlag(0);
     sim.stop();
-    const double n = static_cast<double>(std::max<std::int64_t>(1, state.iterations()));
-    state.counters["share_of_pass"] = zeit / n / kDurchlauf;
-    vMitSchranke(state, "wire_ratio", draht > 0 ? zeit / draht : 0, 1.10);
-    state.counters["wire_ms"] = draht / n * 1000.0;
-    state.counters["program_ms"] = programm / n * 1000.0;
-    state.counters["program_share"] = draht > 0 ? programm / draht : 0.0;
+    if (lesungen.empty()) return;
+    std::sort(lesungen.begin(), lesungen.end(),
+              [](const Lesung& a, const Lesung& b) { return a.verhaeltnis() < b.verhaeltnis(); });
+    const Lesung& m = lesungen[lesungen.size() / 2];
+    state.counters["share_of_pass"] = m.zeit / kDurchlauf;
+    vMitSchranke(state, "wire_ratio", m.verhaeltnis(), 1.10);
+    state.counters["wire_ratio_worst_read"] = lesungen.back().verhaeltnis();
+    state.counters["wire_ms"] = m.draht * 1000.0;
+    state.counters["program_ms"] = m.programm * 1000.0;
+    state.counters["program_share"] = m.draht > 0 ? m.programm / m.draht : 0.0;
     // The line alone against the pass: above 1 the share cannot be met.
-    state.counters["wire_share_of_pass"] = draht / n / kDurchlauf;
-    if (draht / n > kDurchlauf) {
+    state.counters["wire_share_of_pass"] = m.draht / kDurchlauf;
+    if (m.draht > kDurchlauf) {
         char text[96];
-        std::snprintf(text, sizeof text, "the line alone takes %.2f of the pass at %d baud", draht / n / kDurchlauf, baud);
+        std::snprintf(text, sizeof text, "the line alone takes %.2f of the pass at %d baud", m.draht / kDurchlauf, baud);
         state.SetLabel(text);
     }
     state.counters["baud"] = baud;

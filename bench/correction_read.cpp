@@ -12,16 +12,16 @@
 // module's and the line's (each turn of an echoed first-generation byte waits
 // for the other side to wake up).
 // "wire_share_of_pass" is the wire time alone divided by 50 ms: where it is
-// above 1 no program meets that share.
+// above 1 no program meets that share. The first generation at 9600 baud
+// with parity moves about 60 characters of 11 bits for the eight values
+// (every request byte echoed, each value a text): 60 x 11 / 9600 s = 69 ms,
+// 1.38 times the pass.
 // The time figures are those of the median read of the five, with the slowest
 // beside it ("wire_ratio_worst_read"): on a shared virtual machine whose other
 // processors are busy, a read now and then waits some 10 ms at a time between
 // the module's last byte and the program's next one, with nothing of the
 // program running (as the transfer benchmarks find); one such read would move
-// a mean of five by a tenth. The first generation at 9600 baud
-// with parity moves about 60 characters of 11 bits for the eight values
-// (every request byte echoed, each value a text): 60 x 11 / 9600 s = 69 ms,
-// 1.38 times the pass.
+// a mean of five by a tenth.
 #include <QApplication>
 
 #include <benchmark/benchmark.h>

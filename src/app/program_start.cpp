@@ -56,6 +56,12 @@ StartDienste sStartDienste() {
     d.werteSpeichern = [](const std::string& file) {
         return static_cast<int>(cWerteSpeichern(SPEICHERN_PFAD, file.c_str(), kProgrammName, pcGetProgramVersion()));
     };
+    d.speicherZielPruefen = [](const std::string& file) {
+        const int grund = iSpeicherZielGrund(file);
+        if (grund == 0) return 1;
+        vMeldeSpeicherFehler(grund);
+        return 0;
+    };
     return d;
 }
 

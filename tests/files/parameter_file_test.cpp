@@ -760,6 +760,37 @@ TEST_F(FileSaving, TheWarningOfAFailedSaveNamesItsCause)
     vSetOrvaError(0);
 }
 
+// A batch run judges its save file before it reads the module: the judgement
+// writes nothing and agrees with the save that follows.
+TEST_F(FileSaving, TheCheckBeforeASaveJudgesAsTheSaveDoes)
+{
+    const std::string alt = dir.file("alt.par");
+    schreibe(alt, "alt");
+    const struct {
+        std::string ziel;
+        int grund;
+    } faelle[] = {
+        {dir.file("no-such-folder/set.par"), ENOENT},
+        {alt + "/x.par", ENOTDIR},
+        {dir.path().string(), EISDIR},
+        {"", ENOENT},
+        {dir.file("neu.par"), 0},
+        {alt, 0},
+    };
+    for (const auto& f : faelle) {
+        EXPECT_EQ(iSpeicherZielGrund(f.ziel), f.grund) << f.ziel;
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1) << "written: " << f.ziel;
+    }
+    for (const auto& f : faelle) {
+        vMeldungScript({MELDUNG_PRESS_1});
+        EXPECT_EQ(cWerteSpeichern(SPEICHERN_PFAD, f.ziel.c_str(), "ORVA", "4.0.2.2"),
+                  f.grund == 0 ? SPEICHERN_OK : SPEICHERN_NICHT)
+            << f.ziel;
+        vMeldungScriptClear();
+    }
+    vSetOrvaError(0);
+}
+
 TEST_F(FileSaving, AWriteProtectedFileStaysAsItWas)
 {
     if (::geteuid() == 0) GTEST_SKIP() << "root writes through every protection";

@@ -26,6 +26,7 @@
 #include "core/device_state.h"
 #include "core/shared_texts.h"
 #include "files/file_services.h"
+#include "files/parameter_save.h"
 #include "mainwin/allocation_list.h"
 #include "mainwin/check_reports.h"
 #include "mainwin/function_selection.h"
@@ -489,8 +490,6 @@ void neuerSatzDefaults() {
 }  // namespace
 
 int iFensterNeu(int ask, int kind) {
-    std::string datei;
-    cGetParamValue(P_DATEINAME, 0, &datei, nullptr, nullptr);
     const auto& h = hooks();
     // The changes of the set before are dropped only once the new set is made:
     // a question closed on the way leaves them as unsaved as they were.
@@ -504,7 +503,9 @@ int iFensterNeu(int ask, int kind) {
                                   "Voulez-vous enregistrer les données dans un fichier?");
         const int antwort = iShowMeldung(ask == 1 ? 2 : 3, 1, 0, "", frage, -1);
         if (antwort == 2) {
-            if (iWerteSpeichern(zuDatei ? 1 : 0, datei) != 1) return 0;
+            // As File > Save: the set's own file where it was loaded from,
+            // the file dialog for a set in no file.
+            if (iWerteSpeichern(SPEICHERN_DATEI, "") != 1) return 0;
         } else if (antwort == 1 || ask == 1) {
             verwerfen = true;
         } else {

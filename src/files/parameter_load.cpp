@@ -416,7 +416,6 @@ unsigned char anwenden(const std::vector<std::string_view>& zeilen, int familie,
     std::span<const std::string_view> daten = std::span<const std::string_view>(zeilen).subspan(kKopfZeilen);
     DateiIdentitaet id;
     const DateiZustand zustand = iDateiZustand(zeilen);
-    const bool modulVersionen = bVersionenAusZeile(zeilen[1], nullptr);
     if (zustand == DATEI_GANZ) {
         bLeseAbschlussZeile(zeilen.back(), &id);
         daten = daten.first(daten.size() - 1);
@@ -456,12 +455,11 @@ unsigned char anwenden(const std::vector<std::string_view>& zeilen, int familie,
     if (!l.ausserhalb.empty()) meldeAusserhalb(l.ausserhalb);
     vSetParaPfad(path.c_str());
     cSetParamValue(kParDateiName, 0, dateiName.c_str(), 0, 0.0);
-    // A file saved from a set read from a module names the module's versions
-    // in its version line, and the set now holds them: a save or a print-out
-    // names them again. Any other file gives the set the versions of a new
-    // one. On-line the connected module's versions stay, and with them what
-    // the flag says of them.
-    if (!cGetKomFlag()) vSetSWAktuellFlag(modulVersionen ? 1 : 0);
+    // A set from a file is not a set read from a module, whatever versions
+    // the file names and whether or not a module is connected: the next save
+    // and print-out are headed with the program's defaults until the set is
+    // read from a module again.
+    vSetSWAktuellFlag(0);
     g_erfolg = true;
     return ergebnis;
 }

@@ -622,7 +622,11 @@ int iUpdateSequenz(std::array<unsigned char, 7>& changed)
         r = cSendAutoSingleValue(kSlotParam[i], 0, nullptr);
     }
     if (r != 0) return r;
-    return cSendAutoSingleValue(kParSeqNach, profil, nullptr);
+    r = cSendAutoSingleValue(kParSeqNach, profil, nullptr);
+    // The module ends its profile with the sequence number written last: the
+    // sequences after this one go again, so that it keeps the whole profile.
+    if (r == 0) r = iProfilSequenzenAbSenden(profil, seq + 1);
+    return r;
 }
 
 unsigned uiStatusAuswerten(unsigned flags, int channel)

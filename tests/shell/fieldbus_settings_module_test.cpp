@@ -4,7 +4,6 @@
 // service key of the main window and the service password typed, the window
 // shows the module's values, on-line and off-line; opened off-line it leaves
 // the program off-line with its set as it was.
-#include <QAbstractButton>
 #include <QApplication>
 #include <QTest>
 
@@ -82,11 +81,12 @@ protected:
     // The service items unlocked, the window opened from the menu with the
     // password typed; what it shows of each setting, then Cancel.
     std::map<int, int> zeigt() {
-        // The main window's hidden service button, clicked (it takes no mouse).
-        auto* dienst = qobject_cast<QAbstractButton*>(uiControlWidget(iGetMainPanelHandle(), MAIN_TASTE_HIDDEN_0));
-        EXPECT_NE(dienst, nullptr);
-        if (!dienst) return {};
-        dienst->click();
+        // The main window's service key (its hidden service button takes no mouse).
+        QWidget* haupt = uiPanelWidget(iGetMainPanelHandle());
+        EXPECT_NE(haupt, nullptr);
+        if (!haupt) return {};
+        QApplication::setActiveWindow(haupt);
+        QTest::keyClick(haupt, Qt::Key_F12, Qt::ControlModifier | Qt::ShiftModifier);
         EXPECT_TRUE(warteBis([] { return bMenuItemPresent(MENU_BUS_EINST); })) << "no service items";
         orva_test::whenOpen(iGetPasswortPanel, [](int p) {
             QApplication::setActiveWindow(uiPanelWidget(p));

@@ -148,10 +148,16 @@ void UiNumberView::paintEvent(QPaintEvent*) {
     const Qt::Alignment h = QStyle::visualAlignment(layoutDirection(), alignment_) & Qt::AlignHorizontal_Mask;
     if (h & Qt::AlignRight) x = feld_.right() + 1 - textWidth_;
     else if (h & Qt::AlignHCenter) x = feld_.left() + (feld_.width() - textWidth_) / 2;
-    p.setClipRect(feld_);
+    const QPoint grundlinie(x, feld_.top() + fm.ascent());
+    // The text stays within its field. A number whose glyphs lie inside it
+    // is drawn without a clip: glyphs drawn at the edge of a clip are clipped
+    // line by line against a table of the clip as high as the window, built
+    // anew for each painting.
+    if (zeichen_.isEmpty() || !feld_.contains(tinte_.translated(grundlinie)))
+        p.setClipRect(feld_);
     p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text));
-    if (zeichen_.isEmpty()) p.drawText(x, feld_.top() + fm.ascent(), text_);
-    else p.drawGlyphRun(QPointF(x, feld_.top() + fm.ascent()), zeichen_);
+    if (zeichen_.isEmpty()) p.drawText(grundlinie, text_);
+    else p.drawGlyphRun(grundlinie, zeichen_);
 }
 
 void UiNumberView::zeichenSetzen(const QFontMetrics& fm) {
@@ -172,10 +178,15 @@ void UiNumberView::zeichenSetzen(const QFontMetrics& fm) {
     QList<QPointF> orte;
     orte.reserve(schritte.size());
     qreal x = 0;
-    for (const QPointF& s : schritte) {
+    QRectF tinte;
+    for (qsizetype i = 0; i < schritte.size(); ++i) {
         orte.append(QPointF(x, 0));
-        x += s.x();
+        tinte |= schrift_.boundingRect(glyphen[i]).translated(x, 0);
+        x += schritte[i].x();
     }
+    // The pixels the glyphs cover; a glyph placed between two pixels takes
+    // one more on its right.
+    tinte_ = tinte.toAlignedRect().adjusted(0, 0, 1, 0);
     zeichen_.setRawFont(schrift_);
     zeichen_.setGlyphIndexes(glyphen);
     zeichen_.setPositions(orte);
@@ -192,21 +203,62 @@ public:
     // Paints its whole square, the panel's colour around the lamp: a lamp
     // that goes on or off repaints itself alone, not the page behind it.
     explicit LedWidget(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
-    bool on = false;
-    QColor onColor{255, 0, 0};
-    QColor offColor{128, 0, 0};
+
+    bool isOn() const { return on_; }
+    void setOn(bool on) {
+        if (on == on_) return;
+        on_ = on;
+        update();
+    }
+    void setOnColor(const QColor& c) { setColor(1, c); }
+    void setOffColor(const QColor& c) { setColor(0, c); }
 
 protected:
     void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
+        // A lamp shows one of two pictures, drawn once each and then laid
+        // down as they are: a round lamp drawn smooth costs many times the
+        // laying down of its picture, and live values switch lamps on every
+        // refresh.
         const QWidget* hinten = parentWidget() ? parentWidget() : this;
-        p.fillRect(rect(), hinten->palette().brush(hinten->backgroundRole()));
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(Qt::black, 1));
-        p.setBrush(on ? onColor : offColor);
-        int d = std::min(width(), height()) - 2;
-        p.drawEllipse((width() - d) / 2, (height() - d) / 2, d, d);
+        const QBrush grund = hinten->palette().brush(hinten->backgroundRole());
+        Bild& b = bilder_[on_ ? 1 : 0];
+        const qreal dpr = devicePixelRatioF();
+        if (b.pixmap.isNull() || b.pixmap.devicePixelRatio() != dpr || b.grund != grund) {
+            b.grund = grund;
+            b.pixmap = QPixmap(size() * dpr);
+            b.pixmap.setDevicePixelRatio(dpr);
+            QPainter f(&b.pixmap);
+            f.fillRect(rect(), grund);
+            f.setRenderHint(QPainter::Antialiasing);
+            f.setPen(QPen(Qt::black, 1));
+            f.setBrush(b.farbe);
+            int d = std::min(width(), height()) - 2;
+            f.drawEllipse((width() - d) / 2, (height() - d) / 2, d, d);
+        }
+        QPainter p(this);
+        p.drawPixmap(0, 0, b.pixmap);
     }
+    void resizeEvent(QResizeEvent* e) override {
+        for (Bild& b : bilder_) b.pixmap = QPixmap();
+        QWidget::resizeEvent(e);
+    }
+
+private:
+    struct Bild {
+        QColor farbe;
+        QPixmap pixmap;  // the lamp in that colour on its background
+        QBrush grund;    // the background it was drawn on
+    };
+    void setColor(int welches, const QColor& c) {
+        Bild& b = bilder_[welches];
+        if (b.farbe == c) return;
+        b.farbe = c;
+        b.pixmap = QPixmap();
+        if ((welches == 1) == on_) update();
+    }
+
+    bool on_ = false;
+    Bild bilder_[2] = {{QColor(128, 0, 0), {}, {}}, {QColor(255, 0, 0), {}, {}}};  // off, on
 };
 
 // A progress bar that takes every value at once but shows it at most every
@@ -1013,10 +1065,7 @@ int uiSetInt(int panel, int ctl, int v) {
         return UI_OK;
     }
     case UI_LED: {
-        auto* l = static_cast<LedWidget*>(w);
-        if (l->on == (v != 0)) return UI_OK;
-        l->on = v != 0;
-        l->update();
+        static_cast<LedWidget*>(w)->setOn(v != 0);
         return UI_OK;
     }
     case UI_PROGRESS_BAR: {
@@ -1069,7 +1118,7 @@ int uiGetInt(int panel, int ctl, int* v) {
         *v = static_cast<QAbstractButton*>(w)->isChecked() ? 1 : 0;
         return UI_OK;
     case UI_LED:
-        *v = static_cast<LedWidget*>(w)->on ? 1 : 0;
+        *v = static_cast<LedWidget*>(w)->isOn() ? 1 : 0;
         return UI_OK;
     case UI_PROGRESS_BAR:
         *v = static_cast<PacedBar*>(w)->wanted();
@@ -1370,8 +1419,7 @@ int uiSetOnColor(int panel, int ctl, int rgb) {
     if (int e = lookup(panel, ctl, nullptr, &c); e) return e;
     c->onColor = rgb;
     if (c->kind == UI_LED) {
-        static_cast<LedWidget*>(c->w.data())->onColor = rgbColor(rgb);
-        c->w->update();
+        static_cast<LedWidget*>(c->w.data())->setOnColor(rgbColor(rgb));
     } else if (c->kind == UI_TOGGLE) {
         applyStyle(*c);
     } else {
@@ -1385,8 +1433,7 @@ int uiSetOffColor(int panel, int ctl, int rgb) {
     if (int e = lookup(panel, ctl, nullptr, &c); e) return e;
     c->offColor = rgb;
     if (c->kind != UI_LED) return UI_ERR_KIND;
-    static_cast<LedWidget*>(c->w.data())->offColor = rgbColor(rgb);
-    c->w->update();
+    static_cast<LedWidget*>(c->w.data())->setOffColor(rgbColor(rgb));
     return UI_OK;
 }
 

@@ -52,6 +52,7 @@ private:
     QGlyphRun zeichen_;               // text_'s glyphs in place (empty: drawn as text)
     bool textBereit_ = false;         // zeichen_ and textWidth_ are text_'s
     int textWidth_ = 0;               // of text_, in pixels
+    QRect tinte_;                     // the pixels zeichen_ touches, from its origin
     Qt::Alignment alignment_ = Qt::AlignLeft;
     QPixmap flaeche_;      // the field without its text
     QRect feld_;           // where the text goes

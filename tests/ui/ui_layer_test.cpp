@@ -454,6 +454,65 @@ TEST_F(UiLayer, AShownNumberRepaintsItselfAlone) {
     uiDiscardPanel(p);
 }
 
+// A shown number stays inside the place of its text, however long it is
+// and wherever it is aligned: the field's frame and the panel around it look
+// as they do with a number that fits.
+TEST_F(UiLayer, AShownNumberStaysInsideItsField) {
+    static const UiControlDef controls[] = {{5, UI_NUMERIC, 20, 20, 20, 50, "", UI_MODE_INDICATOR}};
+    const UiPanelDef def{"Shown", -1, -1, 100, 200, controls};
+    const int p = uiLoadPanel(0, def);
+    ASSERT_GT(p, 0);
+    uiSetNumericDouble(p, 5, true);
+    uiSetPrecision(p, 5, 3);
+    uiDisplayPanel(p);
+    auto* feld = qobject_cast<UiNumberView*>(uiControlWidget(p, 5));
+    ASSERT_NE(feld, nullptr);
+    const QRect text = feld->textRect();
+    for (int justify = 0; justify < 3; ++justify) {
+        uiSetJustify(p, 5, justify);
+        uiSetDouble(p, 5, 1.0);
+        const QImage kurz = feld->grab().toImage();
+        for (double v : {-2147483.648, 88888888.888, 1.0, -0.5}) {
+            uiSetDouble(p, 5, v);
+            const QImage bild = feld->grab().toImage();
+            ASSERT_EQ(bild.size(), kurz.size());
+            int anders = 0;
+            for (int y = 0; y < bild.height(); ++y)
+                for (int x = 0; x < bild.width(); ++x)
+                    if (!text.contains(x, y) && bild.pixel(x, y) != kurz.pixel(x, y)) ++anders;
+            EXPECT_EQ(anders, 0) << "justify " << justify << ", value " << v;
+        }
+    }
+    uiDiscardPanel(p);
+}
+
+// A lamp shows the colour of its state as last set, on the panel's
+// background as it is now: colours and background set after it was painted
+// change what it shows.
+TEST_F(UiLayer, ALampShowsTheColoursAndBackgroundAsSetLast) {
+    const int lampe = uiNewControl(panel, UI_LED, "", 20, 20, 20, 20);
+    ASSERT_GT(lampe, 0);
+    uiSetOnColor(panel, lampe, 0x20C020);
+    uiSetOffColor(panel, lampe, 0x306030);
+    uiDisplayPanel(panel);
+    QWidget* w = uiControlWidget(panel, lampe);
+    auto mitte = [&] { return w->grab().toImage().pixelColor(w->width() / 2, w->height() / 2); };
+    auto ecke = [&] { return w->grab().toImage().pixelColor(0, 0); };
+    EXPECT_EQ(mitte(), QColor(0x30, 0x60, 0x30));
+    uiSetInt(panel, lampe, 1);
+    EXPECT_EQ(mitte(), QColor(0x20, 0xC0, 0x20));
+    uiSetOnColor(panel, lampe, 0xE02020);
+    EXPECT_EQ(mitte(), QColor(0xE0, 0x20, 0x20));
+    uiSetInt(panel, lampe, 0);
+    uiSetOffColor(panel, lampe, 0x602020);
+    EXPECT_EQ(mitte(), QColor(0x60, 0x20, 0x20));
+    uiSetPanelBackground(panel, 0x123456);
+    EXPECT_EQ(ecke(), QColor(0x12, 0x34, 0x56));
+    uiSetInt(panel, lampe, 1);
+    EXPECT_EQ(ecke(), QColor(0x12, 0x34, 0x56));
+    EXPECT_EQ(mitte(), QColor(0xE0, 0x20, 0x20));
+}
+
 TEST_F(UiLayer, ClickedButtonsCommitTheirNewValue) {
     Recorder rec;
     uiDisplayPanel(panel);

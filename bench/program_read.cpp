@@ -38,138 +38,32 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_main.h"
+#include "program_run.h"
 
-#include <fcntl.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <atomic>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <mutex>
-#include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "sim/sim_module.h"
 
-extern char** environ;
-
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
+using programm_lauf::Clock;
+using programm_lauf::cpuBei;
+using programm_lauf::sekunden;
 
 constexpr double kDrahtSchranke = 1.10;
 constexpr double kCpuSchranke = 0.05;
 constexpr double kSchliessPause = 0.5;    // a progress window's closing pause
 constexpr double kRuheZeit = 0.095;       // the connection test's wait for a quiet line, less its slack
 constexpr auto kWatchdog = std::chrono::seconds(120);
-
-double sekunden(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
-
-// The run time of one thread as the kernel counts it, in seconds; -1 when it
-// cannot be read (the thread has ended).
-double laufzeit(const std::string& schedstat) {
-    std::ifstream in(schedstat);
-    unsigned long long ns = 0;
-    if (!(in >> ns)) return -1.0;
-    return static_cast<double>(ns) * 1e-9;
-}
-
-struct Probe {
-    Clock::time_point at;
-    double cpu = 0;
-};
-
-// The main thread's run time at a moment, between the two samples around it.
-double cpuBei(const std::vector<Probe>& proben, Clock::time_point t) {
-    if (proben.empty()) return 0;
-    if (t <= proben.front().at) return proben.front().cpu;
-    for (std::size_t i = 1; i < proben.size(); ++i) {
-        if (proben[i].at < t) continue;
-        const auto& a = proben[i - 1];
-        const auto& b = proben[i];
-        const double span = sekunden(b.at - a.at);
-        const double f = span > 0 ? sekunden(t - a.at) / span : 1.0;
-        return a.cpu + f * (b.cpu - a.cpu);
-    }
-    return proben.back().cpu;
-}
-
-struct Lauf {
-    int code = -1;
-    Clock::time_point start, ende;
-    std::vector<Probe> proben;
-    std::string fehler;
-};
-
-// Starts orva with the arguments and samples its main thread until it ends.
-Lauf starte(const std::vector<std::string>& args, const fs::path& arbeit) {
-    Lauf l;
-    const fs::path exe = fs::read_symlink("/proc/self/exe").parent_path() / "orva";
-    const std::string fehlerDatei = (arbeit / "stderr.txt").string();
-    // A batch run gets no display, as from a script on a machine without a desktop.
-    std::vector<std::string> umgebung;
-    for (char** e = environ; *e; ++e) {
-        const std::string v = *e;
-        const std::string name = v.substr(0, v.find('='));
-        if (name == "ORVA_PORTS" || name == "QT_QPA_PLATFORM" || name == "DISPLAY" || name == "WAYLAND_DISPLAY")
-            continue;
-        umgebung.push_back(v);
-    }
-    std::vector<char*> envp;
-    for (auto& v : umgebung) envp.push_back(v.data());
-    envp.push_back(nullptr);
-    std::vector<std::string> worte{exe.string()};
-    worte.insert(worte.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (auto& w : worte) argv.push_back(w.data());
-    argv.push_back(nullptr);
-    const std::string ordner = arbeit.string();
-
-    l.start = Clock::now();
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        if (::chdir(ordner.c_str()) != 0) ::_exit(126);
-        const int fd = ::open(fehlerDatei.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        if (fd >= 0) {
-            ::dup2(fd, 2);
-            ::close(fd);
-        }
-        ::execve(worte[0].c_str(), argv.data(), envp.data());
-        ::_exit(127);
-    }
-    if (pid < 0) return l;
-    const std::string schedstat = "/proc/" + std::to_string(pid) + "/task/" + std::to_string(pid) + "/schedstat";
-    const auto bis = l.start + kWatchdog;
-    int status = 0;
-    for (;;) {
-        const double cpu = laufzeit(schedstat);
-        const auto jetzt = Clock::now();
-        if (cpu >= 0) l.proben.push_back({jetzt, cpu});
-        const pid_t r = ::waitpid(pid, &status, WNOHANG);
-        if (r == pid) break;
-        if (jetzt > bis) {
-            ::kill(pid, SIGKILL);
-            ::waitpid(pid, &status, 0);
-            break;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    l.ende = Clock::now();
-    if (WIFEXITED(status)) l.code = WEXITSTATUS(status);
-    std::ifstream in(fehlerDatei);
-    std::stringstream s;
-    s << in.rdbuf();
-    l.fehler = s.str();
-    return l;
-}
 
 // The span of the read on the wire log, less the program's pauses on purpose.
 struct Spanne {
@@ -223,15 +117,17 @@ void BM_ProgramRead(benchmark::State& state) {
             return;
         }
         const fs::path arbeit = vorlage;
-        const Lauf l = starte({"save", (arbeit / "x.par").string(), "noshow", sim.portPath()}, arbeit);
+        programm_lauf::Lauf l({"save", (arbeit / "x.par").string(), "noshow", sim.portPath()}, arbeit, false);
+        l.warteAufEnde(Clock::now() + kWatchdog);
         const auto log = sim.wireLog();
         sim.stop();
         std::error_code ec;
         const bool geschrieben = fs::exists(arbeit / "x.par", ec);
+        const std::string fehler = l.fehler();
         fs::remove_all(arbeit, ec);
-        if (l.code != 0 || !geschrieben || log.size() < 2) {
-            std::fprintf(stderr, "%s", l.fehler.c_str());
-            state.SkipWithError(("the program's read failed, exit code " + std::to_string(l.code)).c_str());
+        if (l.code() != 0 || !geschrieben || log.size() < 2) {
+            std::fprintf(stderr, "%s", fehler.c_str());
+            state.SkipWithError(("the program's read failed, exit code " + std::to_string(l.code())).c_str());
             return;
         }
         const Spanne s = spanne(log, zeichen);
@@ -246,7 +142,7 @@ void BM_ProgramRead(benchmark::State& state) {
         }
         const double draht = static_cast<double>(log.size()) * zeichen;
         const double netto = s.brutto - s.pausen;
-        const double cpu = cpuBei(l.proben, log.back().at) - cpuBei(l.proben, log.front().at);
+        const double cpu = cpuBei(l.proben(), log.back().at) - cpuBei(l.proben(), log.front().at);
         vMitSchranke(state, "read_ratio", draht > 0 ? netto / draht : 0, kDrahtSchranke);
         vMitSchranke(state, "program_cpu", draht > 0 ? cpu / draht : 0, kCpuSchranke);
         state.counters["wire_s"] = draht;
@@ -255,8 +151,8 @@ void BM_ProgramRead(benchmark::State& state) {
         state.counters["unanswered_probes"] = s.proben;
         state.counters["quiet_waits"] = s.ruhe;
         state.counters["probe_s"] = s.pausen - kSchliessPause * s.schliessPausen;
-        state.counters["startup_s"] = sekunden(log.front().at - l.start);
-        state.counters["run_s"] = sekunden(l.ende - l.start);
+        state.counters["startup_s"] = sekunden(log.front().at - l.start());
+        state.counters["run_s"] = sekunden(l.ende() - l.start());
         state.counters["bytes"] = static_cast<double>(log.size());
         state.counters["baud"] = profile.baud;
     }

@@ -261,6 +261,39 @@ private:
     Bild bilder_[2] = {{QColor(128, 0, 0), {}, {}}, {QColor(255, 0, 0), {}, {}}};  // off, on
 };
 
+// A box or a line of a panel, drawn as a sunken frame. A line (a box two
+// pixels wide or high and longer than that) is covered whole by its frame,
+// every pixel of it, and says so: a control it crosses (a lamp a line leads
+// into) is then painted alone when it changes, instead of with the page and
+// every box behind it. A smaller box leaves a pixel of it to what lies
+// behind.
+class Decoration : public QFrame {
+public:
+    explicit Decoration(QWidget* parent) : QFrame(parent) { setFrameShown(true); }
+    void setFrameShown(bool shown) {
+        setFrameStyle(shown ? QFrame::Box | QFrame::Sunken : QFrame::NoFrame);
+        deckendPruefen();
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* e) override {
+        QFrame::resizeEvent(e);
+        deckendPruefen();
+    }
+    void changeEvent(QEvent* e) override {
+        QFrame::changeEvent(e);
+        if (e->type() == QEvent::StyleChange) deckendPruefen();
+    }
+
+private:
+    void deckendPruefen() {
+        const bool linie = frameStyle() == (QFrame::Box | QFrame::Sunken) && lineWidth() == 1 &&
+                           midLineWidth() == 0 && styleSheet().isEmpty() &&
+                           ((width() == 2 && height() > 2) || (height() == 2 && width() > 2));
+        if (testAttribute(Qt::WA_OpaquePaintEvent) != linie) setAttribute(Qt::WA_OpaquePaintEvent, linie);
+    }
+};
+
 // A progress bar that takes every value at once but shows it at most every
 // 100 ms, and never paints on the spot. A bare QProgressBar repaints itself
 // at once whenever its value moves by a visible step, and a repaint (of the
@@ -725,11 +758,7 @@ QWidget* buildWidget(UiKind kind, QWidget* parent, const std::string& caption, i
         l->setScaledContents(true);
         return l;
     }
-    case UI_DECORATION: {
-        auto* f = new QFrame(parent);
-        f->setFrameStyle(QFrame::Box | QFrame::Sunken);
-        return f;
-    }
+    case UI_DECORATION: return new Decoration(parent);
     case UI_TAB: return new QTabWidget(parent);
     case UI_TABLE: return newTable(parent);
     case UI_CHECK_LIST: return new QListWidget(parent);
@@ -1614,7 +1643,7 @@ int uiSetFrameVisible(int panel, int ctl, bool visible) {
     if (int e = lookup(panel, ctl, nullptr, &c); e) return e;
     c->frame = visible;
     if (c->kind == UI_STRING) static_cast<QLineEdit*>(c->w.data())->setFrame(visible);
-    else if (c->kind == UI_DECORATION) static_cast<QFrame*>(c->w.data())->setFrameStyle(visible ? QFrame::Box | QFrame::Sunken : QFrame::NoFrame);
+    else if (c->kind == UI_DECORATION) static_cast<Decoration*>(c->w.data())->setFrameShown(visible);
     else applyStyle(*c);
     return UI_OK;
 }

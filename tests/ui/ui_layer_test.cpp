@@ -3,6 +3,7 @@
 #include "ui/ui.h"
 #include "common/window_helpers.h"
 #include "ui/ui_qt.h"
+#include "ui/ui_screen.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -484,6 +485,58 @@ TEST_F(UiLayer, AShownNumberStaysInsideItsField) {
         }
     }
     uiDiscardPanel(p);
+}
+
+// A line of a panel that tells the window it covers its whole rectangle
+// paints every pixel of it (nothing behind it is painted where it lies);
+// boxes, lines without their frame and lines with a colour of their own
+// leave that to what lies behind them.
+TEST_F(UiLayer, ALineThatCoversItsPlacePaintsEveryPixelOfIt) {
+    struct Fall {
+        int h, w;
+        bool rahmen = true;
+        int farbe = -1;
+    };
+    std::vector<Fall> faelle;
+    for (int n = 1; n <= 40; ++n) faelle.push_back({2, n}), faelle.push_back({n, 2}), faelle.push_back({1, n});
+    faelle.push_back({2, 30, false});
+    faelle.push_back({2, 30, true, 0x00FF00});
+    faelle.push_back({20, 30});
+    int deckend = 0;
+    for (double zoom : {1.0, 0.9, 0.75}) {
+        const int p = uiNewPanel(0, "Lines", 10, 10, 200, 200);
+        ASSERT_GT(p, 0);
+        uiSetPanelZoom(p, zoom);
+        std::vector<int> ids;
+        for (const Fall& f : faelle) {
+            const int c = uiNewControl(p, UI_DECORATION, "", 10, 10, f.h, f.w);
+            ASSERT_GT(c, 0);
+            ids.push_back(c);
+            if (!f.rahmen) uiSetFrameVisible(p, c, false);
+            if (f.farbe >= 0) uiSetBackColor(p, c, f.farbe);
+        }
+        uiDisplayPanel(p);
+        for (std::size_t i = 0; i < faelle.size(); ++i) {
+            const Fall& f = faelle[i];
+            QWidget* w = uiControlWidget(p, ids[i]);
+            ASSERT_NE(w, nullptr);
+            const bool sagtDeckend = w->testAttribute(Qt::WA_OpaquePaintEvent);
+            if (!f.rahmen || f.farbe >= 0 || (f.h > 2 && f.w > 2)) {
+                EXPECT_FALSE(sagtDeckend) << f.h << "x" << f.w;
+            }
+            if (!sagtDeckend) continue;
+            ++deckend;
+            QImage bild(w->size(), QImage::Format_ARGB32_Premultiplied);
+            bild.fill(Qt::magenta);
+            w->render(&bild, QPoint(), QRegion(), QWidget::RenderFlags());
+            int offen = 0;
+            for (int y = 0; y < bild.height(); ++y)
+                for (int x = 0; x < bild.width(); ++x) offen += bild.pixelColor(x, y) == QColor(Qt::magenta);
+            EXPECT_EQ(offen, 0) << f.h << "x" << f.w << " at zoom " << zoom << ", " << w->width() << "x" << w->height();
+        }
+        uiDiscardPanel(p);
+    }
+    EXPECT_GT(deckend, 0) << "lines of two pixels cover their place";
 }
 
 // A lamp shows the colour of its state as last set, on the panel's

@@ -148,10 +148,15 @@ BENCHMARK(BM_StatusTickOnline)->Args({0, 2, 0})->Args({3, 2, 8})->Unit(benchmark
 // counts it) per tick, against the same bound of 2 ms. A tick begins with its
 // status read: the time is taken when the module receives that request,
 // while the program waits for the answer. The program's start, its start-up
-// read and its first ten ticks (the window placed, sized and painted whole)
-// are left out; forty ticks are timed.
+// read and the ticks of the first 32 seconds the window is shown are left
+// out: meanwhile the window is placed, sized and painted whole, and the
+// window layer looks every 50 ms whether a window manager has framed it (on a
+// display without one, as here, for half a minute; with one, for a second),
+// which wakes the program ten times a tick. Forty ticks are timed. Beside
+// the figure, for information: the same over forty ticks of that first half
+// minute, from the tenth on (cpu_us_per_tick_while_framing).
 void BM_StatusTickWindowProgram(benchmark::State& state) {
-    constexpr std::size_t kUngezaehlt = 10;
+    constexpr std::size_t kUngezaehlt = 64;
     constexpr std::size_t kGezaehlt = 40;
     const auto family = static_cast<orva_sim::Family>(state.range(0));
     const auto profile = orva_sim::makeProfile(family, 2, static_cast<int>(state.range(1)));
@@ -179,7 +184,7 @@ void BM_StatusTickWindowProgram(benchmark::State& state) {
             cpu.push_back(c);
             zeit.push_back(Clock::now());
         });
-        const auto bis = Clock::now() + std::chrono::minutes(3);
+        const auto bis = Clock::now() + std::chrono::minutes(4);
         for (;;) {
             {
                 std::lock_guard lock(m);
@@ -202,6 +207,9 @@ void BM_StatusTickWindowProgram(benchmark::State& state) {
         }
         const double proTick = (cpu[kUngezaehlt + kGezaehlt] - cpu[kUngezaehlt]) / kGezaehlt;
         vMitSchranke(state, "cpu_us_per_tick", proTick * 1e6, kSchrankeUs);
+        constexpr std::size_t kAnfang = 10;
+        if (cpu[kAnfang] >= 0 && cpu[kAnfang + kGezaehlt] >= 0)
+            state.counters["cpu_us_per_tick_while_framing"] = (cpu[kAnfang + kGezaehlt] - cpu[kAnfang]) / kGezaehlt * 1e6;
         state.counters["tick_period_ms"] =
             std::chrono::duration<double, std::milli>(zeit[kUngezaehlt + kGezaehlt] - zeit[kUngezaehlt]).count() /
             kGezaehlt;

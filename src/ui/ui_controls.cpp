@@ -1594,6 +1594,9 @@ int uiSetGeometry(int panel, int ctl, int top, int left, int height, int width) 
     c->design = g;
     placeControl(*c, zoomOf(panel));
     if (height >= 0 || width >= 0) c->autoSize = false;
+    // A text that sizes itself keeps the size its text needs: its design
+    // size, zoomed back, can come out a pixel short.
+    if (c->autoSize) c->w->adjustSize();
     if (c->label) c->label->move(c->w->pos() + labelOffset);
     return UI_OK;
 }

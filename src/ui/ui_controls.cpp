@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <QDoubleSpinBox>
 #include <QFocusEvent>
+#include <QFontDatabase>
 #include <QFrame>
 #include <QGlyphRun>
 #include <QKeyEvent>
@@ -1405,6 +1406,19 @@ int uiSetFontSize(int panel, int ctl, int points) {
     if (int e = lookup(panel, ctl, nullptr, &c); e) return e;
     if (!c->w || points <= 0) return c->w ? UI_ERR_ARG : UI_ERR_KIND;
     c->designPoints = points;
+    applyZoomFont(*c, zoomOf(panel));
+    if (c->autoSize) autoSizeNow(*c, zoomOf(panel));
+    return UI_OK;
+}
+
+int uiSetFixedPitch(int panel, int ctl, bool fixed) {
+    ControlRec* c = nullptr;
+    if (int e = lookup(panel, ctl, nullptr, &c); e) return e;
+    if (!c->w) return UI_ERR_KIND;
+    QFont f = c->w->font();
+    f.setFamily(fixed ? QFontDatabase::systemFont(QFontDatabase::FixedFont).family() : QApplication::font().family());
+    f.setFixedPitch(fixed);
+    c->w->setFont(f);
     applyZoomFont(*c, zoomOf(panel));
     if (c->autoSize) autoSizeNow(*c, zoomOf(panel));
     return UI_OK;

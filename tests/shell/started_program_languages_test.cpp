@@ -249,6 +249,7 @@ TEST_P(StartedProgramLanguages, TheMainPanelStartsInTheSavedLanguage) {
 TEST_P(StartedProgramLanguages, ScreenshotsOfTheChannelPage) {
     const char* ordner = std::getenv("ORVA_SCREENSHOT_DIR");
     if (!ordner || !*ordner) GTEST_SKIP() << "pictures are made by scripts/screenshots.sh";
+    if (GetParam().cardType != 3 || GetParam().bus) GTEST_SKIP() << "the pictures show the enhanced controller";
     uiSetScreenSizeOverride(768, 1024);
     modul();
     ASSERT_NO_FATAL_FAILURE(starte());

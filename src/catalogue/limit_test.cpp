@@ -261,7 +261,13 @@ void pruefeParameter(Pruefer& p, int nr, int typ, int kanal, int gruppe)
     case kArrayController: {
         const int regler = kanal < cGetAnzAktRegler() ? kanal : 0;
         ort.index = ort.kanal = ort.regler = regler;
+        // A controller's limits follow its own settings (the signal type of
+        // its feedback ...): a channel beyond the active controllers tests
+        // the first controller's value by that controller's, as its own
+        // channel does, then takes its channel back.
+        if (regler != kanal) waehleKanal(regler);
         p.pruefe(nr, typ, ort);
+        if (regler != kanal) waehleKanal(kanal);
         break;
     }
     case kArraySolenoid:
@@ -292,7 +298,8 @@ void pruefeParameter(Pruefer& p, int nr, int typ, int kanal, int gruppe)
     case kArrayPdo:
         if (gruppe != 0 && gruppe != 188)
             break;
-        for (int pdo = 1; pdo <= 4; ++pdo) {
+        // Every PDO that a transfer moves (1 to the family's last).
+        for (int pdo = 1; pdo < iGetMaxAnzPDO(-1); ++pdo) {
             // A PDO number the module does not have is refused and not tested.
             if (cSetPdoNr(pdo) != 0)
                 continue;

@@ -218,7 +218,9 @@ const std::vector<AnaEinBefund>& psGetAnaEinBefunde() { return g_anaEinBefunde; 
 std::vector<MagnetZuordnungBefund> psMagnetZuordnungBereinigen()
 {
     constexpr int kKeiner = 255;  // a side on no solenoid output
-    const auto vorhanden = [](int ausgang) { return ausgang >= 0 && cGetMagAusAktiv(ausgang) != 0; };
+    // The solenoids the module has, as the limit test and the transfers count them.
+    const int magnete = cGetAnzahlMagnete();
+    const auto vorhanden = [magnete](int ausgang) { return ausgang >= 0 && ausgang < magnete; };
     std::vector<MagnetZuordnungBefund> befunde;
     for (int kanal = 0; kanal < static_cast<int>(cGetAnzAktKanaele()) && kanal < 8; ++kanal) {
         for (int nr : {901, 902}) {

@@ -394,14 +394,15 @@ std::string folgeUnlesbar()
                        "Elles gardent leurs valeurs par défaut.");
 }
 
-// One-byte values outside their limits were reset like any value the limit
-// test finds; the user is told which.
+// A warning to the user: in a batch run on the error output.
 void meldeWarnung(const std::string& text)
 {
     if (cGetBatchFlag()) uiReportUnattended("", text);
     else iShowMeldung(kMeldungOk, kArtWarnung, 1, "", text, -1);
 }
 
+// One-byte values outside their limits were reset like any value the limit
+// test finds; the user is told which.
 void meldeAusserhalb(const std::vector<Befund>& befunde)
 {
     const std::string text =

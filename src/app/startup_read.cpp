@@ -49,7 +49,6 @@ enum : int {
     P_DATEINAME = 10643,
     P_GERAETENAME = 10087,
 };
-constexpr int kFreieKanaeleBeimLesen = 7;
 constexpr int kHilfeLesefehler = 90600;
 constexpr int kHilfeFremdAenderung = 70250;
 
@@ -323,6 +322,10 @@ int leseVersuch(int batch, bool& abbruch, bool& nichtGleich) {
     if (hooks().checkIndividuelleDaten) hooks().checkIndividuelleDaten();
     if (r != ROAD_OK) return r;
     int ergebnis = 0;
+    // The module's set may use other channels than the set held: while it
+    // comes in, a solenoid's channel is looked for among all the module's
+    // channels, in a re-read too.
+    vAlleKanaeleFrei();
     {
         // The whole set is one reading: remembered once, put back as a whole.
         WerteLesung lesung;
@@ -361,10 +364,6 @@ int leseMitWiederholung(int mode, int batch, bool& abbruch, bool& beendet) {
             if (ergebnis != kKomTestVerbunden) break;
         }
         for (;;) {
-            // The module's set may use other channels than the set held: while
-            // it comes in, a solenoid's channel is looked for among all of them,
-            // in a re-read too.
-            vSetAnzFreiKanaele(kFreieKanaeleBeimLesen);
             ergebnis = leseVersuch(batch, abbruch, nichtGleich);
             if (ergebnis == 0 || !abbruch || ergebnis == ROAD_KONFIG_UNGUELTIG) break;
             if (bFrageKommAbbrechen()) break;

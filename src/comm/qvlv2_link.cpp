@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <iterator>
 #include <optional>
@@ -89,6 +90,17 @@ bool hatModulFaktor(int parameter) {
     return tags.find('f') != std::string::npos;
 }
 
+// The type a narrow number of the wire is read back as. A whole number the
+// program keeps signed (types 2 and 4) whose limits lie at 0 and above
+// travels as an unsigned one: a value from 128 (or 32768) on comes back as
+// itself, not below 0.
+int leseTyp(int parameter, int typ) {
+    if (typ != 2 && typ != 4) return typ;
+    std::int64_t lo = 0;  // room for every width the limits are written in
+    if (cGetParamMinVal(&lo, parameter, 0) != 1 || static_cast<std::int32_t>(lo) < 0) return typ;
+    return typ == 2 ? 15 : 16;
+}
+
 // The value type of a parameter (0 text, integer and double codes), -1 unknown.
 int wertTyp(int parameter, int instance) {
     int typ = -1;
@@ -174,7 +186,9 @@ void wertZurueck(int parameter, int typ, const QvlV2Wert& wire, QvlV2Wert& value
 
 // Stores a received (or sent) value into the parameter storage.
 void wertSpeichern(int parameter, int instance, int typ, const QvlV2Wert& wire, bool roh) {
-    if (typ == 14) {
+    // A group's reply names the row by its first parameter's own type: the
+    // row is read alike whichever way it came.
+    if (typ == 14 || istByteBlock(parameter)) {
         // Byte i of the block belongs to the i-th parameter of the row; the
         // scaling spreads it there. A module moves as many output functions as
         // it has: the functions past them it lacks, so they have no output
@@ -271,7 +285,7 @@ int iQVLV2DirektKommunikation(int mode, int address, int parameter, int instance
                                             istTypDouble(typ);
                         QvlV2Wert w;
                         int n = 0;
-                        fehler = iDecodeWert(a.ucPke, typ, faktor, a.daten, w, n, vorzeichen);
+                        fehler = iDecodeWert(a.ucPke, leseTyp(parameter, typ), faktor, a.daten, w, n, vorzeichen);
                         if (fehler == 0) {
                             *value = w;
                             length = n;
@@ -382,7 +396,9 @@ int gruppenAntwortSpeichern(int slot, int instance, std::span<const std::uint8_t
             const std::optional<AntwortZiel> ziel = finde(item.ucPnu);
             if (!ziel) return 0;
             Wert w{*ziel, {}};
-            if (iDecodeGruppenItem(item, ziel->typ, w.wert, cGetParamWireSigned(ziel->parameter) != 0) != 0) return 1;
+            if (iDecodeGruppenItem(item, leseTyp(ziel->parameter, ziel->typ), w.wert,
+                                   cGetParamWireSigned(ziel->parameter) != 0) != 0)
+                return 1;
             werte.push_back(std::move(w));
             return 0;
         },

@@ -240,9 +240,16 @@ int instancesOf(const Profile& p, int nr, int group) {
     }
 }
 
+// The first generation keeps the names of the channel (301, command 194) and
+// of its controller (302, command 195) at item 32 of their commands, one for
+// each channel, which the program selects before it moves them.
+constexpr int kV1Name = 32;
+
 int v1Instances(const Profile& p, int code, int item) {
     switch (code) {
     case 128: return item >= 34 && item <= 36 ? 6 : 1;  // per recording channel
+    case 194: return item == kV1Name ? p.channels : 1;     // the channel's name
+    case 195: return item == kV1Name ? p.channels : 1;     // the name of the channel's controller
     case 196: return p.channels;
     case 197: return p.solenoids;
     case 198: return p.controllers;
@@ -758,8 +765,26 @@ void imZustandDesModuls(const Profile& p, int generation, const std::function<vo
     f();
 }
 
-void seedFromCatalogue(const Profile& profile, std::map<StoreKey, WireValue>& v2,
-                       std::map<StoreKey, std::string>& v1) {
+namespace {
+
+// A module moves its output functions (1103 to 1116) as one row, a byte per
+// function it has: as many as its capabilities give it.
+void seedOutputFunctionRow(const Profile& profile, std::map<StoreKey, WireValue>& v2) {
+    constexpr int kErsteFunktion = 1103;
+    constexpr char kNichtBenutzt = static_cast<char>(0xFF);
+    int funktionen = 0;
+    imZustandDesModuls(profile, 2, [&] { funktionen = cGetAnzahlFunktion(); });
+    for (const auto& e : orva::pargruppen::mcTabelleGen2()) {
+        if (e.nr != kErsteFunktion) continue;
+        for (auto it = v2.lower_bound({e.gruppe, e.pos, 0}); it != v2.end() && std::get<0>(it->first) == e.gruppe &&
+                                                             std::get<1>(it->first) == e.pos;
+             ++it)
+            it->second = WireValue::txt(std::string(static_cast<std::size_t>(funktionen), kNichtBenutzt));
+    }
+}
+
+void seedCatalogueValues(const Profile& profile, std::map<StoreKey, WireValue>& v2,
+                         std::map<StoreKey, std::string>& v1) {
     FamilieDesModuls familie(profile);
     FaktorenDesModuls faktoren(profile);
     MindestSampleZeit mindestSampleZeit;
@@ -808,6 +833,14 @@ void seedFromCatalogue(const Profile& profile, std::map<StoreKey, WireValue>& v2
     seedAssignments(profile, v2, v1);
     seedRecordingSignals(v2, v1);
     seedBusSet(profile, v2, v1);
+}
+
+}  // namespace
+
+void seedFromCatalogue(const Profile& profile, std::map<StoreKey, WireValue>& v2,
+                       std::map<StoreKey, std::string>& v1) {
+    seedCatalogueValues(profile, v2, v1);
+    seedOutputFunctionRow(profile, v2);
 }
 
 }  // namespace orva_sim

@@ -3,6 +3,9 @@
 #include "sim/sim_module.h"
 
 #include "catalogue/limits.h"
+#include "catalogue/transfer_group_tables.h"
+#include "catalogue/selection.h"
+#include "catalogue/tags.h"
 #include "catalogue/transfer_groups.h"
 #include "comm/command_guards.h"
 #include "catalogue/value_store.h"
@@ -437,12 +440,18 @@ struct SimModule::Impl {
     }
 
     int v1Instance(int code, int item) const {
+        // The names of the channel (301) and of its controller (302) stand at
+        // item 32 of commands 194 and 195, one for each channel (the
+        // controller of a channel has the channel's number).
+        constexpr int kName = 32;
         switch (code) {
+        case 194: return item == kName ? v1Selection(32) : 0;
+        case 195: return item == kName ? v1Selection(32) : 0;
         case 196: return v1Selection(32);
         case 197: return v1Selection(33);
         case 198: return v1Selection(34);
         case 128: return item >= 34 && item <= 36 ? v1RecordingChannel() : 0;
-        case 188: return item != 32 ? v1BusIndex() : 0;
+        case 188: return item != 32 && busEinmalV1.count(item) == 0 ? v1BusIndex() : 0;
         default: return 0;
         }
     }
@@ -458,7 +467,29 @@ struct SimModule::Impl {
     // The fieldbus group holds one set of values per bus index (PDO,
     // telegram, J1939 or HART index), chosen by the selector at its position 0.
     static constexpr int kBusGruppeV2 = 101;
-    static bool isBusSetValue(int group, int pnu, int inst) { return group == kBusGruppeV2 && pnu != 0 && inst == 0; }
+    // Values of the module's own bus that are no bus index's (a CANopen
+    // module's SYNC and heartbeat times ...) are kept once, whatever the
+    // selector: their positions in either generation.
+    std::set<int> busEinmalV2, busEinmalV1;
+    bool isBusSetValue(int group, int pnu, int inst) const {
+        return group == kBusGruppeV2 && pnu != 0 && inst == 0 && busEinmalV2.count(pnu) == 0;
+    }
+    void busEinmalFinden() {
+        const char bus = profile.configuration.size() > 21 ? profile.configuration[21] : 'A';
+        const char schluessel = bus == 'B' ? 'h' : bus == 'C' ? 'c' : bus == 'D' ? 'k' : bus == 'E' ? 'q' : 0;
+        if (schluessel == 0) return;
+        const auto einmal = [&](int nr) {
+            std::string tags;
+            vGetParamVersion(tags, nr);
+            if (tags.find(schluessel) == std::string::npos) return false;
+            const int art = iGetParamArray(nr);
+            return art != kArrayPdo && art != kArrayTelegram && art != kArrayJ1939 && art != kArrayHart;
+        };
+        for (const auto& e : orva::pargruppen::mcTabelleGen2())
+            if (e.gruppe == kBusGruppeV2 && einmal(e.nr)) busEinmalV2.insert(e.pos);
+        for (const auto& e : orva::pargruppen::mcTabelleGen1())
+            if (e.gruppe == 188 && einmal(e.nr)) busEinmalV1.insert(e.pos);
+    }
     int v2BusIndex() const {
         auto it = v2store.find({kBusGruppeV2, 0, 0});
         return it == v2store.end() ? 0 : static_cast<int>(it->second.number & 0xFF);
@@ -514,6 +545,10 @@ struct SimModule::Impl {
     // The temperature statistics and operating hours (1501..1509): the first
     // generation writes them with code 199 (items 32..40), the second in group 7.
     static constexpr int kStatistikSchreibV1 = 199;
+    // The output functions' row (1103 to 1116, one byte per function), where
+    // the second generation keeps it.
+    static constexpr int kErsteAusgangsFunktion = 1103;
+    std::set<std::pair<int, int>> festeZeilen;
     static constexpr int kStatistikGruppeV2 = 7;
     static constexpr int kStatistikWerte = 9;
     int statistikResets = 0;
@@ -553,6 +588,10 @@ struct SimModule::Impl {
         for (int i = 0; i < 8; ++i) v1store[{203, 41 + i, 0}] = "0";
         // Everything else the program can ask for, from the catalogue's maps.
         seedFromCatalogue(profile, v2store, v1store);
+        busEinmalFinden();
+        // The output functions' row is as long as the module has functions.
+        for (const auto& e : orva::pargruppen::mcTabelleGen2())
+            if (e.nr == kErsteAusgangsFunktion) festeZeilen.insert({e.gruppe, e.pos});
         // Every profile has its own sequence index, count, last sequence and
         // profile data, as the first profile has them.
         for (int pnu : {0, 1, 200, 255}) {
@@ -1219,6 +1258,15 @@ struct SimModule::Impl {
             }
             ++statistikResets;
             return v2Telegram(addr, pnu, ack | inst, group, bareWriteAcks ? Bytes{} : nv.bytes());
+        }
+        if (festeZeilen.count({group, pnu}) != 0) {
+            // A row of a byte per function keeps its length: the module takes
+            // the bytes of the functions it has and drops the rest.
+            const std::string& alt = it->second.text;
+            std::string neu = nv.text;
+            if (neu.size() < alt.size()) neu += alt.substr(neu.size());
+            neu.resize(alt.size());
+            nv.text = neu;
         }
         v2store[{group, pnu, storeInst}] = nv;
         writeLog.push_back({group, pnu, storeInst, nv.number, nv.text});

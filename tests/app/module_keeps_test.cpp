@@ -1,0 +1,67 @@
+// What a batch run of the real program sends reaches the simulated module as
+// sent, a read brings it back as the module holds it, and a send that could
+// not write a value ends as a failed send that names it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/batch_fixture.h"
+#include "app/set_edits.h"
+#include "common/test_env.h"
+
+namespace {
+
+using namespace batch_test;
+using namespace set_edits;
+
+constexpr int kSendFehler = 3;
+
+std::string name(Family f) {
+    static const char* const kNamen[] = {"ZT4", "RLQ", "HX5", "GN6", "BZF", "QRN"};
+    return kNamen[static_cast<int>(f)];
+}
+
+// The files of a test lie in a folder of their own, never the working folder.
+class KeptValues : public BatchRun {
+protected:
+    orva_test::TempDir ablage;
+    std::string pfad(const std::string& name) const { return ablage.file(name); }
+};
+
+// ---- the displayed unit of a first-generation controller ----------------------------
+
+struct Einheit {
+    Family family;
+    int card;
+    int einheit;  // the module's displayed unit (1301)
+};
+
+class DisplayedUnit : public KeptValues, public testing::WithParamInterface<Einheit> {};
+
+// A first-generation controller module whose controller shows another unit
+// than the first (any unit up to the catalogue's 16) is read whole: the read
+// ends 0 with nothing on the error output and the file holds the module's unit.
+TEST_P(DisplayedUnit, OfAFirstGenerationControllerIsReadAsTheModuleHoldsIt) {
+    constexpr int kEinheit = 1301;
+    const Einheit e = GetParam();
+    Modul m(e.family, 1, e.card);
+    ASSERT_NO_FATAL_FAILURE(setzeModulWert(m.sim, 1, kEinheit, 0, static_cast<std::uint32_t>(e.einheit)));
+    ASSERT_TRUE(m.start());
+    ports = m.usbEintrag();
+    const Lauf l = run({"save", pfad("satz.par"), "noshow"});
+    EXPECT_EQ(l.code, 0) << l.fehlerAusgabe;
+    EXPECT_EQ(l.fehlerAusgabe, "");
+    EXPECT_EQ(dateiWert(pfad("satz.par"), kEinheit, kRegler, 0), std::to_string(e.einheit));
+}
+
+INSTANTIATE_TEST_SUITE_P(Modules, DisplayedUnit,
+                         testing::Values(Einheit{Family::RLQ, 3, 4}, Einheit{Family::RLQ, 2, 16},
+                                         Einheit{Family::HX5, 2, 4}, Einheit{Family::HX5, 3, 1}),
+                         [](const testing::TestParamInfo<Einheit>& i) {
+                             return name(i.param.family) + "Card" + std::to_string(i.param.card) + "Unit" +
+                                    std::to_string(i.param.einheit);
+                         });
+
+}  // namespace

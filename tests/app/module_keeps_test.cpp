@@ -64,4 +64,63 @@ INSTANTIATE_TEST_SUITE_P(Modules, DisplayedUnit,
                                     std::to_string(i.param.einheit);
                          });
 
+// ---- fieldbus values of every entry ---------------------------------------------------
+
+struct BusEintrag {
+    Family family;
+    int card;
+    char bus;
+    int param;   // the value of an entry (J1939 node address, Profibus telegram)
+    int feld;    // the file's index field of that entry
+    int basis;   // entry e is given basis + e
+};
+
+class FieldbusEntries : public KeptValues, public testing::WithParamInterface<BusEintrag> {};
+
+// Every entry of a fieldbus set (one per active channel, eight on an HX5 of
+// card type 1 or 3), edited in a read file, reaches the module with the send
+// that is asked for it, and a read brings each back: none of them is taken
+// for the first entry.
+TEST_P(FieldbusEntries, EditedInAReadFileReachTheModuleEachAsItsOwn) {
+    const BusEintrag b = GetParam();
+    Modul m(b.family, 2, b.card, b.bus);
+    ASSERT_TRUE(m.start());
+    ports = m.usbEintrag();
+    const Lauf l = run({"save", pfad("satz.par"), "noshow"});
+    ASSERT_EQ(l.code, 0) << l.fehlerAusgabe;
+    int eintraege = 0;
+    while (dateiWert(pfad("satz.par"), b.param, b.feld, eintraege)) ++eintraege;
+    ASSERT_GE(eintraege, 2);
+    for (int e = 0; e < eintraege; ++e) {
+        ASSERT_NE(modulWert(m.sim, 2, b.param, e), std::to_string(b.basis + e));
+        ASSERT_NO_FATAL_FAILURE(setzeDateiWert(pfad("satz.par"), b.param, b.feld, e, std::to_string(b.basis + e)));
+    }
+    std::vector<std::string> args{pfad("satz.par"), "send", "noshow"};
+    if (b.bus == 'D') args.push_back("j1939");
+    const Lauf s = run(args);
+    EXPECT_EQ(s.code, 0) << s.fehlerAusgabe;
+    EXPECT_EQ(s.fehlerAusgabe, "");
+    for (int e = 0; e < eintraege; ++e)
+        EXPECT_EQ(modulWert(m.sim, 2, b.param, e), std::to_string(b.basis + e)) << "entry " << e;
+    const Lauf r = run({"save", pfad("wieder.par"), "noshow"});
+    ASSERT_EQ(r.code, 0) << r.fehlerAusgabe;
+    for (int e = 0; e < eintraege; ++e)
+        EXPECT_EQ(dateiWert(pfad("wieder.par"), b.param, b.feld, e), std::to_string(b.basis + e)) << "entry " << e;
+}
+
+constexpr int kJ1939Adresse = 32005, kTelegramm = 31002;
+constexpr int kTelegrammFeld = 8;  // the file's telegram index field
+
+INSTANTIATE_TEST_SUITE_P(Modules, FieldbusEntries,
+                         testing::Values(BusEintrag{Family::HX5, 0, 'D', kJ1939Adresse, kJ1939, 10},
+                                         BusEintrag{Family::HX5, 1, 'D', kJ1939Adresse, kJ1939, 10},
+                                         BusEintrag{Family::HX5, 2, 'D', kJ1939Adresse, kJ1939, 10},
+                                         BusEintrag{Family::HX5, 3, 'D', kJ1939Adresse, kJ1939, 10},
+                                         BusEintrag{Family::ZT4, 3, 'D', kJ1939Adresse, kJ1939, 10},
+                                         BusEintrag{Family::HX5, 3, 'B', kTelegramm, kTelegrammFeld, 20}),
+                         [](const testing::TestParamInfo<BusEintrag>& i) {
+                             return name(i.param.family) + "Card" + std::to_string(i.param.card) + "Bus" +
+                                    std::string(1, i.param.bus);
+                         });
+
 }  // namespace

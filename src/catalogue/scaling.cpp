@@ -51,6 +51,27 @@ FaktReadyFn& faktReadyHandler()
     return fn;
 }
 
+// The element a factor parameter is kept at for a value of element `index`.
+int faktorElement(int n, int index) { return iGetParamArray(n) == kArrayNone ? 0 : index; }
+
+// Whether the connected module keeps factor parameter n for the element: the
+// factor list holds every factor of the module's card type, one entry per
+// element it has. A factor it lacks (the feedback factor of an amplifier
+// card, a controller's factor past the module's controllers) is never asked
+// for: the program's own value stands for it. Before the list is built
+// nothing is known, and the module is asked.
+bool modulHatFaktor(int n, int index)
+{
+    const auto& list = faktList();
+    if (list.empty())
+        return true;
+    const int element = faktorElement(n, index);
+    for (const auto& e : list)
+        if (e.nr == n && e.element == element)
+            return true;
+    return false;
+}
+
 // Whether the module's factor parameter n is known for the element `index`;
 // the communication reads it from the module when it is not.
 int faktReady(int n, int index)
@@ -106,10 +127,23 @@ void selectIndexOf(int nr, int index)
     }
 }
 
-void setChannelBelowNine(int index)
+// The factor parameter a value of nr at `index` is converted with, and
+// whether it is known (read from the module where the module keeps it and it
+// has not been read yet). The variants of the factor are judged at the
+// value's own element (its channel's controller mode, say), in both
+// directions alike. False when the module keeps the factor and it cannot be
+// read.
+bool faktorBekannt(int nr, int index)
 {
-    if (index >= 0 && index < 9)
-        cSetKanalNr(index);
+    int n = 0;
+    {
+        SelectionGuard guard;
+        selectIndexOf(nr, index);
+        n = iGetParamFaktorNr(nr, index);
+    }
+    if (n <= 0 || !modulHatFaktor(n, index))
+        return true;
+    return faktReady(n, index) >= 1;
 }
 
 bool fieldbusTextPair(int nr)
@@ -161,11 +195,8 @@ signed char cGetSkalParamValue(int nr, int index, std::string* text, int* iValue
         return static_cast<signed char>(r);
     const int type = typeOf(nr, index);
     if (isDoubleType(type)) {
-        if (cGetQVLV2Flag() != 0) {
-            const int n = iGetParamFaktorNr(nr, index);
-            if (n > 0 && faktReady(n, index) < 1)
-                return kFaktorNichtVerfuegbar;
-        }
+        if (cGetQVLV2Flag() != 0 && !faktorBekannt(nr, index))
+            return kFaktorNichtVerfuegbar;
         double factor = 1.0;
         signed char code = 0;
         double v = *dValue;
@@ -239,13 +270,7 @@ signed char cSetSkalParamValue(int nr, int index, const char* text, int iValue, 
     double v = dValue;
     if (isDoubleType(type)) {
         if (cGetQVLV2Flag() != 0) {
-            int n = 0;
-            {
-                SelectionGuard guard;
-                setChannelBelowNine(index);
-                n = iGetParamFaktorNr(nr, index);
-            }
-            if (n > 0 && faktReady(n, index) < 1)
+            if (!faktorBekannt(nr, index))
                 return kFaktorNichtVerfuegbar;
             if (nr == 10032 || nr == 10033)
                 storeIndex = iGetKanalNr();

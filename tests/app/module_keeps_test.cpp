@@ -64,6 +64,65 @@ INSTANTIATE_TEST_SUITE_P(Modules, DisplayedUnit,
                                     std::to_string(i.param.einheit);
                          });
 
+// ---- switching thresholds of an amplifier ---------------------------------------------
+
+struct Karte {
+    Family family;
+    int card;
+};
+
+class AmplifierThresholds : public KeptValues, public testing::WithParamInterface<Karte> {};
+
+// A switching threshold that watches the second command value (1411 = 1) on
+// channels above the first of an amplifier card (a GN6 or BZF set has one
+// channel): its level converts with the
+// program's own factor (the card has no feedback factor to ask the module
+// for), so the send takes the set whole, ends 0 with nothing on the error
+// output, and a read gives the levels back as sent.
+TEST_P(AmplifierThresholds, OnChannelsAboveTheFirstAreSentAndReadBack) {
+    constexpr int kArt1 = 1410, kSignal1 = 1411, kPegel1 = 1413;
+    constexpr int kArt2 = 1415, kSignal2 = 1416, kPegel2 = 1418;
+    const Karte k = GetParam();
+    Modul m(k.family, 2, k.card);
+    ASSERT_TRUE(m.start());
+    ports = m.usbEintrag();
+    const Lauf l = run({"save", pfad("satz.par"), "noshow"});
+    ASSERT_EQ(l.code, 0) << l.fehlerAusgabe;
+    int letzter = 0;  // the set's last channel
+    while (dateiWert(pfad("satz.par"), kArt1, kKanal, letzter + 1)) ++letzter;
+    ASSERT_GE(letzter, 1);
+    struct Schwelle {
+        int art, signal, pegel, kanal;
+        std::string wert;  // whole numbers within the smallest maximum of the families
+    };
+    std::vector<Schwelle> schwellen{{kArt1, kSignal1, kPegel1, 1, "2"}, {kArt2, kSignal2, kPegel2, letzter, "3"}};
+    if (letzter > 1) schwellen.push_back({kArt1, kSignal1, kPegel1, letzter, "4"});
+    for (const Schwelle& s : schwellen) {
+        ASSERT_NO_FATAL_FAILURE(setzeDateiWert(pfad("satz.par"), s.art, kKanal, s.kanal, "1"));
+        ASSERT_NO_FATAL_FAILURE(setzeDateiWert(pfad("satz.par"), s.signal, kKanal, s.kanal, "1"));
+        ASSERT_NO_FATAL_FAILURE(setzeDateiWert(pfad("satz.par"), s.pegel, kKanal, s.kanal, s.wert));
+    }
+    const Lauf senden = run({pfad("satz.par"), "send", "noshow"});
+    EXPECT_EQ(senden.code, 0) << senden.fehlerAusgabe;
+    EXPECT_EQ(senden.fehlerAusgabe, "");
+    const Lauf lesen = run({"save", pfad("wieder.par"), "noshow"});
+    ASSERT_EQ(lesen.code, 0) << lesen.fehlerAusgabe;
+    EXPECT_EQ(lesen.fehlerAusgabe, "");
+    for (const Schwelle& s : schwellen) {
+        const auto wert = dateiWert(pfad("wieder.par"), s.pegel, kKanal, s.kanal);
+        ASSERT_TRUE(wert.has_value()) << s.pegel << " of channel " << s.kanal;
+        EXPECT_DOUBLE_EQ(std::stod(*wert), std::stod(s.wert)) << s.pegel << " of channel " << s.kanal;
+        EXPECT_EQ(dateiWert(pfad("wieder.par"), s.signal, kKanal, s.kanal), "1");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Modules, AmplifierThresholds,
+                         testing::Values(Karte{Family::ZT4, 1}, Karte{Family::RLQ, 0}, Karte{Family::HX5, 0},
+                                         Karte{Family::HX5, 1}),
+                         [](const testing::TestParamInfo<Karte>& i) {
+                             return name(i.param.family) + "Card" + std::to_string(i.param.card);
+                         });
+
 // ---- fieldbus values of every entry ---------------------------------------------------
 
 struct BusEintrag {

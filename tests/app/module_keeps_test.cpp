@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -63,6 +65,65 @@ INSTANTIATE_TEST_SUITE_P(Modules, DisplayedUnit,
                              return name(i.param.family) + "Card" + std::to_string(i.param.card) + "Unit" +
                                     std::to_string(i.param.einheit);
                          });
+
+// ---- a value that cannot be written --------------------------------------------------
+
+// The configuration string of a module with the profile generator (position
+// 23, bit 6).
+orva_sim::Profile mitProfilGenerator(orva_sim::Profile p) {
+    constexpr std::size_t kFunktionen = 23;
+    const int bits = (static_cast<unsigned char>(p.configuration[kFunktionen]) - '0') & 0x7F;
+    p.configuration[kFunktionen] = static_cast<char>('0' + (bits | 0x40));
+    return p;
+}
+
+// The file with the command value of profile 1's first sequence replaced (the
+// first line after the profile section's mark).
+void setzeErstenSollwert(const fs::path& datei, const std::string& wert) {
+    std::ifstream in(datei, std::ios::binary);
+    std::string alt((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    in.close();
+    const std::size_t abschnitt = alt.find("\nPD\r\n");
+    ASSERT_NE(abschnitt, std::string::npos) << "no profile section";
+    const std::size_t anfang = abschnitt + 5;
+    const std::size_t ende = alt.find("\r\n", anfang);
+    ASSERT_NE(alt.substr(anfang, ende - anfang), "PDE") << "profile 1 holds no sequence";
+    alt.replace(anfang, ende - anfang, "PD" + wert);
+    std::ofstream(datei, std::ios::binary | std::ios::trunc) << alt;
+}
+
+// A set whose profile sequence holds a command value of 40 goes to a
+// second-generation RLQ of card type 3 (whose command value travels in 16
+// bits): the send ends 0 only when the module holds that value; a send that
+// could not write it ends with the send's failure code and names it on the
+// error output. Either way nothing passes for done that the module does not hold.
+TEST_F(KeptValues, AProfileValueTheModuleDoesNotTakeIsNoSuccess) {
+    constexpr int kSollwert = 185;
+    orva_sim::SimModule sim(mitProfilGenerator(orva_sim::makeProfile(Family::RLQ, 2, 3)));
+    // Two sequences from the factory, with the record's own first values.
+    orva_sim::ProfileRecord r;
+    for (int i = 0; i < orva_sim::kProfileRecordValues; ++i)
+        r[static_cast<std::size_t>(i)] = sim.v2(15, orva_sim::kProfileRecordFirst + i, 0).value_or(orva_sim::WireValue::u16(0));
+    r[0].number = 2000;  // 2.0
+    r[1].number = 1000;
+    sim.setProfileRecords(0, {r, r});
+    ASSERT_TRUE(sim.start());
+    ports = Modul::eintrag(sim);
+    const Lauf l = run({"save", pfad("satz.par"), "noshow"});
+    ASSERT_EQ(l.code, 0) << l.fehlerAusgabe;
+    ASSERT_NO_FATAL_FAILURE(setzeErstenSollwert(pfad("satz.par"), "40.000000"));
+    const Lauf s = run({pfad("satz.par"), "send", "noshow"});
+    const auto imModul = sim.profileRecords(0);
+    const bool gehalten = !imModul.empty() && imModul[0][0].number == 40000;
+    if (s.code == 0) {
+        EXPECT_TRUE(gehalten) << "the send ended 0, yet the module's first sequence does not hold 40";
+        EXPECT_EQ(s.fehlerAusgabe, "");
+    } else {
+        EXPECT_EQ(s.code, kSendFehler) << s.fehlerAusgabe;
+        EXPECT_NE(s.fehlerAusgabe.find("parameter " + std::to_string(kSollwert)), std::string::npos)
+            << "the value that was not written is not named:\n" << s.fehlerAusgabe;
+    }
+}
 
 // ---- switching thresholds of an amplifier ---------------------------------------------
 

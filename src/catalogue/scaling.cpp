@@ -177,6 +177,20 @@ std::vector<std::string> splitFields(const char* text, std::size_t fields)
 
 void vSetFaktReadyHandler(FaktReadyFn fn) { faktReadyHandler() = fn; }
 
+signed char cGetParamFaktorBei(double* factor, int nr, int index)
+{
+    double f = 1.0;
+    signed char code = 0;
+    {
+        SelectionGuard guard;
+        selectIndexOf(nr, index);
+        code = cGetParamFaktor(&f, nr);
+    }
+    if (factor != nullptr)
+        *factor = f;
+    return code;
+}
+
 signed char cGetSkalParamValue(int nr, int index, std::string* text, int* iValue, double* dValue)
 {
     // A caller may ask for the one output it uses (the text of a byte row,

@@ -140,7 +140,7 @@ int wireWertVorbereiten(int parameter, int instance, int typ, const QvlV2Wert* v
     }
     if (istTypDouble(typ)) {
         double f = 1.0;
-        const int art = cGetParamFaktor(&f, parameter);
+        const int art = cGetParamFaktorBei(&f, parameter, instance);
         double d = value->dWert;
         if (art == 1) {
             if (f == 0.0) return QVLV2_ERR_KEIN_WERT;
@@ -157,14 +157,15 @@ int wireWertVorbereiten(int parameter, int instance, int typ, const QvlV2Wert* v
     return 0;
 }
 
-// Hands a received value back to the caller in program units.
-void wertZurueck(int parameter, int typ, const QvlV2Wert& wire, QvlV2Wert& value) {
+// Hands a received value of the element `instance` back to the caller in
+// program units.
+void wertZurueck(int parameter, int instance, int typ, const QvlV2Wert& wire, QvlV2Wert& value) {
     value.text = wire.text;
     value.iWert = wire.iWert;
     value.dWert = wire.dWert;
     if (istTypDouble(typ)) {
         double f = 1.0;
-        const int art = cGetParamFaktor(&f, parameter);
+        const int art = cGetParamFaktorBei(&f, parameter, instance);
         if (art == 1) value.dWert = wire.dWert * f;
         else if (art >= 2 && art <= 6) {
             double d = wire.dWert;
@@ -360,7 +361,7 @@ int iQVLV2Kommunikation(int mode, int address, int parameter, int instance, int 
     const int r = iQVLV2DirektKommunikation(mode, address, parameter, instance, pnu, ind, &wire, length);
     if (r != 0 && r != QVLV2_FAKTOR_BEKANNT) return r;
     if (eigenerWert) {
-        wertZurueck(parameter, typ, wire, *value);
+        wertZurueck(parameter, instance, typ, wire, *value);
     } else if (wertSpeichern(parameter, instance, typ, wire, r == QVLV2_FAKTOR_BEKANNT) == kFaktorNichtVerfuegbar) {
         // The module's value could not be taken (the failed read of its
         // factor has been reported): the set does not hold it.

@@ -3,6 +3,7 @@
 // not write a value ends as a failed send that names it.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -64,6 +65,68 @@ INSTANTIATE_TEST_SUITE_P(Modules, DisplayedUnit,
                          [](const testing::TestParamInfo<Einheit>& i) {
                              return name(i.param.family) + "Card" + std::to_string(i.param.card) + "Unit" +
                                     std::to_string(i.param.einheit);
+                         });
+
+// ---- values scaled by the command value's resolution ----------------------------------
+
+struct Regler {
+    Family family;
+    int generation;
+    int card;
+};
+
+class CommandResolution : public KeptValues, public testing::WithParamInterface<Regler> {};
+
+// A first-generation controller's ramps (707 to 712) and a switching
+// threshold's level that watches the command value (1413 with 1411 = 0)
+// convert with the command value's resolution (11528; 100 % over 65535 steps
+// on a module from the factory, whose controller runs no controller mode).
+// Edited in a read file (whole steps of that resolution, none of the values
+// the module holds), sent and read again, each comes back as it was sent: the
+// send and the read take the same resolution, the one the module reports for
+// its set.
+TEST_P(CommandResolution, ValuesScaledByItComeBackAsSent) {
+    constexpr int kRampeErste = 707, kRampeLetzte = 712, kArt = 1410, kSignal = 1411, kPegel = 1413;
+    const double schritt = static_cast<float>(100.0 / 65535.0);  // the resolution of a module from the factory
+    const Regler r = GetParam();
+    Modul m(r.family, r.generation, r.card);
+    ASSERT_TRUE(m.start());
+    ports = m.usbEintrag();
+    const Lauf l = run({"save", pfad("satz.par"), "noshow"});
+    ASSERT_EQ(l.code, 0) << l.fehlerAusgabe;
+    struct Wert {
+        int nr, feld, index;
+        double wert;
+    };
+    std::vector<Wert> werte;
+    for (int nr = kRampeErste; nr <= kRampeLetzte; ++nr)
+        werte.push_back({nr, kRegler, 0, (100 + 50 * (nr - kRampeErste)) * schritt});
+    werte.push_back({kPegel, kKanal, 0, 66 * schritt});
+    for (const Wert& w : werte) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.9f", w.wert);
+        ASSERT_NO_FATAL_FAILURE(setzeDateiWert(pfad("satz.par"), w.nr, w.feld, w.index, text));
+    }
+    ASSERT_NO_FATAL_FAILURE(setzeDateiWert(pfad("satz.par"), kArt, kKanal, 0, "1"));
+    ASSERT_NO_FATAL_FAILURE(setzeDateiWert(pfad("satz.par"), kSignal, kKanal, 0, "0"));
+    const Lauf s = run({pfad("satz.par"), "send", "noshow"});
+    ASSERT_EQ(s.code, 0) << s.fehlerAusgabe;
+    EXPECT_EQ(s.fehlerAusgabe, "");
+    const Lauf w = run({"save", pfad("wieder.par"), "noshow"});
+    ASSERT_EQ(w.code, 0) << w.fehlerAusgabe;
+    for (const Wert& v : werte) {
+        const auto gelesen = dateiWert(pfad("wieder.par"), v.nr, v.feld, v.index);
+        ASSERT_TRUE(gelesen.has_value()) << v.nr;
+        EXPECT_NEAR(std::stod(*gelesen), v.wert, 1e-6) << v.nr;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Modules, CommandResolution,
+                         testing::Values(Regler{Family::RLQ, 1, 3}, Regler{Family::RLQ, 1, 2}, Regler{Family::HX5, 1, 3},
+                                         Regler{Family::HX5, 1, 2}),
+                         [](const testing::TestParamInfo<Regler>& i) {
+                             return name(i.param.family) + "Gen" + std::to_string(i.param.generation) + "Card" +
+                                    std::to_string(i.param.card);
                          });
 
 // ---- a value that cannot be written --------------------------------------------------

@@ -143,7 +143,7 @@ int wireWertVorbereiten(int parameter, int instance, int typ, const QvlV2Wert* v
         const int art = cGetParamFaktorBei(&f, parameter, instance);
         double d = value->dWert;
         if (art == 1) {
-            if (f == 0.0) return QVLV2_ERR_KEIN_WERT;
+            if (f == 0.0) return QVLV2_ERR_UMRECHNUNG;
             d = std::round(d / f);
         } else {
             if (art >= 2 && art <= 6) {

@@ -54,22 +54,32 @@ FaktReadyFn& faktReadyHandler()
 // The element a factor parameter is kept at for a value of element `index`.
 int faktorElement(int n, int index) { return iGetParamArray(n) == kArrayNone ? 0 : index; }
 
-// Whether the connected module keeps factor parameter n for the element: the
-// factor list holds every factor of the module's card type, one entry per
-// element it has. A factor it lacks (the feedback factor of an amplifier
-// card, a controller's factor past the module's controllers) is never asked
-// for: the program's own value stands for it. Before the list is built
-// nothing is known, and the module is asked.
+// How many elements of a factor parameter's index kind the module has.
+int faktorElemente(int n)
+{
+    switch (iGetParamArray(n)) {
+    case 1: return cGetAnzParamKanaele();
+    case 2: return cGetAnzahlMagnete();
+    case 3: return iGetMaxAnzPDO(-1) - 1;
+    case 4: return cGetAnzAktRegler();
+    default: return 1;
+    }
+}
+
+// Whether the connected module keeps factor parameter n for the element, as
+// the factor list counts the module's factors: one its card type carries (its
+// tags name the card type), for each element the module has. A factor it
+// lacks (the feedback factor of an amplifier card, a controller's factor past
+// the module's controllers) is never asked for: the program's own value
+// stands for it.
 bool modulHatFaktor(int n, int index)
 {
-    const auto& list = faktList();
-    if (list.empty())
-        return true;
+    std::string tags;
+    vGetParamVersion(tags, n);
+    if (tags.find('f') == std::string::npos || tags.find(vGetOKByte()) == std::string::npos)
+        return false;
     const int element = faktorElement(n, index);
-    for (const auto& e : list)
-        if (e.nr == n && e.element == element)
-            return true;
-    return false;
+    return element >= 0 && element < faktorElemente(n);
 }
 
 // Whether the module's factor parameter n is known for the element `index`;
@@ -183,7 +193,9 @@ signed char cGetParamFaktorBei(double* factor, int nr, int index)
     signed char code = 0;
     {
         SelectionGuard guard;
-        selectIndexOf(nr, index);
+        const int art = iGetParamArray(nr);
+        if (art == 1 || art == 4)
+            selectIndexOf(nr, index);
         code = cGetParamFaktor(&f, nr);
     }
     if (factor != nullptr)
@@ -487,14 +499,7 @@ void vInitFaktStruct(const char* deviceVersion)
         const int position = iGetParamGruppeMC(&group, nr);
         if (group < 0 || position < 0)
             continue;
-        int elements = 1;
-        switch (iGetParamArray(nr)) {
-        case 1: elements = cGetAnzParamKanaele(); break;
-        case 2: elements = cGetAnzahlMagnete(); break;
-        case 3: elements = iGetMaxAnzPDO(-1) - 1; break;
-        case 4: elements = cGetAnzAktRegler(); break;
-        default: break;
-        }
+        const int elements = faktorElemente(nr);
         for (int e = 0; e < elements && list.size() < kFaktCapacity; ++e)
             list.push_back(FaktEntry{nr, e, group, position, 0});
     }

@@ -15,8 +15,10 @@ signed char cGetSkalParamValue(int nr, int index, std::string* text, int* iValue
 signed char cSetSkalParamValue(int nr, int index, const char* text, int iValue, double dValue);
 
 // The conversion code and factor (cGetParamFaktor) of nr for its value at
-// `index`, judged at that element (its channel, controller, solenoid ...) as
-// the two conversions above judge it; the selection is left as it was.
+// `index`: for a channel's or a controller's value judged at that channel or
+// controller (its controller mode, its scaling), as the two conversions above
+// judge it; other values at the current selection. The selection is left as
+// it was.
 signed char cGetParamFaktorBei(double* factor, int nr, int index);
 
 // Gain of two-point scaling set 0..4 (command, feedback, command 2, feedback

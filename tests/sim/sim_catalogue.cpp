@@ -108,12 +108,15 @@ std::uint32_t startNumber(int nr, int t) {
 // gives, one unit of the channel's display unit per step on controller cards.
 }  // namespace
 
+double startFaktor(const Profile& p, int nr);
+
 double modulFaktor(const Profile& p, int nr) {
     const bool regler = p.cardType >= 2;
     switch (nr) {
-    // An amplifier's command value spans 100 % over 65535 steps.
-    case 11528: return regler ? 1.0 : 100.0 / 65535.0;
-    case 11535:
+    // The command value's and the feedback's resolution follow the module's
+    // set: what they are for the set it starts with.
+    case 11528:
+    case 11535: return startFaktor(p, nr);
     case 11547:
     case 11552: return 1.0;
     case 11551: return regler ? 1.0 : 0.1;
@@ -539,7 +542,9 @@ constexpr int kSoftwareVersion = 10542;
 // choose a unit. Everything is put back afterwards.
 class ZustandDesModuls {
 public:
-    ZustandDesModuls(const Profile& p, int generation) : konfig_(pucGetKonfigByte()) {
+    // Without the factors the module reports (mitFaktoren false) for working
+    // out the resolutions those factors start from.
+    ZustandDesModuls(const Profile& p, int generation, bool mitFaktoren = true) : konfig_(pucGetKonfigByte()) {
         cGetParamValue(kSoftwareVersion, 0, &version_, nullptr, nullptr);
         vSetDevice(static_cast<int>(p.family));
         vSetKonfigByte(p.configuration);
@@ -558,7 +563,7 @@ public:
                 cSetParamValue(nr, i, nullptr, start, 0.0);
             }
         }
-        faktoren_ = std::make_unique<FaktorenDesModuls>(p);
+        if (mitFaktoren) faktoren_ = std::make_unique<FaktorenDesModuls>(p);
     }
     ~ZustandDesModuls() {
         faktoren_.reset();
@@ -812,7 +817,8 @@ void seedFromCatalogue(const Profile& profile, std::map<StoreKey, WireValue>& v2
 
 FaktorRegel faktorRegel(const Profile& p) {
     FaktorRegel r;
-    imZustandDesModuls(p, p.generation, [&] {
+    {
+        ZustandDesModuls zustand(p, p.generation, false);
         r.neu = cGetSollwertNeuFlag() != 0;
         r.regler = cGetReglerfunktFlag() != 0;
         constexpr int kWerte[] = {201, 203, 204, 508, 509, 512, 513, 514, 515, 1201, 1208, 1209, 1210, 1211, 1212, 1213,
@@ -831,8 +837,21 @@ FaktorRegel faktorRegel(const Profile& p) {
             r.sollwert.pos = iGetParamGruppeMC(&r.sollwert.gruppe, 11528);
             r.istwert.pos = iGetParamGruppeMC(&r.istwert.gruppe, 11535);
         }
-    });
+    }
     return r;
+}
+
+double startFaktor(const Profile& p, int nr) {
+    const FaktorRegel r = faktorRegel(p);
+    ZustandDesModuls zustand(p, p.generation, false);
+    const ModulZahl start = [&r](int param, int) -> std::optional<double> {
+        const auto o = r.orte.find(param);
+        if (o == r.orte.end()) return std::nullopt;
+        int t = -1;
+        pvGetParamInfo(&t, param, 0);
+        return static_cast<std::int32_t>(startNumber(param, t));
+    };
+    return berechneterFaktor(r, nr, 0, start).value_or(1.0);
 }
 
 namespace {

@@ -4,6 +4,7 @@
 #include "app/startup_read.h"
 
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <string>
 
@@ -200,8 +201,8 @@ int konfigwerteV1() {
             r = cReadAutoSingleValue(P_REGLER_ART, c, nullptr);
             double min = 0.0, max = 0.0;
             const double wert = zahlWert(P_REGLER_ART, c);
-            const bool hatMin = cGetParamMinVal(&min, P_REGLER_ART, c) == 1;
-            const bool hatMax = cGetParamMaxVal(&max, P_REGLER_ART, c) == 1;
+            const bool hatMin = bGetParamLimit(P_REGLER_ART, c, false, &min);
+            const bool hatMax = bGetParamLimit(P_REGLER_ART, c, true, &max);
             if (r == 0 && ((hatMin && wert < min) || (hatMax && wert > max))) {
                 iShowMeldung(0, 4, 0, "",
                              sSprachText("Die Parameter auf der angeschlossenen Kelvarin-Elektronik sind ungültig!\n"
@@ -211,9 +212,10 @@ int konfigwerteV1() {
                                          "Les paramètres sur la Kelvarin-éléctronique connectée ne sont pas "
                                          "valides!\nS'il vous plaît re-paramétrer l'unité."),
                              -1);
-                double def = 0.0;
+                // The displayed unit is a whole number: its default comes as one.
+                std::int32_t def = 0;
                 cGetParamDefVal(&def, P_REGLER_ART, c);
-                cSetParamValue(P_REGLER_ART, c, nullptr, static_cast<int>(def), def);
+                cSetParamValue(P_REGLER_ART, c, nullptr, def, def);
                 r = ROAD_KONFIG_UNGUELTIG;
             }
         }

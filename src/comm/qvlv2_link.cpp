@@ -115,7 +115,9 @@ int wireWertVorbereiten(int parameter, int instance, int typ, const QvlV2Wert* v
         // 10110..10117): the scaling gathers them from their own cells.
         const int n = iGetCharTypeLen(parameter);
         std::string text;
-        if (n <= 0 || cGetSkalParamValue(parameter, instance, &text, nullptr, nullptr) != 0) return QVLV2_ERR_KEIN_WERT;
+        if (n <= 0) return QVLV2_ERR_KEIN_WERT;
+        if (const int r = cGetSkalParamValue(parameter, instance, &text, nullptr, nullptr); r != 0)
+            return r == kFaktorNichtVerfuegbar ? QVLV2_ERR_UMRECHNUNG : QVLV2_ERR_KEIN_WERT;
         text.resize(static_cast<std::size_t>(n), '\0');
         wire.text = std::move(text);
         return 0;
@@ -125,7 +127,8 @@ int wireWertVorbereiten(int parameter, int instance, int typ, const QvlV2Wert* v
         std::string text;
         int i = 0;
         double d = 0.0;
-        if (cGetSkalParamValue(parameter, inst, &text, &i, &d) != 0) return QVLV2_ERR_KEIN_WERT;
+        if (const int r = cGetSkalParamValue(parameter, inst, &text, &i, &d); r != 0)
+            return r == kFaktorNichtVerfuegbar ? QVLV2_ERR_UMRECHNUNG : QVLV2_ERR_KEIN_WERT;
         if (istAufzSignal(parameter) && i == kKeinAufzCode) {
             vAufzSignalOhneCodeMelden(iGetIntParamValue(parameter, inst, 0));
             return QVLV2_NICHT_GESENDET;
@@ -149,10 +152,10 @@ int wireWertVorbereiten(int parameter, int instance, int typ, const QvlV2Wert* v
     }
     if (istTypDouble(typ)) {
         double f = 1.0;
-        const int art = cGetParamFaktor(&f, parameter);
+        const int art = cGetParamFaktorBei(&f, parameter, instance);
         double d = value->dWert;
         if (art == 1) {
-            if (f == 0.0) return QVLV2_ERR_KEIN_WERT;
+            if (f == 0.0) return QVLV2_ERR_UMRECHNUNG;
             d = std::round(d / f);
         } else {
             if (art >= 2 && art <= 6) {
@@ -166,14 +169,15 @@ int wireWertVorbereiten(int parameter, int instance, int typ, const QvlV2Wert* v
     return 0;
 }
 
-// Hands a received value back to the caller in program units.
-void wertZurueck(int parameter, int typ, const QvlV2Wert& wire, QvlV2Wert& value) {
+// Hands a received value of the element `instance` back to the caller in
+// program units.
+void wertZurueck(int parameter, int instance, int typ, const QvlV2Wert& wire, QvlV2Wert& value) {
     value.text = wire.text;
     value.iWert = wire.iWert;
     value.dWert = wire.dWert;
     if (istTypDouble(typ)) {
         double f = 1.0;
-        const int art = cGetParamFaktor(&f, parameter);
+        const int art = cGetParamFaktorBei(&f, parameter, instance);
         if (art == 1) value.dWert = wire.dWert * f;
         else if (art >= 2 && art <= 6) {
             double d = wire.dWert;
@@ -184,8 +188,10 @@ void wertZurueck(int parameter, int typ, const QvlV2Wert& wire, QvlV2Wert& value
     }
 }
 
-// Stores a received (or sent) value into the parameter storage.
-void wertSpeichern(int parameter, int instance, int typ, const QvlV2Wert& wire, bool roh) {
+// Stores a received (or sent) value into the parameter storage; the result
+// of the conversion (kFaktorNichtVerfuegbar: the value's factor is not known
+// and nothing was stored).
+signed char wertSpeichern(int parameter, int instance, int typ, const QvlV2Wert& wire, bool roh) {
     // A group's reply names the row by its first parameter's own type: the
     // row is read alike whichever way it came.
     if (typ == 14 || istByteBlock(parameter)) {
@@ -196,15 +202,14 @@ void wertSpeichern(int parameter, int instance, int typ, const QvlV2Wert& wire, 
         std::string block = wire.text;
         if (istAusgangsFunktionsBlock(parameter) && block.size() < kAusgangsFunktionen)
             block.resize(kAusgangsFunktionen, static_cast<char>(kKeinAusgang));
-        cSetSkalParamValue(parameter, instance, sTextBlock(block).c_str(), 0, 0.0);
-        return;
+        return cSetSkalParamValue(parameter, instance, sTextBlock(block).c_str(), 0, 0.0);
     }
     if (roh) {
         cSetParamValue(parameter, instance, wire.text.c_str(), wire.iWert, wire.dWert);
-        return;
+        return 0;
     }
     const int inst = istAufzeichnungsKanal(parameter) ? iGetIntParamValue(200102, 0, 0) : instance;
-    cSetSkalParamValue(parameter, inst, sTextBlock(wire.text).c_str(), wire.iWert, wire.dWert);
+    return cSetSkalParamValue(parameter, inst, sTextBlock(wire.text).c_str(), wire.iWert, wire.dWert);
 }
 
 void entpackFehler(int slot, int instance, int pnu) {
@@ -357,15 +362,24 @@ int iQVLV2Kommunikation(int mode, int address, int parameter, int instance, int 
     QvlV2Wert wire;
     const bool eigenerWert = value != nullptr && typ != 14;
     if (mode == 1) {
-        const int v = wireWertVorbereiten(parameter, instance, typ, eigenerWert ? value : nullptr, wire);
-        if (v != 0) return v;
+        for (;;) {
+            const int v = wireWertVorbereiten(parameter, instance, typ, eigenerWert ? value : nullptr, wire);
+            if (v == 0) break;
+            // A value whose factor the module did not give is not sent: the
+            // user learns which value it is (and may try its factor again).
+            if (v != QVLV2_ERR_UMRECHNUNG || ucGetErrorDetailOffOn() == 0 ||
+                iShowQVLV2Error(v, parameter, instance, pnu, ind, 1, QvlV2Telegram{}, QvlV2Telegram{}) != 1)
+                return v;
+        }
     }
     const int r = iQVLV2DirektKommunikation(mode, address, parameter, instance, pnu, ind, &wire, length);
     if (r != 0 && r != QVLV2_FAKTOR_BEKANNT) return r;
     if (eigenerWert) {
-        wertZurueck(parameter, typ, wire, *value);
-    } else {
-        wertSpeichern(parameter, instance, typ, wire, r == QVLV2_FAKTOR_BEKANNT);
+        wertZurueck(parameter, instance, typ, wire, *value);
+    } else if (wertSpeichern(parameter, instance, typ, wire, r == QVLV2_FAKTOR_BEKANNT) == kFaktorNichtVerfuegbar) {
+        // The module's value could not be taken (the failed read of its
+        // factor has been reported): the set does not hold it.
+        return QVLV2_ERR_UMRECHNUNG;
     }
     return r;
 }
@@ -597,6 +611,10 @@ int iQVLV2GruppenTransmit(int send, int group, int showProgress, int firstEntry,
         iShowKanalTransmitStatus(1, "", sub.c_str(), 0, bis - von, 0);
     }
     int ergebnis = 0;
+    // The first value the program could not write (one its telegram cannot
+    // hold, one whose factor is not known): reported as it came, the rest of
+    // the set still goes, and the transfer ends as failed.
+    int abgelehnt = 0;
     const auto abgebrochen = [&](int modus, int prozent) {
         return fortschritt && iShowKanalTransmitStatus(modus, nullptr, nullptr, prozent, 0, 0) != 0;
     };
@@ -647,10 +665,15 @@ int iQVLV2GruppenTransmit(int send, int group, int showProgress, int firstEntry,
                 const int r = iQVLV2Kommunikation(send ? 1 : 0, kQvlV2Adresse, e.iParamNr, i, e.iPnu, g.iGruppe, nullptr);
                 // A value refused before sending has been reported; the rest
                 // of the group still goes.
-                if (r != 0 && r != QVLV2_FAKTOR_BEKANNT && r != QVLV2_NICHT_GESENDET) ergebnis = r;
+                if (r == QVLV2_ERR_WERTEBEREICH || r == QVLV2_ERR_UMRECHNUNG) {
+                    if (abgelehnt == 0) abgelehnt = r;
+                } else if (r != 0 && r != QVLV2_FAKTOR_BEKANNT && r != QVLV2_NICHT_GESENDET) {
+                    ergebnis = r;
+                }
             }
         }
     }
+    if (ergebnis == 0) ergebnis = abgelehnt;
     if (fortschritt) iShowKanalTransmitStatus(4, nullptr, nullptr, 0, 0, ergebnis);
     return ergebnis;
 }

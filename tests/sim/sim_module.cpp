@@ -558,6 +558,67 @@ struct SimModule::Impl {
         ++statistikResets;
     }
 
+    // The resolution the module reports for its command value and feedback
+    // (11528, 11535) follows its own set: worked out from what it holds
+    // whenever it is read, as a module does after its scaling changed.
+    FaktorRegel faktorRegel;
+    // The number the module keeps for a parameter of the rule at a channel or
+    // controller (mutex held).
+    std::optional<double> modulZahl(int nr, int kanal) const {
+        const auto o = faktorRegel.orte.find(nr);
+        if (o == faktorRegel.orte.end()) return std::nullopt;
+        const auto [gruppe, pos, vorzeichen] = o->second;
+        if (profile.generation == 1) {
+            const bool proKanal = gruppe >= 196 && gruppe <= 198;
+            const auto it = v1store.find({gruppe, pos, proKanal ? kanal : 0});
+            if (it == v1store.end()) return std::nullopt;
+            return std::strtod(it->second.c_str(), nullptr);
+        }
+        const bool proKanal = gruppe >= 4 && gruppe <= 6;
+        const auto it = v2store.find({gruppe, pos, proKanal ? kanal : 0});
+        if (it == v2store.end() || it->second.kind == WireValue::Kind::Text) return std::nullopt;
+        const std::uint32_t n = it->second.number;
+        if (!vorzeichen) return static_cast<double>(n);
+        switch (it->second.kind) {
+        case WireValue::Kind::U8: return static_cast<std::int8_t>(n & 0xFFu);
+        case WireValue::Kind::U16: return static_cast<std::int16_t>(n & 0xFFFFu);
+        default: return static_cast<std::int32_t>(n);
+        }
+    }
+    // A factor a test sets is what the module reports from then on, as a
+    // module with another resolution would (mutex held).
+    std::set<std::pair<int, int>> faktorenFest;
+    void faktorGesetzt(int gruppe, int pos) {
+        if ((gruppe == faktorRegel.sollwert.gruppe && pos == faktorRegel.sollwert.pos) ||
+            (gruppe == faktorRegel.istwert.gruppe && pos == faktorRegel.istwert.pos))
+            faktorenFest.insert({gruppe, pos});
+    }
+    // The factor a read at this place answers, when it is one the module
+    // works out (mutex held).
+    std::optional<double> berechnet(int gruppe, int pos, int kanal) const {
+        if (faktorenFest.count({gruppe, pos})) return std::nullopt;
+        const auto zahl = [this](int nr, int k) { return modulZahl(nr, k); };
+        if (gruppe == faktorRegel.sollwert.gruppe && pos == faktorRegel.sollwert.pos)
+            return berechneterFaktor(faktorRegel, 11528, kanal, zahl);
+        if (gruppe == faktorRegel.istwert.gruppe && pos == faktorRegel.istwert.pos)
+            return berechneterFaktor(faktorRegel, 11535, kanal, zahl);
+        return std::nullopt;
+    }
+    // A factor as the second generation moves it: an IEEE single.
+    static WireValue faktorWert(double f) {
+        return WireValue::u32(std::bit_cast<std::uint32_t>(static_cast<float>(f)));
+    }
+    // A factor as the first generation writes it: a decimal number with '.'
+    // and no exponent, to its last significant digit.
+    static std::string faktorText(double f) {
+        char text[64];
+        std::snprintf(text, sizeof text, "%.20f", f);
+        std::string t = text;
+        while (t.size() > 1 && t.back() == '0') t.pop_back();
+        if (t.back() == '.') t.pop_back();
+        return t;
+    }
+
     void seed() {
         const Profile& p = profile;
         const std::string ident[] = {p.deviceType, p.softwareVersion, p.firmwareVersion, p.configuration,
@@ -592,6 +653,7 @@ struct SimModule::Impl {
         // The output functions' row is as long as the module has functions.
         for (const auto& e : orva::pargruppen::mcTabelleGen2())
             if (e.nr == kErsteAusgangsFunktion) festeZeilen.insert({e.gruppe, e.pos});
+        faktorRegel = orva_sim::faktorRegel(profile);
         // Every profile has its own sequence index, count, last sequence and
         // profile data, as the first profile has them.
         for (int pnu : {0, 1, 200, 255}) {
@@ -1065,6 +1127,10 @@ struct SimModule::Impl {
             auto it = v1store.find({code, v1item, v1Instance(code, v1item)});
             if (it == v1store.end()) it = v1store.find({code, v1item, 0});  // a bus index not written yet
             if (it != v1store.end()) text = it->second;
+            // The command-value factor of the selected channel, the feedback
+            // factor of the selected controller.
+            const int auswahl = v1item == faktorRegel.istwert.pos ? v1Selection(34) : v1Selection(32);
+            if (const auto f = berechnet(code, v1item, auswahl)) text = faktorText(*f);
             // A list the module was not given: it has none ("-1").
             if (code >= 144 && code <= 148) text = busLists[code].answer(v1item);
         }
@@ -1159,6 +1225,7 @@ struct SimModule::Impl {
                     auto b = v2store.find({g, p, v2BusIndex()});
                     if (b != v2store.end()) value = b->second;
                 }
+                if (const auto f = berechnet(g, p, i)) value = faktorWert(*f);
                 bool livePos = p >= 200 && p != 255;
                 if (livePos != (pnu == 200)) continue;
                 Bytes v = value.bytes();
@@ -1196,9 +1263,11 @@ struct SimModule::Impl {
         }
         if (kind == 0x10) {
             if (it == v2store.end()) return v2Error(req, 0);
-            Bytes v = it->second.bytes();
+            WireValue gelesen = it->second;
+            if (const auto f = berechnet(group, pnu, inst)) gelesen = faktorWert(*f);
+            Bytes v = gelesen.bytes();
             int rk = 0x10;
-            switch (it->second.kind) {
+            switch (gelesen.kind) {
             case WireValue::Kind::U8: rk = 0xB0; break;
             case WireValue::Kind::U16: rk = 0x10; break;
             case WireValue::Kind::U32: rk = 0x20; break;
@@ -1537,6 +1606,7 @@ void SimModule::setDiagnosis(std::vector<std::uint8_t> codes) {
 
 void SimModule::setV2(int group, int pnu, int instance, WireValue value) {
     std::lock_guard lock(d_->mutex);
+    d_->faktorGesetzt(group, pnu);
     d_->v2store[{group, pnu, instance}] = std::move(value);
     if (d_->live) d_->live->pin({group, pnu, instance}, false);  // a value a test sets stays put
 }
@@ -1550,6 +1620,7 @@ std::optional<WireValue> SimModule::v2(int group, int pnu, int instance) const {
 
 void SimModule::setV1(int writeCode, int item, int instance, const std::string& text) {
     std::lock_guard lock(d_->mutex);
+    d_->faktorGesetzt(writeCode, item);
     d_->v1store[{writeCode, item, instance}] = text;
     if (d_->live) d_->live->pin({writeCode, item, instance}, true);
 }

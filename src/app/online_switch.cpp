@@ -319,13 +319,18 @@ struct DatensatzVorher {
     int definierteGeneration = 1;
     WerteSchnappschuss werte;
     OrvadefSicherung zustand;
+    std::string name;
 
     DatensatzVorher() : familie(iGetDevice()), definierteGeneration(cGetDefinedQVLFlag()) {
         for (int nr : kIdentitaet) werte.merke(nr);
         // The module's name, which the connection test takes from the module it opens.
         werte.merke(kGeraeteName);
         werte.merkeLeseumfang(MasterParamList());
+        cGetParamValue(kGeraeteName, 0, &name, nullptr, nullptr);
     }
+    // The set's name (a file brings its own), which ending the connection
+    // puts back to the default.
+    void nameZurueck() const { cSetParamValue(kGeraeteName, 0, name.c_str(), 0, 0.0); }
     // A refused or cancelled send: the family, the values and the flags
     // decoded from the set's configuration string again.
     void zurueck() const {
@@ -581,6 +586,7 @@ int iChangeOnOffLine(int mode, char batch) {
     const auto ablehnen = [&](bool fehlerCode) {
         vorher.zurueck();
         vKomAbbruch();
+        vorher.nameZurueck();
         vInitHelpFile();
         if (fehlerCode) vSetOrvaError(ORVA_ERR_SENDEN);
         return ONOFF_NICHTS;

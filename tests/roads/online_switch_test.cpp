@@ -26,6 +26,8 @@
 namespace roads_test {
 namespace {
 
+constexpr int kGeraeteName = 10087;   // the set's name, shown in the title
+
 // The ramp of channel 1 set half way by the user, well inside its limits
 // whichever factor the module reports; gives the value the set now holds.
 constexpr int kRampe = 508;
@@ -225,11 +227,16 @@ TEST_P(OnlineSwitch, ASetOfAnotherFamilyIsRefusedAndStaysAsItWas) {
     vSetDefaultWerte(0);
     vSetKonfigByte(pucGetDefKonfigByte(andere, 1));
     iCheckVersion(kVersionCheckOhneTypTest, VERSION_MODE_GESPEICHERT);
+    // The set's own name, as a file brings it.
+    cSetParamValue(kGeraeteName, 0, "Presse 3", 0, 0.0);
     const auto vorher = datensatz();
     const auto befehle = sim.commandsDone().size();
     const int qvlv2 = cGetQVLV2Flag();
 
     EXPECT_EQ(iChangeOnOffLine(2, 1), ONOFF_NICHTS);
+    std::string name;
+    cGetParamValue(kGeraeteName, 0, &name, nullptr, nullptr);
+    EXPECT_EQ(name, "Presse 3");
     EXPECT_THAT(texte(), HasSubstr("does\nnot correspond with the configuration"));
     EXPECT_EQ(iGetDevice(), andere);
     EXPECT_EQ(cGetQVLV2Flag(), qvlv2);

@@ -229,7 +229,7 @@ struct SimModule::Impl {
         bool echo = false;  // a first-generation echo
     };
 
-    explicit Impl(Profile p) : profile(std::move(p)) {}
+    explicit Impl(Profile p) : profile(std::move(p)) { freigabeFinden(); }
 
     mutable std::mutex mutex;
     Profile profile;
@@ -290,11 +290,60 @@ struct SimModule::Impl {
         auto it = travelEnds.find(channel);
         if (it != travelEnds.end() && Clock::now() >= it->second) setTravelBusy(channel, false);
     }
-    // Status byte 1 as the written control byte makes it (mutex held).
-    std::uint8_t followedStatus(std::uint8_t control) const {
+    // Where a channel's enable (401) lies: (group, position) in the second
+    // generation, (write code, item) in the first; the instance is the channel.
+    static constexpr int kFreigabeParam = 401;
+    static constexpr int kFreigabeAus = 0, kFreigabeExtern = 2;
+    std::optional<std::pair<int, int>> freigabeV2, freigabeV1;
+    void freigabeFinden() {
+        for (const auto& e : orva::pargruppen::mcTabelleGen2())
+            if (e.nr == kFreigabeParam && e.gruppe >= 0 && e.pos >= 0 && !freigabeV2) freigabeV2 = {{e.gruppe, e.pos}};
+        for (const auto& e : orva::pargruppen::mcTabelleGen1())
+            if (e.nr == kFreigabeParam && e.gruppe >= 0 && e.pos >= 32 && !freigabeV1) freigabeV1 = {{e.gruppe, e.pos}};
+    }
+    bool istFreigabe(int code, int pos, bool ersteGeneration) const {
+        const auto& a = ersteGeneration ? freigabeV1 : freigabeV2;
+        return a && a->first == code && a->second == pos;
+    }
+    // Whether a channel the program does not hold runs, by its own enable, as
+    // a module in service does: "on" enables it, "off" leaves it in the state
+    // 'Disable'; "external" follows its digital input and "external
+    // inverted" the opposite. The module's inputs are at rest (no signal), so
+    // "external" leaves the channel disabled and "external inverted" enables
+    // it. Mutex held.
+    bool lokalFreigegeben(int kanal) const {
+        int modus = -1;
+        if (profile.generation == 1 && freigabeV1) {
+            const auto it = v1store.find({freigabeV1->first, freigabeV1->second, kanal});
+            if (it != v1store.end() && !it->second.empty()) modus = std::atoi(it->second.c_str());
+        } else if (profile.generation != 1 && freigabeV2) {
+            const auto it = v2store.find({freigabeV2->first, freigabeV2->second, kanal});
+            if (it != v2store.end() && it->second.kind != WireValue::Kind::Text) modus = static_cast<int>(it->second.number);
+        }
+        return modus != kFreigabeAus && modus != kFreigabeExtern;
+    }
+    // Status byte 1 as the written control byte and the channel's own enable
+    // make it (mutex held): remote by the program or local; active while the
+    // program's enable bit is set; a local channel its own enable keeps off
+    // is in the state 'Disable' (bit 0), its state "Disabled" (bits 1-2: 1).
+    std::uint8_t followedStatus(std::uint8_t control, int kanal) const {
         std::uint8_t st = (control & 0x01) ? 0x40 : 0x20;
         if ((control & 0x02) || enableStuck) st |= 0x06;
+        else if ((control & 0x01) == 0 && !lokalFreigegeben(kanal)) st |= 0x03;
         return st;
+    }
+    // A channel's status after its enable or the set changed (mutex held).
+    void statusNachfuehren(int kanal) {
+        if (!statusFollows || kanal < 0 || kanal >= profile.channels) return;
+        if (profile.generation == 1) {
+            const auto c = controlBytes.find(32 + 2 * kanal);
+            statusBytes[32 + 2 * kanal] = followedStatus(c == controlBytes.end() ? 0 : c->second, kanal);
+            return;
+        }
+        const auto c = v2store.find({4, 201, kanal});
+        const auto control = static_cast<std::uint8_t>(c == v2store.end() ? 0 : c->second.number & 0xFF);
+        auto& v = v2store[{4, 200, kanal}];
+        v = WireValue::u16((v.number & 0xFF00u) | followedStatus(control, kanal));
     }
     // The CANopen network state of a module with a CANopen bus: channel 0's
     // control word with bit 7 of its low byte set switches the bus to
@@ -909,6 +958,9 @@ struct SimModule::Impl {
             case 169: v2factory = v2store; v1factory = v1store; break;
             default: break;
             }
+            // The set the module runs on now enables its channels or not.
+            if (command == 165 || command == 166)
+                for (int k = 0; k < profile.channels; ++k) statusNachfuehren(k);
             commands.push_back(command);
             hook = commandHook;
         }
@@ -998,6 +1050,7 @@ struct SimModule::Impl {
                     if (v1code == kStatistikSchreibV1 && v1item == 32) statistikReset(v1text);
                     else v1store[{v1code, v1item, inst}] = v1text;
                     writeLog.push_back({v1code, v1item, inst, 0, v1text});
+                    if (istFreigabe(v1code, v1item, true)) statusNachfuehren(inst);
                     if (v1code == 128 && v1item == 32) recorder.command(std::atoi(v1text.c_str()), recorderConfig());
                     if (v1code == 128 && v1item == 33) recorder.selector(std::atoi(v1text.c_str()));
                     // The program's control word of a channel travels as a value of code 186.
@@ -1049,7 +1102,8 @@ struct SimModule::Impl {
                 std::lock_guard lock(mutex);
                 controlBytes[v1item] = b;
                 writeLog.push_back({V1_CONTROL, v1item, 0, b, {}});
-                if (statusFollows && v1item >= 32 && (v1item - 32) % 2 == 0) statusBytes[v1item] = followedStatus(b);
+                if (statusFollows && v1item >= 32 && (v1item - 32) % 2 == 0)
+                    statusBytes[v1item] = followedStatus(b, (v1item - 32) / 2);
                 if (v1item >= 32 && (v1item - 32) % 2 == 0) busZustandFolgen(kanal, b);
                 const int basis = 32 + 2 * kanal;
                 wort = static_cast<std::uint16_t>(controlBytes[basis] | controlBytes[basis + 1] << 8);
@@ -1343,8 +1397,9 @@ struct SimModule::Impl {
         if (statusFollows && group == 4 && pnu == 201) {
             auto st = v2store.find({4, 200, inst});
             const std::uint32_t hoch = st == v2store.end() ? 0 : (st->second.number & 0xFF00u);
-            v2store[{4, 200, inst}] = WireValue::u16(hoch | followedStatus(static_cast<std::uint8_t>(nv.number)));
+            v2store[{4, 200, inst}] = WireValue::u16(hoch | followedStatus(static_cast<std::uint8_t>(nv.number), inst));
         }
+        if (istFreigabe(group, pnu, false)) statusNachfuehren(storeInst);
         if (group == 4 && pnu == 201) travelWord(inst, static_cast<std::uint16_t>(nv.number));
         if (group == kProfilGruppeV2) profileWritten(pnu, inst, nv.number);
         if (group == 100 && pnu == 0) recorder.command(static_cast<int>(nv.number), recorderConfig());
@@ -1745,11 +1800,11 @@ void SimModule::setStatusFollowsControl(bool on) {
     std::lock_guard lock(d_->mutex);
     d_->statusFollows = on;
     if (!on) return;
-    // Until the program takes a channel it runs on its own inputs: "Local".
+    // Until the program takes a channel it runs on its own enable: "Local".
     for (int c = 0; c < d_->profile.channels; ++c) {
-        d_->statusBytes[32 + 2 * c] = d_->followedStatus(0);
+        d_->statusBytes[32 + 2 * c] = d_->followedStatus(0, c);
         auto& v = d_->v2store[{4, 200, c}];
-        v = WireValue::u16((v.number & 0xFF00u) | d_->followedStatus(0));
+        v = WireValue::u16((v.number & 0xFF00u) | d_->followedStatus(0, c));
     }
 }
 

@@ -557,6 +557,29 @@ RV defHand(int nr, int idx)
 char cGetParamMinVal(void* out, int nr, int index) { return writeLimit(out, nr, index, true); }
 char cGetParamMaxVal(void* out, int nr, int index) { return writeLimit(out, nr, index, false); }
 
+bool bGetParamLimit(int nr, int index, bool max, double* out)
+{
+    alignas(double) unsigned char buf[sizeof(double)] = {};
+    if (writeLimit(buf, nr, index, !max) != 1)
+        return false;
+    double v = 0.0;
+    if (oneByteLimits(nr)) {
+        v = buf[0];
+    } else if (outKindOf(nr, index) == OutKind::Double) {
+        std::memcpy(&v, buf, sizeof v);
+    } else if (outKindOf(nr, index) == OutKind::Int) {
+        std::int32_t i = 0;
+        std::memcpy(&i, buf, sizeof i);
+        v = cGetParamUnsignedLimits(nr) != 0 ? static_cast<double>(static_cast<std::uint32_t>(i)) : i;
+    } else {
+        // A parameter whose limits are texts has no number to give.
+        return false;
+    }
+    if (out != nullptr)
+        *out = v;
+    return true;
+}
+
 char cGetParamWireSigned(int nr)
 {
     int type = -1;

@@ -205,8 +205,8 @@ void neueSequenz(Fenster& f, int nummer)
 {
     const int alt = iGetSequenzNr();
     double lo = 0, hi = 49;
-    cGetParamMinVal(&lo, kParSequenz, iGetProfilNr());
-    cGetParamMaxVal(&hi, kParSequenz, iGetProfilNr());
+    bGetParamLimit(kParSequenz, iGetProfilNr(), false, &lo);
+    bGetParamLimit(kParSequenz, iGetProfilNr(), true, &hi);
     const bool vorwaerts = nummer > alt;
     if (nummer < static_cast<int>(lo) || nummer > static_cast<int>(hi) || (vorwaerts && istSentinel(aktuellerSatz()))) {
         uiSetInt(f.panel, f.c[PG_SEQNR], alt + 1);

@@ -1,6 +1,6 @@
 // What the program as main starts it tells the user, where a word pointed the
-// wrong way: the status line names no interface when no module was ever
-// found; only the print-out and the save of a set read from a module name
+// wrong way: the status line names the interface also when no module was
+// ever found; only the print-out and the save of a set read from a module name
 // the module's versions; the help items say that the help files are not installed; the
 // web link says when no browser opens.
 #include <QApplication>
@@ -26,6 +26,7 @@
 #include "resources/file_info_panel.h"
 #include "resources/print_panel.h"
 #include "resources/selection_panels.h"
+#include "sim/pty.h"
 
 namespace program_test {
 namespace {
@@ -261,12 +262,23 @@ TEST_P(WhatTheProgramSays, ThePortWindowNamesPortsByTheirPathAndReturnTakesTheCh
 class WhatTheProgramSaysAlone : public WhatTheProgramSays {};
 
 // No module anywhere: the program starts off-line, and its status line names
-// no interface it never talked over.
-TEST_P(WhatTheProgramSaysAlone, OffLineWithoutAnyModuleTheStatusLineNamesNoInterface) {
+// the interface it looks over all the same: USB with its protocol version,
+// or the port of the command line where nothing answers.
+TEST_P(WhatTheProgramSaysAlone, OffLineWithoutAnyModuleTheStatusLineNamesTheInterface) {
     ASSERT_NO_FATAL_FAILURE(starte({}, std::vector<int>(4, MELDUNG_PRESS_1)));
     ASSERT_EQ(cGetKomFlag(), 0);
     EXPECT_EQ(feld(0, 2), "OFF-Line");
-    EXPECT_EQ(feld(0, kFeldSchnittstelle), "");
+    EXPECT_EQ(feld(0, kFeldSchnittstelle), cGetQVLV2Flag() ? "USB (v2)" : "USB (v1)");
+}
+
+TEST_P(WhatTheProgramSaysAlone, APortWhereNothingAnswersIsNamedInTheStatusLine) {
+    const orva_sim::Pty stumm;
+    ASSERT_TRUE(stumm.ok());
+    // No to the repeat question, OK to the off-line notice.
+    ASSERT_NO_FATAL_FAILURE(starte({stumm.path()}, {MELDUNG_PRESS_2, MELDUNG_PRESS_1}));
+    ASSERT_EQ(cGetKomFlag(), 0);
+    EXPECT_EQ(feld(0, 2), "OFF-Line");
+    EXPECT_EQ(feld(0, kFeldSchnittstelle), stumm.path());
 }
 
 INSTANTIATE_TEST_SUITE_P(Module, WhatTheProgramSays, testing::Values(Modul{Family::ZT4, 2, 1}, Modul{Family::HX5, 1, 1}),

@@ -34,8 +34,12 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
+#include <map>
+#include <memory>
+#include <optional>
 
 namespace ui_detail {
 
@@ -113,7 +117,9 @@ void UiNumberView::changeEvent(QEvent* e) {
     // The face shows the state, the colours and the style of the field.
     flaeche_ = QPixmap();
     textBereit_ = false;
-    if (e->type() == QEvent::FontChange) schrift_ = QRawFont();
+    if (e->type() == QEvent::FontChange) {
+        zeichensatz_.reset();
+    }
     // Another language writes the same number another way.
     if (e->type() == QEvent::LocaleChange) gezeigt_.reset();
     QWidget::changeEvent(e);
@@ -139,17 +145,17 @@ void UiNumberView::paintEvent(QPaintEvent*) {
         options(opt);
         style()->drawComplexControl(QStyle::CC_SpinBox, &opt, &f, this);
         feld_ = textRect();
+        grundlinie_ = feld_.top() + fontMetrics().ascent();
     }
     QPainter p(this);
     p.drawPixmap(0, 0, flaeche_);
     if (text_.isEmpty()) return;
-    const QFontMetrics fm = fontMetrics();
-    if (!textBereit_) zeichenSetzen(fm);
+    if (!textBereit_) zeichenSetzen();
     int x = feld_.left();
     const Qt::Alignment h = QStyle::visualAlignment(layoutDirection(), alignment_) & Qt::AlignHorizontal_Mask;
     if (h & Qt::AlignRight) x = feld_.right() + 1 - textWidth_;
     else if (h & Qt::AlignHCenter) x = feld_.left() + (feld_.width() - textWidth_) / 2;
-    const QPoint grundlinie(x, feld_.top() + fm.ascent());
+    const QPoint grundlinie(x, grundlinie_);
     // The text stays within its field. A number whose glyphs lie inside it
     // is drawn without a clip: glyphs drawn at the edge of a clip are clipped
     // line by line against a table of the clip as high as the window, built
@@ -161,34 +167,120 @@ void UiNumberView::paintEvent(QPaintEvent*) {
     else p.drawGlyphRun(grundlinie, zeichen_);
 }
 
-void UiNumberView::zeichenSetzen(const QFontMetrics& fm) {
+namespace ui_detail {
+
+// What the characters of numbers look like in one font: each character's
+// glyph and the pixels it covers, and how far it moves the next one on
+// (kerned against the character that follows). Looked up once per font and
+// pair of characters, shared by every field of that font; a live value
+// that changes every half second asks the font for none of it again.
+class Zeichensatz {
+public:
+    explicit Zeichensatz(const QRawFont& schrift) : schrift_(schrift) {}
+
+    struct Zeichen {
+        quint32 glyphe = 0;   // 0: the font lacks it
+        QRectF tinte;         // the pixels it covers, from its origin
+    };
+    // Characters of the plain ASCII range only; others give nullopt.
+    std::optional<Zeichen> zeichen(QChar c) {
+        const char16_t u = c.unicode();
+        if (u < 0x20 || u >= 0x80) return std::nullopt;
+        Eintrag& e = eintraege_[u - 0x20];
+        if (!e.bekannt) {
+            e.bekannt = true;
+            const QList<quint32> g = schrift_.glyphIndexesForString(QString(c));
+            if (g.size() == 1 && g[0] != 0) {
+                e.zeichen.glyphe = g[0];
+                e.zeichen.tinte = schrift_.boundingRect(g[0]);
+            }
+        }
+        return e.zeichen;
+    }
+    // How far a glyph moves the next one on when `danach` follows it (0: none follows).
+    qreal schritt(quint32 glyphe, quint32 danach) {
+        const auto schluessel = (static_cast<quint64>(glyphe) << 32) | danach;
+        auto it = schritte_.find(schluessel);
+        if (it != schritte_.end()) return it->second;
+        QList<quint32> paar{glyphe};
+        if (danach != 0) paar.append(danach);
+        const QList<QPointF> s = schrift_.advancesForGlyphIndexes(paar, QRawFont::KernedAdvances);
+        const qreal x = s.isEmpty() ? 0 : s[0].x();
+        schritte_.emplace(schluessel, x);
+        return x;
+    }
+    const QRawFont& schrift() const { return schrift_; }
+
+private:
+    struct Eintrag {
+        bool bekannt = false;
+        Zeichen zeichen;
+    };
+    QRawFont schrift_;
+    std::array<Eintrag, 0x60> eintraege_{};
+    std::map<quint64, qreal> schritte_;
+};
+
+std::shared_ptr<Zeichensatz> zeichensatzVon(const QFont& font) {
+    static std::map<QString, std::weak_ptr<Zeichensatz>> saetze;
+    const QString schluessel = font.key();
+    auto& eintrag = saetze[schluessel];
+    if (auto z = eintrag.lock()) return z;
+    const QRawFont schrift = QRawFont::fromFont(font);
+    if (!schrift.isValid()) return nullptr;
+    auto z = std::make_shared<Zeichensatz>(schrift);
+    eintrag = z;
+    return z;
+}
+
+}  // namespace ui_detail
+
+void UiNumberView::zeichenSetzen() {
     textBereit_ = true;
-    zeichen_ = QGlyphRun();
     // A number's characters stand side by side as the font places them:
     // their glyphs are taken from the font at once, without the shaping a
     // text of any script needs, which a live value that changes every half
-    // second would pay for twice (measured, then drawn).
-    if (!schrift_.isValid()) schrift_ = QRawFont::fromFont(font());
-    const QList<quint32> glyphen = schrift_.isValid() ? schrift_.glyphIndexesForString(text_) : QList<quint32>();
-    if (glyphen.isEmpty() || glyphen.size() != text_.size() || glyphen.contains(0u)) {
-        // A character the font lacks: the text as any text is drawn.
-        textWidth_ = fm.horizontalAdvance(text_);
+    // second would pay for twice (measured, then drawn). The characters of
+    // plain numbers are looked up in the font once for all fields.
+    if (!zeichensatz_) zeichensatz_ = ui_detail::zeichensatzVon(font());
+    if (!zeichensatz_) {
+        zeichen_.clear();
+        textWidth_ = fontMetrics().horizontalAdvance(text_);
         return;
     }
-    const QList<QPointF> schritte = schrift_.advancesForGlyphIndexes(glyphen, QRawFont::KernedAdvances);
+    QList<quint32> glyphen;
     QList<QPointF> orte;
-    orte.reserve(schritte.size());
-    qreal x = 0;
+    glyphen.reserve(text_.size());
+    orte.reserve(text_.size());
     QRectF tinte;
-    for (qsizetype i = 0; i < schritte.size(); ++i) {
+    qreal x = 0;
+    bool bekannt = true;
+    for (qsizetype i = 0; bekannt && i < text_.size(); ++i) {
+        const auto z = zeichensatz_->zeichen(text_[i]);
+        if (!z) bekannt = false;
+        else glyphen.append(z->glyphe);
+    }
+    const QRawFont& schrift = zeichensatz_->schrift();
+    if (!bekannt) glyphen = schrift.glyphIndexesForString(text_);
+    if (glyphen.isEmpty() || glyphen.size() != text_.size() || glyphen.contains(0u)) {
+        // A character the font lacks: the text as any text is drawn.
+        zeichen_.clear();
+        textWidth_ = fontMetrics().horizontalAdvance(text_);
+        return;
+    }
+    const QList<QPointF> schritte =
+        bekannt ? QList<QPointF>() : schrift.advancesForGlyphIndexes(glyphen, QRawFont::KernedAdvances);
+    for (qsizetype i = 0; i < glyphen.size(); ++i) {
         orte.append(QPointF(x, 0));
-        tinte |= schrift_.boundingRect(glyphen[i]).translated(x, 0);
-        x += schritte[i].x();
+        const QRectF t = bekannt ? zeichensatz_->zeichen(text_[i])->tinte : schrift.boundingRect(glyphen[i]);
+        tinte |= t.translated(x, 0);
+        x += bekannt ? zeichensatz_->schritt(glyphen[i], i + 1 < glyphen.size() ? glyphen[i + 1] : 0)
+                     : schritte[i].x();
     }
     // The pixels the glyphs cover; a glyph placed between two pixels takes
     // one more on its right.
     tinte_ = tinte.toAlignedRect().adjusted(0, 0, 1, 0);
-    zeichen_.setRawFont(schrift_);
+    zeichen_.setRawFont(schrift);
     zeichen_.setGlyphIndexes(glyphen);
     zeichen_.setPositions(orte);
     textWidth_ = qRound(x);
@@ -905,7 +997,7 @@ int createControl(int panelId, int id, UiKind kind, const std::string& caption, 
         c.w->show();
         if (c.label) c.label->show();
     }
-    auto& stored = p->controls[id] = std::move(c);
+    auto& stored = p->nimm(id, std::move(c));
     placeLabel(stored);
     if (stored.kind == UI_SLIDE) showSlide(stored);
     wireControl(panelId, stored);
@@ -975,7 +1067,7 @@ int uiDiscardControl(int panel, int ctl) {
     killLater(c->w.data(), {panel});
     killLater(c->label.data(), {panel});
     killLater(c->timer.data(), {panel});
-    p->controls.erase(ctl);
+    p->entferne(ctl);
     return UI_OK;
 }
 

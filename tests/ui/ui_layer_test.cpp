@@ -14,6 +14,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QProgressBar>
 #include <QScrollBar>
@@ -115,6 +116,7 @@ TEST_F(UiLayer, ControlsFromADefinitionKeepTheirConstants) {
         {5, UI_NUMERIC, 20, 20, 0, 80, "Value", UI_MODE_NORMAL, 7},
         {9, UI_TEXT_MSG, 60, 20, 0, 0, "Hello"},
         {12, UI_LED, 90, 20, 0, 0, "Lamp", UI_MODE_INDICATOR, 1},
+        {70000, UI_NUMERIC, 150, 20, 0, 80, "Far", UI_MODE_NORMAL, 3},
     };
     const UiPanelDef def{"Loaded", -1, -1, 200, 300, controls};
     const int p = uiLoadPanel(0, def);
@@ -131,8 +133,19 @@ TEST_F(UiLayer, ControlsFromADefinitionKeepTheirConstants) {
     uiResetToDefault(p, 0);
     uiGetInt(p, 5, &v);
     EXPECT_EQ(v, 7);
+    // A constant however high is the control's own, and a discarded
+    // control's constant names nothing any more.
+    EXPECT_EQ(uiGetInt(p, 70000, &v), UI_OK);
+    EXPECT_EQ(v, 3);
+    EXPECT_EQ(uiGetInt(p, 69999, &v), UI_ERR_CONTROL);
+    EXPECT_EQ(uiDiscardControl(p, 12), UI_OK);
+    EXPECT_EQ(uiSetInt(p, 12, 1), UI_ERR_CONTROL);
+    EXPECT_FALSE(uiControlExists(p, 12));
+    EXPECT_EQ(uiGetInt(p, 5, &v), UI_OK);
     // Controls added at run time get ids above the definition's.
-    EXPECT_GT(uiNewControl(p, UI_STRING, "", 120, 20), 12);
+    const int neu = uiNewControl(p, UI_STRING, "", 120, 20);
+    EXPECT_GT(neu, 70000);
+    EXPECT_EQ(uiSetText(p, neu, "x"), UI_OK);
     EXPECT_EQ(uiGetPanelTitle(p), "Loaded");
     EXPECT_EQ(uiDiscardPanel(p), UI_OK);
     EXPECT_FALSE(uiPanelExists(p));
@@ -484,6 +497,64 @@ TEST_F(UiLayer, AShownNumberStaysInsideItsField) {
             EXPECT_EQ(anders, 0) << "justify " << justify << ", value " << v;
         }
     }
+    uiDiscardPanel(p);
+}
+
+// A shown number looks the same whatever the field showed before, in any
+// language, and after the panel's font has changed as in a field made with
+// that font: the characters of numbers are looked up once per font and
+// shared by the fields.
+TEST_F(UiLayer, AShownNumberLooksAlikeWhateverItShowedBefore) {
+    static const UiControlDef controls[] = {
+        {5, UI_NUMERIC, 20, 20, 24, 110, "", UI_MODE_INDICATOR},
+        {6, UI_NUMERIC, 60, 20, 24, 110, "", UI_MODE_INDICATOR},
+    };
+    const UiPanelDef def{"Shown", -1, -1, 120, 200, controls};
+    auto laden = [&](double zoom) {
+        const int p = uiLoadPanel(0, def);
+        for (int c : {5, 6}) {
+            uiSetNumericDouble(p, c, true);
+            uiSetPrecision(p, c, 3);
+        }
+        uiDisplayPanel(p);
+        uiSetPanelZoom(p, zoom);
+        return p;
+    };
+    auto bild = [](int p, int c) { return uiControlWidget(p, c)->grab().toImage(); };
+    const int p = laden(1.0);
+    ASSERT_GT(p, 0);
+    struct Fall {
+        const char* sprache;
+        double wert;
+    };
+    const Fall faelle[] = {{"C", -1234.567}, {"C", 7.125}, {"de_DE", 0.0}, {"de_DE", -88.8},
+                           {"fr_FR", 10.01}, {"sv_SE", -1.5}, {"C", 47.147}};
+    const double vorher[] = {-9999.999, 1.111, 77.07, -0.001};
+    for (const Fall& f : faelle) {
+        for (int c : {5, 6}) uiControlWidget(p, c)->setLocale(QLocale(QString::fromLatin1(f.sprache)));
+        for (double w : vorher) uiSetDouble(p, 5, w);
+        uiSetDouble(p, 5, f.wert);
+        uiSetDouble(p, 6, f.wert);
+        std::string a, b;
+        uiGetText(p, 5, &a);
+        uiGetText(p, 6, &b);
+        EXPECT_EQ(a, b);
+        EXPECT_EQ(bild(p, 5), bild(p, 6)) << f.sprache << " " << a;
+    }
+    // The font changes with the zoom: the field takes its new glyphs.
+    for (int c : {5, 6}) uiControlWidget(p, c)->setLocale(QLocale::c());
+    uiSetDouble(p, 5, 314.159);
+    ASSERT_FALSE(bild(p, 5).isNull());
+    uiSetPanelZoom(p, 0.8);
+    uiSetDouble(p, 5, 2718.282);
+    const int q = laden(0.8);
+    ASSERT_GT(q, 0);
+    uiControlWidget(q, 5)->setLocale(QLocale::c());
+    uiSetDouble(q, 5, 2718.282);
+    ASSERT_EQ(uiControlWidget(p, 5)->font(), uiControlWidget(q, 5)->font());
+    ASSERT_EQ(uiControlWidget(p, 5)->size(), uiControlWidget(q, 5)->size());
+    EXPECT_EQ(bild(p, 5), bild(q, 5));
+    uiDiscardPanel(q);
     uiDiscardPanel(p);
 }
 

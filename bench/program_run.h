@@ -55,7 +55,10 @@ inline double cpuBei(const std::vector<Probe>& proben, Clock::time_point t) {
 
 // One run of the program. With `anzeige` it gets the display the benchmark
 // runs on (a window program); without, none, as a batch run from a script on
-// a machine without a desktop. The port list always stays the benchmark's.
+// a machine without a desktop. Each run keeps its settings in a data folder
+// of its own inside its working folder, as at the first start on a machine:
+// what the benchmarks before it left (another module's family and line) is
+// not its start. The port list always stays the benchmark's.
 class Lauf {
 public:
     Lauf(const std::vector<std::string>& args, const std::filesystem::path& arbeit, bool anzeige) {
@@ -65,10 +68,14 @@ public:
         for (char** e = environ; *e; ++e) {
             const std::string v = *e;
             const std::string name = v.substr(0, v.find('='));
-            if (name == "ORVA_PORTS") continue;
+            if (name == "ORVA_PORTS" || name == "XDG_DATA_HOME") continue;
             if (!anzeige && (name == "QT_QPA_PLATFORM" || name == "DISPLAY" || name == "WAYLAND_DISPLAY")) continue;
             umgebung.push_back(v);
         }
+        const std::filesystem::path daten = arbeit / "data";
+        std::error_code ec;
+        std::filesystem::create_directories(daten, ec);
+        umgebung.push_back("XDG_DATA_HOME=" + daten.string());
         std::vector<char*> envp;
         for (auto& v : umgebung) envp.push_back(v.data());
         envp.push_back(nullptr);

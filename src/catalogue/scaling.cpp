@@ -1,6 +1,7 @@
 #include "catalogue/scaling.h"
 #include "catalogue/number_sets.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -137,23 +138,39 @@ void selectIndexOf(int nr, int index)
     }
 }
 
-// The factor parameter a value of nr at `index` is converted with, and
-// whether it is known (read from the module where the module keeps it and it
-// has not been read yet). The variants of the factor are judged at the
-// value's own element (its channel's controller mode, say), in both
-// directions alike. False when the module keeps the factor and it cannot be
-// read.
+// The factor parameters a value of nr at `index` is converted with, and
+// whether they are known (read from the module where the module keeps them
+// and they have not been read yet). The variants of the factor are judged at
+// the value's own element (its channel's controller mode, say), in both
+// directions alike. The factor parameter the catalogue names for the value
+// stands for its factor; where it names none, or one the factor is not made
+// of (a switching threshold's level in the units of the input it watches),
+// the module's resolutions the factor is made of stand for it, so that a
+// read and a send convert with the module's own. False when the module keeps
+// such a factor and it cannot be read.
 bool faktorBekannt(int nr, int index)
 {
     int n = 0;
+    std::vector<int> faktoren;
     {
         SelectionGuard guard;
         selectIndexOf(nr, index);
         n = iGetParamFaktorNr(nr, index);
+        const parrules::FaktorProtokoll protokoll;
+        double f = 1.0;
+        cGetParamFaktor(&f, nr);
+        faktoren = protokoll.gelesen();
     }
-    if (n <= 0 || !modulHatFaktor(n, index))
-        return true;
-    return faktReady(n, index) >= 1;
+    if (n > 0 && std::find(faktoren.begin(), faktoren.end(), n) != faktoren.end())
+        faktoren.assign(1, n);
+    else if (n > 0)
+        faktoren.push_back(n);
+    std::sort(faktoren.begin(), faktoren.end());
+    faktoren.erase(std::unique(faktoren.begin(), faktoren.end()), faktoren.end());
+    for (int k : faktoren)
+        if (modulHatFaktor(k, index) && faktReady(k, index) < 1)
+            return false;
+    return true;
 }
 
 bool fieldbusTextPair(int nr)

@@ -3,11 +3,15 @@
 // not write a value ends as a failed send that names it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/batch_fixture.h"
@@ -128,6 +132,63 @@ INSTANTIATE_TEST_SUITE_P(Modules, CommandResolution,
                              return name(i.param.family) + "Gen" + std::to_string(i.param.generation) + "Card" +
                                     std::to_string(i.param.card);
                          });
+
+// ---- a value whose factor follows another value --------------------------------------
+
+struct Schwellensignal {
+    const char* was;
+    Family family;
+    int card;
+    std::vector<std::tuple<int, int, int>> werte;  // parameter, element (-1: every channel), value the module holds
+    int faktor;                                     // the module's factor the level converts with
+};
+
+class ThresholdOnAnInput : public KeptValues, public testing::WithParamInterface<Schwellensignal> {};
+
+// A switching threshold that watches an input (1411 = 4: the first feedback)
+// keeps its level in that input's units: its factor is the module's own
+// resolution of the input's signal type (the feedback's 1201: voltage or
+// current), which no table names as the level's factor parameter, and on a
+// controller card the signal type comes with the controllers' group, after
+// the channel's. The module reports resolutions of its own for voltage and
+// current: a read gives the level as the module's number times the factor of
+// the signal type the module holds, and a send of that set leaves the
+// module's number as it was.
+TEST_P(ThresholdOnAnInput, ConvertsWithTheModulesFactorOfTheInputsSignalType) {
+    constexpr int kSignal = 1411, kPegel = 1413, kRoh = 3000;
+    constexpr float kSpannung = 0.004f, kStrom = 0.002f;
+    const Schwellensignal s = GetParam();
+    Modul m(s.family, 2, s.card);
+    ASSERT_NO_FATAL_FAILURE(setzeModulWert(m.sim, 2, 11522, 0, std::bit_cast<std::uint32_t>(kSpannung)));
+    ASSERT_NO_FATAL_FAILURE(setzeModulWert(m.sim, 2, 11523, 0, std::bit_cast<std::uint32_t>(kStrom)));
+    ASSERT_NO_FATAL_FAILURE(setzeModulWert(m.sim, 2, kSignal, 0, 4));
+    ASSERT_NO_FATAL_FAILURE(setzeModulWert(m.sim, 2, kPegel, 0, kRoh));
+    for (const auto& [nr, element, wert] : s.werte)
+        for (int k = std::max(element, 0); k < (element < 0 ? m.sim.profile().channels : element + 1); ++k)
+            ASSERT_NO_FATAL_FAILURE(setzeModulWert(m.sim, 2, nr, k, static_cast<std::uint32_t>(wert)));
+    ASSERT_TRUE(m.start());
+    ports = m.usbEintrag();
+    const Lauf l = run({"save", pfad("satz.par"), "noshow"});
+    ASSERT_EQ(l.code, 0) << l.fehlerAusgabe;
+    EXPECT_EQ(l.fehlerAusgabe, "");
+    const double faktor = s.faktor == 11523 ? kStrom : kSpannung;
+    const auto gelesen = dateiWert(pfad("satz.par"), kPegel, kKanal, 0);
+    ASSERT_TRUE(gelesen.has_value());
+    EXPECT_NEAR(std::stod(*gelesen), kRoh * faktor, faktor / 2) << "read with another factor than the module's";
+    const Lauf senden = run({pfad("satz.par"), "send", "noshow"});
+    ASSERT_EQ(senden.code, 0) << senden.fehlerAusgabe;
+    EXPECT_EQ(modulWert(m.sim, 2, kPegel, 0), std::to_string(kRoh));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modules, ThresholdOnAnInput,
+    testing::Values(
+        // An amplifier has no feedback of its own: the voltage's factor, which
+        // no other value of a set whose inputs take currents asks for.
+        Schwellensignal{"AmplifierCard", Family::ZT4, 0, {{501, -1, 1}, {10501, -1, 1}}, 11522},
+        // A current feedback, whose type the controllers' group brings after the level.
+        Schwellensignal{"ControllerCard", Family::HX5, 2, {{501, 0, 1}, {1201, 0, 1}}, 11523}),
+    [](const testing::TestParamInfo<Schwellensignal>& i) { return std::string(i.param.was); });
 
 // ---- a value that cannot be written --------------------------------------------------
 

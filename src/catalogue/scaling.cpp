@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "catalogue/state_services.h"
@@ -413,6 +414,57 @@ double byOwnFactor(int nr, int index)
     return parrules::PdI(nr, index) / f;
 }
 
+// The values of a controller its feedback resolutions are worked out from
+// (its feedback scalings, signal types, SSI resolutions and displayed unit)
+// at their defaults while it lives, put back afterwards. A controller the
+// module does not run keeps none of them: a read leaves them at their
+// defaults and a send leaves them out, so a value of its channel that
+// travels in its units (a switching threshold watching the feedback) must
+// not convert by what a set gives them.
+class ReglerVorgaben {
+public:
+    explicit ReglerVorgaben(int regler)
+    {
+        std::vector<int> params{1201, 1217, 1301, 101201, 101215, 111201};
+        for (const ScalingSet& s : {kScalingSets[1], kScalingSets[3], kScalingSets[4]})
+            params.insert(params.end(), {s.mode, s.xMin, s.xMax, s.xMinBus, s.xMaxBus, s.yMin, s.yMax});
+        for (int nr : params) {
+            const int type = typeOf(nr, regler);
+            if (!isIntType(type) && !isDoubleType(type))
+                continue;
+            Alt a{nr, 0, 0.0};
+            cGetParamValue(nr, regler, nullptr, &a.i, &a.d);
+            alt_.push_back(a);
+            if (isIntType(type)) {
+                std::int32_t v = a.i;
+                cGetParamDefVal(&v, nr, regler);
+                cSetParamValue(nr, regler, nullptr, v, 0.0);
+            } else {
+                double v = a.d;
+                cGetParamDefVal(&v, nr, regler);
+                cSetParamValue(nr, regler, nullptr, 0, v);
+            }
+        }
+        regler_ = regler;
+    }
+    ~ReglerVorgaben()
+    {
+        for (auto it = alt_.rbegin(); it != alt_.rend(); ++it)
+            cSetParamValue(it->nr, regler_, nullptr, it->i, it->d);
+    }
+    ReglerVorgaben(const ReglerVorgaben&) = delete;
+    ReglerVorgaben& operator=(const ReglerVorgaben&) = delete;
+
+private:
+    struct Alt {
+        int nr;
+        int i;
+        double d;
+    };
+    std::vector<Alt> alt_;
+    int regler_ = 0;
+};
+
 }  // namespace
 
 double fFaktorBerechnung(int set, int channel)
@@ -452,6 +504,11 @@ double dFaktorRechnen(int nr, unsigned char store)
 {
     const int c = iGetKanalNr();
     const bool amplifier = parrules::card() == 0 || parrules::card() == 1;
+    // The feedback resolutions of a channel whose controller the module does
+    // not run follow that controller's defaults, as a read leaves them.
+    std::optional<ReglerVorgaben> ohneRegler;
+    if (!amplifier && (nr == 11535 || nr == 11547 || nr == 11552) && c >= cGetAnzAktRegler())
+        ohneRegler.emplace(c);
     const double fixedGain = static_cast<float>(100.0 / 65535.0);
     double gain = 1.0;
     auto resolutionOr = [c](int typeParam, int resolutionParam, int set) {

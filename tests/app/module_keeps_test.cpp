@@ -190,6 +190,46 @@ INSTANTIATE_TEST_SUITE_P(
         Schwellensignal{"ControllerCard", Family::HX5, 2, {{501, 0, 1}, {1201, 0, 1}}, 11523}),
     [](const testing::TestParamInfo<Schwellensignal>& i) { return std::string(i.param.was); });
 
+class ThresholdWithoutController : public KeptValues, public testing::WithParamInterface<int> {};
+
+// A controller card whose second channel has no controller of the module's
+// (one active controller): a threshold on that channel that watches the
+// feedback (1411 = 1) keeps its level in that controller's feedback units. A
+// file may give that controller another scaling and unit than a read leaves
+// there (a read never reaches it, a send leaves it out): the level still
+// comes back as sent.
+TEST_P(ThresholdWithoutController, KeepsItsLevelWhateverScalingTheFileGivesTheMissingController) {
+    constexpr int kSignal = 1411, kPegel = 1413, kKanal2 = 1, kRegler2 = 1;
+    const int generation = GetParam();
+    Modul m(Family::RLQ, generation, 3);
+    ASSERT_TRUE(m.start());
+    ports = m.usbEintrag();
+    const Lauf l = run({"save", pfad("satz.par"), "noshow"});
+    ASSERT_EQ(l.code, 0) << l.fehlerAusgabe;
+    ASSERT_TRUE(dateiWert(pfad("satz.par"), 1208, kRegler, kRegler2)) << "the file holds the second controller";
+    ASSERT_NO_FATAL_FAILURE(setzeDateiWert(pfad("satz.par"), kSignal, kKanal, kKanal2, "1"));
+    ASSERT_NO_FATAL_FAILURE(setzeDateiWert(pfad("satz.par"), kPegel, kKanal, kKanal2, "40.000000000"));
+    // A current feedback of 4 to 20 mA onto a reference range in another unit.
+    for (const auto& [nr, wert] : std::vector<std::pair<int, std::string>>{{1201, "1"},
+                                                                           {1208, "4.000000000"},
+                                                                           {1209, "20.000000000"},
+                                                                           {1210, "0.000000000"},
+                                                                           {1211, "4800.000000000"},
+                                                                           {1301, "6"}})
+        ASSERT_NO_FATAL_FAILURE(setzeDateiWert(pfad("satz.par"), nr, kRegler, kRegler2, wert));
+    const Lauf senden = run({pfad("satz.par"), "send", "noshow"});
+    ASSERT_EQ(senden.code, 0) << senden.fehlerAusgabe;
+    EXPECT_EQ(senden.fehlerAusgabe, "");
+    const Lauf lesen = run({"save", pfad("wieder.par"), "noshow"});
+    ASSERT_EQ(lesen.code, 0) << lesen.fehlerAusgabe;
+    const auto pegel = dateiWert(pfad("wieder.par"), kPegel, kKanal, kKanal2);
+    ASSERT_TRUE(pegel.has_value());
+    EXPECT_NEAR(std::stod(*pegel), 40.0, 0.01) << "within a step of the resolution it travels in";
+}
+
+INSTANTIATE_TEST_SUITE_P(Generations, ThresholdWithoutController, testing::Values(1, 2),
+                         [](const testing::TestParamInfo<int>& i) { return "Gen" + std::to_string(i.param); });
+
 // ---- a value that cannot be written --------------------------------------------------
 
 // The configuration string of a module with the profile generator (position

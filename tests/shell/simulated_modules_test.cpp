@@ -1,8 +1,9 @@
 // The simulated modules as a new user meets them, through the program as main
 // starts it: a module shows one picture of its outputs whichever read brought
-// its set; a GN6 and a BZF have the channels their configuration string
-// names, in the program and in the simulated module alike; the ports line the
-// simulated steering controller gives reaches it.
+// its set; manual operation says why a controller's column cannot move; a
+// GN6 and a BZF have the channels their configuration string names, in the
+// program and in the simulated module alike; the ports line the simulated
+// steering controller gives reaches it.
 #include <QAbstractButton>
 #include <QTest>
 
@@ -12,13 +13,17 @@
 #include <string>
 #include <vector>
 
+#include "analysis/command_window_frame.h"
+#include "analysis/manual_drive.h"
 #include "mainwin/allocation_list.h"
 #include "mainwin/main_panel.h"
 #include "mainwin/transfer_choice.h"
 #include "program_fixture.h"
 #include "resources/allocation_panels.h"
+#include "resources/command_panels.h"
 #include "resources/main_panels.h"
 #include "resources/selection_panels.h"
+#include "window_texts.h"
 
 namespace program_test {
 namespace {
@@ -27,6 +32,7 @@ using menu_driver::warteBis;
 using orva_sim::Family;
 
 constexpr int kPunktBelegungsliste = 53;  // Analysis > Allocation list
+constexpr int kPunktHandbetrieb = 38;     // Commands > Manual operation
 constexpr int kTabDigitaleAusgaenge = 1;
 
 // What the program shows of a module's digital outputs: per output on the
@@ -112,6 +118,47 @@ TEST_P(SimulatedModules, TheOutputsShowOnePictureWhicheverReadBroughtTheSet) {
     }));
     const AusgangsBild nachLesen = ausgangsBild();
     EXPECT_EQ(nachLesen, nachStart) << "after reading again, against after the start-up read";
+}
+
+// Commands > Manual operation on the controller as it comes (no controller
+// mode with a closed loop chosen yet on either channel, though the main panel
+// shows each channel's controller): each column is dimmed and says the true
+// reason, whole, in every language.
+TEST_P(SimulatedModules, ManualOperationSaysWhyAColumnCannotMove) {
+    modul();
+    ASSERT_NO_FATAL_FAILURE(starte());
+    ASSERT_EQ(cGetKomFlag(), 1);
+    const char* const warum[] = {"Reglermodus ohne Regelkreis:\nhier ist nichts von Hand zu bewegen.",
+                                 "Controller mode without closed loop:\nthere is nothing to move by hand.",
+                                 "Mode de régulateur sans boucle fermée :\nrien à déplacer à la main."};
+    for (const int sprache : {1, 0, 2}) {
+        SCOPED_TRACE("language " + std::to_string(sprache));
+        if (iGetSprache() != sprache) {
+            ASSERT_NO_FATAL_FAILURE(menu_driver::spracheWechseln(sprache));
+        }
+        std::vector<std::string> hinweise, abgeschnitten;
+        bool hell = false;
+        orva_test::whenOpen([] { return rBefehlsZustand().panel; }, [&](int p) {
+            for (int c = 0; c < cGetAnzAktRegler(); ++c) {
+                std::string t;
+                uiGetText(p, iGetHandHinweis(c), &t);
+                hinweise.push_back(t);
+                hell = hell || !uiGetDimmed(p, rHandKanaele()[static_cast<std::size_t>(c)].ctrl[HK_TASTE1_1]);
+            }
+            // The notes' texts shown whole (the window's buttons are another matter).
+            for (const std::string& f : window_texts::abgeschnitteneTexte(uiPanelWidget(p)))
+                for (const std::string& h : hinweise)
+                    if (!h.empty() && f.rfind("\"" + h + "\"", 0) == 0) abgeschnitten.push_back(f);
+            auto* abbrechen = qobject_cast<QAbstractButton*>(uiControlWidget(p, P_HANDBETR_ABBR_TASTE));
+            ASSERT_NE(abbrechen, nullptr);
+            QTest::mouseClick(abbrechen, Qt::LeftButton, Qt::NoModifier, abbrechen->rect().center());
+        });
+        ASSERT_NO_FATAL_FAILURE(waehle(kMenuBefehle, kPunktHandbetrieb));
+        ASSERT_TRUE(warteBis([&] { return !hinweise.empty() && rBefehlsZustand().panel <= 0; }));
+        EXPECT_FALSE(hell) << "a column can be moved";
+        EXPECT_EQ(hinweise, std::vector<std::string>(hinweise.size(), warum[sprache]));
+        for (const std::string& f : abgeschnitten) ADD_FAILURE() << "cut: " << f;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EnhancedController, SimulatedModules, testing::Values(Modul{Family::ZT4, 2, 3}),

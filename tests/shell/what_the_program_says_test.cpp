@@ -1,8 +1,9 @@
 // What the program as main starts it tells the user, where a word pointed the
 // wrong way: the status line names no interface when no module was ever
 // found; the print-out of a set read from a module names the module's
-// versions; the help items say that the help files are not installed; the
-// web link says when no browser opens.
+// versions; the help items say that the help files are not installed, and the
+// step by step guide why it opens nothing; the web link says when no browser
+// opens.
 #include <QApplication>
 #include <QRect>
 #include <QRadioButton>
@@ -16,6 +17,7 @@
 #include <string>
 
 #include "app/menus.h"
+#include "catalogue/selection.h"
 #include "files/parameter_print.h"
 #include "ui/help.h"
 #include "program_fixture.h"
@@ -39,8 +41,7 @@ constexpr int kFeldSchnittstelle = 1;     // program line: the interface
 constexpr int kPunktOeffnen = 5;          // File > Open...
 constexpr int kMenuHilfe = 54;            // Help, its help files and the web link
 // The items of the help files; the step-by-step guide (57) asks the channel's
-// function for its topic first and may open nothing (the help viewer's tests
-// hold it).
+// controller mode for its topic first (a test of its own below).
 constexpr int kHilfePunkte[] = {55, 56, 58, 59, 60, 61, 62, 63};
 constexpr int kPunktWeb = 67;
 
@@ -178,6 +179,40 @@ TEST_P(WhatTheProgramSays, TheHelpItemsSayTheHelpFilesAreNotInstalled) {
             << "item " << punkt << ": " << boxen[0].text;
     }
     EXPECT_GE(gezeigt, 4) << "every help item this module shows";
+}
+
+// Help > Step by Step Guide goes by the current channel's controller mode: a
+// mode with a chapter opens it (here: says its file is not installed), one
+// without says so and names it, and a channel with none chosen says that.
+TEST_P(WhatTheProgramSays, TheStepByStepGuideSaysWhyItOpensNothing) {
+    constexpr int kPunktAnleitung = 57, kReglerModus = 201;
+    modul();
+    ASSERT_NO_FATAL_FAILURE(starte());
+    const struct {
+        int modus;
+        const char* gesagt;
+    } faelle[] = {
+        {4, "ORVA comes without the maker's help files"},
+        {-4, "The step by step guide has no chapter for the controller mode \"Pressure/speed control\" of channel 1."},
+        {0, "The step by step guide goes by the channel's controller mode:\nnone is chosen for channel 1."},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE("controller mode " + std::to_string(f.modus));
+        ASSERT_EQ(iGetKanalNr(), 0);
+        cSetParamValue(kReglerModus, 0, nullptr, f.modus, 0.0);
+        vTakeMeldungHistory();
+        vMeldungScript({MELDUNG_PRESS_1});
+        ASSERT_NO_FATAL_FAILURE(waehle(kMenuHilfe, kPunktAnleitung));
+        // The item's command runs queued: once what was queued after it ran,
+        // the command is over, with or without a box.
+        bool danach = false;
+        QMetaObject::invokeMethod(qApp, [&danach] { danach = true; }, Qt::QueuedConnection);
+        ASSERT_TRUE(warteBis([&danach] { return danach && uiTopPopup() <= 0; }));
+        vMeldungScriptClear();
+        const auto boxen = vTakeMeldungHistory();
+        ASSERT_EQ(boxen.size(), 1u) << "the guide neither opened nor said why not";
+        EXPECT_NE(boxen[0].text.find(f.gesagt), std::string::npos) << boxen[0].text;
+    }
 }
 
 // Help > Kelvarin on the Web where the desktop's opener finds no browser (it

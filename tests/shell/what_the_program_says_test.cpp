@@ -8,6 +8,7 @@
 #include <QRect>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdlib>
@@ -239,6 +240,60 @@ TEST_P(WhatTheProgramSays, TheWebLinkSaysWhenNoBrowserOpens) {
     ASSERT_EQ(boxen.size(), 1u);
     EXPECT_EQ(boxen[0].text, std::string("No web browser could be opened for the page\n") + pcGetMakerWebPage());
 }
+
+// A first-generation module that vanishes while the program reads its set
+// (its port gone, as when it is unplugged), over a serial port and as a USB
+// module: the program names what happened, never an "Unknown system error"
+// of a serial library it does not use. The boxes are closed as Escape closes
+// them (the repeat questions answered No).
+class AVanishedModule : public WhatTheProgramSays {};
+
+TEST_P(AVanishedModule, CutsAReadAndTheProgramNamesWhatHappened) {
+    const struct {
+        bool usb;
+        const char* gesagt;
+    } wege[] = {{false, "No communication possible with the connected controller card!\nNo serial port found"},
+                {true, "No communication possible with the connected controller card!\n"
+                       "The original USB device is no longer connected!"}};
+    for (const auto& weg : wege) {
+        SCOPED_TRACE(weg.usb ? "USB" : "serial port");
+        modul();
+        std::vector<std::string> befehlszeile;
+        if (!weg.usb) {
+            listed_.reset();  // the port named on the command line alone
+            befehlszeile.push_back(sim_->portPath());
+        }
+        ASSERT_NO_FATAL_FAILURE(starte(befehlszeile));
+        ASSERT_EQ(cGetKomFlag(), 1);
+        ASSERT_NO_FATAL_FAILURE(offLine());
+        vTakeMeldungHistory();
+        // Some answers into the read, the module is gone with its port.
+        const std::size_t beginn = sim_->answersGiven();
+        QTimer ziehen;
+        QObject::connect(&ziehen, &QTimer::timeout, [&] {
+            if (!sim_ || sim_->answersGiven() < beginn + 40) return;
+            listed_.reset();
+            sim_.reset();
+        });
+        ziehen.start(1);
+        orva_test::whenOpen(iGetSendOrReadPanel, [](int p) { orva_test::press(p, P_ON_OFF_DOWN); });
+        ASSERT_NO_FATAL_FAILURE(waehle(kMenuKommunikation, kPunktOnOffLine));
+        ASSERT_TRUE(warteBis([&] {
+            return !sim_ && cGetKomFlag() == 0 && iGetSendOrReadPanel() <= 0 && uiTopPopup() <= 0 &&
+                   !uiTimerCallbacksSuspended();
+        })) << "the module did not vanish during the read, or the read did not end";
+        ziehen.stop();
+        std::string gezeigt;
+        for (const auto& box : vTakeMeldungHistory()) gezeigt += "[" + box.text + "]\n";
+        EXPECT_EQ(gezeigt.find("Unknown system error"), std::string::npos) << gezeigt;
+        EXPECT_NE(gezeigt.find(weg.gesagt), std::string::npos) << gezeigt;
+        TearDown();
+        SetUp();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstGeneration, AVanishedModule, testing::Values(Modul{Family::RLQ, 1, 1}),
+                         roads_test::modulName);
 
 // Two ports of the ports setting named by their path alone, a module behind
 // each: the start asks which to use. Each port is named by its path, without

@@ -53,7 +53,7 @@ inline constexpr int kMenuDatei = 2, kPunktNeu = 3, kPunktKonfigurator = 4, kPun
 inline constexpr int kMenuKommunikation = 17, kPunktOnOffLine = 20;
 inline constexpr int kMenuKonfiguration = 23, kPunktDigitaleEA = 24;
 inline constexpr int kMenuBefehle = 34, kPunktVentil = 35;
-inline constexpr int kMenuAnalyse = 42, kPunktIndividuelleDaten = 46;
+inline constexpr int kMenuAnalyse = 42, kPunktIndividuelleDaten = 46, kPunktBelegungsliste = 53;
 
 inline constexpr const char* kUpdateAdresseTest = "http://127.0.0.1:9/orvaupdate.ini";
 

@@ -106,15 +106,7 @@ TEST_P(SimulatedModules, TheOutputsShowOnePictureWhicheverReadBroughtTheSet) {
     EXPECT_EQ(nachStart, soll);
 
     ASSERT_NO_FATAL_FAILURE(offLine());
-    bool gewaehlt = false;
-    orva_test::whenOpen(iGetSendOrReadPanel, [&gewaehlt](int p) {
-        gewaehlt = true;
-        orva_test::press(p, P_ON_OFF_DOWN);
-    });
-    ASSERT_NO_FATAL_FAILURE(waehle(kMenuKommunikation, kPunktOnOffLine));
-    ASSERT_TRUE(warteBis([&] {
-        return gewaehlt && cGetKomFlag() == 1 && iGetSendOrReadPanel() <= 0 && !uiTimerCallbacksSuspended();
-    }));
+    ASSERT_NO_FATAL_FAILURE(onLineMitLesen());
     const AusgangsBild nachLesen = ausgangsBild();
     EXPECT_EQ(nachLesen, nachStart) << "after reading again, against after the start-up read";
 }

@@ -201,21 +201,13 @@ bool enthaeltInErstenFuenf(const std::string& text, const char* wort) {
 
 void zeigeNX3(const std::string& version) {
     const std::string adresse = std::string(" (") + kDownloadAdresse + ")";
-    // The module answered only in the first protocol generation: that, not
-    // its version, is why it is refused.
-    vShowSWMeldung(sSprachText({"Softwareversion der angeschlossenen Elektronik, die nur in der ersten "
-                                "Protokollgeneration antwortet (NX3):",
-                                "Software version of the connected electronic, which answers only in the first "
-                                "protocol generation (NX3):",
-                                "Version de logiciel de l'éléctronique connectée, qui ne répond qu'en première "
-                                "génération de protocole (NX3):"}),
+    vShowSWMeldung(sSprachText({"Softwareversion der angeschlossenen NX3-Elektronik:",
+                                "Software version of the connected NX3-Electronic:",
+                                "Version de logiciel de l'éléctronique NX3 connectée:"}),
                    version,
-                   sSprachText({"Diese ORVA Software spricht mit ZT4-Elektroniken nur in der zweiten "
-                                "Protokollgeneration, ab Softwareversion:",
-                                "This ORVA Software talks to ZT4-Electronics only in the second protocol generation, "
-                                "from software version:",
-                                "Ce logiciel ORVA ne communique avec les ZT4-électroniques qu'en deuxième génération "
-                                "de protocole, à partir de la version:"}),
+                   sSprachText({"Diese ORVA Software unterstützt nur ZT4-Elektroniken ab folgender Softwareversion:",
+                                "This ORVA Software supports only ZT4-Electronics from the following software version:",
+                                "Cette logiciel ORVA ne supporte que ZT4-électroniques à partir de la version suivante:"}),
                    pcGetDefDeviceSWVersion(iGetDevice(), 0, 2),
                    sSprachText({"Um mit der angeschlossenen NX3-Elektronik zu kommunizieren, wird das ORVA RLQ/NX3 "
                                "benötigt. Bitte installieren Sie die neuste ORVA RLQ/NX3 Software",

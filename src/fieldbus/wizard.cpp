@@ -65,16 +65,11 @@ struct Wizard {
 Wizard* g_wiz = nullptr;
 
 // ------------------------------------------------------------------ texts
+// The device page's instruction: German in every language.
 std::string hilfeText() {
-    return tx("Bitte geben Sie den gewünschten Kartentyp oder Artikelnummer ein.\n"
-              "Ist beides nicht bekannt, können Sie über die Taste \"Manuell\" die Konfiguration\n"
-              "vom gewünschten Geräte selber einstellen.",
-              "Please enter the card type or the part number you want.\n"
-              "If you know neither, the button \"Manual\" lets you set up\n"
-              "the configuration of the device yourself.",
-              "Veuillez saisir le type de carte ou le numéro d'article souhaité.\n"
-              "Si vous ne connaissez ni l'un ni l'autre, le bouton \"Manuel\" vous permet\n"
-              "de régler vous-même la configuration de l'appareil.");
+    return "Bitte geben Sie den gewünschten Kartentyp oder Artikelnummer ein.\n"
+           "Ist beides nicht bekannt, können Sie über die Taste \"Manuel\" die Konfiguration\n"
+           "vom gewünschten Geräte selber einstellen.";
 }
 // What each page after the device page asks: its subject, then its question.
 std::string seitenFrage(int seite) {
@@ -677,7 +672,7 @@ int iInitGeraeteKonfigurator(int sprache) {
     w.frame = iLoadWizardPanel(0);
     if (w.frame <= 0) return WIZARD_ABGEBROCHEN;
     g_wiz = &w;
-    uiSetPanelTitle(w.frame, tx("ORVA Konfigurator", "ORVA Configurator", "Configurateur ORVA"));
+    uiSetPanelTitle(w.frame, "ORVA Konfigurator");
     uiSetCaption(w.frame, WIZARD_HELP_TASTE, tx("__Hilfe", "__Help", "__Aide"));
     uiSetCaption(w.frame, WIZARD_ABBR_TASTE, tx("__Abbrechen", "__Cancel", "__Annuler"));
     uiSetCaption(w.frame, WIZARD_NEXT_TASTE, weiterText());

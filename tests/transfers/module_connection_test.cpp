@@ -128,10 +128,9 @@ TEST_F(ModuleConnection, NX3WindowNamesTheLowestSupportedVersion) {
     const std::string texte = alleTexte();
     EXPECT_THAT(texte, testing::HasSubstr(pcGetDefDeviceSWVersion(0, 0, 2)));
     EXPECT_THAT(texte, testing::HasSubstr("1.3.0.0"));
-    // The reason is the protocol generation the module answers in, not its version.
-    EXPECT_THAT(texte, testing::HasSubstr("answers only in the first protocol generation"));
-    EXPECT_THAT(texte, testing::HasSubstr("only in the second protocol generation"));
-    EXPECT_THAT(texte, testing::Not(testing::HasSubstr("supports only ZT4-Electronics from")));
+    EXPECT_THAT(texte, testing::HasSubstr("Software version of the connected NX3-Electronic:"));
+    EXPECT_THAT(texte, testing::HasSubstr(
+                           "This ORVA Software supports only ZT4-Electronics from the following software version:"));
     EXPECT_THAT(texte, testing::HasSubstr("Please install the newest ORVA RLQ/NX3 Software ("));
 }
 

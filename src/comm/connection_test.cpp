@@ -76,6 +76,7 @@ private:
     int alt_;
 };
 
+void warnung(const SprachText& t) { iShowMeldung(0, 4, 0, "", sSprachText(t), -1); }
 void fehler(const SprachText& t) { iShowMeldung(0, 5, 0, "", sSprachText(t), -1); }
 
 // A text with the place "%s" filled in, everywhere it stands.
@@ -513,15 +514,6 @@ int ueberPfadPorts(int mode, int showErrors, int offlineHint, int variantChecks,
     return r;
 }
 
-// The warning of a wanted device or port that is not there, naming what the
-// command line asked for in place of the argument's word.
-void fehltWarnung(const SprachText& t, const std::string& wort, const std::string& gegeben) {
-    std::string text = sSprachText(t);
-    const std::string platz = "'" + wort + "'";
-    if (const std::size_t p = text.find(platz); p != std::string::npos) text.replace(p, platz.size(), "'" + gegeben + "'");
-    iShowMeldung(0, 4, 0, "", text, -1);
-}
-
 // One run of the test over the current interface.
 int einLauf(int mode, int showErrors, int offlineHint, int variantChecks, bool& keinAndererVersuch) {
     vSetQVLV2Flag(1);
@@ -558,7 +550,7 @@ int einLauf(int mode, int showErrors, int offlineHint, int variantChecks, bool& 
                     if (gleichOhneFall(liste[static_cast<std::size_t>(i)].serialNumber, wunsch)) wahl = i;
                 if (wahl < 0) {
                     // The wanted module is not on the bus: nothing is opened or probed.
-                    fehltWarnung(kUsbFehlt, "USB", "USB " + wunsch);
+                    warnung(kUsbFehlt);
                     keinAndererVersuch = true;
                     return kKomTestFehler;
                 }
@@ -602,7 +594,7 @@ int einLauf(int mode, int showErrors, int offlineHint, int variantChecks, bool& 
             for (int i = 0; i < anzahl; ++i)
                 if (liste[static_cast<std::size_t>(i)].portName == wunsch) wahl = i;
             if (wahl < 0) {
-                fehltWarnung(kComFehlt, "COM", wunsch);
+                warnung(kComFehlt);
                 keinAndererVersuch = true;
                 return kKomTestFehler;
             }

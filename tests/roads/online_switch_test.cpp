@@ -15,6 +15,7 @@
 #include "app/startup_read.h"
 #include "app/status_tick.h"
 #include "catalogue/limits.h"
+#include "catalogue/state_params.h"
 #include "common/window_helpers.h"
 #include "mainwin/transfer_choice.h"
 #include "resources/selection_panels.h"
@@ -133,6 +134,28 @@ TEST_P(OnlineSwitch, SendFromTheMenuProgramsTheModuleFramedByTheControlBits) {
     EXPECT_EQ(cGetTabChangeFreigabe(), 1);
 }
 
+// In French, the send's question and its solenoid warning read as the
+// program writes them, odd letters and all.
+TEST_P(OnlineSwitch, TheSendsQuestionAndWarningReadAsTheProgramWritesThem) {
+    modul();
+    vORVAInit(1, 0, 0);
+    ASSERT_EQ(cGetKomFlag(), 1);
+    meldungenAn();
+    vMeldungScript({MELDUNG_PRESS_1});
+    ASSERT_EQ(iChangeOnOffLine(0, 0), ONOFF_OFFLINE);
+    iSetSprache(2);
+    texte();
+    waehle(P_ON_OFF_UP);
+    vMeldungScript({MELDUNG_PRESS_1, MELDUNG_PRESS_1, MELDUNG_PRESS_1, MELDUNG_PRESS_1});
+    EXPECT_EQ(iChangeOnOffLine(0, 0), ONOFF_GESENDET);
+    std::vector<std::string> gezeigt;
+    for (const auto& b : vTakeMeldungHistory()) gezeigt.push_back(b.text);
+    EXPECT_THAT(gezeigt, Contains("Etes-vous s¹r de reprogrammer la Kelvarin-éléctronique\navec les données actuelles?"));
+    EXPECT_THAT(gezeigt, Contains("Pendant que l'envoi des parameters toutes les sorties de bobines sont bloqués!"));
+    EXPECT_EQ(cGetKomFlag(), 1);
+    iSetSprache(1);
+}
+
 // Communication > Activate On Line, then Download, with the main window's
 // status tick running every few milliseconds: no status poll comes between
 // the telegrams of the send, the set arrives whole and the module stores it;
@@ -239,7 +262,8 @@ TEST_P(OnlineSwitch, ASetOfAnotherFamilyIsRefusedAndStaysAsItWas) {
     std::string name;
     cGetParamValue(kGeraeteName, 0, &name, nullptr, nullptr);
     EXPECT_EQ(name, "Presse 3");
-    EXPECT_THAT(texte(), HasSubstr("does\nnot correspond with the configuration"));
+    EXPECT_THAT(texte(), HasSubstr("The type ot the connected Kelvarin-Electronic does\nnot correspond with the "
+                                   "configuration of the ORVA.\nReprograming is not possible!"));
     EXPECT_EQ(iGetDevice(), andere);
     EXPECT_EQ(cGetQVLV2Flag(), qvlv2);
     EXPECT_EQ(cGetKomFlag(), 0);

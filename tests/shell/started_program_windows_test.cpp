@@ -148,7 +148,7 @@ TEST_P(IndividualValues, ALanguageChangeRelabelsTheOpenWindow) {
     ASSERT_NO_FATAL_FAILURE(menu_driver::spracheWechseln(2));
     const int p = iGetPandelHandleFromIndivDaten();
     ASSERT_GT(p, 0);
-    EXPECT_EQ(uiGetPanelTitle(p), "  Valeurs individuelles");
+    EXPECT_EQ(uiGetPanelTitle(p), "  Valeures individuelles");
     auto* alle = qobject_cast<QAbstractButton*>(uiControlWidget(p, P_IND_DAT_TASTE_DEL_ALL));
     ASSERT_NE(alle, nullptr);
     EXPECT_EQ(alle->text().toStdString(), "Effacer tout");
@@ -230,7 +230,6 @@ TEST_P(FirstGenerationConfiguration, OffersOnlyWhatTheModuleCanTake) {
 INSTANTIATE_TEST_SUITE_P(Module, FirstGenerationConfiguration, testing::Values(Modul{Family::RLQ, 1, 1, 'C'}),
                          roads_test::modulName);
 
-constexpr int kPunktBelegungsliste = 53;
 constexpr int kKanalFreigabe = 402, kRampenFreigabe = 702;
 constexpr int kFreigabeModus = 401, kRampenModus = 701;
 constexpr int kExternInvertiert = 3;

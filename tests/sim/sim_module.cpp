@@ -7,6 +7,7 @@
 #include "comm/command_guards.h"
 #include "catalogue/value_store.h"
 #include "comm/status_words.h"
+#include "common/test_env.h"
 #include "core/device_state.h"
 #include "qvllib/hex_file.h"
 #include "qvllib/qvllib.h"
@@ -668,7 +669,8 @@ struct SimModule::Impl {
             noise.swap(owedNoise);
             if (!faults.empty()) {
                 Fault& front = faults.front();
-                bool applies = (front.kind != FaultKind::LostEcho && !front.echoesOnly) || a.echo;
+                bool applies = answers > front.afterAnswers &&
+                               ((front.kind != FaultKind::LostEcho && !front.echoesOnly) || a.echo);
                 if (applies) {
                     if (front.skip > 0) {
                         --front.skip;
@@ -1694,8 +1696,9 @@ void SimModule::clearFaults() {
 
 bool SimModule::idle() const {
     // An answer can be out before the module has settled its state: wait
-    // until it has taken every byte the program sent.
-    const auto until = Clock::now() + std::chrono::seconds(2);
+    // until it has taken every byte the program sent (on a busy machine its
+    // thread may come late; only a module that never settles meets the limit).
+    const auto until = Clock::now() + std::chrono::milliseconds(orva_test::kHangMs);
     while (Clock::now() < until && d_->pty) {
         pollfd p{d_->pty->masterFd(), POLLIN, 0};
         if (!d_->busy && ::poll(&p, 1, 0) == 0) break;

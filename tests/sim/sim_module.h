@@ -133,6 +133,10 @@ struct Fault {
     int at = -1;
     int value = 0;
     bool echoesOnly = false;  // answers that are no first-generation echo pass untouched
+    // It waits until the module has given this many answers (of any kind,
+    // counted from its start): armed ahead, it comes at its place in the run
+    // however late the test's thread gets the processor.
+    std::size_t afterAnswers = 0;
 };
 
 struct WireEvent {

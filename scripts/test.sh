@@ -8,11 +8,10 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 bash "$here/scripts/setup.sh"
 
 build="${ORVA_TEST_BUILD_DIR:-$here/build/test}"
-jobs="${ORVA_JOBS:-$(nproc)}"
 # Many tests spend their time waiting on simulated line speeds, not computing
 # (two entries per core leave the processors half idle): ctest runs three
-# times as many at once as the build compiles.
-test_jobs="${ORVA_TEST_JOBS:-$((jobs * 3))}"
+# entries per core at once.
+test_jobs="${ORVA_TEST_JOBS:-$(($(nproc) * 3))}"
 # The benchmarks are not tests: scripts/bench.sh builds them optimised.
 bash "$here/scripts/test_build.sh"
 

@@ -352,7 +352,14 @@ class Program:
     def click(self, xid, x, y, button=1, menu=False):
         if not menu and not self.managed(xid):
             return
-        self.xdo("mousemove", "--window", xid, x, y)
+        if self.args.verbose:
+            print(f"    xdotool mousemove --window {xid} {x} {y}", flush=True)
+        if subprocess.run(["xdotool", "mousemove", "--window", str(xid), str(x), str(y)]).returncode != 0:
+            # A window that went meanwhile (a short-lived one) takes no click.
+            if subprocess.run(["xprop", "-id", str(xid), "WM_NAME"], capture_output=True).returncode != 0:
+                self.note(f"window {xid} went before the pointer reached it")
+                return
+            raise Failure(f"xdotool could not move the pointer onto window {xid}")
         if menu:
             self.xdo("click", button)
             return
@@ -644,7 +651,11 @@ class Driver:
         # The close box: the window manager's close request, as its button sends it.
         # The window manager passes it on in its own time: wait until it came.
         mark = len(p.blocks)
-        subprocess.run(["wmctrl", "-i", "-c", xid], check=True)
+        if subprocess.run(["wmctrl", "-i", "-c", xid]).returncode != 0:
+            # (A window that went by itself meanwhile is closed.)
+            if xid not in p.sync(f"the close box of window {xid}"):
+                return True
+            raise Failure(f"the window manager took no close request for window {xid}")
         p.wait(f"the close request to reach window {xid}",
                lambda: p.find(mark, lambda h: h[0] == "close" and len(h) > 1 and h[1] == xid))
         return True

@@ -6,16 +6,16 @@
 # with full debug information (a debugger session wants a build of its own).
 # Arguments: the targets to build (default: all).
 #
-# ORVA_JOBS compiles at once; by default twice as many as there are cores, as
-# far as the memory allows (up to 1 GB a compile): a compile waits for the
-# disk now and then, and on a machine that other work shares, the processors'
-# time is divided among all that is ready to run.
+# ORVA_JOBS compiles at once; by default three times as many as there are
+# cores, as far as the memory allows (up to 1 GB a compile): on a machine that
+# other work shares, the processors' time is divided among all that is ready
+# to run (docs/testing.md has the figures).
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${ORVA_TEST_BUILD_DIR:-$here/build/test}"
 if [ -z "${ORVA_JOBS:-}" ]; then
   mem_gb="$(awk '/^MemAvailable:/ {print int($2 / 1048576)}' /proc/meminfo 2>/dev/null || echo 0)"
-  ORVA_JOBS=$(($(nproc) * 2))
+  ORVA_JOBS=$(($(nproc) * 3))
   if [ "${mem_gb:-0}" -gt 0 ] && [ "$mem_gb" -lt "$ORVA_JOBS" ]; then ORVA_JOBS="$mem_gb"; fi
   if [ "$ORVA_JOBS" -lt "$(nproc)" ]; then ORVA_JOBS="$(nproc)"; fi
 fi

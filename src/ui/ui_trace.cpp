@@ -36,6 +36,7 @@
 #include "ui/ui_internal.h"
 
 #include <QAbstractButton>
+#include <QAbstractNativeEventFilter>
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
@@ -49,8 +50,6 @@
 #include <QProgressBar>
 #include <QPointer>
 #include <QTimer>
-
-#include <QAbstractNativeEventFilter>
 
 #include <cstdint>
 #include <cstdio>

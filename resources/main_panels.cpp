@@ -28,20 +28,29 @@ constexpr int kBlockH = 70;
 constexpr int kLiveW = 62;
 constexpr int kLiveH = 20;
 constexpr int kPathY = 194;  // the command path's connecting lines
+// The paths of the command and actual values begin right of their names
+// ("Command 1", "Feedback 2").
+constexpr int kPathStart = 90;
 // The name of an input that ends at its lamp: room for the longest
 // ("nicht benutzt"), shown flush right.
 constexpr int kNameW = 84;
 constexpr int kNameH = 16;
+// The channel enable of the LPH's first page, clear of its input's caption
+// in bus operation.
+constexpr int kKfLph = 598;
 
 // Columns of the blocks of one layout (left edges).
 struct Columns {
     int sk, fs, rf, rp, sg, ba, junction, vt, coil, out, kf, hs, hb;
 };
+// The channel enable stands clear of its input's caption in bus operation
+// ("En service"), the HOLD block clear of the enable's picture; the junction
+// of the drivers leaves room for the valve type's input ("nicht benutzt").
 constexpr Columns kColumns[ANZ_LAYOUTS] = {
     // sk   fs   rf   rp   sg   ba   jn   vt    coil  out   kf   hs   hb
-    {200, 335, 470, 0, 605, 740, 850, 935, 1110, 1230, 265, 400, 0},
-    {180, 315, 450, 585, 720, 855, 955, 1035, 1180, 1295, 250, 380, 585},
-    {180, 315, 450, 585, 720, 855, 955, 1035, 1180, 1295, 250, 380, 585},
+    {200, 335, 470, 0, 605, 740, 850, 935, 1110, 1230, 286, 416, 0},
+    {180, 315, 450, 585, 720, 855, 960, 1035, 1180, 1295, 262, 392, 585},
+    {180, 315, 450, 585, 720, 855, 960, 1035, 1180, 1295, 262, 392, 585},
 };
 
 struct Builder {
@@ -90,7 +99,7 @@ void pathLine(Builder& b, int line, int arrow, int top, int x0, int x1) {
 void commandPath(Builder& b, const Columns& c, int layout) {
     // Command value 1: the positions without a second command value.
     b.text(SOLLWERT, 185, 10, "Command");
-    pathLine(b, L1, P1, 193, 75, c.sk);
+    pathLine(b, L1, P1, 193, kPathStart, c.sk);
     b.live(ANZ(1), 172, 95);
     b.text(EING_SK, 222, 70, "");
     b.block(SK, 160, c.sk, "Command\nscaling");
@@ -101,7 +110,7 @@ void commandPath(Builder& b, const Columns& c, int layout) {
     if (layout != LAYOUT_LPH) {
         // Command value 2 and the selection between the two.
         b.text(SOLLWERT_2, 225, 10, "Command 2");
-        pathLine(b, L1_2, P1_2, 233, 75, c.sk);
+        pathLine(b, L1_2, P1_2, 233, kPathStart, c.sk);
         b.live(ANZ1_2, 212, 95);
         b.text(EING_SK_2, 262, 70, "");
         b.text(TEXT_SK, 92, c.sk - 60, "Selection");
@@ -206,11 +215,13 @@ void middlePath(Builder& b, const Columns& c, int layout) {
     b.arrowRight(0, kPathY - 4, c.ba - 10);
     b.live(ANZ(4), 172, c.sg + kBlockW + 4, c.ba - c.sg - kBlockW - 14);
     b.block(BA, 160, c.ba, "Valve type");
-    b.text(TEXT_BA, 244, c.ba + 36, "Solenoid 2");
-    b.text(EIN1_BA, 262, c.ba + 36, "");
-    b.lamp(ZUST(6), 264, c.ba + 18);
-    b.vline(L1_EIN1_BA, 240, c.ba + 8, 31);
-    b.hline(L2_EIN1_BA, 271, c.ba + 8, 10);
+    // Its input comes up from its lamp; caption and name stand right of the
+    // lamp, clear of the line down to the second driver.
+    b.vline(L1_EIN1_BA, 240, c.ba + 8, 24);
+    b.hline(L2_EIN1_BA, 270, c.ba + 8, 2);
+    b.lamp(ZUST(6), 264, c.ba + 2);
+    b.text(TEXT_BA, 244, c.ba + 19, "Solenoid 2");
+    b.text(EIN1_BA, 262, c.ba + 19, "");
     b.arrowUp(P2_EIN1_VT1_2, 230, c.ba + 4);
     // From the valve type to the junction of the two drivers.
     b.hline(L4_2, kPathY, c.ba + kBlockW, c.junction - c.ba - kBlockW);
@@ -252,7 +263,7 @@ void driverPath(Builder& b, const Columns& c) {
     b.vline(0, kPathY, j, 100);
     b.hline(L5_4, 294, j, c.vt - j - 8);
     b.arrowRight(P5_4, 290, c.vt - 10);
-    b.live(ANZ(8), 272, j + 20, c.vt - j - 30);
+    b.live(ANZ(8), 272, j + 18, c.vt - j - 28);
     b.block(VT2, 262, c.vt, "Solenoid\ndriver 2", 64, kDriverW);
     b.enable(AKTIV_MT2, 238, c.vt + kDriverW - 22);
     b.text(TEXT_VT2, 216, c.vt + 18, "Enable");
@@ -325,7 +336,7 @@ void topRow(Builder& b, const Columns& c, int layout, int kfLeft, int textLocal,
 void actualPath(Builder& b, const Columns& c, int layout, bool lphFirst) {
     // Actual value 1: the positions without a second actual value.
     b.text(ISTWERT, 375, 10, "Feedback");
-    pathLine(b, L1_IW, P1_IW, 383, 75, c.sk);
+    pathLine(b, L1_IW, P1_IW, 383, kPathStart, c.sk);
     b.live(lphFirst ? ANZ13_1 : ANZ(13), 362, 95);
     b.text(lphFirst ? EING_IK_1 : EING_IK, 392, 70, "");
     b.block(IK, 350, c.sk, "Feedback\nscaling");
@@ -337,11 +348,11 @@ void actualPath(Builder& b, const Columns& c, int layout, bool lphFirst) {
         // The LPH's encoder and its two LVDTs, 60 apart: each input's name
         // under its line clears the unit over the next value.
         b.text(ISTWERT_1, 435, 10, "LVDT 1");
-        b.hline(0, 443, 75, c.sk - 83);
+        b.hline(0, 443, kPathStart, c.sk - kPathStart - 8);
         b.live(ANZ13_2, 422, 95);
         b.text(EING_IK, 452, 70, "");
         b.text(ISTWERT_2, 495, 10, "LVDT 2");
-        b.hline(0, 503, 75, c.sk - 83);
+        b.hline(0, 503, kPathStart, c.sk - kPathStart - 8);
         b.live(ANZ(13), 482, 95);
         b.text(EING_IK_2, 512, 70, "");
         // Three values over each other, each with its unit above it.
@@ -350,7 +361,7 @@ void actualPath(Builder& b, const Columns& c, int layout, bool lphFirst) {
         b.live(ANZ(27), 572, c.sk + kBlockW + 10);
     } else {
         b.text(ISTWERT_2, 415, 10, "Feedback 2");
-        pathLine(b, L1_4, P1_4, 423, 75, c.sk);
+        pathLine(b, L1_4, P1_4, 423, kPathStart, c.sk);
         b.live(ANZ(31), 402, 95);
         b.text(EING_IK_2, 432, 70, "");
         b.enable(AKTIV_IK_1, 350, c.sk - 26);
@@ -437,24 +448,26 @@ void bottomRow(Builder& b, const Columns& c, int layout) {
         b.enable(AKTIV_AA, ay - 24, ax + kBlockW - 22);
         b.hline(L1_AA, ay + 30, ax + kBlockW, 100);
         b.arrowRight(P1_AA, ay + 26, ax + kBlockW + 92);
-        // Two values over each other, each with its unit above it.
-        b.live(ANZ(32), ay - 6, ax + kBlockW + 20, 66);
-        b.live(ANZ(33), ay + 36, ax + kBlockW + 20, 66);
+        // Two values over each other above the line out of the block, each
+        // with its unit above it.
+        b.live(ANZ(32), ay - 29, ax + kBlockW + 20, 66);
+        b.live(ANZ(33), ay + 8, ax + kBlockW + 20, 66);
         b.text(AUS_AA, ay + 22, ax + kBlockW + 106, "");
     }
     // Internal signals along the bottom left, their frame below the analog
-    // output's selection.
+    // output's selection: the lamps on the line, each number above the line
+    // beside its lamp.
     const int iy = 692;
     b.text(TXT_INTSIG, iy - 2, 10, "IntSig");
     b.picture(P1_INTSIG, iy + 3, 62, 8, 8, "junction.svg");
     b.hline(L1_INTSIG, iy + 7, 66, 320);
-    b.vline(L2_INTSIG, iy - 6, 66, 26);
-    b.vline(L3_INTSIG, iy - 6, 386, 26);
-    b.hline(L4_INTSIG, iy - 6, 66, 320);
+    b.vline(L2_INTSIG, iy - 10, 66, 30);
+    b.vline(L3_INTSIG, iy - 10, 386, 30);
+    b.hline(L4_INTSIG, iy - 10, 66, 320);
     for (int k = 0; k < 8; ++k) {
         b.lamp(ANZ_INTSIG_1 + k, iy, 76 + 38 * k);
         static const char* numbers[8] = {"1", "2", "3", "4", "5", "6", "7", "8"};
-        b.text(TXT_INTSIG_1 + k, iy - 2, 92 + 38 * k, numbers[k], 18);
+        b.text(TXT_INTSIG_1 + k, iy - 8, 92 + 38 * k, numbers[k], 18);
     }
     // LVDT values, the module's name and controller mode, the error frame.
     b.text(TXT_ANZ29, 540, 10, "LVDT Comd");
@@ -470,9 +483,9 @@ std::vector<UiControlDef> buildPage(int layout, bool lphFirst, std::vector<PageP
     b.add(ERR_RAHMEN, UI_COMMAND_BUTTON, 2, 2, kPageHeight - 34, kPageWidth - 6, "", UI_MODE_INDICATOR, false);
     b.text(ORVA_NAME, 6, c.out - 60, "", 170);
     b.text(AKT_KANAL, 28, c.out - 60, "", kAktKanalBreite);
-    if (layout == LAYOUT_VERSTAERKER) topRow(b, c, layout, 265, 161, 155, 55);
-    else if (!lphFirst) topRow(b, c, layout, 250, 156, 155, 35);
-    else topRow(b, c, layout, 582, 491, 490, 35);
+    if (layout == LAYOUT_VERSTAERKER) topRow(b, c, layout, c.kf, 161, 155, 55);
+    else if (!lphFirst) topRow(b, c, layout, c.kf, 156, 155, 35);
+    else topRow(b, c, layout, kKfLph, 491, 490, 35);
     commandPath(b, c, layout);
     middlePath(b, c, layout);
     driverPath(b, c);

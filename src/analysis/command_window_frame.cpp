@@ -188,8 +188,13 @@ Abfrage statusAbfrage(BefehlsFenster& f) {
     for (int k = 0; k < f.kanaele; ++k) {
         // The user comes before the rest of the poll: a key let go while the
         // last channel was read has its zero sent now, other input ends the
-        // poll so that the window serves it first.
-        if (k > 0 && nutzerWartet(f)) break;
+        // poll so that the window serves it first. What the channels read so
+        // far reported stands in the window before the user is looked at: a
+        // channel the module has let go offers no output any more.
+        if (k > 0) {
+            if (f.zeichnen) f.zeichnen(1);
+            if (nutzerWartet(f)) break;
+        }
         std::array<std::uint8_t, 2> b{};
         r = iBefErgebnis(f, statusLesen(k, b));
         if (r == 0) {

@@ -36,6 +36,15 @@ std::string fest6(double v) {
     return b;
 }
 
+// The same number with the decimals it needs: the trailing zeros go.
+std::string knapp(double v) {
+    std::string s = fest6(v);
+    if (s.find('.') == std::string::npos) return s;
+    while (s.back() == '0') s.pop_back();
+    if (s.back() == '.') s.pop_back();
+    return s;
+}
+
 }  // namespace
 
 int iLeseAufzTypen(AufzTypen& table) {
@@ -134,9 +143,11 @@ AufzKanalText aufzKanalText(const AufzTypen& table, int k) {
         if (ohne.size() >= 2) ohne.pop_back();
         if (!ohne.empty() && ohne.front() == '[') ohne.erase(0, 1);
         t.skala = std::string("[").append(fest6(skal)) + " " + ohne + "/Div]";
+        t.skalaAnzeige = std::string("[").append(knapp(skal)) + " " + ohne + "/Div]";
         t.einheit = einheit;
     } else {
         t.skala = std::string("[").append(fest6(skal)) + "/Div]";
+        t.skalaAnzeige = std::string("[").append(knapp(skal)) + "/Div]";
         // Only a digital signal counts 0 and 1; a number without unit (a
         // command value from the fieldbus) shows none.
         if (zeileGueltig(row) && table[static_cast<std::size_t>(row)][AUFZ_TYP_ART] == kAufzArtDigital)

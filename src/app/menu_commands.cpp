@@ -372,7 +372,17 @@ void vKonfAnaEinFilter_cb(int, int, void*, int) { vFensterMuster(vInitAnaEinFilt
 void vKonfFehler_cb(int, int, void*, int) { vFensterMuster(vInitFehler); }
 void vKonfHandBed_cb(int, int, void*, int) { vFensterMuster(vInitHandbedParam); }
 void vKonfTempMessEinst_cb(int, int, void*, int) { vFensterMuster(vInitTempMessungEinst); }
-void vKonfWerkLaden_cb(int, int, void*, int) { vFensterMuster(vLoadDefParam); }
+// The status tick stays out while the module loads and stores its factory
+// set and the program reads it again; the channels' live values are laid
+// out anew for the set read.
+void vKonfWerkLaden_cb(int, int, void*, int) {
+    const int vorher = cGetKomFlag();
+    uiSuspendTimerCallbacks();
+    vLoadDefParam();
+    if (const auto& zeigen = rProgramHooks().showOnLineDaten) zeigen(cGetKomFlag(), 0);
+    uiResumeTimerCallbacks();
+    vRefreshMenu(aenderung(vorher));
+}
 void vKonfWerkSave_cb(int, int, void*, int) { vFensterMuster(vSaveDefParam); }
 void vKonfBusWerkSave_cb(int, int, void*, int) { vFensterMuster(vSaveBusDefParam); }
 void vKonfClearEEPROM_cb(int, int, void*, int) { vFensterMuster(vClearEEPROMFunkt); }

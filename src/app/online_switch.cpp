@@ -13,6 +13,7 @@
 #include "app/startup_read.h"
 #include "app/status_tick.h"
 #include "app/version_check.h"
+#include "catalogue/hardware_checks.h"
 #include "catalogue/limit_test.h"
 #include "catalogue/selection.h"
 #include "catalogue/transfer_groups.h"
@@ -31,6 +32,7 @@
 #include "mainwin/transfer_choice.h"
 #include "ui/help.h"
 #include "ui/message_box.h"
+#include "ui/ui.h"
 
 namespace {
 
@@ -44,6 +46,7 @@ enum : int {
     KONFIG_POS_LAYOUT = 24,
 };
 constexpr int kHilfeKeineKommunikation = 90600;
+constexpr int kMeldungOk = 0, kArtWarnung = 4;  // a message box's OK button, a warning
 constexpr int kIdentitaet[] = {10541, 10542, 10543, 10544};
 constexpr int kGeraeteName = 10087;
 // LPH modules do not support these controller modes.
@@ -316,13 +319,18 @@ struct DatensatzVorher {
     int definierteGeneration = 1;
     WerteSchnappschuss werte;
     OrvadefSicherung zustand;
+    std::string name;
 
     DatensatzVorher() : familie(iGetDevice()), definierteGeneration(cGetDefinedQVLFlag()) {
         for (int nr : kIdentitaet) werte.merke(nr);
         // The module's name, which the connection test takes from the module it opens.
         werte.merke(kGeraeteName);
         werte.merkeLeseumfang(MasterParamList());
+        cGetParamValue(kGeraeteName, 0, &name, nullptr, nullptr);
     }
+    // The set's name (a file brings its own), which ending the connection
+    // puts back to the default.
+    void nameZurueck() const { cSetParamValue(kGeraeteName, 0, name.c_str(), 0, 0.0); }
     // A refused or cancelled send: the family, the values and the flags
     // decoded from the set's configuration string again.
     void zurueck() const {
@@ -471,8 +479,7 @@ void meldeErgebnis(int r, int mode, bool busHinweis) {
 // rate that a failed first-generation send resets stay reset.
 int senden(int mode, char batch, bool versteckt, const DatensatzVorher* vorher) {
     vSetTabChangeFreigabe(0);
-    // The solenoid values convert by the channel that drives them, found
-    // among the free channels: those of the set that goes out.
+    // The free channels of the set that goes out.
     vFreieKanaeleVomSatz();
     if (hooks().checkIndividuelleDaten) hooks().checkIndividuelleDaten();
     if (mode == ONOFF_MENU)
@@ -482,9 +489,23 @@ int senden(int mode, char batch, bool versteckt, const DatensatzVorher* vorher) 
                                  "Pendant l'envoi des paramètres toutes les sorties de bobines sont bloquées!"),
                      -1);
     cTestAnaEinSigTypBenEing(1);
+    // A channel on a solenoid output the module does not have would send the
+    // solenoid it drove by another unit's factor: it goes back to its default
+    // before anything is written, and the user is told.
+    if (const auto ohneMagnet = psMagnetZuordnungBereinigen(); !ohneMagnet.empty()) {
+        const std::string text = sMagnetZuordnungText(ohneMagnet);
+        if (cGetBatchFlag()) uiReportUnattended("", text);
+        else iShowMeldung(kMeldungOk, kArtWarnung, 1, "", text, -1);
+    }
     bool busHinweis = false;
     bool busStandard = false;
+    // A solenoid's values convert by the channel that drives it. While the set
+    // goes out that channel is looked for among all the module's channels, as
+    // a read looks for it when the set comes back: a solenoid that a channel
+    // beyond the free ones drives converts alike both ways.
+    vAlleKanaeleFrei();
     int r = cGetQVLV2Flag() == 1 ? sequenzA(batch, busHinweis) : sequenzB(busHinweis, busStandard);
+    vFreieKanaeleVomSatz();
     bool fehler = r != 0;
     if (fehler) {
         // A send that ends early gives back the bits that framed it while the
@@ -565,6 +586,7 @@ int iChangeOnOffLine(int mode, char batch) {
     const auto ablehnen = [&](bool fehlerCode) {
         vorher.zurueck();
         vKomAbbruch();
+        vorher.nameZurueck();
         vInitHelpFile();
         if (fehlerCode) vSetOrvaError(ORVA_ERR_SENDEN);
         return ONOFF_NICHTS;

@@ -28,6 +28,7 @@
 #include "comm/profile_transfers.h"
 #include "mainwin/live_values_display.h"
 #include "mainwin/main_panel.h"
+#include "mainwin/service_password.h"
 #include "mainwin/steering_panel.h"
 #include "mainwin/update_check.h"
 #include "parwin/form_builder.h"
@@ -118,6 +119,8 @@ void vProgrammStrassenAnmelden() {
         if (ev.control == MAIN_TIMER && ev.kind == UI_EVENT_TIMER_TICK) return iGetKartenStatus_cb(ev), 1;
         if (ev.control == MAIN_TIMER_ENABLE) return TimerEnable(ev), 1;
         if (ev.control == MAIN_TASTE_HIDDEN_0) return HWEnable(ev), 1;
+        if (ev.control == 0 && ev.kind == UI_EVENT_KEY && ev.data1 == kServiceTaste && ev.data2 == kServiceModifier)
+            return HWEnable(UiEvent{ev.panel, MAIN_TASTE_HIDDEN_0, UI_EVENT_COMMIT}), 1;
         if (ev.control == MAIN_TAB_KANAL) return iChangeKanalNr_cb(ev);
         if (ev.control == 0) PanelCallback(ev);
         return 1;

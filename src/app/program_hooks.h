@@ -36,8 +36,9 @@ struct ProgramHooks {
     std::function<int(std::string& konfig, int wizard)> funktionWahl;
     std::function<int()> showKVREinAus;  // iShowKVREinAus: 1 apply the maker's presets
 
-    // ---- parameter files: cWerteSpeichern (mode 0 with the file dialog, 1 to
-    // the named file); 1 saved, 0 not.
+    // ---- parameter files: cWerteSpeichern with its mode (0 the file dialog,
+    // 1 the set's own file or the dialog when it is in none, 2 the given
+    // file, which no other mode looks at); 1 saved, 0 not.
     std::function<int(int mode, const std::string& file)> werteSpeichern;
     std::function<int()> saveKonfigFile;  // iSaveKonfigFile
 

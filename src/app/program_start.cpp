@@ -33,9 +33,12 @@ void vProgrammVorbereiten() {
     vParamDateiDiensteAnmelden();
     vProgrammStrassenAnmelden();
     // The exit's and the new data set's save question write through the parameter files.
+    // The mode decides where: the path counts for a save to a given path only,
+    // never for the set's own file (which may lie in another folder than the
+    // working one).
     rProgramHooks().werteSpeichern = [](int mode, const std::string& file) {
-        const int modus = file.empty() ? mode : SPEICHERN_PFAD;
-        return static_cast<int>(cWerteSpeichern(modus, file.c_str(), kProgrammName, pcGetProgramVersion()));
+        const char* pfad = mode == SPEICHERN_PFAD ? file.c_str() : nullptr;
+        return static_cast<int>(cWerteSpeichern(mode, pfad, kProgrammName, pcGetProgramVersion()));
     };
 }
 
@@ -52,6 +55,12 @@ StartDienste sStartDienste() {
     };
     d.werteSpeichern = [](const std::string& file) {
         return static_cast<int>(cWerteSpeichern(SPEICHERN_PFAD, file.c_str(), kProgrammName, pcGetProgramVersion()));
+    };
+    d.speicherZielPruefen = [](const std::string& file) {
+        const int grund = iSpeicherZielGrund(file);
+        if (grund == 0) return 1;
+        vMeldeSpeicherFehler(grund);
+        return 0;
     };
     return d;
 }

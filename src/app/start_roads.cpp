@@ -38,17 +38,30 @@ void vOfflineWeg(const Kommandozeile& k, const StartDienste& d) {
     }
 }
 
+// "save" needs a file name; a name the system cannot take is refused whole,
+// never cut to another file's name; a file that could not be written (its
+// folder missing or closed to the user) is refused with the save's message.
+bool bSpeicherbar(const std::string& datei, const StartDienste& d) {
+    if (datei.empty() || bPfadZuLang(datei)) return false;
+    return !d.speicherZielPruefen || d.speicherZielPruefen(datei) == 1;
+}
+
 void vOnlineWeg(const Kommandozeile& k, const StartDienste& d) {
+    // A file "save" cannot write is refused before the module is read: a
+    // batch run ends there, an interactive one reads the module and saves nothing.
+    bool speichern = k.save;
+    if (speichern && !bSpeicherbar(k.saveDatei, d)) {
+        vSetOrvaError(ORVA_ERR_SPEICHERN);
+        if (k.noshow) return;
+        speichern = false;
+    }
     if (d.orvaInit)
         d.orvaInit(START_INIT_LESEN, k.noshow ? 1 : 0);
     else
         vSetOrvaError(ORVA_ERR_LESEN);
     vSetEnableLVDTKom(0);
-    if (!k.save || iGetOrvaError() == ORVA_ERR_LESEN) return;
-    // "save" needs a file name; a name the system cannot take is refused
-    // whole, never cut to another file's name.
-    const bool gespeichert = !k.saveDatei.empty() && !bPfadZuLang(k.saveDatei) && d.werteSpeichern &&
-                             d.werteSpeichern(k.saveDatei) == 1;
+    if (!speichern || iGetOrvaError() == ORVA_ERR_LESEN) return;
+    const bool gespeichert = d.werteSpeichern && d.werteSpeichern(k.saveDatei) == 1;
     if (!gespeichert) vSetOrvaError(ORVA_ERR_SPEICHERN);
 }
 

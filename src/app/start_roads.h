@@ -2,7 +2,8 @@
 // The roads of the program's start: after the command line and the settings
 // file, a firmware download that ends the run, an off-line start with a
 // parameter file or a new data set (sent to the module on "send"), or an
-// on-line start that reads the module (and saves the set on "save"). A batch
+// on-line start that reads the module (and saves the set on "save"; a file
+// that cannot be written is refused before the read). A batch
 // run ("noshow") ends with the program error code; otherwise the interactive
 // road follows in main.
 
@@ -22,6 +23,9 @@ struct StartDienste {
     std::function<int(int mode, int batch)> changeOnOffLine;  // going on-line to send (iChangeOnOffLine)
     std::function<int(const std::string& file)> werteLaden;     // 1 loaded (cWerteLaden)
     std::function<int(const std::string& file)> werteSpeichern; // 1 saved (cWerteSpeichern)
+    // 1 when a save could write the file; otherwise the refusal was shown.
+    // Not wired: the save alone judges.
+    std::function<int(const std::string& file)> speicherZielPruefen;
     std::function<int(const std::string& hexFile)> firmwareDownload;  // 0 done
 };
 

@@ -4,6 +4,7 @@
 #include "app/startup_read.h"
 
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <string>
 
@@ -26,6 +27,7 @@
 #include "core/device_state.h"
 #include "core/shared_texts.h"
 #include "files/file_services.h"
+#include "files/parameter_save.h"
 #include "mainwin/allocation_list.h"
 #include "mainwin/check_reports.h"
 #include "mainwin/function_selection.h"
@@ -48,7 +50,6 @@ enum : int {
     P_DATEINAME = 10643,
     P_GERAETENAME = 10087,
 };
-constexpr int kFreieKanaeleBeimLesen = 7;
 constexpr int kHilfeLesefehler = 90600;
 constexpr int kHilfeFremdAenderung = 70250;
 
@@ -200,8 +201,8 @@ int konfigwerteV1() {
             r = cReadAutoSingleValue(P_REGLER_ART, c, nullptr);
             double min = 0.0, max = 0.0;
             const double wert = zahlWert(P_REGLER_ART, c);
-            const bool hatMin = cGetParamMinVal(&min, P_REGLER_ART, c) == 1;
-            const bool hatMax = cGetParamMaxVal(&max, P_REGLER_ART, c) == 1;
+            const bool hatMin = bGetParamLimit(P_REGLER_ART, c, false, &min);
+            const bool hatMax = bGetParamLimit(P_REGLER_ART, c, true, &max);
             if (r == 0 && ((hatMin && wert < min) || (hatMax && wert > max))) {
                 iShowMeldung(0, 4, 0, "",
                              sSprachText("Die Parameter auf der angeschlossenen Kelvarin-Elektronik sind ungültig!\n"
@@ -211,9 +212,10 @@ int konfigwerteV1() {
                                          "Les paramètres sur la Kelvarin-éléctronique connectée ne sont pas "
                                          "valides!\nS'il vous plaît re-paramétrer l'unité."),
                              -1);
-                double def = 0.0;
+                // The displayed unit is a whole number: its default comes as one.
+                std::int32_t def = 0;
                 cGetParamDefVal(&def, P_REGLER_ART, c);
-                cSetParamValue(P_REGLER_ART, c, nullptr, static_cast<int>(def), def);
+                cSetParamValue(P_REGLER_ART, c, nullptr, def, def);
                 r = ROAD_KONFIG_UNGUELTIG;
             }
         }
@@ -322,6 +324,10 @@ int leseVersuch(int batch, bool& abbruch, bool& nichtGleich) {
     if (hooks().checkIndividuelleDaten) hooks().checkIndividuelleDaten();
     if (r != ROAD_OK) return r;
     int ergebnis = 0;
+    // The module's set may use other channels than the set held: while it
+    // comes in, a solenoid's channel is looked for among all the module's
+    // channels, in a re-read too.
+    vAlleKanaeleFrei();
     {
         // The whole set is one reading: remembered once, put back as a whole.
         WerteLesung lesung;
@@ -360,10 +366,6 @@ int leseMitWiederholung(int mode, int batch, bool& abbruch, bool& beendet) {
             if (ergebnis != kKomTestVerbunden) break;
         }
         for (;;) {
-            // The module's set may use other channels than the set held: while
-            // it comes in, a solenoid's channel is looked for among all of them,
-            // in a re-read too.
-            vSetAnzFreiKanaele(kFreieKanaeleBeimLesen);
             ergebnis = leseVersuch(batch, abbruch, nichtGleich);
             if (ergebnis == 0 || !abbruch || ergebnis == ROAD_KONFIG_UNGUELTIG) break;
             if (bFrageKommAbbrechen()) break;
@@ -489,8 +491,6 @@ void neuerSatzDefaults() {
 }  // namespace
 
 int iFensterNeu(int ask, int kind) {
-    std::string datei;
-    cGetParamValue(P_DATEINAME, 0, &datei, nullptr, nullptr);
     const auto& h = hooks();
     // The changes of the set before are dropped only once the new set is made:
     // a question closed on the way leaves them as unsaved as they were.
@@ -504,7 +504,9 @@ int iFensterNeu(int ask, int kind) {
                                   "Voulez-vous enregistrer les données dans un fichier?");
         const int antwort = iShowMeldung(ask == 1 ? 2 : 3, 1, 0, "", frage, -1);
         if (antwort == 2) {
-            if (iWerteSpeichern(zuDatei ? 1 : 0, datei) != 1) return 0;
+            // As File > Save: the set's own file where it was loaded from,
+            // the file dialog for a set in no file.
+            if (iWerteSpeichern(SPEICHERN_DATEI, "") != 1) return 0;
         } else if (antwort == 1 || ask == 1) {
             verwerfen = true;
         } else {

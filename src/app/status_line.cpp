@@ -114,11 +114,10 @@ void vSetFehlerRahmenHandler(std::function<void(int, int)> handler) { g_fehlerRa
 
 void vRefreshStatusLine() {
     const bool online = cGetKomFlag() != 0;
-    // Before any module has answered there is no link to name: off-line
-    // without a module the field stays empty.
+    // The interface the program talks over, whether a module answers or
+    // not: with a port set, its name is what tells the user where it looks.
     std::string schnittstelle;
-    if (!online && cGetDemoFlag() == 0 && cGetModulGeantwortetFlag() == 0) schnittstelle.clear();
-    else if (cGetInterface() == 1) schnittstelle = cGetQVLV2Flag() ? "USB (v2)" : "USB (v1)";
+    if (cGetInterface() == 1) schnittstelle = cGetQVLV2Flag() ? "USB (v2)" : "USB (v1)";
     else schnittstelle = pcGetRS232Port();
     schreibe(kZeileProgramm, 1, schnittstelle);
     schreibe(kZeileProgramm, 2, online ? "ON-Line" : "OFF-Line", online ? STATUS_FARBE_GRUEN : STATUS_FARBE_ROT);

@@ -3,10 +3,12 @@
 #include "catalogue/catalogue.h"
 #include "catalogue/module_requests.h"
 #include "catalogue/limits.h"
+#include "catalogue/names.h"
 #include "catalogue/value_texts.h"
 #include "core/device_state.h"
 #include "ui/message_box.h"
 
+#include <cstdint>
 #include <cstring>
 #include <utility>
 #include "catalogue/state_params.h"
@@ -212,3 +214,47 @@ std::vector<AnaEinBefund> psPruefeAnaEinSigTyp()
 }
 
 const std::vector<AnaEinBefund>& psGetAnaEinBefunde() { return g_anaEinBefunde; }
+
+std::vector<MagnetZuordnungBefund> psMagnetZuordnungBereinigen()
+{
+    constexpr int kKeiner = 255;  // a side on no solenoid output
+    // The solenoids the module has, as the limit test and the transfers count them.
+    const int magnete = cGetAnzahlMagnete();
+    const auto vorhanden = [magnete](int ausgang) { return ausgang >= 0 && ausgang < magnete; };
+    std::vector<MagnetZuordnungBefund> befunde;
+    for (int kanal = 0; kanal < static_cast<int>(cGetAnzAktKanaele()) && kanal < 8; ++kanal) {
+        for (int nr : {901, 902}) {
+            int wert = kKeiner;
+            if (cGetParamValue(nr, kanal, nullptr, &wert, nullptr) != 0) continue;
+            if (wert == kKeiner || vorhanden(wert)) continue;
+            std::int32_t vorgabe = kKeiner;
+            cGetParamDefVal(&vorgabe, nr, kanal);
+            if (vorgabe != kKeiner && !vorhanden(vorgabe)) vorgabe = kKeiner;
+            cSetParamValue(nr, kanal, nullptr, vorgabe, 0.0);
+            befunde.push_back({kanal, nr, wert, vorgabe});
+        }
+    }
+    return befunde;
+}
+
+std::string sMagnetZuordnungText(const std::vector<MagnetZuordnungBefund>& befunde)
+{
+    std::string t = sprache("Die Kelvarin-Elektronik hat diese Magnetausgänge nicht:",
+                            "The Kelvarin-Electronic does not have these solenoid outputs:",
+                            "La Kelvarin-éléctronique n'a pas ces sorties de bobine:");
+    t += "\n";
+    // A message box shows at most ten lines.
+    constexpr std::size_t kMaxGezeigt = 6;
+    for (std::size_t i = 0; i < befunde.size() && i < kMaxGezeigt; ++i) {
+        const auto& b = befunde[i];
+        std::string name;
+        cGetParamName(name, b.nr, b.kanal, 0);
+        t += std::string(sprache("Kanal ", "Channel ", "Canal ")) + std::to_string(b.kanal + 1) + ": " + name + " " +
+             wertText(b.nr, b.kanal, b.alt) + " -> " + wertText(b.nr, b.kanal, b.neu) + "\n";
+    }
+    if (befunde.size() > kMaxGezeigt)
+        t += "... (" + std::to_string(befunde.size() - kMaxGezeigt) + sprache(" weitere)", " more)", " de plus)") + "\n";
+    t += sprache("Sie wurden auf ihre Vorgabewerte gesetzt.", "They were set to their default values.",
+                 "Elles ont été mises à leurs valeurs par défaut.");
+    return t;
+}

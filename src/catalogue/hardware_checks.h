@@ -36,3 +36,23 @@ std::vector<AnaEinBefund> psPruefeAnaEinSigTyp();
 
 // The findings of the last check.
 const std::vector<AnaEinBefund>& psGetAnaEinBefunde();
+
+// A channel's solenoid output (901 side A, 902 side B) that names an output
+// the module does not have. Its values could not be converted by a channel
+// that drives it: the solenoid the channel drove would go out by another
+// unit's factor, and a read would show nothing amiss.
+struct MagnetZuordnungBefund {
+    int kanal = 0;       // channel, from 0
+    int nr = 0;          // 901 or 902
+    int alt = 0;         // the output the set named
+    int neu = 0;         // what the set names now (the default, or 255 "not used")
+};
+
+// Puts every such assignment of the module's channels back to its default
+// (255 "not used" where the default names no output the module has) and
+// returns the findings, in channel order.
+std::vector<MagnetZuordnungBefund> psMagnetZuordnungBereinigen();
+
+// The findings as a text for the user: what was found, line by line, and
+// what the set holds now.
+std::string sMagnetZuordnungText(const std::vector<MagnetZuordnungBefund>& befunde);

@@ -2,6 +2,9 @@
 // hand. The rule cells call the helpers of rule_helpers.h; the rows are checked
 // against table_rows.h by the catalogue tests.
 #include "catalogue/state_services.h"
+
+#include <algorithm>
+
 #include "catalogue/rule_helpers.h"
 
 namespace parrules {
@@ -637,9 +640,12 @@ RV maxRule(int nr, int idx)
     case 1002:
     case 1820:
     case 10805:
+        return LV(3.0, 0);
+    // The telegram and J1939 entry of every active channel: the store keeps
+    // eight, and an entry past this maximum would be taken for entry 0.
     case 31001:
     case 32001:
-        return LV(3.0, 0);
+        return LV(static_cast<double>(std::max(0, cGetAnzAktKanaele() - 1)), 0);
     case 130:
     case 202:
     case 205:

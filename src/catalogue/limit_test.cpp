@@ -93,6 +93,20 @@ bool geschuetzt(int nr) { return cGetLVDTParameter(nr) != 0; }
 
 bool istPdoPruefParameter(int nr) { return (nr >= 30003 && nr <= 30006) || (nr >= 30008 && nr <= 30011); }
 
+// PDOs 1 to 4 are tested whole; those past them as far as they map entries.
+constexpr int kPdosImmerGeprueft = 4;
+
+// Whether a mapping entry of the current PDO is one its count of entries
+// (30002 receive, 30007 transmit) takes; every other PDO value always is.
+bool pdoEintragBenutzt(int nr)
+{
+    if (!istPdoPruefParameter(nr))
+        return true;
+    const bool empfang = nr <= 30006;
+    const int eintrag = nr - (empfang ? 30003 : 30008);
+    return eintrag < iGetIntParamValue(empfang ? 30002 : 30007, 0, 1);
+}
+
 // The recorder's settings name no card type in their tags: they exist on
 // every card type of a module that has a recorder, and are tested there (a
 // sample time below the module's minimum, for one).
@@ -261,7 +275,13 @@ void pruefeParameter(Pruefer& p, int nr, int typ, int kanal, int gruppe)
     case kArrayController: {
         const int regler = kanal < cGetAnzAktRegler() ? kanal : 0;
         ort.index = ort.kanal = ort.regler = regler;
+        // A controller's limits follow its own settings (the signal type of
+        // its feedback ...): a channel beyond the active controllers tests
+        // the first controller's value by that controller's, as its own
+        // channel does, then takes its channel back.
+        if (regler != kanal) waehleKanal(regler);
         p.pruefe(nr, typ, ort);
+        if (regler != kanal) waehleKanal(kanal);
         break;
     }
     case kArraySolenoid:
@@ -292,9 +312,15 @@ void pruefeParameter(Pruefer& p, int nr, int typ, int kanal, int gruppe)
     case kArrayPdo:
         if (gruppe != 0 && gruppe != 188)
             break;
-        for (int pdo = 1; pdo <= 4; ++pdo) {
+        // Every PDO that a transfer moves (1 to the family's last).
+        for (int pdo = 1; pdo < iGetMaxAnzPDO(-1); ++pdo) {
             // A PDO number the module does not have is refused and not tested.
             if (cSetPdoNr(pdo) != 0)
+                continue;
+            // A PDO past the fourth maps nothing from the factory (its entries
+            // 0, below their limits): its mapping entries are tested as far
+            // as its count of entries takes them.
+            if (pdo > kPdosImmerGeprueft && !pdoEintragBenutzt(nr))
                 continue;
             Ort o;
             o.sequenz = o.pdo = pdo;

@@ -1,5 +1,6 @@
 #include "catalogue/limits.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -13,9 +14,15 @@
 #include "catalogue/rule_helpers.h"
 #include "catalogue/scaling.h"
 #include "catalogue/recording_signals.h"
+#include "catalogue/transfer_groups.h"
+#include "catalogue/transfer_lists.h"
 #include "catalogue/value_store.h"
 
 namespace {
+
+// Request kinds of a second-generation write (high nibble of the request code).
+constexpr int kPkeZweiBytes = 0x20, kPkeViertBytes = 0x30, kPkeEinByte = 0xA0;
+constexpr int kJahrParam = 33009;
 
 // Written to 1501 by the temperature-statistics window: all 32 bits set.
 constexpr double kStatistikResetWert = 4294967295.0;
@@ -118,6 +125,105 @@ double rangeCheck(double v, int kind, bool isLimit, bool isMin)
     return v;
 }
 
+// The lower limit as the catalogue gives it, before the write field is
+// taken into account.
+bool catalogueMin(int nr, int index, double& v)
+{
+    const parrules::RV r = parrules::minRule(nr, index);
+    if (!r.has || r.isText)
+        return false;
+    v = rangeCheck(r.v, r.kind, true, true);
+    return true;
+}
+
+// A type-12 value that can be negative travels signed.
+bool wireSigned(int nr, int type)
+{
+    if (type != 12)
+        return false;
+    double lo = 0.0;
+    if (!catalogueMin(nr, 0, lo))
+        return false;
+    // The catalogue's "no lower limit" lies far below any wire value.
+    return lo < 0.0 && lo >= static_cast<double>(std::numeric_limits<std::int32_t>::min());
+}
+
+bool writtenInSecondGeneration(int nr)
+{
+    int group = 0;
+    if (iGetParamGruppeMC(&group, nr) < 0)
+        return false;
+    char access[4] = {};
+    vGetParameterWRStatus(nr, access);
+    return std::strchr(access, 'w') != nullptr;
+}
+
+// What a second-generation module holds of nr, in program units: the range
+// of the field its write request carries (16 bits on a family whose numbers
+// are that wide, one byte for a flag word ...), through the parameter's
+// factor. False when the field takes every value of the limits' type, when
+// the conversion is not linear, or when the factor is the module's own and
+// not known off-line.
+bool wireRange(int nr, int index, double& lo, double& hi)
+{
+    if (cGetQVLV2Flag() != 1 || oneByteLimits(nr) || cGetParamUnsignedLimits(nr) || !writtenInSecondGeneration(nr))
+        return false;
+    int idx = std::max(index, 0), type = 0, length = 0;
+    unsigned char pke = 0;
+    if (!ucGetPKEWert(nr, 1, &idx, &pke, &type, &length))
+        return false;
+    const int kind = pke & 0xF0;
+    const OutKind out = outKindOf(nr, idx);
+    double devLo = 0.0, devHi = 0.0;
+    if (out == OutKind::Int) {
+        // The year travels less 1900; an integer of four bytes fits whole.
+        if (nr == kJahrParam || kind == kPkeViertBytes)
+            return false;
+        if (kind == kPkeZweiBytes) {
+            devLo = -32768.0;
+            devHi = 65535.0;
+        } else if (kind == kPkeEinByte) {
+            devLo = -128.0;
+            devHi = 255.0;
+        } else {
+            return false;
+        }
+        double f = 1.0;
+        if (cGetParamFaktor(&f, nr) != 0)
+            return false;
+        lo = devLo;
+        hi = devHi;
+        return true;
+    }
+    if (out != OutKind::Double)
+        return false;
+    const bool signedField = type == 3 || type == 5 || wireSigned(nr, type);
+    if (kind == kPkeZweiBytes) {
+        devLo = signedField ? -32768.0 : 0.0;
+        devHi = signedField ? 32767.0 : 65535.0;
+    } else if (kind == kPkeViertBytes) {
+        devLo = signedField ? static_cast<double>(std::numeric_limits<std::int32_t>::min()) : 0.0;
+        devHi = signedField ? static_cast<double>(std::numeric_limits<std::int32_t>::max())
+                            : static_cast<double>(std::numeric_limits<std::uint32_t>::max());
+    } else if (kind == kPkeEinByte) {
+        devLo = 0.0;
+        devHi = 255.0;
+    } else {
+        return false;
+    }
+    double f = 1.0;
+    const signed char code = cGetParamFaktor(&f, nr);
+    if (code == 0)
+        f = 1.0;
+    else if (code != 1 || f == 0.0 || std::isnan(f))
+        return false;
+    if (iGetParamFaktorNr(nr, idx) > 0 && cGetKomFlag() != 1)
+        return false;
+    lo = std::min(devLo * f, devHi * f);
+    hi = std::max(devLo * f, devHi * f);
+    return true;
+}
+
 char writeLimit(void* out, int nr, int index, bool isMin)
 {
     if (textLimitsOnly(nr))
@@ -127,7 +233,11 @@ char writeLimit(void* out, int nr, int index, bool isMin)
         return 0;
     if (out == nullptr)
         return 1;
-    const double v = rangeCheck(r.v, r.kind, true, isMin);
+    double v = rangeCheck(r.v, r.kind, true, isMin);
+    // A limit never lets through a value the module's field cannot hold.
+    double lo = 0.0, hi = 0.0;
+    if (wireRange(nr, index, lo, hi))
+        v = std::clamp(v, lo, hi);
     if (oneByteLimits(nr)) {
         *static_cast<unsigned char*>(out) = static_cast<unsigned char>(toInt32(v));
         return 1;
@@ -447,16 +557,35 @@ RV defHand(int nr, int idx)
 char cGetParamMinVal(void* out, int nr, int index) { return writeLimit(out, nr, index, true); }
 char cGetParamMaxVal(void* out, int nr, int index) { return writeLimit(out, nr, index, false); }
 
+bool bGetParamLimit(int nr, int index, bool max, double* out)
+{
+    alignas(double) unsigned char buf[sizeof(double)] = {};
+    if (writeLimit(buf, nr, index, !max) != 1)
+        return false;
+    double v = 0.0;
+    if (oneByteLimits(nr)) {
+        v = buf[0];
+    } else if (outKindOf(nr, index) == OutKind::Double) {
+        std::memcpy(&v, buf, sizeof v);
+    } else if (outKindOf(nr, index) == OutKind::Int) {
+        std::int32_t i = 0;
+        std::memcpy(&i, buf, sizeof i);
+        v = cGetParamUnsignedLimits(nr) != 0 ? static_cast<double>(static_cast<std::uint32_t>(i)) : i;
+    } else {
+        // A parameter whose limits are texts has no number to give.
+        return false;
+    }
+    if (out != nullptr)
+        *out = v;
+    return true;
+}
+
 char cGetParamWireSigned(int nr)
 {
     int type = -1;
-    if (!pvGetParamInfo(&type, nr, 0) || type != 12)
+    if (!pvGetParamInfo(&type, nr, 0))
         return 0;
-    double lo = 0.0;
-    if (!cGetParamMinVal(&lo, nr, 0))
-        return 0;
-    // The catalogue's "no lower limit" lies far below any wire value.
-    return lo < 0.0 && lo >= static_cast<double>(std::numeric_limits<std::int32_t>::min()) ? 1 : 0;
+    return wireSigned(nr, type) ? 1 : 0;
 }
 
 char cGetParamDefVal(void* out, int nr, int index)

@@ -9,6 +9,13 @@
 char cGetParamMinVal(void* out, int nr, int index);
 char cGetParamMaxVal(void* out, int nr, int index);
 
+// The minimum (max false) or maximum of nr at index as a number, whatever
+// form the two lookups above write it in: an integer parameter's limit comes
+// back as that integer (unsigned where its limits span the unsigned range),
+// never as the bits of an integer read as a double. False, and out left as it
+// is, when the catalogue holds no such limit.
+bool bGetParamLimit(int nr, int index, bool max, double* out);
+
 // Writes the default of nr at index when the catalogue holds one (text
 // parameters get a zero-terminated text) and leaves out unchanged otherwise.
 // Always returns 0. Asking the default of 801 also resets 508, 10507 and 514

@@ -94,6 +94,21 @@ bool inUse(int nr, int channel, int element, int& value)
     return false;
 }
 
+// Whether an assignment in use counts in the assignment lists. The selection
+// inputs of the fixed values count only while they choose fixed values (601 =
+// 1): with profiles or teach-in they stay out of the lists, and the profile
+// control inputs never count, since the maker's standard set gives them the
+// inputs of manual operation. So choosing profiles or teach-in for the fixed
+// values never finds those inputs taken twice.
+bool listed(int nr, int channel)
+{
+    switch (nr) {
+    case 602: case 603: case 604: return at(601, channel) == 1;
+    case 628: case 629: case 630: return false;
+    default: return true;
+    }
+}
+
 }  // namespace
 
 void vSetSeqAktivAusgangHandler(SeqAktivAusgangFn fn) { seqHandler() = fn; }
@@ -180,7 +195,7 @@ char cGetZuordnungAktiv(int nr, int channel, int element)
 int iGetListenValue(int nr, int channel, int element, int upper)
 {
     int value = -1;
-    if (!inUse(nr, channel, element, value))
+    if (!inUse(nr, channel, element, value) || !listed(nr, channel))
         return -1;
     if (value == kNichtBenutzt)
         return -1;

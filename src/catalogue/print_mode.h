@@ -7,17 +7,21 @@ unsigned char ucGetPrintOK(int nr);
 
 // The input or output number that assignment parameter nr holds for channel
 // (physical numbers below 128 with upper 0, internal signals from 128 with
-// upper non-zero), or -1 when unused or not in use. element is the sequence
-// for parameter 190 (channel is then the profile) and the solenoid driver
-// (0 first, 1 second) for 904.
+// upper non-zero), or -1 when unused, not in use or not counted in the lists.
+// element is the sequence for parameter 190 (channel is then the profile) and
+// the solenoid driver (0 first, 1 second) for 904. The assignment lists and
+// their double-assignment check read this: a function in use by
+// cGetZuordnungAktiv counts, except the selection inputs of the fixed values
+// while they do not choose fixed values (601 other than 1) and the profile
+// control inputs (628 to 630), which never count.
 int iGetListenValue(int nr, int channel, int element, int upper);
 
 // Whether the function that assignment parameter nr gives an input or output
 // to takes it on channel: 1 when the function is switched by (or reads) what
 // nr names, 0 when it is off, on without its input, or absent. An enable
 // switched "external" or "external inverted" takes its input; so do the fixed
-// command values in modes 1, 2 and 4. The main panel's block states, the
-// assignment lists and their double-assignment check all ask this one rule.
+// command values in modes 1, 2 and 4 and the profile control in mode 2. The
+// main panel's block states ask this rule.
 char cGetZuordnungAktiv(int nr, int channel, int element);
 
 // The index nr's value is kept under for channel: the channel, or for the

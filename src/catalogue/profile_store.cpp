@@ -347,6 +347,12 @@ int iTestProfilBegrenzungen(int profile, int* seq, int* which)
     const double maxGeschw = maximum(kParGeschw);
     const double maxBeschl = maximum(kParBeschl);
     const auto ausserhalb = [](double v, double max) { return v > max || v < 0.0; };
+    // The command value has limits of its own (on some families the module
+    // holds no more than 16 bits of it): one beyond them would reach the
+    // module as its limit, not as the profile holds it.
+    double minSoll = 0.0, maxSoll = 0.0;
+    const bool sollGrenzen =
+        cGetParamMinVal(&minSoll, kParSollPos, 0) == 1 && cGetParamMaxVal(&maxSoll, kParSollPos, 0) == 1;
     const Liste& l = liste(profile);
     int n = 0;
     for (auto it = l.begin(); std::next(it) != l.end(); ++it, ++n) {
@@ -354,6 +360,7 @@ int iTestProfilBegrenzungen(int profile, int* seq, int* which)
         if (ausserhalb(it->dGeschw, maxGeschw)) fehler = 1;
         else if (ausserhalb(it->dBeschl, maxBeschl)) fehler = 2;
         else if (ausserhalb(it->dVerzoeg, maxBeschl)) fehler = 3;
+        else if (sollGrenzen && (it->dSollPos < minSoll || it->dSollPos > maxSoll)) fehler = 4;
         if (fehler) {
             if (seq) *seq = n;
             if (which) *which = fehler;
@@ -370,9 +377,9 @@ int iTestProfilGrenzwerte(int mode)
                     "WARNING: One or more profile parameters are\nout of the range of drive parameter limits !",
                     "ATTENTION: Les paramètres d'un ou de plusieurs\nprofils sont hors de la gamme des valeurs limites !");
     const auto detail = [](int profile, int seq, int which) {
-        static constexpr int kPar[] = {kParGeschw, kParBeschl, kParVerzoeg};
+        static constexpr int kPar[] = {kParGeschw, kParBeschl, kParVerzoeg, kParSollPos};
         std::string name;
-        cGetParamName(name, kPar[std::clamp(which, 1, 3) - 1], 0, 0);
+        cGetParamName(name, kPar[std::clamp(which, 1, 4) - 1], 0, 0);
         const std::string text = sSprachText("Profilnummer: ", "Profile number: ", "Profil no.: ") +
                                  std::to_string(profile) + "   " +
                                  sSprachText("Sequenznummer: ", "Sequence number: ", "Séquence no.: ") +

@@ -109,7 +109,8 @@ int iProfilBackUp(ProfilSicherung& backup, int mode);
 double dProfMaxGeschw();
 double dProfMaxBeschl();
 
-// The limit tests of the profiles against the drive maxima (186 and 187).
+// The limit tests of the profiles against the drive maxima (186 and 187)
+// and the command value's limits (185; which = 4).
 int iTestProfilBegrenzungen(int profile, int* seq, int* which);
 int iTestProfilGrenzwerte(int mode);
 // Shows (non-zero) or removes (0) the notice that the profiles are updated.

@@ -51,6 +51,37 @@ FaktReadyFn& faktReadyHandler()
     return fn;
 }
 
+// The element a factor parameter is kept at for a value of element `index`.
+int faktorElement(int n, int index) { return iGetParamArray(n) == kArrayNone ? 0 : index; }
+
+// How many elements of a factor parameter's index kind the module has.
+int faktorElemente(int n)
+{
+    switch (iGetParamArray(n)) {
+    case 1: return cGetAnzParamKanaele();
+    case 2: return cGetAnzahlMagnete();
+    case 3: return iGetMaxAnzPDO(-1) - 1;
+    case 4: return cGetAnzAktRegler();
+    default: return 1;
+    }
+}
+
+// Whether the connected module keeps factor parameter n for the element, as
+// the factor list counts the module's factors: one its card type carries (its
+// tags name the card type), for each element the module has. A factor it
+// lacks (the feedback factor of an amplifier card, a controller's factor past
+// the module's controllers) is never asked for: the program's own value
+// stands for it.
+bool modulHatFaktor(int n, int index)
+{
+    std::string tags;
+    vGetParamVersion(tags, n);
+    if (tags.find('f') == std::string::npos || tags.find(vGetOKByte()) == std::string::npos)
+        return false;
+    const int element = faktorElement(n, index);
+    return element >= 0 && element < faktorElemente(n);
+}
+
 // Whether the module's factor parameter n is known for the element `index`;
 // the communication reads it from the module when it is not.
 int faktReady(int n, int index)
@@ -106,10 +137,23 @@ void selectIndexOf(int nr, int index)
     }
 }
 
-void setChannelBelowNine(int index)
+// The factor parameter a value of nr at `index` is converted with, and
+// whether it is known (read from the module where the module keeps it and it
+// has not been read yet). The variants of the factor are judged at the
+// value's own element (its channel's controller mode, say), in both
+// directions alike. False when the module keeps the factor and it cannot be
+// read.
+bool faktorBekannt(int nr, int index)
 {
-    if (index >= 0 && index < 9)
-        cSetKanalNr(index);
+    int n = 0;
+    {
+        SelectionGuard guard;
+        selectIndexOf(nr, index);
+        n = iGetParamFaktorNr(nr, index);
+    }
+    if (n <= 0 || !modulHatFaktor(n, index))
+        return true;
+    return faktReady(n, index) >= 1;
 }
 
 bool fieldbusTextPair(int nr)
@@ -143,6 +187,22 @@ std::vector<std::string> splitFields(const char* text, std::size_t fields)
 
 void vSetFaktReadyHandler(FaktReadyFn fn) { faktReadyHandler() = fn; }
 
+signed char cGetParamFaktorBei(double* factor, int nr, int index)
+{
+    double f = 1.0;
+    signed char code = 0;
+    {
+        SelectionGuard guard;
+        const int art = iGetParamArray(nr);
+        if (art == 1 || art == 4)
+            selectIndexOf(nr, index);
+        code = cGetParamFaktor(&f, nr);
+    }
+    if (factor != nullptr)
+        *factor = f;
+    return code;
+}
+
 signed char cGetSkalParamValue(int nr, int index, std::string* text, int* iValue, double* dValue)
 {
     // A caller may ask for the one output it uses (the text of a byte row,
@@ -161,11 +221,8 @@ signed char cGetSkalParamValue(int nr, int index, std::string* text, int* iValue
         return static_cast<signed char>(r);
     const int type = typeOf(nr, index);
     if (isDoubleType(type)) {
-        if (cGetQVLV2Flag() != 0) {
-            const int n = iGetParamFaktorNr(nr, index);
-            if (n > 0 && faktReady(n, index) < 1)
-                return kFaktorNichtVerfuegbar;
-        }
+        if (cGetQVLV2Flag() != 0 && !faktorBekannt(nr, index))
+            return kFaktorNichtVerfuegbar;
         double factor = 1.0;
         signed char code = 0;
         double v = *dValue;
@@ -239,13 +296,7 @@ signed char cSetSkalParamValue(int nr, int index, const char* text, int iValue, 
     double v = dValue;
     if (isDoubleType(type)) {
         if (cGetQVLV2Flag() != 0) {
-            int n = 0;
-            {
-                SelectionGuard guard;
-                setChannelBelowNine(index);
-                n = iGetParamFaktorNr(nr, index);
-            }
-            if (n > 0 && faktReady(n, index) < 1)
+            if (!faktorBekannt(nr, index))
                 return kFaktorNichtVerfuegbar;
             if (nr == 10032 || nr == 10033)
                 storeIndex = iGetKanalNr();
@@ -448,14 +499,7 @@ void vInitFaktStruct(const char* deviceVersion)
         const int position = iGetParamGruppeMC(&group, nr);
         if (group < 0 || position < 0)
             continue;
-        int elements = 1;
-        switch (iGetParamArray(nr)) {
-        case 1: elements = cGetAnzParamKanaele(); break;
-        case 2: elements = cGetAnzahlMagnete(); break;
-        case 3: elements = iGetMaxAnzPDO(-1) - 1; break;
-        case 4: elements = cGetAnzAktRegler(); break;
-        default: break;
-        }
+        const int elements = faktorElemente(nr);
         for (int e = 0; e < elements && list.size() < kFaktCapacity; ++e)
             list.push_back(FaktEntry{nr, e, group, position, 0});
     }

@@ -14,6 +14,13 @@ signed char cGetSkalParamValue(int nr, int index, std::string* text, int* iValue
 // Device value -> program value, stored.
 signed char cSetSkalParamValue(int nr, int index, const char* text, int iValue, double dValue);
 
+// The conversion code and factor (cGetParamFaktor) of nr for its value at
+// `index`: for a channel's or a controller's value judged at that channel or
+// controller (its controller mode, its scaling), as the two conversions above
+// judge it; other values at the current selection. The selection is left as
+// it was.
+signed char cGetParamFaktorBei(double* factor, int nr, int index);
+
 // Gain of two-point scaling set 0..4 (command, feedback, command 2, feedback
 // 2, feedback 3) for a channel.
 double fFaktorBerechnung(int set, int channel);

@@ -71,13 +71,25 @@ unsigned char cSetReglerNr(int controller)
 int iGetPdoNr() { return iGetIntParamValue(30001, 0, 1); }
 unsigned char cSetPdoNr(int pdo) { return setIndex(pdo, 1, iGetMaxAnzPDO(iGetDevice()) - 1, 30001, 30024); }
 
-int iGetTgIndex() { return iGetIntParamValue(31001, 0, 1); }
+// A telegram or J1939 entry belongs to one of the module's active channels,
+// as its setter takes it: an eight-channel module has entries beyond the
+// index parameter's listed maximum (3), which must not fall back on entry 0.
+namespace {
+int indexEinesKanals(int nr)
+{
+    const int v = iGetIntParamValue(nr, 0, 0);
+    if (v >= 0 && v < static_cast<int>(cGetAnzAktKanaele())) return v;
+    return iGetIntParamValue(nr, 0, 1);
+}
+}  // namespace
+
+int iGetTgIndex() { return indexEinesKanals(31001); }
 unsigned char cSetTgIndex(int telegram)
 {
     return setIndex(telegram, 0, static_cast<int>(cGetAnzAktKanaele()) - 1, 31001, 31003);
 }
 
-int iGetJ1939Index() { return iGetIntParamValue(32001, 0, 1); }
+int iGetJ1939Index() { return indexEinesKanals(32001); }
 unsigned char cSetJ1939Index(int entry)
 {
     return setIndex(entry, 0, static_cast<int>(cGetAnzAktKanaele()) - 1, 32001, 32006);

@@ -131,6 +131,8 @@ int iLetzterFreierKanal() {
 
 void vFreieKanaeleVomSatz() { vSetAnzFreiKanaele(iLetzterFreierKanal()); }
 
+void vAlleKanaeleFrei() { vSetAnzFreiKanaele(static_cast<signed char>(cGetAnzAktKanaele()) - 1); }
+
 int cGetSigBereichVonAusgang(int n) {
     if (n < 0 || KONFIG_POS_ANAAUS + n >= KONFIG_LAENGE) return 0;
     const std::string konfig = pucGetKonfigByte();

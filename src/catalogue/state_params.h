@@ -35,6 +35,10 @@ bool bKanalNimmtZweitenTreiber(int ch);
 int iLetzterFreierKanal();
 // Stores iLetzterFreierKanal as the highest free channel.
 void vFreieKanaeleVomSatz();
+// While a set comes in or goes out a solenoid's channel is looked for among
+// every active channel of the module (a channel it gives up may still drive
+// one), never among channels it does not have: stores the highest of them.
+void vAlleKanaeleFrei();
 int cGetSigBereichVonAusgang(int n);  // from the configuration string (10544)
 int cGetAnaAusBereich(int n);
 

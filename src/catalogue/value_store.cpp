@@ -3,6 +3,7 @@
 #include "catalogue/int_limits.h"
 #include "catalogue/param_id_tables.h"
 #include "catalogue/profile_store.h"
+#include "catalogue/selection.h"
 #include "catalogue/value_store_tables.h"
 #include "core/device_state.h"
 
@@ -105,8 +106,8 @@ int slotOf(const StorageDesc& d, int index)
     case Select::ByIndex: slot = index; break;
     case Select::SingleIndexed: return (index >= 0 && index < d.accept) ? 0 : -1;
     case Select::ByPdo: slot = iGetIntParamValue(30001, 0, 1); break;
-    case Select::ByTelegram: slot = iGetIntParamValue(31001, 0, 1); break;
-    case Select::ByJ1939: slot = iGetIntParamValue(32001, 0, 1); break;
+    case Select::ByTelegram: slot = iGetTgIndex(); break;
+    case Select::ByJ1939: slot = iGetJ1939Index(); break;
     case Select::ByHart: slot = iGetIntParamValue(33001, 0, 1); break;
     }
     return (slot >= 0 && slot < d.slots) ? slot : -1;

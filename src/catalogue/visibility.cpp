@@ -359,7 +359,9 @@ char cSelectVisibleCtrl(int nr, int index, std::string_view windowKey) {
         return fieldbus();
     if (nr == 1003) return errorElementVisible(index);
     if (nr == 1102) return functionElementVisible(index);
-    if (between(nr, 1103, 1116)) return functionElementVisible(nr - 1103);
+    // A module moves one byte per function it has, the row's first ones: a
+    // function past its row cannot be given an output.
+    if (between(nr, 1103, 1116)) return functionElementVisible(nr - 1103) && nr - 1103 < cGetAnzahlFunktion();
     if (nr == 10018) return errorWordElementVisible(index);
     switch (nr) {
         case 10003: return cGetTempSensorFlag() ? 1 : 0;

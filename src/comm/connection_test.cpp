@@ -709,7 +709,6 @@ int cKommunikationTest(int mode, int showErrors, int tryOtherInterface, int offl
         if (qvlGetConnection() != 0) qvlClose();
         r = kKomTestAbgelehnt;
     }
-    if (r == kKomTestVerbunden && mode == 1) vSetModulGeantwortetFlag(1);
     // Control bits a link that died left in this module go back first.
     if (r == kKomTestVerbunden && mode == 1) iSteuerbitsOffenZurueckgeben();
     vSetKomFlag(komVorher);

@@ -107,6 +107,18 @@ int kettenLaenge(int p) {
     return n;
 }
 
+// One sequence into the module's profile: the record, then its number as the
+// last sequence written (which stores it there).
+signed char sendeSequenz(int p, int s, const tsSequenz& q) {
+    tsSequenz& temp = tsSequenzTemp();
+    tsSequenz* const link = temp.tsNext;
+    temp = q;
+    temp.tsNext = link;
+    signed char r = cWerteSenden(sequenzGruppe(), kRecordWerte, kRecordErsterWert, MasterParamTypes(), MasterParamList());
+    if (r == 0) r = sendeInt(kProfilLetzteSequenz, p, s);
+    return r;
+}
+
 int senden(int erstes, int anzahl, int fortschritt) {
     if (iTestProfilGrenzwerte(2) == 2) return PROFIL_ABGEBROCHEN;
     int summe = 0;
@@ -128,14 +140,8 @@ int senden(int erstes, int anzahl, int fortschritt) {
         int s = 0;
         for (const tsSequenz* q = tsProfilAnfang(p); s < n; q = q->tsNext, ++s) {
             if (!f.zeige(p - erstes, p, s, s * 100 / n)) return PROFIL_ABGEBROCHEN;
-            tsSequenz& temp = tsSequenzTemp();
-            tsSequenz* const link = temp.tsNext;
-            temp = *q;
-            temp.tsNext = link;
             if (s == 0 && (r = cSendAutoSingleValue(kProfilDaten, p, nullptr)) != 0) return r;
-            r = cWerteSenden(sequenzGruppe(), kRecordWerte, kRecordErsterWert, MasterParamTypes(), MasterParamList());
-            if (r == 0) r = sendeInt(kProfilLetzteSequenz, p, s);
-            if (r != 0) return r;
+            if ((r = sendeSequenz(p, s, *q)) != 0) return r;
         }
     }
     f.ende(0);
@@ -149,6 +155,18 @@ int senden(int erstes, int anzahl, int fortschritt) {
 }
 
 }  // namespace
+
+int iProfilSequenzenAbSenden(int profile, int from) {
+    if (cGetKomFlag() != 1 || cGetQVLV2Flag() != 1 || profile < 0 || profile >= kAnzProfile) return 0;
+    const tsSequenz gemerkt = tsSequenzTemp();
+    const int n = kettenLaenge(profile);
+    int s = 0;
+    signed char r = 0;
+    for (const tsSequenz* q = tsProfilAnfang(profile); s < n && r == 0; q = q->tsNext, ++s)
+        if (s >= from) r = sendeSequenz(profile, s, *q);
+    tsSequenzTemp() = gemerkt;
+    return r;
+}
 
 int iProfileUebertragen(int direction, int progress, int first, int count) {
     if (first < 0 || first >= kAnzProfile) first = 0;

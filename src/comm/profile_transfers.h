@@ -23,3 +23,10 @@ inline constexpr int kProfilUngueltig = 255;
 // direction 0 reads, any other sends; progress 0 none, 1 the progress window,
 // 2 the wait cursor; first 0..6 (others count as 0); count -1 for all seven.
 int iProfileUebertragen(int direction, int progress, int first, int count);
+
+// Sends the sequences of the profile from number `from` to its last, each as
+// the transfer record followed by its number as the last sequence written, so
+// that the module's profile ends with the profile's own last sequence. The
+// temporary sequence is left as it was. 0 when all went through (also with
+// nothing to send or off-line), else the failing write's result.
+int iProfilSequenzenAbSenden(int profile, int from);

@@ -40,6 +40,8 @@ const FehlerEintrag kFehler[] = {
     {305, {"Falsche Checksumme beim Lesen", "Wrong checksum when reading", "Mauvais checksum lors de la lecture"}},
     {306, {"Kein Parameterwert vorhanden", "No parameter value available", "Aucune valeur de paramètre disponible"}},
     {307, {"Wert passt nicht in das Telegramm", "Value does not fit the telegram", "La valeur ne tient pas dans le télégramme"}},
+    {308, {"Wert nicht umrechenbar: sein Faktor ist unbekannt", "Value cannot be converted: its factor is not known",
+           "Valeur non convertible: son facteur est inconnu"}},
     {1000, {"Parameter unbekannt", "Parameter unknown", "Paramètre inconnu"}},
     {1001, {"Kein Schreibzugriff auf den Parameter", "No write access to the parameter",
             "Pas d'accès en écriture au paramètre"}},
@@ -51,7 +53,7 @@ const FehlerEintrag kFehler[] = {
             "Pas d'accès en lecture aux paramètres"}},
     {1203, {"Instanz-Nr. zu hoch", "Instance number too high", "Numéro d'instance trop haut"}},
 };
-static_assert(sizeof(kFehler) / sizeof(kFehler[0]) == 31);  // the carried-over table and the range refusal
+static_assert(sizeof(kFehler) / sizeof(kFehler[0]) == 32);  // the carried-over table and the two refusals
 
 // The lines of one telegram.
 std::string telegrammZeilen(const QvlV2Telegram& t) {

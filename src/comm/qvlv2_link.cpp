@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <iterator>
 #include <optional>
@@ -89,6 +90,17 @@ bool hatModulFaktor(int parameter) {
     return tags.find('f') != std::string::npos;
 }
 
+// The type a narrow number of the wire is read back as. A whole number the
+// program keeps signed (types 2 and 4) whose limits lie at 0 and above
+// travels as an unsigned one: a value from 128 (or 32768) on comes back as
+// itself, not below 0.
+int leseTyp(int parameter, int typ) {
+    if (typ != 2 && typ != 4) return typ;
+    std::int64_t lo = 0;  // room for every width the limits are written in
+    if (cGetParamMinVal(&lo, parameter, 0) != 1 || static_cast<std::int32_t>(lo) < 0) return typ;
+    return typ == 2 ? 15 : 16;
+}
+
 // The value type of a parameter (0 text, integer and double codes), -1 unknown.
 int wertTyp(int parameter, int instance) {
     int typ = -1;
@@ -103,7 +115,9 @@ int wireWertVorbereiten(int parameter, int instance, int typ, const QvlV2Wert* v
         // 10110..10117): the scaling gathers them from their own cells.
         const int n = iGetCharTypeLen(parameter);
         std::string text;
-        if (n <= 0 || cGetSkalParamValue(parameter, instance, &text, nullptr, nullptr) != 0) return QVLV2_ERR_KEIN_WERT;
+        if (n <= 0) return QVLV2_ERR_KEIN_WERT;
+        if (const int r = cGetSkalParamValue(parameter, instance, &text, nullptr, nullptr); r != 0)
+            return r == kFaktorNichtVerfuegbar ? QVLV2_ERR_UMRECHNUNG : QVLV2_ERR_KEIN_WERT;
         text.resize(static_cast<std::size_t>(n), '\0');
         wire.text = std::move(text);
         return 0;
@@ -113,7 +127,8 @@ int wireWertVorbereiten(int parameter, int instance, int typ, const QvlV2Wert* v
         std::string text;
         int i = 0;
         double d = 0.0;
-        if (cGetSkalParamValue(parameter, inst, &text, &i, &d) != 0) return QVLV2_ERR_KEIN_WERT;
+        if (const int r = cGetSkalParamValue(parameter, inst, &text, &i, &d); r != 0)
+            return r == kFaktorNichtVerfuegbar ? QVLV2_ERR_UMRECHNUNG : QVLV2_ERR_KEIN_WERT;
         if (istAufzSignal(parameter) && i == kKeinAufzCode) {
             vAufzSignalOhneCodeMelden(iGetIntParamValue(parameter, inst, 0));
             return QVLV2_NICHT_GESENDET;
@@ -137,10 +152,10 @@ int wireWertVorbereiten(int parameter, int instance, int typ, const QvlV2Wert* v
     }
     if (istTypDouble(typ)) {
         double f = 1.0;
-        const int art = cGetParamFaktor(&f, parameter);
+        const int art = cGetParamFaktorBei(&f, parameter, instance);
         double d = value->dWert;
         if (art == 1) {
-            if (f == 0.0) return QVLV2_ERR_KEIN_WERT;
+            if (f == 0.0) return QVLV2_ERR_UMRECHNUNG;
             d = std::round(d / f);
         } else {
             if (art >= 2 && art <= 6) {
@@ -154,14 +169,15 @@ int wireWertVorbereiten(int parameter, int instance, int typ, const QvlV2Wert* v
     return 0;
 }
 
-// Hands a received value back to the caller in program units.
-void wertZurueck(int parameter, int typ, const QvlV2Wert& wire, QvlV2Wert& value) {
+// Hands a received value of the element `instance` back to the caller in
+// program units.
+void wertZurueck(int parameter, int instance, int typ, const QvlV2Wert& wire, QvlV2Wert& value) {
     value.text = wire.text;
     value.iWert = wire.iWert;
     value.dWert = wire.dWert;
     if (istTypDouble(typ)) {
         double f = 1.0;
-        const int art = cGetParamFaktor(&f, parameter);
+        const int art = cGetParamFaktorBei(&f, parameter, instance);
         if (art == 1) value.dWert = wire.dWert * f;
         else if (art >= 2 && art <= 6) {
             double d = wire.dWert;
@@ -172,9 +188,13 @@ void wertZurueck(int parameter, int typ, const QvlV2Wert& wire, QvlV2Wert& value
     }
 }
 
-// Stores a received (or sent) value into the parameter storage.
-void wertSpeichern(int parameter, int instance, int typ, const QvlV2Wert& wire, bool roh) {
-    if (typ == 14) {
+// Stores a received (or sent) value into the parameter storage; the result
+// of the conversion (kFaktorNichtVerfuegbar: the value's factor is not known
+// and nothing was stored).
+signed char wertSpeichern(int parameter, int instance, int typ, const QvlV2Wert& wire, bool roh) {
+    // A group's reply names the row by its first parameter's own type: the
+    // row is read alike whichever way it came.
+    if (typ == 14 || istByteBlock(parameter)) {
         // Byte i of the block belongs to the i-th parameter of the row; the
         // scaling spreads it there. A module moves as many output functions as
         // it has: the functions past them it lacks, so they have no output
@@ -182,15 +202,14 @@ void wertSpeichern(int parameter, int instance, int typ, const QvlV2Wert& wire, 
         std::string block = wire.text;
         if (istAusgangsFunktionsBlock(parameter) && block.size() < kAusgangsFunktionen)
             block.resize(kAusgangsFunktionen, static_cast<char>(kKeinAusgang));
-        cSetSkalParamValue(parameter, instance, sTextBlock(block).c_str(), 0, 0.0);
-        return;
+        return cSetSkalParamValue(parameter, instance, sTextBlock(block).c_str(), 0, 0.0);
     }
     if (roh) {
         cSetParamValue(parameter, instance, wire.text.c_str(), wire.iWert, wire.dWert);
-        return;
+        return 0;
     }
     const int inst = istAufzeichnungsKanal(parameter) ? iGetIntParamValue(200102, 0, 0) : instance;
-    cSetSkalParamValue(parameter, inst, sTextBlock(wire.text).c_str(), wire.iWert, wire.dWert);
+    return cSetSkalParamValue(parameter, inst, sTextBlock(wire.text).c_str(), wire.iWert, wire.dWert);
 }
 
 void entpackFehler(int slot, int instance, int pnu) {
@@ -271,7 +290,7 @@ int iQVLV2DirektKommunikation(int mode, int address, int parameter, int instance
                                             istTypDouble(typ);
                         QvlV2Wert w;
                         int n = 0;
-                        fehler = iDecodeWert(a.ucPke, typ, faktor, a.daten, w, n, vorzeichen);
+                        fehler = iDecodeWert(a.ucPke, leseTyp(parameter, typ), faktor, a.daten, w, n, vorzeichen);
                         if (fehler == 0) {
                             *value = w;
                             length = n;
@@ -343,15 +362,24 @@ int iQVLV2Kommunikation(int mode, int address, int parameter, int instance, int 
     QvlV2Wert wire;
     const bool eigenerWert = value != nullptr && typ != 14;
     if (mode == 1) {
-        const int v = wireWertVorbereiten(parameter, instance, typ, eigenerWert ? value : nullptr, wire);
-        if (v != 0) return v;
+        for (;;) {
+            const int v = wireWertVorbereiten(parameter, instance, typ, eigenerWert ? value : nullptr, wire);
+            if (v == 0) break;
+            // A value whose factor the module did not give is not sent: the
+            // user learns which value it is (and may try its factor again).
+            if (v != QVLV2_ERR_UMRECHNUNG || ucGetErrorDetailOffOn() == 0 ||
+                iShowQVLV2Error(v, parameter, instance, pnu, ind, 1, QvlV2Telegram{}, QvlV2Telegram{}) != 1)
+                return v;
+        }
     }
     const int r = iQVLV2DirektKommunikation(mode, address, parameter, instance, pnu, ind, &wire, length);
     if (r != 0 && r != QVLV2_FAKTOR_BEKANNT) return r;
     if (eigenerWert) {
-        wertZurueck(parameter, typ, wire, *value);
-    } else {
-        wertSpeichern(parameter, instance, typ, wire, r == QVLV2_FAKTOR_BEKANNT);
+        wertZurueck(parameter, instance, typ, wire, *value);
+    } else if (wertSpeichern(parameter, instance, typ, wire, r == QVLV2_FAKTOR_BEKANNT) == kFaktorNichtVerfuegbar) {
+        // The module's value could not be taken (the failed read of its
+        // factor has been reported): the set does not hold it.
+        return QVLV2_ERR_UMRECHNUNG;
     }
     return r;
 }
@@ -382,7 +410,9 @@ int gruppenAntwortSpeichern(int slot, int instance, std::span<const std::uint8_t
             const std::optional<AntwortZiel> ziel = finde(item.ucPnu);
             if (!ziel) return 0;
             Wert w{*ziel, {}};
-            if (iDecodeGruppenItem(item, ziel->typ, w.wert, cGetParamWireSigned(ziel->parameter) != 0) != 0) return 1;
+            if (iDecodeGruppenItem(item, leseTyp(ziel->parameter, ziel->typ), w.wert,
+                                   cGetParamWireSigned(ziel->parameter) != 0) != 0)
+                return 1;
             werte.push_back(std::move(w));
             return 0;
         },
@@ -581,6 +611,10 @@ int iQVLV2GruppenTransmit(int send, int group, int showProgress, int firstEntry,
         iShowKanalTransmitStatus(1, "", sub.c_str(), 0, bis - von, 0);
     }
     int ergebnis = 0;
+    // The first value the program could not write (one its telegram cannot
+    // hold, one whose factor is not known): reported as it came, the rest of
+    // the set still goes, and the transfer ends as failed.
+    int abgelehnt = 0;
     const auto abgebrochen = [&](int modus, int prozent) {
         return fortschritt && iShowKanalTransmitStatus(modus, nullptr, nullptr, prozent, 0, 0) != 0;
     };
@@ -631,10 +665,15 @@ int iQVLV2GruppenTransmit(int send, int group, int showProgress, int firstEntry,
                 const int r = iQVLV2Kommunikation(send ? 1 : 0, kQvlV2Adresse, e.iParamNr, i, e.iPnu, g.iGruppe, nullptr);
                 // A value refused before sending has been reported; the rest
                 // of the group still goes.
-                if (r != 0 && r != QVLV2_FAKTOR_BEKANNT && r != QVLV2_NICHT_GESENDET) ergebnis = r;
+                if (r == QVLV2_ERR_WERTEBEREICH || r == QVLV2_ERR_UMRECHNUNG) {
+                    if (abgelehnt == 0) abgelehnt = r;
+                } else if (r != 0 && r != QVLV2_FAKTOR_BEKANNT && r != QVLV2_NICHT_GESENDET) {
+                    ergebnis = r;
+                }
             }
         }
     }
+    if (ergebnis == 0) ergebnis = abgelehnt;
     if (fortschritt) iShowKanalTransmitStatus(4, nullptr, nullptr, 0, 0, ergebnis);
     return ergebnis;
 }

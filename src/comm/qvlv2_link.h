@@ -20,9 +20,10 @@ inline constexpr int kQvlV2GruppenSlots = 25;
 inline constexpr int kQvlV2GruppenEintraege = 300;
 inline constexpr int kQvlV2SlotMaxEintraege = 255;
 inline constexpr int kQvlV2Adresse = 1;
-// A value the program refuses to send (reported to the user; nothing went to
-// the module): a group transfer goes on with the next value.
-inline constexpr int QVLV2_NICHT_GESENDET = 307;
+// A value the program leaves out of a transfer (a recorded signal the module
+// has no code for; reported to the user, nothing went to the module): a group
+// transfer goes on with the next value.
+inline constexpr int QVLV2_NICHT_GESENDET = 309;
 
 struct QvlV2GruppenEintrag {
     int iPnu = -1;

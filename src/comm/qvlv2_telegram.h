@@ -31,6 +31,7 @@ inline constexpr int QVLV2_ERR_CHECKSUMME_SENDEN = 304;
 inline constexpr int QVLV2_ERR_CHECKSUMME = 305;     // reply's check byte wrong
 inline constexpr int QVLV2_ERR_KEIN_WERT = 306;      // no value buffer
 inline constexpr int QVLV2_ERR_WERTEBEREICH = 307;   // the value does not fit its telegram field: nothing sent
+inline constexpr int QVLV2_ERR_UMRECHNUNG = 308;     // the value's factor is not known: nothing sent
 inline constexpr int QVLV2_ERR_MODUL = 1000;         // plus the module's error number
 // A read that could not be made (off-line, or an index the module does not
 // have): it must never pass for a value read.

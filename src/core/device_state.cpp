@@ -279,16 +279,8 @@ void vSetMainPanelRebuildHandler(std::function<void()> handler) {
     g_mainPanelRebuild = std::move(handler);
 }
 
-namespace {
-int g_modulGeantwortet = 0;
-}  // namespace
-
-void vSetModulGeantwortetFlag(int v) { g_modulGeantwortet = v != 0 ? 1 : 0; }
-int cGetModulGeantwortetFlag() { return g_modulGeantwortet; }
-
 void vResetOrvadefState() {
     g_state = OrvadefState{};
-    g_modulGeantwortet = 0;
     uiSetCloseFlag(false);
     uiSetUnattended(false);
 }

@@ -251,11 +251,6 @@ void vSetDemoFlag(int v);
 int cGetDemoFlag();
 void vSetKomFlag(int v);
 int cGetKomFlag();
-// 1 once a module has answered the connection test in this run (demo mode
-// aside): until then the program has talked over no interface. Not part of
-// the state a road saves and puts back: what answered, answered.
-void vSetModulGeantwortetFlag(int v);
-int cGetModulGeantwortetFlag();
 void vSetAnalyseDatenFlag();   // no effect on the getter
 int cGetAnalyseDatenFlag();    // 1 exactly while on-line
 // The module holds changes it has not stored (the windows send the store

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "catalogue/selection.h"
 #include "catalogue/value_store.h"
 #include "comm/connection_test.h"
 #include "comm/error_routine.h"
@@ -14,6 +15,7 @@ namespace {
 
 enum : int { kKnopfOK = 0, kArtInfo = 3 };
 constexpr int kKonfigParam = 10544;
+constexpr int kKanalAuswahl = 101;
 
 bool g_gespeichert = false;  // OK sent the store command
 
@@ -30,8 +32,15 @@ ParamFensterArt einstellungenArt() {
     a.abbruchHauptfenster = false;
     a.vorAufbau = [](ParamFenster& f) {
         g_gespeichert = false;
-        // Each value fresh from the module; a failed read does not stop the others.
-        for (int i = 0; i < f.n; ++i) cReadAutoSingleValue(f.array[static_cast<std::size_t>(i)].iParamNr, -1, nullptr);
+        // Each value fresh from the module at the window's channel (a first-
+        // generation module is told that channel first, as the edits go there
+        // too); a failed read does not stop the others.
+        int kanal = iGetFensterKanal();
+        cSendAutoSingleValue(kKanalAuswahl, 0, &kanal);
+        for (int i = 0; i < f.n; ++i) {
+            const int nr = f.array[static_cast<std::size_t>(i)].iParamNr;
+            cReadAutoSingleValue(nr, iGetParamArray(nr) == kArrayChannel ? kanal : 0, nullptr);
+        }
     };
     a.vorSpeichern = [](ParamFenster&) {
         g_gespeichert = true;

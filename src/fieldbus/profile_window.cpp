@@ -27,6 +27,7 @@
 #include "ui/message_box.h"
 #include "ui/ui.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -153,14 +154,36 @@ bool speichereTemp(Fenster& f)
     return true;
 }
 
+// Decimals a value field shows: its parameter's, at most six.
+int feldKomma(int param)
+{
+    int komma = 2;
+    cGetParamKomma(&komma, param);
+    return std::clamp(komma, 0, 6);
+}
+
+// Whether the edits differ from the record in anything the window shows: the
+// numbers at their fields' precision (a value the module took in its own
+// resolution and acknowledged is still the value typed), flags and output
+// exactly.
+bool weichtAb(const tsSequenz& a, const tsSequenz& b)
+{
+    const auto anders = [](double x, double y, int param) {
+        const double skala = std::pow(10.0, feldKomma(param));
+        return std::llround(x * skala) != std::llround(y * skala);
+    };
+    return anders(a.dSollPos, b.dSollPos, kParSollPos) || anders(a.dSollDruck, b.dSollDruck, kParSollDruck) ||
+           anders(a.dGeschw, b.dGeschw, kParGeschw) || anders(a.dBeschl, b.dBeschl, kParBeschl) ||
+           anders(a.dVerzoeg, b.dVerzoeg, kParVerzoeg) || anders(a.dStopZeit, b.dStopZeit, kParStopZeit) ||
+           a.iAktivAusgang != b.iAktivAusgang || a.iSeqFlags != b.iSeqFlags;
+}
+
 // The sequence question: 0 Cancel, 1 No, 2 Yes (or nothing to ask).
 int frageSequenz(Fenster& f)
 {
     const tsSequenz* s = aktuellerSatz();
     if (!s) return kAntwortJa;
-    tsSequenz temp = tsSequenzTemp();
-    temp.tsNext = s->tsNext;
-    if (!iSequenzVergleichen(&temp, s)) return -1;
+    if (!weichtAb(tsSequenzTemp(), *s)) return -1;
     char buf[256];
     std::snprintf(buf, sizeof buf, "%s %i %s",
                   text("Möchten Sie die Änderungen in Sequenz Nr.", "Do you want to accept the new values of sequence nr.",
@@ -182,8 +205,8 @@ void neueSequenz(Fenster& f, int nummer)
 {
     const int alt = iGetSequenzNr();
     double lo = 0, hi = 49;
-    cGetParamMinVal(&lo, kParSequenz, iGetProfilNr());
-    cGetParamMaxVal(&hi, kParSequenz, iGetProfilNr());
+    bGetParamLimit(kParSequenz, iGetProfilNr(), false, &lo);
+    bGetParamLimit(kParSequenz, iGetProfilNr(), true, &hi);
     const bool vorwaerts = nummer > alt;
     if (nummer < static_cast<int>(lo) || nummer > static_cast<int>(hi) || (vorwaerts && istSentinel(aktuellerSatz()))) {
         uiSetInt(f.panel, f.c[PG_SEQNR], alt + 1);
@@ -622,7 +645,11 @@ int iUpdateSequenz(std::array<unsigned char, 7>& changed)
         r = cSendAutoSingleValue(kSlotParam[i], 0, nullptr);
     }
     if (r != 0) return r;
-    return cSendAutoSingleValue(kParSeqNach, profil, nullptr);
+    r = cSendAutoSingleValue(kParSeqNach, profil, nullptr);
+    // The module ends its profile with the sequence number written last: the
+    // sequences after this one go again, so that it keeps the whole profile.
+    if (r == 0) r = iProfilSequenzenAbSenden(profil, seq + 1);
+    return r;
 }
 
 unsigned uiStatusAuswerten(unsigned flags, int channel)
@@ -848,9 +875,7 @@ void vProfGenBeschreiben(int ansicht, int modus)
         for (auto [nr, param] : {std::pair{PG_SOLLPOS, kParSollPos}, std::pair{PG_GESCHW, kParGeschw},
                                  std::pair{PG_BESCHL, kParBeschl}, std::pair{PG_VERZOEG, kParVerzoeg},
                                  std::pair{PG_STOPZEIT, kParStopZeit}, std::pair{PG_SOLLDRUCK, kParSollDruck}}) {
-            int komma = 2;
-            cGetParamKomma(&komma, param);
-            uiSetPrecision(p, f->c[static_cast<std::size_t>(nr)], std::clamp(komma, 0, 6));
+            uiSetPrecision(p, f->c[static_cast<std::size_t>(nr)], feldKomma(param));
         }
         uiSetPrecision(p, f->c[PG_WEGZEIT], 2);
         // Without the command pressure the travel time takes its place.

@@ -753,7 +753,10 @@ unsigned char cWerteImportieren(const char* path) {
     iShowMeldung(kMeldungNotizWeg, 0, 0, "", "", -1);
     endSchritte(pfad);
     g_erfolg = true;
-    if (frage(kMeldungJaNein, kFrageSpeichern) == kAntwortJa) cWerteSpeichern(SPEICHERN_FRAGEN, nullptr, "ORVA", "4.0.2.2");
+    // The imported set holds no module's versions, even when a module read
+    // earlier in the run left the flag set: the save offered here writes the
+    // program's mark.
     vSetSWAktuellFlag(0);
+    if (frage(kMeldungJaNein, kFrageSpeichern) == kAntwortJa) cWerteSpeichern(SPEICHERN_FRAGEN, nullptr, "ORVA", "4.0.2.2");
     return IMPORT_FERTIG;
 }

@@ -1,6 +1,7 @@
 #include "files/parameter_load.h"
 
 #include "catalogue/profile_store.h"
+#include "catalogue/hardware_checks.h"
 #include "catalogue/limits.h"
 #include "catalogue/names.h"
 #include "catalogue/selection.h"
@@ -393,6 +394,13 @@ std::string folgeUnlesbar()
                        "Elles gardent leurs valeurs par défaut.");
 }
 
+// A warning to the user: in a batch run on the error output.
+void meldeWarnung(const std::string& text)
+{
+    if (cGetBatchFlag()) uiReportUnattended("", text);
+    else iShowMeldung(kMeldungOk, kArtWarnung, 1, "", text, -1);
+}
+
 // One-byte values outside their limits were reset like any value the limit
 // test finds; the user is told which.
 void meldeAusserhalb(const std::vector<Befund>& befunde)
@@ -404,8 +412,7 @@ void meldeAusserhalb(const std::vector<Befund>& befunde)
         "\n" + befundListe(befunde) +
         sSprachText("Sie wurden auf ihre Vorgabewerte gesetzt.", "They were set to their default values.",
                     "Elles ont été mises à leurs valeurs par défaut.");
-    if (cGetBatchFlag()) uiReportUnattended("", text);
-    else iShowMeldung(kMeldungOk, kArtWarnung, 1, "", text, -1);
+    meldeWarnung(text);
 }
 
 // Applies the lines of a file whose family line is known. Result of the load.
@@ -416,7 +423,6 @@ unsigned char anwenden(const std::vector<std::string_view>& zeilen, int familie,
     std::span<const std::string_view> daten = std::span<const std::string_view>(zeilen).subspan(kKopfZeilen);
     DateiIdentitaet id;
     const DateiZustand zustand = iDateiZustand(zeilen);
-    const bool modulVersionen = bVersionenAusZeile(zeilen[1], nullptr);
     if (zustand == DATEI_GANZ) {
         bLeseAbschlussZeile(zeilen.back(), &id);
         daten = daten.first(daten.size() - 1);
@@ -443,8 +449,9 @@ unsigned char anwenden(const std::vector<std::string_view>& zeilen, int familie,
     const std::string dateiName = sDateiName(path);
     l.ersteZeile = kKopfZeilen + 1;
     // While the set comes in, a solenoid's channel is looked for among all
-    // channels, as in a read; the load ends with the free channels of the set.
-    vSetAnzFreiKanaele(MAX_KANAELE - 1);
+    // the module's channels, as in a read; the load ends with the free
+    // channels of the set.
+    vAlleKanaeleFrei();
     zeilenUebernehmen(daten, ziffer, dateiName, l);
     busIndex.reset();
     if (!l.unlesbar.empty() && !trotzdemLaden(befundUnlesbar(l.unlesbar), folgeUnlesbar())) {
@@ -452,16 +459,19 @@ unsigned char anwenden(const std::vector<std::string_view>& zeilen, int familie,
         return LADEN_NICHT;
     }
 
+    // A channel on a solenoid output the module does not have goes back to
+    // its default before the set is judged by its limits, and says so.
+    const auto ohneMagnet = psMagnetZuordnungBereinigen();
     cReadVariableFaktor(1, -1);
     if (!l.ausserhalb.empty()) meldeAusserhalb(l.ausserhalb);
+    if (!ohneMagnet.empty()) meldeWarnung(sMagnetZuordnungText(ohneMagnet));
     vSetParaPfad(path.c_str());
     cSetParamValue(kParDateiName, 0, dateiName.c_str(), 0, 0.0);
-    // A file saved from a set read from a module names the module's versions
-    // in its version line, and the set now holds them: a save or a print-out
-    // names them again. Any other file gives the set the versions of a new
-    // one. On-line the connected module's versions stay, and with them what
-    // the flag says of them.
-    if (!cGetKomFlag()) vSetSWAktuellFlag(modulVersionen ? 1 : 0);
+    // A set from a file is not a set read from a module, whatever versions
+    // the file names and whether or not a module is connected: the next save
+    // and print-out are headed with the program's defaults until the set is
+    // read from a module again.
+    vSetSWAktuellFlag(0);
     g_erfolg = true;
     return ergebnis;
 }

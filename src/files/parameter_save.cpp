@@ -264,24 +264,46 @@ std::string sParameterDateiInhalt(const std::string& programName, const std::str
     return kopf + out;
 }
 
+namespace {
+
+// Why an existing target may not be replaced: a file the user protected
+// against writing stays as it is, and so does anything that is not a plain
+// file (a folder, a device). 0 when nothing is there or it may be replaced.
+int vorhandenesZielGrund(const std::string& path)
+{
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return 0;
+    if (S_ISDIR(st.st_mode)) return EISDIR;
+    if (!S_ISREG(st.st_mode)) return EINVAL;
+    if (::access(path.c_str(), W_OK) != 0) return errno != 0 ? errno : EACCES;
+    return 0;
+}
+
+} // namespace
+
 bool bDateiAtomarSchreiben(const std::string& path, const std::string& bytes)
 {
     if (path.empty()) return false;
-    // A file the user protected against writing stays as it is, and so does
-    // anything that is not a plain file (a folder, a device).
-    struct stat st {};
-    if (::stat(path.c_str(), &st) == 0) {
-        if (S_ISDIR(st.st_mode)) {
-            errno = EISDIR;
-            return false;
-        }
-        if (!S_ISREG(st.st_mode)) {
-            errno = EINVAL;
-            return false;
-        }
-        if (::access(path.c_str(), W_OK) != 0) return false;   // errno from access
+    if (const int grund = vorhandenesZielGrund(path); grund != 0) {
+        errno = grund;
+        return false;
     }
     return bSchreibeDateiAtomar(path, bytes);
+}
+
+int iSpeicherZielGrund(const std::string& path)
+{
+    if (path.empty()) return ENOENT;
+    if (const int grund = vorhandenesZielGrund(path); grund != 0) return grund;
+    // The folder must be there and take a new file (the temporary one beside
+    // the target, renamed over it).
+    const auto pos = path.find_last_of('/');
+    const std::string ordner = pos == std::string::npos ? "." : pos == 0 ? "/" : path.substr(0, pos);
+    struct stat st {};
+    if (::stat(ordner.c_str(), &st) != 0) return errno != 0 ? errno : ENOENT;
+    if (!S_ISDIR(st.st_mode)) return ENOTDIR;
+    if (::access(ordner.c_str(), W_OK | X_OK) != 0) return errno != 0 ? errno : EACCES;
+    return 0;
 }
 
 std::string sSpeicherFehlerText(int grund)
@@ -314,6 +336,11 @@ std::string sSpeicherFehlerText(int grund)
            sSprachText("Speichern ist nicht möglich.", "Save is not possible", "Enregistrer n'est pas possible.");
 }
 
+void vMeldeSpeicherFehler(int grund)
+{
+    iShowMeldung(0, 4, 1, "", sSpeicherFehlerText(grund), -1);
+}
+
 unsigned char cWerteSpeichern(int mode, const char* path, const char* programName, const char* programVersion)
 {
     std::string ziel;
@@ -334,7 +361,7 @@ unsigned char cWerteSpeichern(int mode, const char* path, const char* programNam
         grund = ok ? 0 : errno;
     }
     if (!ok) {
-        iShowMeldung(0, 4, 1, "", sSpeicherFehlerText(grund), -1);
+        vMeldeSpeicherFehler(grund);
         vSetDateiFlag(0);
         vSetSpeichernFlag(1);
         vSetOrvaError(ORVA_ERR_SPEICHERN);

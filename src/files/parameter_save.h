@@ -22,10 +22,18 @@ enum : int {
 // renamed over it, so a failed save leaves an existing file as it was.
 unsigned char cWerteSpeichern(int mode, const char* path, const char* programName, const char* programVersion);
 
+// Whether a save to path could be written, judged without writing: 0 when
+// it could, else the errno the write would fail with (a folder that does not
+// exist, a folder or file the user may not write, a folder in the file's
+// place). A batch run asks before it reads the module.
+int iSpeicherZielGrund(const std::string& path);
+
 // What a failed save tells the user, by the errno of the failed write: a
 // folder that does not exist, a full disk, a protected file, or the system's
 // own words for any other cause.
 std::string sSpeicherFehlerText(int grund);
+// Shows that text as a warning (OK); a batch run writes it to the error output.
+void vMeldeSpeicherFehler(int grund);
 
 // The whole file content for the current data set.
 std::string sParameterDateiInhalt(const std::string& programName, const std::string& programVersion);

@@ -1,5 +1,6 @@
 #include "mainwin/card_identity_window.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <string>
@@ -130,6 +131,29 @@ int deskriptor(const ParArray& arr, int n, int param) {
     return -1;
 }
 
+// The configuration string's field: the bytes in a font of one width, a
+// byte without a character of its own by its code, and the whole string in
+// view (the font a point or two smaller where it needs the room).
+void zeigeKonfig(const ParArray& arr, int n) {
+    constexpr int kRand = 10;   // the field's frame and margins
+    constexpr int kPunkte = 9, kPunkteMin = 7;
+    for (int i = 0; i < n && i < static_cast<int>(arr.size()); ++i) {
+        const sParArray& d = arr[static_cast<std::size_t>(i)];
+        if (d.iParamNr != kKonfigParam || d.iCtrl <= 0) continue;
+        const std::string text = sFrom1252Lesbar(konfigText());
+        // A code takes four characters where its byte takes one.
+        uiSetMaxEntryLength(d.iPanel, d.iCtrl, 4 * std::max(d.iTextEntryLen, kKonfigMaxLaenge));
+        uiSetFixedPitch(d.iPanel, d.iCtrl, true);
+        uiSetText(d.iPanel, d.iCtrl, text);
+        int top = 0, left = 0, h = 0, w = 0;
+        uiGetGeometry(d.iPanel, d.iCtrl, &top, &left, &h, &w);
+        for (int p = kPunkte; p >= kPunkteMin; --p) {
+            uiSetFontSize(d.iPanel, d.iCtrl, p);
+            if (uiGetTextWidth(d.iPanel, d.iCtrl, text) <= w - kRand) break;
+        }
+    }
+}
+
 // ------------------------------------------------------------ bit editor
 
 void zeigeBitWert(int v) {
@@ -214,7 +238,7 @@ void zeigeHw(const std::string& k) {
         uiSetDimmed(g_hw.panel, g_hw.bytes[i], !da);
         if (g_hw.bits[i]) uiSetDimmed(g_hw.panel, g_hw.bits[i], !da);
     }
-    uiSetText(g_hw.panel, g_hw.konfig, sFrom1252(k));
+    uiSetText(g_hw.panel, g_hw.konfig, sFrom1252Lesbar(k));
 }
 
 // Runs the byte editor; returns true when OK took a new string into the window.
@@ -280,6 +304,7 @@ bool byteEditor(ParArray& arr, int n, int modus) {
             cSendAutoSingleValue(kKonfigParam, 0, nullptr);
             vSetSpeichernFlag(1);
             vWritePanel(arr, n, "i", 1, 0, 0);
+            zeigeKonfig(arr, n);
             uebernommen = true;
             break;
         }
@@ -352,6 +377,7 @@ bool baue(Aufbau& a, bool offline) {
     g_freigabe = g_f.modus;
     if (offline) iInstallPasswortFreigabe(pnl.iPanel, 0, 0, &g_freigabe);
     vWritePanel(a.arr, a.n, "i", 1, 0, 0);
+    zeigeKonfig(a.arr, a.n);
     vSaveTempParameter(a.arr, a.n, 0);
     g_f.konfigCtrl = 0;
     if (a.konfig >= 0) {
@@ -381,6 +407,13 @@ void bearbeitet(Aufbau& a, bool& geaendert, int panel, int control) {
     // The kept copy holds short texts only: the configuration string is put
     // back from here when the check refuses an edit.
     const std::string alterKonfig = konfigText();
+    // The field shows the configuration string's bytes readable: they go
+    // back to the bytes before the entry is stored.
+    if (control == g_f.konfigCtrl) {
+        std::string text;
+        uiGetText(panel, control, &text);
+        uiSetText(panel, control, sFrom1252(sTo1252Lesbar(text)));
+    }
     const int i = iStoreFormCtrlValue(a.arr, a.n, panel, control);
     if (i < 0) return;
     sParArray& d = a.arr[static_cast<std::size_t>(i)];
@@ -396,10 +429,12 @@ void bearbeitet(Aufbau& a, bool& geaendert, int panel, int control) {
             vLoadTempParameter(a.arr, a.n, 0);
             cSetParamValue(kKonfigParam, 0, alterKonfig.c_str(), 0, 0.0);
             vWritePanel(a.arr, a.n, "i", 0, 0, 0);
+            zeigeKonfig(a.arr, a.n);
             return;
         }
     }
     cSendAutoSingleValue(d.iParamNr, 0, nullptr);
+    if (d.iParamNr == kKonfigParam) zeigeKonfig(a.arr, a.n);
     vSetSpeichernFlag(1);
     geaendert = true;
 }

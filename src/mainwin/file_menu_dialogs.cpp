@@ -1,5 +1,6 @@
 #include "catalogue/state_params.h"
 #include "mainwin/file_menu_dialogs.h"
+#include "mainwin/live_values_display.h"
 #include "mainwin/main_panel.h"
 #include "mainwin/steering_panel.h"
 
@@ -90,7 +91,11 @@ void refreshMenus(int mode) { vCallMenuRefresh(mode); }
 // menu bar, toolbar, title and status line.
 void relabelProgram() {
     const int tab = iGetTabHandle();
-    if (tab > 0 && uiPanelExists(tab)) vRefreshMainPanel(2);
+    if (tab > 0 && uiPanelExists(tab)) {
+        vRefreshMainPanel(2);
+        // The units beside the live values are texts of the language too.
+        if (cGetAnalyseDatenFlag()) vShowOnLineDaten(1, 0);
+    }
     vQRNTexteSprache();
     refreshMenus(1);
 }

@@ -17,6 +17,7 @@
 #include "core/device_state.h"
 #include "mainwin/io_check_lists.h"
 #include "mainwin/live_values_display.h"
+#include "mainwin/service_password.h"
 #include "mainwin/steering_panel.h"
 #include "catalogue/transfer_lists.h"
 #include "parwin/form_builder.h"
@@ -127,6 +128,8 @@ int loadPanel(int layout) {
     const int panel = uiLoadPanel(0, mainPanelDef(layout));
     if (panel <= 0) return panel;
     uiSetPanelCallback(panel, mainEvent);
+    // The hidden service button takes no mouse: the service key stands for it.
+    uiSetPanelKey(panel, kServiceTaste, kServiceModifier);
     for (const UiControlDef& c : mainPanelDef(layout).controls) uiSetCallback(panel, c.id, mainEvent);
     for (int i = 0; i < MAX_KANAELE; ++i) {
         const int page = uiLoadPanel(panel, channelPageDef(layout, i));

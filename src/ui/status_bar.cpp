@@ -141,6 +141,9 @@ int iWriteStatuszeile(int line, const std::string& text, int field, int textColo
     if (textColour < 0 || textColour > 7) textColour = STATUS_FARBE_SCHWARZ;
     if (backColour < 0 || backColour > 7) backColour = STATUS_FARBE_LINIE;
     const int c = z->controls[field];
+    // Black on the full red of an alarm loses its thin strokes to the red
+    // around them: such a text is written bold, before it is measured.
+    uiSetBold(z->panel, c, backColour == STATUS_FARBE_ROT);
     std::string t = " " + text + " ";
     int top = 0, left = 0, h = 0, w = 0;
     uiGetGeometry(z->panel, c, &top, &left, &h, &w);

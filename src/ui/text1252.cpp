@@ -1,6 +1,7 @@
 #include "ui/text1252.h"
 
 #include <array>
+#include <cstdio>
 #include <utility>
 
 std::string sFrom1252(const std::string& bytes) {
@@ -53,4 +54,58 @@ std::string sTo1252(const std::string& utf8) {
         out.push_back(static_cast<char>(b));
     }
     return out;
+}
+
+namespace {
+
+constexpr const char* kAuf = "\xE2\x9F\xA8";  // U+27E8, outside the code page
+constexpr const char* kZu = "\xE2\x9F\xA9";   // U+27E9
+
+bool ohneZeichen(unsigned char c) {
+    return c < 0x20 || c == 0x7F || c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D || c == 0xA0 ||
+           c == 0xAD;
+}
+
+int hexWert(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+}
+
+}  // namespace
+
+std::string sFrom1252Lesbar(const std::string& bytes) {
+    std::string out;
+    for (unsigned char c : bytes) {
+        if (ohneZeichen(c)) {
+            char hex[3];
+            std::snprintf(hex, sizeof hex, "%02X", c);
+            out.append(kAuf).append(hex).append(kZu);
+        } else {
+            out += sFrom1252(std::string(1, static_cast<char>(c)));
+        }
+    }
+    return out;
+}
+
+std::string sTo1252Lesbar(const std::string& utf8) {
+    const std::string auf(kAuf), zu(kZu);
+    std::string out, stueck;
+    for (std::size_t i = 0; i < utf8.size();) {
+        if (utf8.compare(i, auf.size(), auf) == 0 && i + auf.size() + 2 + zu.size() <= utf8.size() &&
+            utf8.compare(i + auf.size() + 2, zu.size(), zu) == 0) {
+            const int hi = hexWert(utf8[i + auf.size()]), lo = hexWert(utf8[i + auf.size() + 1]);
+            if (hi >= 0 && lo >= 0) {
+                out += sTo1252(stueck);
+                stueck.clear();
+                out.push_back(static_cast<char>(hi * 16 + lo));
+                i += auf.size() + 2 + zu.size();
+                continue;
+            }
+        }
+        stueck.push_back(utf8[i]);
+        ++i;
+    }
+    return out + sTo1252(stueck);
 }

@@ -251,6 +251,8 @@ int uiSetOnColor(int panel, int control, int rgb);   // LED, toggle
 int uiSetOffColor(int panel, int control, int rgb);
 int uiSetOnOffText(int panel, int control, const std::string& on, const std::string& off); // toggle
 int uiSetFontSize(int panel, int control, int points);
+// A font whose characters are all of one width (for codes read by position).
+int uiSetFixedPitch(int panel, int control, bool fixed);
 int uiSetBold(int panel, int control, bool bold);
 int uiSetJustify(int panel, int control, int justify);
 // Data type of a numeric; a double field shows two decimals unless

@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <QDoubleSpinBox>
 #include <QFocusEvent>
+#include <QFontDatabase>
 #include <QFrame>
 #include <QGlyphRun>
 #include <QKeyEvent>
@@ -1410,6 +1411,19 @@ int uiSetFontSize(int panel, int ctl, int points) {
     return UI_OK;
 }
 
+int uiSetFixedPitch(int panel, int ctl, bool fixed) {
+    ControlRec* c = nullptr;
+    if (int e = lookup(panel, ctl, nullptr, &c); e) return e;
+    if (!c->w) return UI_ERR_KIND;
+    QFont f = c->w->font();
+    f.setFamily(fixed ? QFontDatabase::systemFont(QFontDatabase::FixedFont).family() : QApplication::font().family());
+    f.setFixedPitch(fixed);
+    c->w->setFont(f);
+    applyZoomFont(*c, zoomOf(panel));
+    if (c->autoSize) autoSizeNow(*c, zoomOf(panel));
+    return UI_OK;
+}
+
 int uiSetBold(int panel, int ctl, bool bold) {
     ControlRec* c = nullptr;
     if (int e = lookup(panel, ctl, nullptr, &c); e) return e;
@@ -1594,6 +1608,9 @@ int uiSetGeometry(int panel, int ctl, int top, int left, int height, int width) 
     c->design = g;
     placeControl(*c, zoomOf(panel));
     if (height >= 0 || width >= 0) c->autoSize = false;
+    // A text that sizes itself keeps the size its text needs: its design
+    // size, zoomed back, can come out a pixel short.
+    if (c->autoSize) c->w->adjustSize();
     if (c->label) c->label->move(c->w->pos() + labelOffset);
     return UI_OK;
 }

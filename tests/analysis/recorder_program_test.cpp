@@ -23,6 +23,7 @@
 #include <filesystem>
 #include <set>
 #include <fstream>
+#include <regex>
 #include <sstream>
 
 #include "analysis/recorder_signals.h"
@@ -517,6 +518,17 @@ INSTANTIATE_TEST_SUITE_P(Module, RecorderProgramDialog,
 
 class RecorderProgramBus : public RecorderProgram {};
 
+// What one division is worth beside a channel's box: the scale the window
+// holds, with the decimals it needs (no trailing zero), and the unit when the
+// signal has one.
+void skalaPruefen(const std::string& text, double skalierung, const std::string& einheit) {
+    static const std::regex form(R"(\[([0-9]+(?:\.[0-9]*[1-9])?)(?: (\S+))?/Div\])");
+    std::smatch m;
+    ASSERT_TRUE(std::regex_match(text, m, form)) << text;
+    EXPECT_NEAR(std::stod(m[1].str()), skalierung, 1e-6) << text;
+    EXPECT_EQ(m[2].str(), einheit) << text;
+}
+
 // The signal list names every signal it offers, the digital inputs, digital
 // outputs and internal signals among them, in the language of the program.
 TEST_P(RecorderProgramBus, TheSignalListNamesEverySignalInEachLanguage) {
@@ -556,29 +568,33 @@ TEST_P(RecorderProgramBus, TheSignalListNamesEverySignalInEachLanguage) {
 
 // A command value that comes from the fieldbus is a number without unit: it
 // is shown without one, where a digital input counts 0 and 1; and beside each
-// channel's box stands what a division is worth, after an auto-scale too.
+// channel's box stands what a division is worth, after an auto-scale too, a
+// solenoid current's in its unit.
 TEST_P(RecorderProgramBus, AValueWithoutUnitShowsNoneAndEveryChannelItsScalePerDivision) {
     modul();
     ASSERT_NO_FATAL_FAILURE(programmStarten());
     ASSERT_EQ(cGetKomFlag(), 1) << texte();
-    std::string wertVorher, wert0, wert1, skala0, skala1;
+    std::string wertVorher, wert0, wert1, wert2, skala0, skala1, skala2;
     bool skala0Sichtbar = false;
-    double skalierung0 = 0.0, skalierung1 = 0.0;
+    double skalierung0 = 0.0, skalierung1 = 0.0, skalierung2 = 0.0;
     const std::string datei = dir_.file("aufnahme.txt");
     uiScriptFileSelection({datei});
     recorderOeffnen([&](int q) {
         wertVorher = uiGetCaption(q, SIGAUFZ_VAL_KAN0);
         whenOpen(zuordPanel, [&](int z) {
-            // Channel 2 records digital input 1 (the list's signal 21): its
+            // Channel 2 records digital input 1 (the list's signal 21),
+            // channel 3 the actual current of solenoid driver 1 (17): each
             // signal chosen with the keys.
-            auto* ring = qobject_cast<QComboBox*>(uiControlWidget(z, iSigZuordSignal(1)));
-            ASSERT_NE(ring, nullptr);
-            const int ziel = ring->findData(21);
-            ASSERT_GE(ziel, 0);
-            QApplication::setActiveWindow(uiPanelWidget(z));
-            ring->setFocus();
-            while (ring->currentIndex() != ziel)
-                QTest::keyClick(ring, ring->currentIndex() < ziel ? Qt::Key_Down : Qt::Key_Up);
+            for (const auto& [kanal, signal] : {std::pair{1, 21}, std::pair{2, 17}}) {
+                auto* ring = qobject_cast<QComboBox*>(uiControlWidget(z, iSigZuordSignal(kanal)));
+                ASSERT_NE(ring, nullptr);
+                const int ziel = ring->findData(signal);
+                ASSERT_GE(ziel, 0);
+                QApplication::setActiveWindow(uiPanelWidget(z));
+                ring->setFocus();
+                while (ring->currentIndex() != ziel)
+                    QTest::keyClick(ring, ring->currentIndex() < ziel ? Qt::Key_Down : Qt::Key_Up);
+            }
             klicken(z, SIGZUORD_OK_TASTE);
             whenOpen(aufzPanel, [&](int r) {
                 QTest::mouseClick(uiControlWidget(r, SIGAUFZ_START_TASTE), Qt::LeftButton);
@@ -588,11 +604,14 @@ TEST_P(RecorderProgramBus, AValueWithoutUnitShowsNoneAndEveryChannelItsScalePerD
                     whenOpen(aufzPanel, [&](int u) {
                         wert0 = uiGetCaption(u, SIGAUFZ_VAL_KAN0);
                         wert1 = uiGetCaption(u, iSigAufzValKan(1));
+                        wert2 = uiGetCaption(u, iSigAufzValKan(2));
                         uiGetText(u, iSigAufzSkalKan(0), &skala0);
                         uiGetText(u, iSigAufzSkalKan(1), &skala1);
+                        uiGetText(u, iSigAufzSkalKan(2), &skala2);
                         skala0Sichtbar = uiGetVisible(u, iSigAufzSkalKan(0));
                         skalierung0 = dAufzSkalierung(0);
                         skalierung1 = dAufzSkalierung(1);
+                        skalierung2 = dAufzSkalierung(2);
                         rec_test::exportierenUndSchliessen(u);
                     }, ruhig);
                 }, rec_test::aufnahmeVorbei);
@@ -603,12 +622,11 @@ TEST_P(RecorderProgramBus, AValueWithoutUnitShowsNoneAndEveryChannelItsScalePerD
     EXPECT_EQ(wertVorher, "Inp ComVal (1)");
     EXPECT_EQ(wert0, "Inp ComVal (1)");
     EXPECT_EQ(wert1, "DigInp (1) [0/1]");
+    EXPECT_EQ(wert2, "FbkVal SolCur 1 (1) [mA]");
     EXPECT_TRUE(skala0Sichtbar);
-    char erwartet[64];
-    std::snprintf(erwartet, sizeof erwartet, "[%f/Div]", skalierung0);
-    EXPECT_EQ(skala0, erwartet);
-    std::snprintf(erwartet, sizeof erwartet, "[%f/Div]", skalierung1);
-    EXPECT_EQ(skala1, erwartet);
+    skalaPruefen(skala0, skalierung0, "");
+    skalaPruefen(skala1, skalierung1, "");
+    skalaPruefen(skala2, skalierung2, "mA");
     // What the auto-scale chooses depends on the samples (a signal that
     // stood still keeps its scale, and a range of about twice a division
     // rounds up to the factory's 10): the label follows whatever it chose.

@@ -152,7 +152,9 @@ struct Modul {
     // Profibus, 'C' CANopen, 'D' J1939, 'E' HART); 0 as the family has it.
     explicit Modul(Family f, int generation = 2, int card = 1, char bus = 0) : sim(profil(f, generation, card, bus)) {}
     bool start() { return sim.start(); }
-    std::string usbEintrag() const {
+    std::string usbEintrag() const { return eintrag(sim); }
+    // The port setting's line that lists a module as a USB module.
+    static std::string eintrag(const orva_sim::SimModule& sim) {
         const auto p = sim.profile();
         char ids[16];
         std::snprintf(ids, sizeof ids, "%04X:%04X", p.vendorId, p.productId);

@@ -397,4 +397,30 @@ TEST_F(BatchRun, MessagesNameTheRealCause) {
     }
 }
 
+// "save" writes the file the command line names, also in another folder than
+// the working one. A file in a folder that does not exist, named from the
+// working folder or by its whole path, is refused before the module is read:
+// the run says why and ends with 5, and the module hears nothing.
+TEST_F(BatchRun, ASaveFileThatCannotBeWrittenIsRefusedBeforeTheRead) {
+    Modul m(Family::ZT4);
+    ASSERT_TRUE(m.start());
+    ports = m.usbEintrag();
+    const orva_test::TempDir ablage;
+    const std::string ziel = ablage.file("out.par");
+    const Lauf gut = run({"save", ziel, "noshow"});
+    ASSERT_EQ(gut.code, 0) << gut.fehlerAusgabe;
+    EXPECT_TRUE(fs::exists(ziel));
+    EXPECT_TRUE(fs::is_empty(work.path())) << "a file in the working folder";
+    for (const std::string& fehlt : {std::string("missing/x.par"), ablage.file("missing/x.par")}) {
+        SCOPED_TRACE(fehlt);
+        m.sim.clearWireLog();
+        const Lauf l = run({"save", fehlt, "noshow"});
+        EXPECT_EQ(l.code, 5) << l.fehlerAusgabe;
+        EXPECT_TRUE(enthaelt(l.fehlerAusgabe, "The selected folder does not exist!")) << l.fehlerAusgabe;
+        EXPECT_EQ(fremdeZeilen(l.fehlerAusgabe), std::vector<std::string>{});
+        EXPECT_TRUE(m.sim.received().empty()) << "the module was read";
+    }
+    EXPECT_TRUE(fs::is_empty(work.path())) << "a file in the working folder";
+}
+
 }  // namespace

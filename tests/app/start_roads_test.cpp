@@ -15,6 +15,7 @@ struct Protokoll {
     std::vector<std::string> schritte;
     int ladenErgebnis = 1;
     int speichernErgebnis = 1;
+    int zielErgebnis = 1;  // whether the file to save could be written
     int lesenFehler = 0;   // program error code the start-up read records
     int sendenFehler = 0;  // and the send
     int downloadErgebnis = 0;
@@ -38,6 +39,10 @@ StartDienste dienste(Protokoll& p) {
     d.werteSpeichern = [&p](const std::string& f) {
         p.schritte.push_back("save " + f);
         return p.speichernErgebnis;
+    };
+    d.speicherZielPruefen = [&p](const std::string& f) {
+        p.schritte.push_back("check " + f);
+        return p.zielErgebnis;
     };
     d.firmwareDownload = [&p](const std::string& f) {
         p.schritte.push_back("download " + f);
@@ -67,6 +72,8 @@ Protokoll mit(int laden, int speichern, int lesen, int senden, int download = 0)
 
 TEST(StartRoads, StepsAndExitCodes) {
     const Protokoll gut = mit(1, 1, 0, 0);
+    Protokoll zielFehlt = gut;
+    zielFehlt.zielErgebnis = 0;
     const Fall faelle[] = {
         {"load and send", {"x.par", "send", "noshow"}, gut, {"init 2 1", "load x.par", "online 2 1"}, true, 0},
         {"send fails", {"x.par", "send", "noshow"}, mit(1, 1, 0, ORVA_ERR_SENDEN),
@@ -75,11 +82,17 @@ TEST(StartRoads, StepsAndExitCodes) {
         {"newKVR", {"newKVR", "send", "noshow"}, gut, {"init 2 1", "online 3 1"}, true, 0},
         {"load newNotUsed", {"load", "newNotUsed", "send", "noshow"}, gut, {"init 2 1", "online 4 1"}, true, 0},
         {"file without send stays off-line", {"x.par", "noshow"}, gut, {"init 2 1", "load x.par"}, true, 0},
-        {"read and save", {"save", "out.par", "noshow"}, gut, {"init 1 1", "save out.par"}, true, 0},
-        {"read fails: nothing saved", {"save", "out.par", "noshow"}, mit(1, 1, ORVA_ERR_LESEN, 0), {"init 1 1"}, true,
-         2},
-        {"save fails", {"save", "out.par", "noshow"}, mit(1, 0, 0, 0), {"init 1 1", "save out.par"}, true, 5},
-        {"save without a name writes nothing", {"save", "noshow"}, gut, {"init 1 1"}, true, 5},
+        {"read and save", {"save", "out.par", "noshow"}, gut, {"check out.par", "init 1 1", "save out.par"}, true, 0},
+        {"read fails: nothing saved", {"save", "out.par", "noshow"}, mit(1, 1, ORVA_ERR_LESEN, 0),
+         {"check out.par", "init 1 1"}, true, 2},
+        {"save fails", {"save", "out.par", "noshow"}, mit(1, 0, 0, 0), {"check out.par", "init 1 1", "save out.par"},
+         true, 5},
+        // A file that cannot be written ends a batch run before the module is read.
+        {"save without a name reads nothing", {"save", "noshow"}, gut, {}, true, 5},
+        {"a file that cannot be written: nothing read", {"save", "no/out.par", "noshow"}, zielFehlt,
+         {"check no/out.par"}, true, 5},
+        {"interactive: read, nothing saved", {"save", "no/out.par"}, zielFehlt, {"check no/out.par", "init 1 0"},
+         false, 0},
         {"send without a file is ignored", {"send", "noshow"}, gut, {"init 1 1"}, true, 0},
         {"save with a file is ignored", {"x.par", "save", "out.par", "noshow"}, gut, {"init 2 1", "load x.par"}, true,
          0},

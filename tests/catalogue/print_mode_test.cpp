@@ -112,25 +112,31 @@ TEST_F(ListValue, InUseRules)
 }
 
 // A function switched by its input takes it whether the input acts straight
-// or inverted; the fixed values take their inputs in every mode the main
-// panel shows them in use. Each case: the values set (number, value, index),
-// the assignment asked (number, channel, element) and its list value.
+// or inverted. The main panel shows the fixed values' inputs in use in every
+// mode that uses them and the profile control's while the profiles are
+// chosen; the lists count the fixed values' inputs only while they choose
+// fixed values, and the profile control's never. Each case: the values set
+// (number, value, index), the assignment asked (number, channel, element), its
+// list value and, where the main panel differs from the list, whether the
+// main panel shows it in use.
 struct InUseCase {
     const char* what;
     std::vector<std::array<int, 3>> values;
     std::array<int, 3> asked;
     int expected;
+    int panel = -1;  // -1: in use on the main panel exactly when listed
 };
 
 class ListValueInUse : public ListValue, public ::testing::WithParamInterface<InUseCase> {};
 
-TEST_P(ListValueInUse, AsTheMainPanelShowsIt)
+TEST_P(ListValueInUse, ListedAndShownOnTheMainPanel)
 {
     const InUseCase& c = GetParam();
     for (const auto& [nr, v, idx] : c.values)
         setInt(nr, v, idx);
     EXPECT_EQ(iGetListenValue(c.asked[0], c.asked[1], c.asked[2], 0), c.expected) << c.what;
-    EXPECT_EQ(cGetZuordnungAktiv(c.asked[0], c.asked[1], c.asked[2]), c.expected >= 0 ? 1 : 0) << c.what;
+    const int panel = c.panel >= 0 ? c.panel : (c.expected >= 0 ? 1 : 0);
+    EXPECT_EQ(cGetZuordnungAktiv(c.asked[0], c.asked[1], c.asked[2]), panel) << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -141,10 +147,11 @@ INSTANTIATE_TEST_SUITE_P(
         InUseCase{"ramps by input inverted", {{701, 3, 0}, {702, 2, 0}}, {702, 0, 0}, 2},
         InUseCase{"ramps off", {{701, 0, 0}, {702, 2, 0}}, {702, 0, 0}, -1},
         InUseCase{"manual operation by input inverted", {{1701, 3, 0}, {1702, 5, 0}}, {1702, 0, 0}, 5},
-        InUseCase{"fixed values, mode 2", {{601, 2, 0}, {603, 6, 0}}, {603, 0, 0}, 6},
-        InUseCase{"fixed values, mode 4", {{601, 4, 0}, {604, 7, 0}}, {604, 0, 0}, 7},
+        InUseCase{"fixed values, mode 1", {{601, 1, 0}, {603, 6, 0}}, {603, 0, 0}, 6},
+        InUseCase{"fixed values, mode 2 (profiles)", {{601, 2, 0}, {603, 6, 0}}, {603, 0, 0}, -1, 1},
+        InUseCase{"fixed values, mode 4 (teach-in)", {{601, 4, 0}, {604, 7, 0}}, {604, 0, 0}, -1, 1},
         InUseCase{"fixed values, mode 3", {{601, 3, 0}, {602, 5, 0}}, {602, 0, 0}, -1},
-        InUseCase{"profile control, mode 2", {{601, 2, 0}, {630, 3, 0}}, {630, 0, 0}, 3},
+        InUseCase{"profile control, mode 2", {{601, 2, 0}, {630, 3, 0}}, {630, 0, 0}, -1, 1},
         InUseCase{"profile control, mode 1", {{601, 1, 0}, {628, 3, 0}}, {628, 0, 0}, -1},
         InUseCase{"control value 2 chosen only while disabled", {{805, 5, 0}, {807, 4, 0}}, {807, 0, 0}, 4},
         InUseCase{"control value 2 as minimum", {{805, 6, 0}, {807, 4, 0}}, {807, 0, 0}, -1},

@@ -166,4 +166,27 @@ TEST_F(ProfileStore, LimitTestAgainstTheDriveMaxima)
     EXPECT_EQ(iTestProfilGrenzwerte(2), 1);
 }
 
+TEST_F(ProfileStore, LimitTestAgainstTheCommandValuesLimits)
+{
+    double minSoll = 0.0;
+    double maxSoll = 0.0;
+    ASSERT_EQ(cGetParamMinVal(&minSoll, 185, 0), 1);
+    ASSERT_EQ(cGetParamMaxVal(&maxSoll, 185, 0), 1);
+    for (const double soll : {minSoll, maxSoll}) {
+        vInitProfile();
+        anhaengen(0, soll);
+        EXPECT_EQ(iTestProfilGrenzwerte(0), 0) << soll;
+    }
+    for (const double soll : {minSoll - 1.0, maxSoll + 1.0}) {
+        vInitProfile();
+        anhaengen(0, 0.0);
+        anhaengen(0, soll);
+        int seq = -1;
+        int which = 0;
+        EXPECT_EQ(iTestProfilBegrenzungen(0, &seq, &which), 1) << soll;
+        EXPECT_EQ(seq, 1);
+        EXPECT_EQ(which, 4);
+    }
+}
+
 } // namespace

@@ -104,6 +104,58 @@ TEST_F(Scale, SpecialConversionCodesInTheSecondGeneration)
     EXPECT_DOUBLE_EQ(stored(11531), 0.000005960);
 }
 
+// The factors a conversion asked the module for, as (factor, element).
+std::vector<std::pair<int, int>>& gefragt()
+{
+    static std::vector<std::pair<int, int>> f;
+    return f;
+}
+int factorAsked(int nr, int index, int)
+{
+    gefragt().emplace_back(nr, index);
+    return 1;
+}
+
+// A switching threshold's level follows its own channel's signal choice (1411)
+// in both directions, whatever channel is current: on channel 1, watching the
+// feedback (1411 = 1) while channel 0 watches the command value, it converts
+// with the feedback factor 11535 of channel 1. The module is asked for that
+// factor only where its card has it (controller cards, per controller); an
+// amplifier card has none, and the program's own value stands for it.
+TEST_F(Scale, ThresholdFactorJudgedAtItsChannelAndAskedOnlyWhereTheCardHasIt)
+{
+    struct Fall {
+        int card;
+        bool gefragt;
+    };
+    for (const Fall f : {Fall{1, false}, Fall{3, true}}) {
+        SCOPED_TRACE(f.card);
+        vSetQVLV2Flag(1);
+        setCard(f.card);
+        vSetAnzAktKanaele(4);
+        vInitFaktStruct(f.card == 1 ? "1" : "3");
+        vSetFaktReadyHandler(factorAsked);
+        gefragt().clear();
+        setInt(1411, 0, 0);
+        setInt(1411, 1, 1);
+        // The feedback factor is kept per controller; an amplifier has
+        // controller 0 only, whose value every channel's conversion takes.
+        setDbl(11528, 0.5, 1);
+        setDbl(11535, 0.25, 0);
+        setDbl(11535, 0.25, 1);
+        setDbl(1413, 2.0, 1);
+        cSetKanalNr(0);
+        EXPECT_DOUBLE_EQ(toDevice(1413, 1), 8.0);
+        ASSERT_EQ(cSetSkalParamValue(1413, 1, nullptr, 0, 12.0), 0);
+        EXPECT_DOUBLE_EQ(stored(1413, 1), 3.0);
+        const std::vector<std::pair<int, int>> erwartet =
+            f.gefragt ? std::vector<std::pair<int, int>>{{11535, 1}, {11535, 1}} : std::vector<std::pair<int, int>>{};
+        EXPECT_EQ(gefragt(), erwartet);
+        EXPECT_EQ(iGetKanalNr(), 0);
+        vDeleteFaktStruct();
+    }
+}
+
 TEST_F(Scale, SelectionIsLeftAsFound)
 {
     setCard(3);

@@ -318,12 +318,31 @@ TEST_F(Storage, BusValuesFollowTheirIndexParameter)
     vSetDevice(DEVICE_HX5);
     EXPECT_EQ(iGetIntParamValue(30012, 0, 0), 0x208);
 
+    // Telegram and J1939 values: one slot per active channel.
+    vSetAnzAktKanaele(4);
     cSetParamValue(31001, 0, nullptr, 3, 0.0);
     EXPECT_EQ(cSetParamValue(31002, 6, nullptr, 13, 0.0), 0);
     cSetParamValue(31001, 0, nullptr, 8, 0.0);
     EXPECT_EQ(iGetIntParamValue(31002, 3, 0), 0);
     cSetParamValue(31001, 0, nullptr, 3, 0.0);
     EXPECT_EQ(iGetIntParamValue(31002, 0, 0), 13);
+    // With eight active channels the entries from the fifth on have slots of
+    // their own, never entry 0's.
+    vSetAnzAktKanaele(8);
+    for (int bus : {31001, 32001}) {
+        const int wert = bus == 31001 ? 31002 : 32005;
+        for (int e = 0; e < 8; ++e) {
+            cSetParamValue(bus, 0, nullptr, e, 0.0);
+            ASSERT_EQ(cSetParamValue(wert, 0, nullptr, 100 + e, 0.0), 0);
+        }
+        for (int e = 0; e < 8; ++e) {
+            cSetParamValue(bus, 0, nullptr, e, 0.0);
+            EXPECT_EQ(iGetIntParamValue(wert, 0, 0), 100 + e) << wert << " entry " << e;
+        }
+        cSetParamValue(bus, 0, nullptr, 0, 0.0);
+        cSetParamValue(wert, 0, nullptr, 0, 0.0);
+    }
+    vSetAnzAktKanaele(4);
     cSetParamValue(32001, 0, nullptr, 2, 0.0);
     EXPECT_EQ(cSetParamValue(32002, 5, nullptr, 0, 2.5), 0);
     double d = 0;

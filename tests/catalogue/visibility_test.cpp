@@ -71,6 +71,25 @@ TEST_F(Visibility, FollowsHardwareAndFunctions) {
         {"1104 with one solenoid", [] { applyDevice(DEVICE_GN6, 0); }, 1104, 0, "", 0},
         {"1104 with two solenoids", [] { applyDevice(DEVICE_ZT4, 0); }, 1104, 0, "", 1},
         {"1102 element 12 needs the second manipulated variable", [] { applyDevice(DEVICE_ZT4, 2); }, 1102, 12, "", 0},
+        // A module moves a byte per function it has, the row's first ones: a
+        // function past its row (here the second manipulated variable's, 1115,
+        // on a module without signal limitation: 11 functions) is not offered.
+        {"1115 within a row of 12 functions",
+         [] {
+             applyDevice(DEVICE_ZT4, 2);
+             vSetSignalLimitFlag(1);
+             vSetStellgroesse2Flag(1);
+             vSetIstwertEnhAuswahlFlag(0);
+         },
+         1115, 0, "", 1},
+        {"1115 past a row of 11 functions",
+         [] {
+             applyDevice(DEVICE_ZT4, 2);
+             vSetSignalLimitFlag(0);
+             vSetStellgroesse2Flag(1);
+             vSetIstwertEnhAuswahlFlag(0);
+         },
+         1115, 0, "", 0},
         {"10018 element 2 on the last active channel",
          [] { applyDevice(DEVICE_ZT4, 0, 'A', {}, 2); cSetKanalNr(1); }, 10018, 2, "", 0},
         {"10018 element 2 below the last active channel",

@@ -131,6 +131,36 @@ TEST_P(J1939Window, AnotherChannelShowsItsOwnAddressAndTakesItsOwnEdit) {
     EXPECT_EQ(jeKanal(cSetJ1939Index, 32005), (std::pair{30.0, 42.0}));
 }
 
+// On a module with eight channels (an HX5 of card type 1) an entry past the
+// fourth is an entry of its own: chosen in the window it shows its own node
+// address and takes its own edit, which reaches the module at that entry, and
+// the first entry keeps its address.
+TEST_P(J1939Window, AnEntryPastTheFourthShowsAndTakesItsOwnAddress) {
+    const int generation = GetParam();
+    ASSERT_NO_FATAL_FAILURE(j1939(orva_sim::makeProfile(orva_sim::Family::HX5, generation, 1), generation));
+    ASSERT_GE(cGetAnzAktKanaele(), 6);
+    vSetAnzFreiKanaele(cGetAnzAktKanaele() - 1);  // every channel in use, as a read leaves it
+    constexpr int kEintrag = 5;
+    cSetJ1939Index(kEintrag);
+    cSetParamValue(32005, 0, nullptr, 41, 0.0);
+    cSetJ1939Index(0);
+    cSetParamValue(32005, 0, nullptr, 30, 0.0);
+    fahre(vInitJ1939Parameter, {{[&](ParamFenster& f) {
+                                    EXPECT_EQ(gezeigt(f, 32005), 30);
+                                    waehle(f, 32001, kEintrag);
+                                }},
+                                {[&](ParamFenster& f) {
+                                    EXPECT_EQ(gezeigt(f, 32005), 41);
+                                    waehle(f, 32005, 42);
+                                }},
+                                {[&](ParamFenster& f) { ok(f); }}});
+    cSetJ1939Index(kEintrag);
+    EXPECT_EQ(speicher(32005, 0), 42.0);
+    EXPECT_EQ(modul(32005, 0), 42.0);
+    cSetJ1939Index(0);
+    EXPECT_EQ(speicher(32005, 0), 30.0);
+}
+
 TEST_P(J1939Window, ScreenshotOfTheJ1939Window) {
     const char* ordner = std::getenv("ORVA_SCREENSHOT_DIR");
     if (!ordner || GetParam() != 2) GTEST_SKIP() << "pictures are made by scripts/screenshots.sh";

@@ -396,12 +396,20 @@ TEST_F(ProfileTestTravel, AcceptSendsTheChangedValueBetweenTheSequenceMarksAndNo
         },
     });
     EXPECT_TRUE(sim_->v2WritesDone().empty()) << "off-line nothing is sent";
-    // On-line: the sequence number, the speed alone, the sequence number again.
+    // On-line: the sequence number, the speed alone, the sequence number
+    // again; then the second sequence goes again, its record and its number,
+    // so that the module's profile still ends with it.
     int g = 0;
     const int vor = iGetParamGruppeMC(&g, 1088);
     const int geschw = iGetParamGruppeMC(&g, 186);
     const int nach = iGetParamGruppeMC(&g, 1089);
-    EXPECT_EQ(online, (std::vector<std::tuple<int, int, int>>{{g, vor, 0}, {g, geschw, 0}, {g, nach, 0}}));
+    ASSERT_GT(online.size(), 4u);
+    EXPECT_EQ(std::vector(online.begin(), online.begin() + 3),
+              (std::vector<std::tuple<int, int, int>>{{g, vor, 0}, {g, geschw, 0}, {g, nach, 0}}));
+    EXPECT_EQ(online.back(), std::make_tuple(g, nach, 0));
+    for (auto it = online.begin() + 3; it + 1 != online.end(); ++it)
+        EXPECT_NE(std::get<1>(*it), nach) << "one record, then its number";
+    EXPECT_EQ(sim_->profileRecords(0).size(), 2u);
     EXPECT_TRUE(sim_->commandsDone().empty()) << "off-line OK stores nothing";
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // A data set of a chosen device with a distinct value in every place a
 // parameter file holds, and the services a load calls, for the file tests.
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "catalogue/catalogue.h"
@@ -159,6 +160,8 @@ inline void schreibe(const std::string& path, const std::string& bytes)
 inline int intWert(int nr, int idx, int n)
 {
     if (nr >= 1103 && nr <= 1116) return 255;  // "not assigned": kept by the load
+    // A solenoid output the module has: the load puts any other back.
+    if (nr == 901 || nr == 902) return n % std::max(1, static_cast<int>(cGetAnzahlMagnete()));
     int lo = 0;
     int hi = 0;
     if (!cGetParamMinVal(&lo, nr, idx) || !cGetParamMaxVal(&hi, nr, idx)) return n % 100;

@@ -120,6 +120,38 @@ TEST_F(FileFormat, LinesEndInCrLfAndDataLinesCarryElevenFields)
               std::string("END;1.4.1.9;10203;2\x1A" "0\x1A" "0\x1A-1\x1A-1\x1A-1\x1A-1\x1A-1\x1A-1\x1A-1\x1A-1\x19"));
 }
 
+// A set from a file is never a set read from a module, whatever versions the
+// file's version line names and whether or not a module is connected: the
+// next save is headed with the program's mark. A file that is refused leaves
+// the set, and what the flag says of it, as it was.
+TEST_F(FileFormat, ALoadedSetIsHeadedWithTheProgramsMark)
+{
+    cSetParamValue(10542, 0, "1.4.1.9", 0, 0.0);
+    cSetParamValue(10543, 0, "10203", 0, 0.0);
+    vSetSWAktuellFlag(1);
+    const std::string pfad = dir.file("modul.par");
+    ASSERT_EQ(cWerteSpeichern(SPEICHERN_PFAD, pfad.c_str(), "ORVA", "4.0.2.2"), SPEICHERN_OK);
+    ASSERT_EQ(vDateiZeilen(lies(pfad))[1].rfind("ORVA V 4.0.2.2 / SW 1.4.1.9 - FW 10203 / END ", 0), 0u);
+    const std::string fremd = dir.file("fremd.par");
+    schreibe(fremd, "KEIN ORVA\r\n");
+    for (const int online : {0, 1}) {
+        SCOPED_TRACE(online ? "on-line" : "off-line");
+        vSetKomFlag(online);
+        vSetSWAktuellFlag(1);
+        vMeldungScript({MELDUNG_PRESS_1});
+        EXPECT_EQ(cWerteLaden(fremd.c_str(), "ORVA", "4.0.2.2", 1), LADEN_STILL);
+        vMeldungScriptClear();
+        EXPECT_EQ(cGetSWAktuellFlag(), 1) << "a refused file";
+        EXPECT_EQ(cWerteLaden(pfad.c_str(), "ORVA", "4.0.2.2", 1), LADEN_STILL);
+        ASSERT_TRUE(bLetzteLadungErfolgreich());
+        EXPECT_EQ(cGetSWAktuellFlag(), 0);
+        const std::string datei = sParameterDateiInhalt("ORVA", "4.0.2.2");
+        const auto zeilen = vDateiZeilen(datei);
+        EXPECT_EQ(zeilen[1], "ORVA V 4.0.2.2 / !! SW - FW = ORVA Def !! / END " + std::to_string(zeilen.size()));
+    }
+    vSetKomFlag(0);
+}
+
 TEST_F(FileFormat, NumbersAreWrittenWithAPointAndNineDecimals)
 {
     EXPECT_EQ(sDateiDouble(2.5, 9), "2.500000000");
@@ -725,6 +757,37 @@ TEST_F(FileSaving, TheWarningOfAFailedSaveNamesItsCause)
     iSetSprache(2);
     EXPECT_EQ(sSpeicherFehlerText(ENOSPC), "Le disque est plein!\nEnregistrer n'est pas possible.");
     iSetSprache(0);
+    vSetOrvaError(0);
+}
+
+// A batch run judges its save file before it reads the module: the judgement
+// writes nothing and agrees with the save that follows.
+TEST_F(FileSaving, TheCheckBeforeASaveJudgesAsTheSaveDoes)
+{
+    const std::string alt = dir.file("alt.par");
+    schreibe(alt, "alt");
+    const struct {
+        std::string ziel;
+        int grund;
+    } faelle[] = {
+        {dir.file("no-such-folder/set.par"), ENOENT},
+        {alt + "/x.par", ENOTDIR},
+        {dir.path().string(), EISDIR},
+        {"", ENOENT},
+        {dir.file("neu.par"), 0},
+        {alt, 0},
+    };
+    for (const auto& f : faelle) {
+        EXPECT_EQ(iSpeicherZielGrund(f.ziel), f.grund) << f.ziel;
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1) << "written: " << f.ziel;
+    }
+    for (const auto& f : faelle) {
+        vMeldungScript({MELDUNG_PRESS_1});
+        EXPECT_EQ(cWerteSpeichern(SPEICHERN_PFAD, f.ziel.c_str(), "ORVA", "4.0.2.2"),
+                  f.grund == 0 ? SPEICHERN_OK : SPEICHERN_NICHT)
+            << f.ziel;
+        vMeldungScriptClear();
+    }
     vSetOrvaError(0);
 }
 

@@ -462,4 +462,45 @@ TEST_F(CardIdentityWindow, RejectedConfigurationStringsAreNeverSent) {
     }
 }
 
+// A byte without a character of its own (0x8F, a code the page leaves free)
+// shows its code in the string field; an edit of another character sends it
+// back as the byte it was, and the field shows its code again.
+TEST_F(CardIdentityWindow, ACodeShownInTheFieldGoesBackAsItsByte) {
+    orva_test::WindowWatchdog watchdog;
+    verbinde('\x8F');
+    sim_->setIdentityWritable(true);
+    const orva_sim::ListedPort port = offLineAmUsb();
+    std::string gezeigt, nachher, neu;
+    orva_test::whenOpen(iGetKartenIdentPanel, [&](int) {
+        vSetKartenIdentModusFuerTest(1);
+        orva_test::whenOpen(iGetKartenIdentPanel, [&](int p) {
+            sim_->clearWrites();
+            neu = pucGetKonfigByte();
+            gezeigt = feldText(p, iGetKartenIdentKonfigCtrl());
+            // The user types over the first character.
+            std::string getippt = gezeigt;
+            getippt[0] = neu[0] = neu[0] == 'U' ? 'M' : 'U';
+            uiSetText(p, iGetKartenIdentKonfigCtrl(), getippt);
+            vMeldungScript(std::vector<int>(8, MELDUNG_CLOSE));
+            orva_test::press(p, iGetKartenIdentKonfigCtrl());
+            // Once the string went out (or a message refused it).
+            orva_test::whenOpen(iGetKartenIdentPanel, [&](int p2) {
+                nachher = feldText(p2, iGetKartenIdentKonfigCtrl());
+                orva_test::press(p2, iGetKartenIdentAbbrechen());
+            }, [&] { return !sim_->writes().empty() || iMeldungScriptPending() < 8; });
+        }, [] { return iGetKartenIdentModus() == 1; });
+    });
+    vInitKartenIdent();
+    vMeldungScriptClear();
+    vTakeMeldungHistory();
+    ASSERT_GT(neu.size(), 23u);
+    EXPECT_EQ(neu[23], '\x8F');
+    EXPECT_NE(gezeigt.find("⟨8F⟩"), std::string::npos) << gezeigt;
+    EXPECT_NE(nachher.find("⟨8F⟩"), std::string::npos) << nachher;
+    const auto writes = sim_->writes();
+    EXPECT_TRUE(std::any_of(writes.begin(), writes.end(), [&](const auto& w) { return w.text == neu; }))
+        << "the edited string goes out with its byte 0x8F";
+    EXPECT_EQ(cGetKomFlag(), 0);
+}
+
 }  // namespace

@@ -26,6 +26,8 @@
 namespace roads_test {
 namespace {
 
+constexpr int kGeraeteName = 10087;   // the set's name, shown in the title
+
 // The ramp of channel 1 set half way by the user, well inside its limits
 // whichever factor the module reports; gives the value the set now holds.
 constexpr int kRampe = 508;
@@ -225,11 +227,16 @@ TEST_P(OnlineSwitch, ASetOfAnotherFamilyIsRefusedAndStaysAsItWas) {
     vSetDefaultWerte(0);
     vSetKonfigByte(pucGetDefKonfigByte(andere, 1));
     iCheckVersion(kVersionCheckOhneTypTest, VERSION_MODE_GESPEICHERT);
+    // The set's own name, as a file brings it.
+    cSetParamValue(kGeraeteName, 0, "Presse 3", 0, 0.0);
     const auto vorher = datensatz();
     const auto befehle = sim.commandsDone().size();
     const int qvlv2 = cGetQVLV2Flag();
 
     EXPECT_EQ(iChangeOnOffLine(2, 1), ONOFF_NICHTS);
+    std::string name;
+    cGetParamValue(kGeraeteName, 0, &name, nullptr, nullptr);
+    EXPECT_EQ(name, "Presse 3");
     EXPECT_THAT(texte(), HasSubstr("does\nnot correspond with the configuration"));
     EXPECT_EQ(iGetDevice(), andere);
     EXPECT_EQ(cGetQVLV2Flag(), qvlv2);
@@ -241,6 +248,42 @@ TEST_P(OnlineSwitch, ASetOfAnotherFamilyIsRefusedAndStaysAsItWas) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothGenerations, OnlineSwitch, testing::ValuesIn(kBeideGenerationen), modulName);
+
+// A set that holds a channel on a solenoid output the module does not have
+// (a GN6 with one solenoid output, its channel's side A on the second) is
+// put right before anything goes out: the send tells the user which
+// assignment went back to its default, and the module gets the channel on
+// its own solenoid, with that solenoid's currents as the set holds them.
+class SolenoidTheModuleLacks : public Strassen {};
+
+TEST_P(SolenoidTheModuleLacks, IsPutBackBeforeTheSendAndTheUserIsTold) {
+    constexpr int kSeiteA = 901, kImax = 907;
+    SimModule& sim = modul();
+    vORVAInit(1, 0, 0);
+    ASSERT_EQ(cGetKomFlag(), 1) << texte();
+    vKomAbbruch();
+    meldungenAn();
+    texte();
+    ASSERT_EQ(cGetMagAusAktiv(1), 0) << "one solenoid output";
+    int gruppe = 0;
+    const int pos = iGetParamGruppeMC(&gruppe, kImax);
+    const std::uint32_t imax = sim.v2(gruppe, pos, 0).value_or(orva_sim::WireValue{}).number;
+    cSetParamValue(kSeiteA, 0, nullptr, 1, 0.0);
+
+    Bediener bediener;
+    EXPECT_EQ(iChangeOnOffLine(2, 1), ONOFF_GESENDET);
+    EXPECT_EQ(iGetOrvaError(), 0);
+    const std::string t = texte();
+    EXPECT_THAT(t, HasSubstr("does not have these solenoid outputs"));
+    EXPECT_THAT(t, HasSubstr("Channel 1: Solenoid output"));
+    EXPECT_EQ(iGetIntParamValue(kSeiteA, 0, 0), 0);
+    int gruppeA = 0;
+    const int posA = iGetParamGruppeMC(&gruppeA, kSeiteA);
+    EXPECT_EQ(sim.v2(gruppeA, posA, 0).value_or(orva_sim::WireValue{}).number, 0u);
+    EXPECT_EQ(sim.v2(gruppe, pos, 0).value_or(orva_sim::WireValue{}).number, imax);
+}
+
+INSTANTIATE_TEST_SUITE_P(Gn6, SolenoidTheModuleLacks, testing::Values(Modul{Family::GN6, 2, 3}), modulName);
 
 // Every family, card type, generation and fieldbus the simulated module
 // offers, through the on-line road as the user takes it from the menu bar

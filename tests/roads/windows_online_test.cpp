@@ -20,6 +20,7 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -31,6 +32,7 @@
 #include "app/shell.h"
 #include "app/status_tick.h"
 #include "catalogue/names.h"
+#include "catalogue/scaling.h"
 #include "catalogue/selection.h"
 #include "commands/command_fixture.h"
 #include "common/window_helpers.h"
@@ -54,6 +56,8 @@ constexpr int kMenuBefehle = 34, kPunktHandbetrieb = 38;
 constexpr int kParLangsam = 1706;    // a controller's slow speed in manual operation
 constexpr int kParReglerModus = 201;
 constexpr int kMitRegelung = 4;       // a controller mode with controller function
+constexpr int kParSollwertModus = 203, kLokal = 2;  // the command value from the local input
+constexpr int kParSollwertXMin = 508, kParSollwertXMax = 509, kParSollwertYMin = 514, kParSollwertYMax = 515;
 constexpr int kParBetriebsart = 801;  // the valve type window's mode of operation
 constexpr int kParAusgangB = 902;     // a channel's side-B solenoid output
 
@@ -205,17 +209,29 @@ protected:
 
 // A second-generation ZT4 with two controllers, the first the current one: a
 // slow speed typed into controller 2's column is written to controller 2, not
-// to controller 1, and OK makes the module store it there.
+// to controller 1, and OK makes the module store it there, in steps of the
+// command value's resolution its scaling gives.
 TEST_F(GestartetesProgramm, ASpeedTypedForController2ReachesController2AndIsStoredThere) {
-    // Both channels run a controller mode with controller function.
+    // Both channels run a controller mode with controller function, their
+    // command value scaled locally: 0 to 20000 steps of the input onto 0 to
+    // 20000 of the displayed unit on channel 1, onto 0 to 10000 on channel 2
+    // (a resolution of half a step there).
     vorStart_ = [](SimModule& sim) {
-        const auto [g, pnu] = adresse(kParReglerModus, 2);
-        for (int c = 0; c < 2; ++c) {
-            auto v = sim.v2(g, pnu, c);
-            ASSERT_TRUE(v.has_value());
-            v->number = kMitRegelung;
-            sim.setV2(g, pnu, c, *v);
-        }
+        const auto setze = [&sim](int param, std::uint32_t kanal1, std::uint32_t kanal2) {
+            const auto [g, pnu] = adresse(param, 2);
+            for (int c = 0; c < 2; ++c) {
+                auto v = sim.v2(g, pnu, c);
+                ASSERT_TRUE(v.has_value()) << param;
+                v->number = c == 0 ? kanal1 : kanal2;
+                sim.setV2(g, pnu, c, *v);
+            }
+        };
+        setze(kParReglerModus, kMitRegelung, kMitRegelung);
+        setze(kParSollwertModus, kLokal, kLokal);
+        setze(kParSollwertXMin, 0, 0);
+        setze(kParSollwertXMax, 20000, 20000);
+        setze(kParSollwertYMin, 0, 0);
+        setze(kParSollwertYMax, 20000, 10000);
     };
     ASSERT_NO_FATAL_FAILURE(starten(orva_sim::makeProfile(Family::ZT4, 2, 3)));
     ASSERT_EQ(iGetIntParamValue(kParReglerModus, 1, 0), kMitRegelung);
@@ -238,11 +254,14 @@ TEST_F(GestartetesProgramm, ASpeedTypedForController2ReachesController2AndIsStor
          [&] { ringAuf(cmd_test::panel(), spalte(1, HK_BETRIEB), BEF_AKTIV); }},
         {[&] { return pBefehlsFenster()->regelart[1] == BEF_AKTIV && !uiGetDimmed(cmd_test::panel(), spalte(1, HK_WERT_1)); },
          [&] {
-             double lo = 0.0, hi = 0.0;
+             double lo = 0.0, hi = 0.0, schritt = 1.0;
              uiGetRange(cmd_test::panel(), spalte(1, HK_WERT_1), &lo, &hi);
-             // A value inside the field's range that neither controller holds.
-             double v = std::round(lo + (hi - lo) / 3.0);
-             if (v == alt1 || v == alt2) v += 1.0;
+             uiGetIncrement(cmd_test::panel(), spalte(1, HK_WERT_1), &schritt);
+             // A value inside the field's range, on its grid, that neither
+             // controller holds.
+             const double raster = std::max(1.0, schritt);
+             double v = std::round((lo + (hi - lo) / 3.0) / raster) * raster;
+             if (v == alt1 || v == alt2) v += raster;
              neu = std::to_string(static_cast<int>(v));
              tippe(cmd_test::panel(), spalte(1, HK_WERT_1), neu);
          }},
@@ -276,6 +295,18 @@ TEST_F(GestartetesProgramm, ASpeedTypedForController2ReachesController2AndIsStor
     ASSERT_EQ(cBefehlSenden(kBefehlVerwerfen, 0), 0);
     EXPECT_DOUBLE_EQ(modulWert(kParLangsam, 1), std::stod(neu));
     EXPECT_DOUBLE_EQ(modulWert(kParLangsam, 0), alt1);
+    // The module holds the speed in steps of the command value's resolution
+    // that its scaling gives controller 2's channel: the one the program
+    // works out from the set (a first-generation send takes that one), and
+    // the one the module reports.
+    const int gemerkt = iGetKanalNr();
+    cSetKanalNr(1);
+    const double aufloesung = dFaktorRechnen(11528, 0);
+    cSetKanalNr(gemerkt);
+    ASSERT_GT(aufloesung, 0.0);
+    const auto roh = sim_->v2(g, pnu, 1);
+    ASSERT_TRUE(roh.has_value());
+    EXPECT_EQ(static_cast<std::int32_t>(roh->number), std::lround(std::stod(neu) / aufloesung));
 }
 
 // ---- the valve type window's Cancel ------------------------------------------------

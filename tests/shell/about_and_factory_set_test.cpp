@@ -6,7 +6,10 @@
 //   factory set and the program reads it, in German, English and French; a
 //   device type of another family is refused and nothing is sent.
 #include <QApplication>
+#include <QAbstractButton>
+#include <QLabel>
 #include <QTest>
+#include <QTimer>
 
 #include <array>
 #include <functional>
@@ -15,7 +18,9 @@
 
 #include "catalogue/transfer_groups.h"
 #include "comm/transfers.h"
+#include "block_window_steps.h"
 #include "program_fixture.h"
+#include "sim/sim_participant.h"
 #include "ui/about_panels.h"
 #include "ui/help.h"
 
@@ -77,6 +82,9 @@ INSTANTIATE_TEST_SUITE_P(Module, AboutBox, testing::Values(Modul{Family::ZT4, 2,
 // ---- loading the factory set -------------------------------------------------------
 
 constexpr int kParReglerModus = 201;
+constexpr int kStatusDisable = 0x01;   // status byte 1: the channel is in the state 'Disable'
+constexpr int kStatusTaktMs = 500;     // the main window's status timer
+constexpr int kFeldKanalZustand = 8;   // a channel's status line: its state
 constexpr int kParGeraeteTyp = 10541;
 
 struct Texte {
@@ -190,6 +198,144 @@ TEST_P(LoadFactorySet, ADeviceTypeOfAnotherFamilyIsRefused) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Module, LoadFactorySet, testing::Values(Modul{Family::ZT4, 2, 3}), roads_test::modulName);
+
+// The state the load needs, reached as a user reaches it on a module in
+// service: each channel's enable switched "off" in its Enable window (the
+// channel's block), so that the module reports every channel in the state
+// 'Disable'. Configuration > Load default setting then has the module load
+// and store its factory set, which brings its own enables back, and the
+// program reads them: in both protocol generations.
+constexpr int kParFreigabe = 401;   // the channel's enable
+constexpr int kFreigabeAus = 0;
+
+class LoadFactorySetFromTheWindows : public LoadFactorySet {
+protected:
+    bool disable(int c) const { return (orva_sim::statusWord(*sim_, c) & kStatusDisable) != 0; }
+    // The program started on the module; every free channel's enable
+    // switched off in its window, the module's own enables noted first.
+    void alleAusschalten() {
+        modul();
+        ASSERT_NO_FATAL_FAILURE(starte());
+        ASSERT_EQ(cGetKomFlag(), 1) << texte();
+        texte();
+        kanaele_ = cGetAnzFreiKanaele() + 1;
+        ASSERT_GE(kanaele_, 1);
+        for (int c = 0; c < kanaele_; ++c) werk_.push_back(iGetIntParamValue(kParFreigabe, c, 0));
+        ASSERT_FALSE(disable(0)) << "the first channel runs on its own enable";
+        for (int c = 0; c < kanaele_; ++c) {
+            SCOPED_TRACE("channel " + std::to_string(c + 1));
+            ASSERT_NO_FATAL_FAILURE(block_steps::kanalWaehlen(c));
+            if (werk_[static_cast<std::size_t>(c)] == kFreigabeAus) continue;
+            // Taken once the program holds it: the window sends it at once.
+            block_steps::imBlockFenster(kp::KF, {block_steps::waehle(kParFreigabe, kFreigabeAus, [c] {
+                                            return iGetIntParamValue(kParFreigabe, c, 0) == kFreigabeAus;
+                                        })});
+        }
+        for (int c = 0; c < kanaele_; ++c)
+            ASSERT_TRUE(disable(c)) << "channel " << c + 1 << " is not in the state 'Disable'";
+        ASSERT_NO_FATAL_FAILURE(block_steps::kanalWaehlen(0));
+        // The status line says so for the current channel.
+        EXPECT_TRUE(warteBis([] { return feld(1, kFeldKanalZustand) == "Disabled"; })) << feld(1, kFeldKanalZustand);
+        texte();
+    }
+    // The load's outcome: the module loaded and stored its factory set, and
+    // the program read its enables back.
+    void geladen(const std::string& t, std::size_t ab) {
+        EXPECT_NE(t.find(kTexte[iGetSprache()].ueberschreiben), std::string::npos) << t;
+        EXPECT_NE(t.find(kTexte[iGetSprache()].geladen), std::string::npos) << t;
+        EXPECT_EQ(t.find("Communication error"), std::string::npos) << t;
+        EXPECT_EQ(befehleSeit(ab), (std::vector<int>{kBefehlWerksLaden, kBefehlSpeichern}));
+        EXPECT_EQ(cGetKomFlag(), 1);
+        for (int c = 0; c < kanaele_; ++c)
+            EXPECT_EQ(iGetIntParamValue(kParFreigabe, c, 0), werk_[static_cast<std::size_t>(c)])
+                << "channel " << c + 1 << ": the program did not read the module's factory set";
+        EXPECT_FALSE(disable(0)) << "the factory set enables the first channel again";
+    }
+    int kanaele_ = 0;
+    std::vector<int> werk_;
+};
+
+TEST_P(LoadFactorySetFromTheWindows, EveryChannelSwitchedOffInItsEnableWindowLetsTheModuleLoadItsFactorySet) {
+    ASSERT_NO_FATAL_FAILURE(alleAusschalten());
+    const std::size_t ab = sim_->commandsDone().size();
+    // The overwrite question, the save question and the outcome.
+    const std::string t = laden([](int beantwortet) { return beantwortet >= 3; });
+    geladen(t, ab);
+}
+
+// The user takes time over each question: the program's status timer comes
+// due twice while it is open. Nothing talks to the module meanwhile (the
+// status tick rests until the load is over), and the load goes through.
+TEST_P(LoadFactorySetFromTheWindows, TheModuleHearsNothingWhileTheUserThinksOverAQuestion) {
+    ASSERT_NO_FATAL_FAILURE(alleAusschalten());
+    QTimer* takt = nullptr;
+    for (QTimer* t : uiPanelWidget(iGetMainPanelHandle())->findChildren<QTimer*>())
+        if (t->isActive() && t->interval() == kStatusTaktMs) takt = t;
+    ASSERT_NE(takt, nullptr) << "no status timer on the main window";
+    int faellig = 0;
+    const QMetaObject::Connection zaehler = QObject::connect(takt, &QTimer::timeout, [&faellig] { ++faellig; });
+    struct Frage {
+        std::string text;
+        std::size_t gehoert = 0;   // bytes the module received while it was open
+    };
+    std::vector<Frage> fragen;
+    bool ausgang = false;   // the outcome's box was confirmed
+    int offen = 0, faelligBeiOeffnen = 0;
+    std::size_t empfangenBeiOeffnen = 0;
+    // Clicks the visible button with this caption; false when there is none.
+    const auto klicke = [](QWidget* box, const char* beschriftung) {
+        const QString knopf = QString::fromStdString(uiAcceleratorCaption(beschriftung));
+        for (QAbstractButton* b : box->findChildren<QAbstractButton*>()) {
+            if (!b->isVisible() || b->text() != knopf) continue;
+            QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, b->rect().center());
+            return true;
+        }
+        return false;
+    };
+    QTimer nutzer;
+    QObject::connect(&nutzer, &QTimer::timeout, [&] {
+        const int p = uiTopPopup();
+        if (p <= 0 || !orva_test::takesEvents(p) || iGetMeldungNoticePanel() == p) return;
+        QWidget* box = uiPanelWidget(p);
+        // After the two questions only the outcome asks for an answer (OK).
+        if (fragen.size() >= 2) {
+            if (klicke(box, "__OK")) ausgang = true;
+            return;
+        }
+        if (p != offen) {
+            offen = p;
+            faelligBeiOeffnen = faellig;
+            empfangenBeiOeffnen = sim_->received().size();
+            return;
+        }
+        if (faellig < faelligBeiOeffnen + 2) return;
+        std::string text;
+        for (QLabel* l : box->findChildren<QLabel*>()) text += l->text().toStdString();
+        const std::size_t gehoert = sim_->received().size() - empfangenBeiOeffnen;
+        // The overwrite question Yes, then the save question No.
+        if (klicke(box, fragen.empty() ? "__Yes" : "__No")) {
+            fragen.push_back({text, gehoert});
+            offen = 0;
+        }
+    });
+    nutzer.start(5);
+    const std::size_t ab = sim_->commandsDone().size();
+    vTakeMeldungHistory();
+    vMeldungSetUnscriptedWait(true);
+    roads_test::Bediener berichte;
+    waehle(kMenuKonfiguration, kPunktWerkLaden);
+    const bool fertig = warteBis([&] { return ausgang && uiTopPopup() <= 0; });
+    nutzer.stop();
+    QObject::disconnect(zaehler);
+    vMeldungSetUnscriptedWait(false);
+    ASSERT_TRUE(fertig) << "questions answered: " << fragen.size() << "; " << texte();
+    ASSERT_EQ(fragen.size(), 2u);
+    for (const Frage& f : fragen) EXPECT_EQ(f.gehoert, 0u) << "the module was talked to while the user read:\n" << f.text;
+    geladen(texte(), ab);
+}
+
+INSTANTIATE_TEST_SUITE_P(Module, LoadFactorySetFromTheWindows,
+                         testing::Values(Modul{Family::RLQ, 1, 1}, Modul{Family::ZT4, 2, 3}), roads_test::modulName);
 
 }  // namespace
 }  // namespace program_test

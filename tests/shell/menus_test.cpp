@@ -219,10 +219,7 @@ TEST_F(Menus, StatusLineShowsConnectionAndErrors) {
         iReadStatuszeile(line, &t, field);
         return t;
     };
-    // Off-line before any module answered: no link to name.
-    vRefreshStatusLine();
-    EXPECT_EQ(text(0, 1), "");
-    vSetModulGeantwortetFlag(1);
+    // Off-line before any module answered: the interface all the same.
     vRefreshStatusLine();
     EXPECT_EQ(text(0, 1), "USB (v2)");
     EXPECT_EQ(text(0, 2), "OFF-Line");
@@ -256,6 +253,17 @@ TEST_F(Menus, StatusLineShowsConnectionAndErrors) {
     EXPECT_EQ(text(0, 2), "OFF-Line");
     EXPECT_EQ(text(1, 8), "");
     EXPECT_EQ(text(1, 9), "");
+    vSetQVLV2Flag(0);
+    vRefreshStatusLine();
+    EXPECT_EQ(text(0, 1), "USB (v1)");
+    // RS-232: the port's name, on-line or not.
+    const std::string portVorher = pcGetRS232Port();
+    vSetInterface(0);
+    vSetRS232Port("/dev/ttyS3");
+    vRefreshStatusLine();
+    EXPECT_EQ(text(0, 1), "/dev/ttyS3");
+    vSetRS232Port(portVorher.c_str());
+    vSetInterface(1);
     vSetStatusByte(1, 0, 0);
     vSetStatusByte(2, 0, 0);
     vSetFehlerRahmenHandler({});

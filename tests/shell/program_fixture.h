@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QComboBox>
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
@@ -28,10 +30,12 @@
 #include "core/version.h"
 #include "fieldbus/wizard.h"
 #include "fieldbus/wizard_flow.h"
+#include "mainwin/digital_io_dialog.h"
 #include "mainwin/function_selection.h"
 #include "mainwin/update_check.h"
 #include "menu_driver.h"
 #include "parwin/form_builder.h"
+#include "resources/config_panels.h"
 #include "resources/wizard_panels.h"
 #include "roads/roads_fixture.h"
 #include "ui/message_box.h"
@@ -47,6 +51,7 @@ using roads_test::Modul;
 inline constexpr int kMenuDatei = 2, kPunktNeu = 3, kPunktKonfigurator = 4, kPunktSpeichern = 6, kPunktSpeichernUnter = 7,
                      kPunktEinstellungen = 11, kPunktSprache = 13;
 inline constexpr int kMenuKommunikation = 17, kPunktOnOffLine = 20;
+inline constexpr int kMenuKonfiguration = 23, kPunktDigitaleEA = 24;
 inline constexpr int kMenuBefehle = 34, kPunktVentil = 35;
 inline constexpr int kMenuAnalyse = 42, kPunktIndividuelleDaten = 46;
 
@@ -156,6 +161,40 @@ protected:
         ASSERT_TRUE(menu_driver::warteBis([&] { return folge.alle() && uiTopPopup() <= 0; }))
             << "stopped before step " << folge.getan();
         folge.anhalten();
+    }
+
+    // Configuration > Digital I/O: the first function ring of the first page
+    // moved on with the arrow keys, then OK.
+    static void digitaleEaAendern() {
+        bool fertig = false;
+        int panel = 0, ring = 0;
+        vSetDigIOOffenHook([&](int p, const DigIOSeiten&, const ParArray& array) {
+            panel = p;
+            for (const sParArray& d : array) {
+                auto* box = d.iCtrl > 0 ? qobject_cast<QComboBox*>(uiControlWidget(d.iPanel, d.iCtrl)) : nullptr;
+                if (box && box->isVisibleTo(uiPanelWidget(p)) && box->isEnabled() && box->count() > 1) {
+                    ring = d.iCtrl;
+                    orva_test::whenOpen([p] { return p; }, [box, &panel, &fertig](int) {
+                        QApplication::setActiveWindow(uiPanelWidget(panel));
+                        box->setFocus();
+                        QTest::keyClick(box, box->currentIndex() + 1 < box->count() ? Qt::Key_Down : Qt::Key_Up);
+                        orva_test::whenOpen([&panel] { return panel; }, [&fertig](int p) {
+                            QWidget* ok = uiControlWidget(p, DIGEA_OK_TASTE);
+                            QTest::mouseClick(ok, Qt::LeftButton, Qt::NoModifier, ok->rect().center());
+                            fertig = true;
+                        }, [] { return cGetSpeichernFlag() == 1; });
+                    });
+                    return;
+                }
+            }
+            // Nothing to change: the dialog is left with Cancel.
+            orva_test::whenOpen([p] { return p; }, [](int q) { orva_test::press(q, DIGEA_ABBR_TASTE); });
+        });
+        ASSERT_NO_FATAL_FAILURE(waehle(kMenuKonfiguration, kPunktDigitaleEA));
+        const bool zu = menu_driver::warteBis([&] { return panel > 0 && (fertig || ring == 0) && uiTopPopup() <= 0; });
+        vSetDigIOOffenHook(nullptr);
+        ASSERT_GT(ring, 0) << "no function ring to change";
+        ASSERT_TRUE(zu && fertig) << "the dialog did not close with OK";
     }
 
     static std::string titel() { return uiGetPanelTitle(iGetMainPanelHandle()); }

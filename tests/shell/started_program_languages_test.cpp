@@ -1,16 +1,18 @@
 // The main panel of the program as main starts it on a module, in German,
 // English and French, the language chosen through File > Settings > Language:
-// the channel tabs and the timer switch read in the language; no text of the
-// channel page is cut, lies on another text, on a lamp, a picture or a block,
-// the inputs the module leaves unused ("not used") among them; the name of
-// every controller mode shows whole. A start in the language the settings
-// keep shows the same words.
+// the channel tabs, the timer switch and the units of the live values read in
+// the language; no text of the channel page is cut, lies on another text, on
+// a lamp, a picture, a block or a line of the signal paths, or touches a
+// block, the inputs the module leaves unused ("not used") among them; the
+// name of every controller mode shows whole. A start in the language the
+// settings keep shows the same words.
 #include <QAbstractButton>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QTabWidget>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -37,15 +39,38 @@ constexpr int kReglerModus = 201;
 struct Wort {
     const char* kanal;
     const char* timer;
+    const char* steuerwort;  // the units of the control and status words beside the HOLD block
+    const char* statuswort;
 };
-constexpr Wort kWoerter[] = {{"Kanal", "Zeitgeber"}, {"Channel", "Timer"}, {"Canal", "Minuterie"}};
+constexpr Wort kWoerter[] = {{"Kanal", "Zeitgeber", "Control Word", "Status Word"},
+                             {"Channel", "Timer", "Control word", "Status word"},
+                             {"Canal", "Minuterie", "Control word", "Status word"}};
 
-// A text of the page where its letters lie, and whether they fit its control.
+// A text of the page: where the letters of each of its lines lie, all of
+// them together, and whether they fit its control.
 struct Text {
+    std::vector<QRect> zeilen;
     QRect wo;
     bool ganz;
     std::string was;
 };
+
+// The letters of each line of a label that shows any (a caption may begin
+// with empty lines to stand lower), in the page's pixels.
+std::vector<QRect> zeilen(const QLabel* l, const QWidget* seite) {
+    const QFontMetrics fm(l->font());
+    const QRect ganz = window_texts::buchstaben(l, seite);
+    const int quer = static_cast<int>(l->alignment() & Qt::AlignHorizontal_Mask);
+    const QRect innen(l->mapTo(seite, l->contentsRect().topLeft()), l->contentsRect().size());
+    std::vector<QRect> z;
+    const QStringList teile = l->text().split(QLatin1Char('\n'));
+    for (int i = 0; i < teile.size(); ++i) {
+        if (teile[i].trimmed().isEmpty()) continue;
+        const QRect r = fm.boundingRect(innen, quer | Qt::AlignTop, teile[i]);
+        z.emplace_back(r.left(), ganz.top() + i * fm.lineSpacing(), r.width(), fm.height());
+    }
+    return z;
+}
 
 std::vector<Text> texte(QWidget* seite) {
     std::vector<Text> t;
@@ -55,22 +80,30 @@ std::vector<Text> texte(QWidget* seite) {
         const QRect r = window_texts::buchstaben(l, seite);
         // Whole: within its control and within the page.
         const bool ganz = QRect(l->pos() + innen.topLeft(), innen.size()).contains(r) && seite->rect().contains(r);
-        t.push_back({r, ganz, l->text().toStdString()});
+        t.push_back({zeilen(l, seite), r, ganz, l->text().toStdString()});
     }
     return t;
 }
 
 // What a text must not lie on: lamps, pictures (the junctions of the lines
-// among them) and blocks.
-std::vector<QRect> hindernisse(QWidget* seite) {
-    std::vector<QRect> h;
+// among them), blocks, the lines of the signal paths and the edges of the
+// frames. A block a text must not even touch.
+struct Hindernis {
+    QRect wo;
+    enum Art { Flaeche, Linie, Rahmen, Block } art;
+};
+std::vector<Hindernis> hindernisse(QWidget* seite) {
+    std::vector<Hindernis> h;
     for (QWidget* w : seite->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (!w->isVisibleTo(seite)) continue;
         auto* l = qobject_cast<QLabel*>(w);
         const bool bild = l && l->text().isEmpty() && !l->pixmap().isNull();
         const bool lampe = w->metaObject() == &QWidget::staticMetaObject;
-        const bool block = qobject_cast<QAbstractButton*>(w) && !qobject_cast<QAbstractButton*>(w)->text().isEmpty();
-        if (bild || lampe || block) h.push_back(w->geometry());
+        auto* knopf = qobject_cast<QAbstractButton*>(w);
+        if (knopf && !knopf->text().isEmpty()) h.push_back({w->geometry(), Hindernis::Block});
+        else if (bild || lampe) h.push_back({w->geometry(), Hindernis::Flaeche});
+        else if (w->metaObject() == &QFrame::staticMetaObject)
+            h.push_back({w->geometry(), std::min(w->width(), w->height()) <= 3 ? Hindernis::Linie : Hindernis::Rahmen});
     }
     return h;
 }
@@ -78,21 +111,38 @@ std::vector<QRect> hindernisse(QWidget* seite) {
 // Findings on the page of the current channel. A line of text touching
 // something with the outermost pixel row of its line (above the capitals,
 // below the descenders: no ink there) does not lie on it: on a window scaled
-// down, positions round by a pixel.
+// down, positions round by a pixel. Between a text and a block stay at least
+// two pixels.
 std::vector<std::string> befunde(int seite) {
+    constexpr int kAbstand = 2;
     std::vector<std::string> f;
     QWidget* w = uiPanelContentWidget(seite);
     const auto t = texte(w);
     const auto h = hindernisse(w);
     auto tinte = [](const QRect& r) { return r.adjusted(0, 1, 0, -1); };
+    auto auf = [&](const QRect& zeile, const Hindernis& x) {
+        const QRect z = tinte(zeile);
+        switch (x.art) {
+            case Hindernis::Flaeche: return z.intersects(x.wo) && !x.wo.contains(zeile);
+            case Hindernis::Linie: return z.intersects(x.wo);
+            case Hindernis::Rahmen: return z.intersects(x.wo) && !x.wo.adjusted(2, 2, -2, -2).contains(z);
+            case Hindernis::Block:
+                return z.adjusted(-kAbstand, 0, kAbstand, 0).intersects(x.wo) && !x.wo.contains(zeile);
+        }
+        return false;
+    };
+    static const char* namen[] = {"a lamp or picture", "a line", "the edge of a frame", "a block"};
     for (std::size_t i = 0; i < t.size(); ++i) {
         if (!t[i].ganz) f.push_back("cut: \"" + t[i].was + "\" at " + wo(t[i].wo));
         for (std::size_t j = i + 1; j < t.size(); ++j)
-            if (tinte(t[i].wo).intersects(tinte(t[j].wo)))
-                f.push_back("\"" + t[i].was + "\" at " + wo(t[i].wo) + " on \"" + t[j].was + "\" at " + wo(t[j].wo));
-        for (const QRect& r : h)
-            if (tinte(t[i].wo).intersects(r) && !r.contains(t[i].wo))
-                f.push_back("\"" + t[i].was + "\" at " + wo(t[i].wo) + " on a lamp, picture or block at " + wo(r));
+            for (const QRect& a : t[i].zeilen)
+                for (const QRect& b : t[j].zeilen)
+                    if (tinte(a).intersects(tinte(b)))
+                        f.push_back("\"" + t[i].was + "\" at " + wo(a) + " on \"" + t[j].was + "\" at " + wo(b));
+        for (const Hindernis& x : h)
+            for (const QRect& z : t[i].zeilen)
+                if (auf(z, x))
+                    f.push_back("\"" + t[i].was + "\" at " + wo(z) + " on " + namen[x.art] + " at " + wo(x.wo));
     }
     return f;
 }
@@ -107,7 +157,8 @@ protected:
     void jedeSprache();
 };
 
-// The channel tabs and the timer switch in the language `sprache`.
+// The channel tabs, the timer switch and the units of the live values in the
+// language `sprache`.
 void woerterPruefen(int sprache, int kanaele) {
     const int haupt = iGetMainPanelHandle();
     auto* tabs = qobject_cast<QTabWidget*>(uiControlWidget(haupt, MAIN_TAB_KANAL));
@@ -116,6 +167,13 @@ void woerterPruefen(int sprache, int kanaele) {
         EXPECT_EQ(tabs->tabText(k).remove(QLatin1Char('&')).toStdString(),
                   std::string(kWoerter[sprache].kanal) + " " + std::to_string(k + 1));
     EXPECT_EQ(uiGetCaption(haupt, MAIN_TIMER_ENABLE), kWoerter[sprache].timer);
+    // On-line with a fieldbus the HOLD block shows the control and status
+    // words, each with its name as its unit.
+    if (cGetFeldbus() != 'A' && cGetKomFlag()) {
+        const int seite = iGetKanalPage(0);
+        EXPECT_EQ(uiGetCaption(seite, kp::ANZ(11)), kWoerter[sprache].steuerwort);
+        EXPECT_EQ(uiGetCaption(seite, kp::ANZ(12)), kWoerter[sprache].statuswort);
+    }
 }
 
 // Each language chosen from the menu in turn.
@@ -191,6 +249,7 @@ TEST_P(StartedProgramLanguages, TheMainPanelStartsInTheSavedLanguage) {
 TEST_P(StartedProgramLanguages, ScreenshotsOfTheChannelPage) {
     const char* ordner = std::getenv("ORVA_SCREENSHOT_DIR");
     if (!ordner || !*ordner) GTEST_SKIP() << "pictures are made by scripts/screenshots.sh";
+    if (GetParam().cardType != 3 || GetParam().bus) GTEST_SKIP() << "the pictures show the enhanced controller";
     uiSetScreenSizeOverride(768, 1024);
     modul();
     ASSERT_NO_FATAL_FAILURE(starte());
@@ -205,8 +264,16 @@ TEST_P(StartedProgramLanguages, ScreenshotsOfTheChannelPage) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Module, StartedProgramLanguages, ::testing::Values(roads_test::Modul{Family::ZT4, 2, 3}),
-                         roads_test::modulName);
+// An enhanced controller with its inputs on the page, one with Profibus (the
+// channel enabled over the bus, the HOLD block with the control and status
+// words) and an amplifier with CANopen.
+std::string modulKarteUndBus(const testing::TestParamInfo<roads_test::Modul>& i) {
+    return roads_test::modulName(i) + "Card" + std::to_string(i.param.cardType) + (i.param.bus ? std::string(1, i.param.bus) : "");
+}
+INSTANTIATE_TEST_SUITE_P(Module, StartedProgramLanguages,
+                         ::testing::Values(roads_test::Modul{Family::ZT4, 2, 3}, roads_test::Modul{Family::ZT4, 2, 3, 'B'},
+                                           roads_test::Modul{Family::ZT4, 2, 1, 'C'}),
+                         modulKarteUndBus);
 
 }  // namespace
 }  // namespace program_test

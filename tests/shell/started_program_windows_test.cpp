@@ -234,6 +234,8 @@ constexpr int kPunktBelegungsliste = 53;
 constexpr int kKanalFreigabe = 402, kRampenFreigabe = 702;
 constexpr int kFreigabeModus = 401, kRampenModus = 701;
 constexpr int kExternInvertiert = 3;
+constexpr int kFestFreigabe = 601, kFestWahl1 = 602, kFestWahl3 = 604, kProfilSteuerung1 = 628, kProfilSteuerung3 = 630;
+constexpr int kFestwerteGewaehlt = 1;
 
 // One row of the allocation list's digital inputs: channel, function, input.
 struct Zeile {
@@ -275,11 +277,23 @@ protected:
         return kText[std::clamp(iGetSprache(), 0, 2)];
     }
 
+    // Whether the lists leave a function's input out although the main panel
+    // shows it: the fixed values' selection inputs while the fixed values are
+    // not chosen by them (the profiles or teach-in use them otherwise), and
+    // the profile control's inputs, which the maker's standard shares with
+    // manual operation.
+    static bool nurImHauptfenster(int param, int kanal) {
+        return (param >= kFestWahl1 && param <= kFestWahl3 &&
+                iGetIntParamValue(kFestFreigabe, kanal, 0) != kFestwerteGewaehlt) ||
+               (param >= kProfilSteuerung1 && param <= kProfilSteuerung3);
+    }
+
     // Each row beside the field of its function on the channel's page: a
     // function the list gives an input takes that input on the main panel (the
     // field names it and is not dimmed); a function the list says uses none
-    // shows a dimmed field or none. Returns the functions compared that take
-    // an input.
+    // shows a dimmed field or none, unless the lists leave it out on purpose
+    // (nurImHauptfenster), which the list shows as not used. Returns the
+    // functions compared that take an input.
     static std::vector<std::string> vergleicheMitHauptfenster(const std::vector<Zeile>& zeilen) {
         std::vector<std::string> benannt;
         int verglichen = 0;
@@ -311,6 +325,10 @@ protected:
                                  std::count_if(eintraege.begin(), eintraege.end(), [&e](const CheckListEntry& x) {
                                      return x.param != 0 && x.control == e->control;
                                  }) > 1;
+            if (nurImHauptfenster(e->param, kanal)) {
+                EXPECT_EQ(z.eingang, nichtBenutzt()) << "the list counts an input that takes no part in its test";
+                continue;
+            }
             const int seite = iGetKanalPage(kanal);
             if (e->control <= 0 || geteilt || !uiGetVisible(seite, e->control)) continue;
             std::string gezeigt;
@@ -369,7 +387,9 @@ protected:
 // File > New off-line, a ZT4 enhanced amplifier with the maker's standard
 // inputs: the list names for each solenoid driver's enable the input of that
 // driver, as the main panel does, in each of the three languages. Then an
-// enhanced controller, whose standard chooses its profiles by three inputs.
+// enhanced controller, whose standard chooses its profiles by three inputs and
+// gives the profile control the inputs of manual operation: the list names
+// manual operation's inputs, and the maker's standard takes no input twice.
 TEST_P(AllocationListOfANewSet, TheMakersStandardIsWhatTheMainPanelShows) {
     modul();
     ASSERT_NO_FATAL_FAILURE(starte());
@@ -398,9 +418,12 @@ TEST_P(AllocationListOfANewSet, TheMakersStandardIsWhatTheMainPanelShows) {
     }
     ASSERT_NO_FATAL_FAILURE(neuNachStandard("Enhanced Controller", 3));
     EXPECT_THAT(vergleicheMitHauptfenster(digitalEingaenge()),
-                testing::IsSupersetOf({std::string(" Selection 1 (Command value fixed)"),
-                                       std::string(" Selection 2 (Command value fixed)"),
-                                       std::string(" Selection 3 (Command value fixed)")}));
+                testing::IsSupersetOf({std::string(" Forward (Manual operation)"),
+                                       std::string(" Backward (Manual operation)"),
+                                       std::string(" Fast speed (Manual operation)")}));
+    for (int kanal = 0; kanal < cGetAnzAktKanaele(); ++kanal)
+        for (const CheckListEntry& e : psGetCheckListe(CHECK_DIG_EIN, kanal))
+            EXPECT_EQ(e.dbl, 0) << "channel " << kanal + 1 << ": " << e.name << " marked as taken twice";
 }
 
 INSTANTIATE_TEST_SUITE_P(Module, AllocationListOfANewSet, testing::Values(Modul{Family::ZT4, 2, 1}), modulUndKarte);

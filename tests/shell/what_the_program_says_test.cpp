@@ -1,7 +1,7 @@
 // What the program as main starts it tells the user, where a word pointed the
-// wrong way: the status line names no interface when no module was ever
-// found; the print-out of a set read from a module names the module's
-// versions; the help items say that the help files are not installed; the
+// wrong way: the status line names the interface also when no module was
+// ever found; only the print-out and the save of a set read from a module name
+// the module's versions; the help items say that the help files are not installed; the
 // web link says when no browser opens.
 #include <QApplication>
 #include <QRect>
@@ -26,6 +26,7 @@
 #include "resources/file_info_panel.h"
 #include "resources/print_panel.h"
 #include "resources/selection_panels.h"
+#include "sim/pty.h"
 
 namespace program_test {
 namespace {
@@ -87,16 +88,33 @@ protected:
         EXPECT_TRUE(warteBis([&ziel] { return iGetDruckenPanel() <= 0 && !inhalt(ziel).empty(); }));
         return inhalt(ziel);
     }
+    // File > Save as to `pfad`, the File-Info window confirmed.
+    static void speichernUnter(const std::string& pfad) {
+        uiScriptFileSelection({pfad});
+        orva_test::whenOpen(iGetDateiInfoPanel, [](int p) { orva_test::press(p, DATINFO_OK); });
+        waehle(kMenuDatei, kPunktSpeichernUnter);
+        ASSERT_TRUE(warteBis([&pfad] {
+            return std::filesystem::exists(pfad) && cGetDateiFlag() == 1 && iGetDateiInfoPanel() <= 0 &&
+                   uiTopPopup() <= 0;
+        }));
+    }
+    // The second line of a parameter file: the version line.
+    static std::string versionsZeile(const std::string& pfad) {
+        const std::string t = inhalt(pfad);
+        const auto a = t.find('\n');
+        return a == std::string::npos ? "" : ersteZeile(t.substr(a + 1));
+    }
     orva_test::TempDir ordner_;
     int drucke_ = 0;
     std::unique_ptr<orva_sim::SimModule> zweites_;   // a second module, on a port of its own
 };
 
-// A set read from the module carries the module's versions, and so does the
-// file it is saved to: the print-out's first line names them, after the read
-// and after that file is opened again off-line. A new set has the program's
-// own versions, and the print-out says so.
-TEST_P(WhatTheProgramSays, ThePrintOutOfASetReadFromTheModuleNamesItsVersions) {
+// Only a set read from the module carries the module's versions: the
+// print-out's first line and the version line of the file it is saved to name
+// them. The same file opened again off-line is a set from a file, not one read
+// from a module, and so is a new set: both are headed with the program's own
+// mark, in the print-out and in the next save.
+TEST_P(WhatTheProgramSays, OnlyASetReadFromTheModuleNamesItsVersions) {
     modul();
     ASSERT_NO_FATAL_FAILURE(starte());
     ASSERT_EQ(cGetKomFlag(), 1);
@@ -104,14 +122,15 @@ TEST_P(WhatTheProgramSays, ThePrintOutOfASetReadFromTheModuleNamesItsVersions) {
     cGetParamValue(10542, 0, &sw, nullptr, nullptr);
     cGetParamValue(10543, 0, &fw, nullptr, nullptr);
     ASSERT_FALSE(sw.empty());
-    const std::string modul = std::string("ORVA Version ") + pcGetProgramVersion() + " / SW " + sw + " - FW " + fw;
-    EXPECT_EQ(ersteZeile(druckeInDatei()), modul) << "after the read";
+    const std::string programm = std::string("ORVA Version ") + pcGetProgramVersion();
+    const std::string versionen = " / SW " + sw + " - FW " + fw;
+    const std::string standard = " / !! SW - FW = ORVA Def !!";
+    const std::string dateiKopf = std::string("ORVA V ") + pcGetProgramVersion();
+    EXPECT_EQ(ersteZeile(druckeInDatei()), programm + versionen) << "after the read";
 
     const std::string satz = ordner_.file("satz.par");
-    uiScriptFileSelection({satz});
-    orva_test::whenOpen(iGetDateiInfoPanel, [](int p) { orva_test::press(p, DATINFO_OK); });
-    waehle(kMenuDatei, kPunktSpeichernUnter);
-    ASSERT_TRUE(warteBis([] { return cGetDateiFlag() == 1 && iGetDateiInfoPanel() <= 0; }));
+    ASSERT_NO_FATAL_FAILURE(speichernUnter(satz));
+    EXPECT_EQ(versionsZeile(satz).rfind(dateiKopf + versionen + " / END ", 0), 0u) << versionsZeile(satz);
     vMeldungScript({MELDUNG_PRESS_1});
     waehle(kMenuKommunikation, kPunktOnOffLine);
     ASSERT_TRUE(warteBis([] { return cGetKomFlag() == 0 && iMeldungScriptPending() == 0; }));
@@ -122,16 +141,17 @@ TEST_P(WhatTheProgramSays, ThePrintOutOfASetReadFromTheModuleNamesItsVersions) {
     uiScriptFileSelection({satz});
     waehle(kMenuDatei, kPunktOeffnen);
     ASSERT_TRUE(warteBis([] { return uiPendingFileSelectionAnswers() == 0 && uiTopPopup() <= 0; }));
-    EXPECT_EQ(ersteZeile(druckeInDatei()), modul) << "the file saved from it, opened again";
+    EXPECT_EQ(ersteZeile(druckeInDatei()), programm + standard) << "the file saved from it, opened again";
+    const std::string wieder = ordner_.file("wieder.par");
+    ASSERT_NO_FATAL_FAILURE(speichernUnter(wieder));
+    EXPECT_EQ(versionsZeile(wieder).rfind(dateiKopf + standard + " / END ", 0), 0u) << versionsZeile(wieder);
 
     vMeldungScript({MELDUNG_PRESS_2});
     vFunktionWahlScript({"ZT4", "OK", "Enhanced Amplifier", "OK"});
     waehle(kMenuDatei, kPunktNeu);
     ASSERT_TRUE(warteBis([] { return cGetDateiFlag() == 0 && uiTopPopup() <= 0 && iMeldungScriptPending() == 0; }));
     vMeldungScriptClear();
-    EXPECT_EQ(ersteZeile(druckeInDatei()), std::string("ORVA Version ") + pcGetProgramVersion() +
-                                               " / !! SW - FW = ORVA Def !!")
-        << "a new set";
+    EXPECT_EQ(ersteZeile(druckeInDatei()), programm + standard) << "a new set";
 }
 
 // File > Save as opens the File-Info window: in every language each field's
@@ -242,12 +262,23 @@ TEST_P(WhatTheProgramSays, ThePortWindowNamesPortsByTheirPathAndReturnTakesTheCh
 class WhatTheProgramSaysAlone : public WhatTheProgramSays {};
 
 // No module anywhere: the program starts off-line, and its status line names
-// no interface it never talked over.
-TEST_P(WhatTheProgramSaysAlone, OffLineWithoutAnyModuleTheStatusLineNamesNoInterface) {
+// the interface it looks over all the same: USB with its protocol version,
+// or the port of the command line where nothing answers.
+TEST_P(WhatTheProgramSaysAlone, OffLineWithoutAnyModuleTheStatusLineNamesTheInterface) {
     ASSERT_NO_FATAL_FAILURE(starte({}, std::vector<int>(4, MELDUNG_PRESS_1)));
     ASSERT_EQ(cGetKomFlag(), 0);
     EXPECT_EQ(feld(0, 2), "OFF-Line");
-    EXPECT_EQ(feld(0, kFeldSchnittstelle), "");
+    EXPECT_EQ(feld(0, kFeldSchnittstelle), cGetQVLV2Flag() ? "USB (v2)" : "USB (v1)");
+}
+
+TEST_P(WhatTheProgramSaysAlone, APortWhereNothingAnswersIsNamedInTheStatusLine) {
+    const orva_sim::Pty stumm;
+    ASSERT_TRUE(stumm.ok());
+    // No to the repeat question, OK to the off-line notice.
+    ASSERT_NO_FATAL_FAILURE(starte({stumm.path()}, {MELDUNG_PRESS_2, MELDUNG_PRESS_1}));
+    ASSERT_EQ(cGetKomFlag(), 0);
+    EXPECT_EQ(feld(0, 2), "OFF-Line");
+    EXPECT_EQ(feld(0, kFeldSchnittstelle), stumm.path());
 }
 
 INSTANTIATE_TEST_SUITE_P(Module, WhatTheProgramSays, testing::Values(Modul{Family::ZT4, 2, 1}, Modul{Family::HX5, 1, 1}),

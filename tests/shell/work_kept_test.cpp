@@ -239,7 +239,6 @@ INSTANTIATE_TEST_SUITE_P(Module, FileNewLeftUnanswered, testing::Values(Modul{Fa
 // ---- File > Exit ----------------------------------------------------------------
 
 constexpr int kPunktOeffnen = 5, kPunktBeenden = 16;
-constexpr int kMenuKonfiguration = 23, kPunktDigitaleEA = 24;
 
 class ExitAsksForUnsavedSets : public ProgrammStart {
 protected:
@@ -314,40 +313,6 @@ protected:
         vSetParamFensterOffenHook(nullptr);
         ASSERT_GT(feld, 0) << "the ramp generator has no number field";
         ASSERT_TRUE(zu) << "the ramp generator did not close";
-    }
-
-    // Configuration > Digital I/O: the first function ring of the first page
-    // moved on with the arrow keys, then OK.
-    static void digitaleEaAendern() {
-        bool fertig = false;
-        int panel = 0, ring = 0;
-        vSetDigIOOffenHook([&](int p, const DigIOSeiten&, const ParArray& array) {
-            panel = p;
-            for (const sParArray& d : array) {
-                auto* box = d.iCtrl > 0 ? qobject_cast<QComboBox*>(uiControlWidget(d.iPanel, d.iCtrl)) : nullptr;
-                if (box && box->isVisibleTo(uiPanelWidget(p)) && box->isEnabled() && box->count() > 1) {
-                    ring = d.iCtrl;
-                    orva_test::whenOpen([p] { return p; }, [box, &panel, &fertig](int) {
-                        QApplication::setActiveWindow(uiPanelWidget(panel));
-                        box->setFocus();
-                        QTest::keyClick(box, box->currentIndex() + 1 < box->count() ? Qt::Key_Down : Qt::Key_Up);
-                        orva_test::whenOpen([&panel] { return panel; }, [&fertig](int p) {
-                            QWidget* ok = uiControlWidget(p, DIGEA_OK_TASTE);
-                            QTest::mouseClick(ok, Qt::LeftButton, Qt::NoModifier, ok->rect().center());
-                            fertig = true;
-                        }, [] { return cGetSpeichernFlag() == 1; });
-                    });
-                    return;
-                }
-            }
-            // Nothing to change: the dialog is left with Cancel.
-            orva_test::whenOpen([p] { return p; }, [](int q) { orva_test::press(q, DIGEA_ABBR_TASTE); });
-        });
-        ASSERT_NO_FATAL_FAILURE(waehle(kMenuKonfiguration, kPunktDigitaleEA));
-        const bool zu = warteBis([&] { return panel > 0 && (fertig || ring == 0) && uiTopPopup() <= 0; });
-        vSetDigIOOffenHook(nullptr);
-        ASSERT_GT(ring, 0) << "no function ring to change";
-        ASSERT_TRUE(zu && fertig) << "the dialog did not close with OK";
     }
 };
 

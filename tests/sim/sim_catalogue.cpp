@@ -108,12 +108,15 @@ std::uint32_t startNumber(int nr, int t) {
 // gives, one unit of the channel's display unit per step on controller cards.
 }  // namespace
 
+double startFaktor(const Profile& p, int nr);
+
 double modulFaktor(const Profile& p, int nr) {
     const bool regler = p.cardType >= 2;
     switch (nr) {
-    // An amplifier's command value spans 100 % over 65535 steps.
-    case 11528: return regler ? 1.0 : 100.0 / 65535.0;
-    case 11535:
+    // The command value's and the feedback's resolution follow the module's
+    // set: what they are for the set it starts with.
+    case 11528:
+    case 11535: return startFaktor(p, nr);
     case 11547:
     case 11552: return 1.0;
     case 11551: return regler ? 1.0 : 0.1;
@@ -240,9 +243,16 @@ int instancesOf(const Profile& p, int nr, int group) {
     }
 }
 
+// The first generation keeps the names of the channel (301, command 194) and
+// of its controller (302, command 195) at item 32 of their commands, one for
+// each channel, which the program selects before it moves them.
+constexpr int kV1Name = 32;
+
 int v1Instances(const Profile& p, int code, int item) {
     switch (code) {
     case 128: return item >= 34 && item <= 36 ? 6 : 1;  // per recording channel
+    case 194: return item == kV1Name ? p.channels : 1;     // the channel's name
+    case 195: return item == kV1Name ? p.channels : 1;     // the name of the channel's controller
     case 196: return p.channels;
     case 197: return p.solenoids;
     case 198: return p.controllers;
@@ -539,7 +549,9 @@ constexpr int kSoftwareVersion = 10542;
 // choose a unit. Everything is put back afterwards.
 class ZustandDesModuls {
 public:
-    ZustandDesModuls(const Profile& p, int generation) : konfig_(pucGetKonfigByte()) {
+    // Without the factors the module reports (mitFaktoren false) for working
+    // out the resolutions those factors start from.
+    ZustandDesModuls(const Profile& p, int generation, bool mitFaktoren = true) : konfig_(pucGetKonfigByte()) {
         cGetParamValue(kSoftwareVersion, 0, &version_, nullptr, nullptr);
         vSetDevice(static_cast<int>(p.family));
         vSetKonfigByte(p.configuration);
@@ -558,7 +570,7 @@ public:
                 cSetParamValue(nr, i, nullptr, start, 0.0);
             }
         }
-        faktoren_ = std::make_unique<FaktorenDesModuls>(p);
+        if (mitFaktoren) faktoren_ = std::make_unique<FaktorenDesModuls>(p);
     }
     ~ZustandDesModuls() {
         faktoren_.reset();
@@ -758,8 +770,26 @@ void imZustandDesModuls(const Profile& p, int generation, const std::function<vo
     f();
 }
 
-void seedFromCatalogue(const Profile& profile, std::map<StoreKey, WireValue>& v2,
-                       std::map<StoreKey, std::string>& v1) {
+namespace {
+
+// A module moves its output functions (1103 to 1116) as one row, a byte per
+// function it has: as many as its capabilities give it.
+void seedOutputFunctionRow(const Profile& profile, std::map<StoreKey, WireValue>& v2) {
+    constexpr int kErsteFunktion = 1103;
+    constexpr char kNichtBenutzt = static_cast<char>(0xFF);
+    int funktionen = 0;
+    imZustandDesModuls(profile, 2, [&] { funktionen = cGetAnzahlFunktion(); });
+    for (const auto& e : orva::pargruppen::mcTabelleGen2()) {
+        if (e.nr != kErsteFunktion) continue;
+        for (auto it = v2.lower_bound({e.gruppe, e.pos, 0}); it != v2.end() && std::get<0>(it->first) == e.gruppe &&
+                                                             std::get<1>(it->first) == e.pos;
+             ++it)
+            it->second = WireValue::txt(std::string(static_cast<std::size_t>(funktionen), kNichtBenutzt));
+    }
+}
+
+void seedCatalogueValues(const Profile& profile, std::map<StoreKey, WireValue>& v2,
+                         std::map<StoreKey, std::string>& v1) {
     FamilieDesModuls familie(profile);
     FaktorenDesModuls faktoren(profile);
     MindestSampleZeit mindestSampleZeit;
@@ -808,6 +838,107 @@ void seedFromCatalogue(const Profile& profile, std::map<StoreKey, WireValue>& v2
     seedAssignments(profile, v2, v1);
     seedRecordingSignals(v2, v1);
     seedBusSet(profile, v2, v1);
+}
+
+}  // namespace
+
+void seedFromCatalogue(const Profile& profile, std::map<StoreKey, WireValue>& v2,
+                       std::map<StoreKey, std::string>& v1) {
+    seedCatalogueValues(profile, v2, v1);
+    seedOutputFunctionRow(profile, v2);
+}
+
+FaktorRegel faktorRegel(const Profile& p) {
+    FaktorRegel r;
+    {
+        ZustandDesModuls zustand(p, p.generation, false);
+        r.neu = cGetSollwertNeuFlag() != 0;
+        r.regler = cGetReglerfunktFlag() != 0;
+        constexpr int kWerte[] = {201, 203, 204, 508, 509, 512, 513, 514, 515, 1201, 1208, 1209, 1210, 1211, 1212, 1213,
+                                  1217, 1301};
+        for (int nr : kWerte) {
+            FaktorRegel::Ort o;
+            o.pos = iGetParamGruppeMC(&o.gruppe, nr);
+            if (o.pos < 0 || o.gruppe < 0) continue;
+            double lo = 0.0;
+            o.vorzeichen = bGetParamLimit(nr, 0, false, &lo) && lo < 0.0;
+            r.orte[nr] = o;
+        }
+        r.sollwert.pos = iGetParamGruppePC(&r.sollwert.gruppe, 11528);
+        r.istwert.pos = iGetParamGruppePC(&r.istwert.gruppe, 11535);
+        if (p.generation == 2) {
+            r.sollwert.pos = iGetParamGruppeMC(&r.sollwert.gruppe, 11528);
+            r.istwert.pos = iGetParamGruppeMC(&r.istwert.gruppe, 11535);
+        }
+    }
+    return r;
+}
+
+double startFaktor(const Profile& p, int nr) {
+    const FaktorRegel r = faktorRegel(p);
+    ZustandDesModuls zustand(p, p.generation, false);
+    const ModulZahl start = [&r](int param, int) -> std::optional<double> {
+        const auto o = r.orte.find(param);
+        if (o == r.orte.end()) return std::nullopt;
+        int t = -1;
+        pvGetParamInfo(&t, param, 0);
+        return static_cast<std::int32_t>(startNumber(param, t));
+    };
+    return berechneterFaktor(r, nr, 0, start).value_or(1.0);
+}
+
+namespace {
+
+// The gain of a two-point scaling in the module's own numbers: the output's
+// span over the input's, each end in single precision as the program's
+// catalogue works it out; 1 where the input has no span or the result is none.
+float verstaerkung(const FaktorRegel& r, const ModulZahl& zahl, int kanal, int modus, int xMin, int xMax, int xMinBus,
+                   int xMaxBus, int yMin, int yMax) {
+    const auto wert = [&](int nr) {
+        if (!r.orte.count(nr)) return 0.0;
+        return zahl(nr, kanal).value_or(0.0);
+    };
+    const bool bus = r.orte.count(modus) && wert(modus) == 1.0;
+    const float x1 = static_cast<float>(wert(bus ? xMinBus : xMin));
+    const float x2 = static_cast<float>(wert(bus ? xMaxBus : xMax));
+    const float y1 = static_cast<float>(wert(yMin));
+    const float y2 = static_cast<float>(wert(yMax));
+    const float dx = x2 - x1;
+    if (dx == 0.0f) return 1.0f;
+    const float g = (y2 - y1) / dx;
+    return std::isfinite(g) && g != 0.0f ? g : 1.0f;
+}
+
+// The controller function of a channel: a controller card whose channel runs
+// a controller mode.
+bool reglerFunktion(const FaktorRegel& r, const ModulZahl& zahl, int kanal) {
+    if (!r.regler) return false;
+    const int modus = static_cast<int>(std::lround(zahl(201, kanal).value_or(0.0)));
+    return (modus >= -8 && modus <= -3) || modus == 4 || modus == 7 || modus == 9;
+}
+
+}  // namespace
+
+std::optional<double> berechneterFaktor(const FaktorRegel& r, int nr, int kanal, const ModulZahl& zahl) {
+    const float fest = static_cast<float>(100.0 / 65535.0);  // 100 % over 65535 steps
+    if (nr == 11528) {
+        if (r.neu || (r.regler && reglerFunktion(r, zahl, kanal)))
+            return verstaerkung(r, zahl, kanal, 203, 508, 509, 512, 513, 514, 515);
+        return fest;
+    }
+    if (nr == 11535) {
+        if (!r.regler) return 1.0;
+        const int typ = static_cast<int>(std::lround(zahl(1201, kanal).value_or(0.0)));
+        if (typ == 5 || typ == 6) {
+            // The SSI resolution in the channel's unit (its thousandth of a step).
+            const int einheit = static_cast<int>(std::lround(zahl(1301, kanal).value_or(0.0)));
+            const double df = ((einheit >= 0 && einheit <= 3) || einheit == 8) ? 0.01 : einheit == 16 ? 1.0 : 0.1;
+            const double aufloesung = zahl(1217, kanal).value_or(0.0) * 0.001 * df;
+            return aufloesung == 0.0 ? 1.0 : aufloesung;
+        }
+        return verstaerkung(r, zahl, kanal, 204, 1208, 1209, 1212, 1213, 1210, 1211);
+    }
+    return std::nullopt;
 }
 
 }  // namespace orva_sim

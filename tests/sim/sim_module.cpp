@@ -3,6 +3,9 @@
 #include "sim/sim_module.h"
 
 #include "catalogue/limits.h"
+#include "catalogue/transfer_group_tables.h"
+#include "catalogue/selection.h"
+#include "catalogue/tags.h"
 #include "catalogue/transfer_groups.h"
 #include "comm/command_guards.h"
 #include "catalogue/value_store.h"
@@ -227,7 +230,7 @@ struct SimModule::Impl {
         bool echo = false;  // a first-generation echo
     };
 
-    explicit Impl(Profile p) : profile(std::move(p)) {}
+    explicit Impl(Profile p) : profile(std::move(p)) { freigabeFinden(); }
 
     mutable std::mutex mutex;
     Profile profile;
@@ -288,11 +291,60 @@ struct SimModule::Impl {
         auto it = travelEnds.find(channel);
         if (it != travelEnds.end() && Clock::now() >= it->second) setTravelBusy(channel, false);
     }
-    // Status byte 1 as the written control byte makes it (mutex held).
-    std::uint8_t followedStatus(std::uint8_t control) const {
+    // Where a channel's enable (401) lies: (group, position) in the second
+    // generation, (write code, item) in the first; the instance is the channel.
+    static constexpr int kFreigabeParam = 401;
+    static constexpr int kFreigabeAus = 0, kFreigabeExtern = 2;
+    std::optional<std::pair<int, int>> freigabeV2, freigabeV1;
+    void freigabeFinden() {
+        for (const auto& e : orva::pargruppen::mcTabelleGen2())
+            if (e.nr == kFreigabeParam && e.gruppe >= 0 && e.pos >= 0 && !freigabeV2) freigabeV2 = {{e.gruppe, e.pos}};
+        for (const auto& e : orva::pargruppen::mcTabelleGen1())
+            if (e.nr == kFreigabeParam && e.gruppe >= 0 && e.pos >= 32 && !freigabeV1) freigabeV1 = {{e.gruppe, e.pos}};
+    }
+    bool istFreigabe(int code, int pos, bool ersteGeneration) const {
+        const auto& a = ersteGeneration ? freigabeV1 : freigabeV2;
+        return a && a->first == code && a->second == pos;
+    }
+    // Whether a channel the program does not hold runs, by its own enable, as
+    // a module in service does: "on" enables it, "off" leaves it in the state
+    // 'Disable'; "external" follows its digital input and "external
+    // inverted" the opposite. The module's inputs are at rest (no signal), so
+    // "external" leaves the channel disabled and "external inverted" enables
+    // it. Mutex held.
+    bool lokalFreigegeben(int kanal) const {
+        int modus = -1;
+        if (profile.generation == 1 && freigabeV1) {
+            const auto it = v1store.find({freigabeV1->first, freigabeV1->second, kanal});
+            if (it != v1store.end() && !it->second.empty()) modus = std::atoi(it->second.c_str());
+        } else if (profile.generation != 1 && freigabeV2) {
+            const auto it = v2store.find({freigabeV2->first, freigabeV2->second, kanal});
+            if (it != v2store.end() && it->second.kind != WireValue::Kind::Text) modus = static_cast<int>(it->second.number);
+        }
+        return modus != kFreigabeAus && modus != kFreigabeExtern;
+    }
+    // Status byte 1 as the written control byte and the channel's own enable
+    // make it (mutex held): remote by the program or local; active while the
+    // program's enable bit is set; a local channel its own enable keeps off
+    // is in the state 'Disable' (bit 0), its state "Disabled" (bits 1-2: 1).
+    std::uint8_t followedStatus(std::uint8_t control, int kanal) const {
         std::uint8_t st = (control & 0x01) ? 0x40 : 0x20;
         if ((control & 0x02) || enableStuck) st |= 0x06;
+        else if ((control & 0x01) == 0 && !lokalFreigegeben(kanal)) st |= 0x03;
         return st;
+    }
+    // A channel's status after its enable or the set changed (mutex held).
+    void statusNachfuehren(int kanal) {
+        if (!statusFollows || kanal < 0 || kanal >= profile.channels) return;
+        if (profile.generation == 1) {
+            const auto c = controlBytes.find(32 + 2 * kanal);
+            statusBytes[32 + 2 * kanal] = followedStatus(c == controlBytes.end() ? 0 : c->second, kanal);
+            return;
+        }
+        const auto c = v2store.find({4, 201, kanal});
+        const auto control = static_cast<std::uint8_t>(c == v2store.end() ? 0 : c->second.number & 0xFF);
+        auto& v = v2store[{4, 200, kanal}];
+        v = WireValue::u16((v.number & 0xFF00u) | followedStatus(control, kanal));
     }
     // The CANopen network state of a module with a CANopen bus: channel 0's
     // control word with bit 7 of its low byte set switches the bus to
@@ -438,12 +490,18 @@ struct SimModule::Impl {
     }
 
     int v1Instance(int code, int item) const {
+        // The names of the channel (301) and of its controller (302) stand at
+        // item 32 of commands 194 and 195, one for each channel (the
+        // controller of a channel has the channel's number).
+        constexpr int kName = 32;
         switch (code) {
+        case 194: return item == kName ? v1Selection(32) : 0;
+        case 195: return item == kName ? v1Selection(32) : 0;
         case 196: return v1Selection(32);
         case 197: return v1Selection(33);
         case 198: return v1Selection(34);
         case 128: return item >= 34 && item <= 36 ? v1RecordingChannel() : 0;
-        case 188: return item != 32 ? v1BusIndex() : 0;
+        case 188: return item != 32 && busEinmalV1.count(item) == 0 ? v1BusIndex() : 0;
         default: return 0;
         }
     }
@@ -459,7 +517,29 @@ struct SimModule::Impl {
     // The fieldbus group holds one set of values per bus index (PDO,
     // telegram, J1939 or HART index), chosen by the selector at its position 0.
     static constexpr int kBusGruppeV2 = 101;
-    static bool isBusSetValue(int group, int pnu, int inst) { return group == kBusGruppeV2 && pnu != 0 && inst == 0; }
+    // Values of the module's own bus that are no bus index's (a CANopen
+    // module's SYNC and heartbeat times ...) are kept once, whatever the
+    // selector: their positions in either generation.
+    std::set<int> busEinmalV2, busEinmalV1;
+    bool isBusSetValue(int group, int pnu, int inst) const {
+        return group == kBusGruppeV2 && pnu != 0 && inst == 0 && busEinmalV2.count(pnu) == 0;
+    }
+    void busEinmalFinden() {
+        const char bus = profile.configuration.size() > 21 ? profile.configuration[21] : 'A';
+        const char schluessel = bus == 'B' ? 'h' : bus == 'C' ? 'c' : bus == 'D' ? 'k' : bus == 'E' ? 'q' : 0;
+        if (schluessel == 0) return;
+        const auto einmal = [&](int nr) {
+            std::string tags;
+            vGetParamVersion(tags, nr);
+            if (tags.find(schluessel) == std::string::npos) return false;
+            const int art = iGetParamArray(nr);
+            return art != kArrayPdo && art != kArrayTelegram && art != kArrayJ1939 && art != kArrayHart;
+        };
+        for (const auto& e : orva::pargruppen::mcTabelleGen2())
+            if (e.gruppe == kBusGruppeV2 && einmal(e.nr)) busEinmalV2.insert(e.pos);
+        for (const auto& e : orva::pargruppen::mcTabelleGen1())
+            if (e.gruppe == 188 && einmal(e.nr)) busEinmalV1.insert(e.pos);
+    }
     int v2BusIndex() const {
         auto it = v2store.find({kBusGruppeV2, 0, 0});
         return it == v2store.end() ? 0 : static_cast<int>(it->second.number & 0xFF);
@@ -515,6 +595,10 @@ struct SimModule::Impl {
     // The temperature statistics and operating hours (1501..1509): the first
     // generation writes them with code 199 (items 32..40), the second in group 7.
     static constexpr int kStatistikSchreibV1 = 199;
+    // The output functions' row (1103 to 1116, one byte per function), where
+    // the second generation keeps it.
+    static constexpr int kErsteAusgangsFunktion = 1103;
+    std::set<std::pair<int, int>> festeZeilen;
     static constexpr int kStatistikGruppeV2 = 7;
     static constexpr int kStatistikWerte = 9;
     int statistikResets = 0;
@@ -522,6 +606,67 @@ struct SimModule::Impl {
         if (std::strtod(text.c_str(), nullptr) != dGetStatistikResetWert()) return;
         for (int i = 0; i < kStatistikWerte; ++i) v1store[{kStatistikSchreibV1, 32 + i, 0}] = "0";
         ++statistikResets;
+    }
+
+    // The resolution the module reports for its command value and feedback
+    // (11528, 11535) follows its own set: worked out from what it holds
+    // whenever it is read, as a module does after its scaling changed.
+    FaktorRegel faktorRegel;
+    // The number the module keeps for a parameter of the rule at a channel or
+    // controller (mutex held).
+    std::optional<double> modulZahl(int nr, int kanal) const {
+        const auto o = faktorRegel.orte.find(nr);
+        if (o == faktorRegel.orte.end()) return std::nullopt;
+        const auto [gruppe, pos, vorzeichen] = o->second;
+        if (profile.generation == 1) {
+            const bool proKanal = gruppe >= 196 && gruppe <= 198;
+            const auto it = v1store.find({gruppe, pos, proKanal ? kanal : 0});
+            if (it == v1store.end()) return std::nullopt;
+            return std::strtod(it->second.c_str(), nullptr);
+        }
+        const bool proKanal = gruppe >= 4 && gruppe <= 6;
+        const auto it = v2store.find({gruppe, pos, proKanal ? kanal : 0});
+        if (it == v2store.end() || it->second.kind == WireValue::Kind::Text) return std::nullopt;
+        const std::uint32_t n = it->second.number;
+        if (!vorzeichen) return static_cast<double>(n);
+        switch (it->second.kind) {
+        case WireValue::Kind::U8: return static_cast<std::int8_t>(n & 0xFFu);
+        case WireValue::Kind::U16: return static_cast<std::int16_t>(n & 0xFFFFu);
+        default: return static_cast<std::int32_t>(n);
+        }
+    }
+    // A factor a test sets is what the module reports from then on, as a
+    // module with another resolution would (mutex held).
+    std::set<std::pair<int, int>> faktorenFest;
+    void faktorGesetzt(int gruppe, int pos) {
+        if ((gruppe == faktorRegel.sollwert.gruppe && pos == faktorRegel.sollwert.pos) ||
+            (gruppe == faktorRegel.istwert.gruppe && pos == faktorRegel.istwert.pos))
+            faktorenFest.insert({gruppe, pos});
+    }
+    // The factor a read at this place answers, when it is one the module
+    // works out (mutex held).
+    std::optional<double> berechnet(int gruppe, int pos, int kanal) const {
+        if (faktorenFest.count({gruppe, pos})) return std::nullopt;
+        const auto zahl = [this](int nr, int k) { return modulZahl(nr, k); };
+        if (gruppe == faktorRegel.sollwert.gruppe && pos == faktorRegel.sollwert.pos)
+            return berechneterFaktor(faktorRegel, 11528, kanal, zahl);
+        if (gruppe == faktorRegel.istwert.gruppe && pos == faktorRegel.istwert.pos)
+            return berechneterFaktor(faktorRegel, 11535, kanal, zahl);
+        return std::nullopt;
+    }
+    // A factor as the second generation moves it: an IEEE single.
+    static WireValue faktorWert(double f) {
+        return WireValue::u32(std::bit_cast<std::uint32_t>(static_cast<float>(f)));
+    }
+    // A factor as the first generation writes it: a decimal number with '.'
+    // and no exponent, to its last significant digit.
+    static std::string faktorText(double f) {
+        char text[64];
+        std::snprintf(text, sizeof text, "%.20f", f);
+        std::string t = text;
+        while (t.size() > 1 && t.back() == '0') t.pop_back();
+        if (t.back() == '.') t.pop_back();
+        return t;
     }
 
     void seed() {
@@ -554,6 +699,11 @@ struct SimModule::Impl {
         for (int i = 0; i < 8; ++i) v1store[{203, 41 + i, 0}] = "0";
         // Everything else the program can ask for, from the catalogue's maps.
         seedFromCatalogue(profile, v2store, v1store);
+        busEinmalFinden();
+        // The output functions' row is as long as the module has functions.
+        for (const auto& e : orva::pargruppen::mcTabelleGen2())
+            if (e.nr == kErsteAusgangsFunktion) festeZeilen.insert({e.gruppe, e.pos});
+        faktorRegel = orva_sim::faktorRegel(profile);
         // Every profile has its own sequence index, count, last sequence and
         // profile data, as the first profile has them.
         for (int pnu : {0, 1, 200, 255}) {
@@ -810,6 +960,9 @@ struct SimModule::Impl {
             case 169: v2factory = v2store; v1factory = v1store; break;
             default: break;
             }
+            // The set the module runs on now enables its channels or not.
+            if (command == 165 || command == 166)
+                for (int k = 0; k < profile.channels; ++k) statusNachfuehren(k);
             commands.push_back(command);
             hook = commandHook;
         }
@@ -899,6 +1052,7 @@ struct SimModule::Impl {
                     if (v1code == kStatistikSchreibV1 && v1item == 32) statistikReset(v1text);
                     else v1store[{v1code, v1item, inst}] = v1text;
                     writeLog.push_back({v1code, v1item, inst, 0, v1text});
+                    if (istFreigabe(v1code, v1item, true)) statusNachfuehren(inst);
                     if (v1code == 128 && v1item == 32) recorder.command(std::atoi(v1text.c_str()), recorderConfig());
                     if (v1code == 128 && v1item == 33) recorder.selector(std::atoi(v1text.c_str()));
                     // The program's control word of a channel travels as a value of code 186.
@@ -950,7 +1104,8 @@ struct SimModule::Impl {
                 std::lock_guard lock(mutex);
                 controlBytes[v1item] = b;
                 writeLog.push_back({V1_CONTROL, v1item, 0, b, {}});
-                if (statusFollows && v1item >= 32 && (v1item - 32) % 2 == 0) statusBytes[v1item] = followedStatus(b);
+                if (statusFollows && v1item >= 32 && (v1item - 32) % 2 == 0)
+                    statusBytes[v1item] = followedStatus(b, (v1item - 32) / 2);
                 if (v1item >= 32 && (v1item - 32) % 2 == 0) busZustandFolgen(kanal, b);
                 const int basis = 32 + 2 * kanal;
                 wort = static_cast<std::uint16_t>(controlBytes[basis] | controlBytes[basis + 1] << 8);
@@ -1028,6 +1183,10 @@ struct SimModule::Impl {
             auto it = v1store.find({code, v1item, v1Instance(code, v1item)});
             if (it == v1store.end()) it = v1store.find({code, v1item, 0});  // a bus index not written yet
             if (it != v1store.end()) text = it->second;
+            // The command-value factor of the selected channel, the feedback
+            // factor of the selected controller.
+            const int auswahl = v1item == faktorRegel.istwert.pos ? v1Selection(34) : v1Selection(32);
+            if (const auto f = berechnet(code, v1item, auswahl)) text = faktorText(*f);
             // A list the module was not given: it has none ("-1").
             if (code >= 144 && code <= 148) text = busLists[code].answer(v1item);
         }
@@ -1122,6 +1281,7 @@ struct SimModule::Impl {
                     auto b = v2store.find({g, p, v2BusIndex()});
                     if (b != v2store.end()) value = b->second;
                 }
+                if (const auto f = berechnet(g, p, i)) value = faktorWert(*f);
                 bool livePos = p >= 200 && p != 255;
                 if (livePos != (pnu == 200)) continue;
                 Bytes v = value.bytes();
@@ -1159,9 +1319,11 @@ struct SimModule::Impl {
         }
         if (kind == 0x10) {
             if (it == v2store.end()) return v2Error(req, 0);
-            Bytes v = it->second.bytes();
+            WireValue gelesen = it->second;
+            if (const auto f = berechnet(group, pnu, inst)) gelesen = faktorWert(*f);
+            Bytes v = gelesen.bytes();
             int rk = 0x10;
-            switch (it->second.kind) {
+            switch (gelesen.kind) {
             case WireValue::Kind::U8: rk = 0xB0; break;
             case WireValue::Kind::U16: rk = 0x10; break;
             case WireValue::Kind::U32: rk = 0x20; break;
@@ -1222,14 +1384,24 @@ struct SimModule::Impl {
             ++statistikResets;
             return v2Telegram(addr, pnu, ack | inst, group, bareWriteAcks ? Bytes{} : nv.bytes());
         }
+        if (festeZeilen.count({group, pnu}) != 0) {
+            // A row of a byte per function keeps its length: the module takes
+            // the bytes of the functions it has and drops the rest.
+            const std::string& alt = it->second.text;
+            std::string neu = nv.text;
+            if (neu.size() < alt.size()) neu += alt.substr(neu.size());
+            neu.resize(alt.size());
+            nv.text = neu;
+        }
         v2store[{group, pnu, storeInst}] = nv;
         writeLog.push_back({group, pnu, storeInst, nv.number, nv.text});
         if (group == 4 && pnu == 201) busZustandFolgen(inst, static_cast<std::uint8_t>(nv.number & 0xFF));
         if (statusFollows && group == 4 && pnu == 201) {
             auto st = v2store.find({4, 200, inst});
             const std::uint32_t hoch = st == v2store.end() ? 0 : (st->second.number & 0xFF00u);
-            v2store[{4, 200, inst}] = WireValue::u16(hoch | followedStatus(static_cast<std::uint8_t>(nv.number)));
+            v2store[{4, 200, inst}] = WireValue::u16(hoch | followedStatus(static_cast<std::uint8_t>(nv.number), inst));
         }
+        if (istFreigabe(group, pnu, false)) statusNachfuehren(storeInst);
         if (group == 4 && pnu == 201) travelWord(inst, static_cast<std::uint16_t>(nv.number));
         if (group == kProfilGruppeV2) profileWritten(pnu, inst, nv.number);
         if (group == 100 && pnu == 0) recorder.command(static_cast<int>(nv.number), recorderConfig());
@@ -1491,6 +1663,7 @@ void SimModule::setDiagnosis(std::vector<std::uint8_t> codes) {
 
 void SimModule::setV2(int group, int pnu, int instance, WireValue value) {
     std::lock_guard lock(d_->mutex);
+    d_->faktorGesetzt(group, pnu);
     d_->v2store[{group, pnu, instance}] = std::move(value);
     if (d_->live) d_->live->pin({group, pnu, instance}, false);  // a value a test sets stays put
 }
@@ -1504,6 +1677,7 @@ std::optional<WireValue> SimModule::v2(int group, int pnu, int instance) const {
 
 void SimModule::setV1(int writeCode, int item, int instance, const std::string& text) {
     std::lock_guard lock(d_->mutex);
+    d_->faktorGesetzt(writeCode, item);
     d_->v1store[{writeCode, item, instance}] = text;
     if (d_->live) d_->live->pin({writeCode, item, instance}, true);
 }
@@ -1628,11 +1802,11 @@ void SimModule::setStatusFollowsControl(bool on) {
     std::lock_guard lock(d_->mutex);
     d_->statusFollows = on;
     if (!on) return;
-    // Until the program takes a channel it runs on its own inputs: "Local".
+    // Until the program takes a channel it runs on its own enable: "Local".
     for (int c = 0; c < d_->profile.channels; ++c) {
-        d_->statusBytes[32 + 2 * c] = d_->followedStatus(0);
+        d_->statusBytes[32 + 2 * c] = d_->followedStatus(0, c);
         auto& v = d_->v2store[{4, 200, c}];
-        v = WireValue::u16((v.number & 0xFF00u) | d_->followedStatus(0));
+        v = WireValue::u16((v.number & 0xFF00u) | d_->followedStatus(0, c));
     }
 }
 

@@ -158,7 +158,10 @@ public:
     const std::string& portPath() const;
     Profile profile() const;
 
-    // Second-generation store.
+    // Second-generation store. The module works out the resolution it reports
+    // for its command value and feedback (11528, 11535) from its set; once a
+    // test sets either, the module reports what the test set (in both
+    // generations).
     void setV2(int group, int pnu, int instance, WireValue value);
     std::optional<WireValue> v2(int group, int pnu, int instance) const;
     // The pending diagnosis codes, in both generations (the second

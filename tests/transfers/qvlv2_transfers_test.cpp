@@ -536,9 +536,12 @@ protected:
         laenge_ = static_cast<std::size_t>(cGetAnzahlFunktion());
         ASSERT_GT(laenge_, 1u);
     }
+    // The bytes of the row the program moves (the module keeps its own row,
+    // as long as its capabilities give it, which this fixture's program
+    // state does not derive).
     std::string imModul(int kanal) const {
         const auto v = sim_->v2(gruppe_, pnu_, kanal);
-        return v ? v->text : std::string("<none>");
+        return v ? v->text.substr(0, laenge_) : std::string("<none>");
     }
     int gruppe_ = 0;
     int pnu_ = -1;

@@ -75,6 +75,31 @@ TEST_F(QvlV2Writes, AValueItsFieldCannotHoldIsNeverSent) {
     EXPECT_FALSE(sim_->received().empty());
 }
 
+// A value of a group that its field cannot hold (300 for the one-byte
+// operating mode of channel 1) is not sent; the rest of the group still goes
+// (the channel's mode of operation), and the group's transfer ends with the
+// refusal's code, never as done.
+TEST_F(QvlV2Writes, AGroupWithAValueItsFieldCannotHoldGoesOnAndEndsAsFailed) {
+    constexpr int kModus = 201, kBetriebsart = 801;
+    vSetErrorDetailOffOn(0);
+    int gruppe = 0, gruppe801 = 0;
+    const int pnu = iGetParamGruppeMC(&gruppe, kModus);
+    const int pnu801 = iGetParamGruppeMC(&gruppe801, kBetriebsart);
+    ASSERT_GE(pnu, 0);
+    ASSERT_EQ(gruppe801, gruppe) << "the two values share their group";
+    const auto modusVorher = sim_->v2(gruppe, pnu, 0);
+    ASSERT_TRUE(modusVorher.has_value());
+    const auto art = sim_->v2(gruppe, pnu801, 0);
+    ASSERT_TRUE(art.has_value());
+    const int neueArt = art->number == 1 ? 2 : 1;
+    cSetParamValue(kModus, 0, nullptr, 300, 0.0);
+    cSetParamValue(kBetriebsart, 0, nullptr, neueArt, 0.0);
+    EXPECT_EQ(iQVLV2GruppenTransmit(1, gruppe, 0, -1, -1), QVLV2_ERR_WERTEBEREICH);
+    EXPECT_EQ(sim_->v2(gruppe, pnu, 0)->number, modusVorher->number) << "the mode that does not fit stays off the line";
+    EXPECT_EQ(sim_->v2(gruppe, pnu801, 0)->number, static_cast<std::uint32_t>(neueArt)) << "the rest of the group went";
+    EXPECT_EQ(cGetKomFlag(), 1);
+}
+
 // A type-12 parameter with a negative lower limit (210026, -100 to 100 %)
 // takes its negative values to the module as two's complement and reads them
 // back as they were sent, alone and with its whole group; one of 0 or more

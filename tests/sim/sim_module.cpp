@@ -378,7 +378,7 @@ struct SimModule::Impl {
     bool isDead = false;
     std::atomic<bool> isIdle{true};
     std::atomic<bool> busy{false};  // taking a chunk of bytes from the line
-    Clock::time_point deafUntil{};   // after a reset (thread only)
+    std::atomic<Clock::time_point> deafUntil{};  // after a reset
     Clock::time_point lastTaken{};   // when the module last took a byte (thread only)
     std::vector<WireEvent> log;
     std::unique_ptr<LiveValues> live;  // the values the display reads find moving
@@ -1508,7 +1508,7 @@ struct SimModule::Impl {
             v1state = V1State::Idle;
             v2buf.clear();
         }
-        if (now < deafUntil) return;
+        if (now < deafUntil.load()) return;
         if (profile.dropExchangeAfterMs > 0 && now - lastTaken > std::chrono::milliseconds(profile.dropExchangeAfterMs)) {
             v1state = V1State::Idle;
             v1text.clear();
@@ -1879,6 +1879,16 @@ bool SimModule::idle() const {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return d_->isIdle;
+}
+
+bool SimModule::settled() const {
+    const auto until = Clock::now() + std::chrono::milliseconds(orva_test::kHangMs);
+    while (Clock::now() < until && d_->pty) {
+        pollfd p{d_->pty->masterFd(), POLLIN, 0};
+        if (!d_->busy && ::poll(&p, 1, 0) == 0 && Clock::now() >= d_->deafUntil.load()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return false;
 }
 
 std::size_t SimModule::answersGiven() const {

@@ -26,6 +26,7 @@ export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0:strict_string_checks=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 cd "$build"
+echo "test run: $test_jobs entries at once on $(nproc) cores"
 # A ctest entry is a test suite (or a part of a long one), whose tests run in
 # one process in a new random order each time: no test may rely on another
 # having run before it. ctest starts the entries it knows as long first.

@@ -19,6 +19,7 @@ if [ -z "${ORVA_JOBS:-}" ]; then
   if [ "${mem_gb:-0}" -gt 0 ] && [ "$mem_gb" -lt "$ORVA_JOBS" ]; then ORVA_JOBS="$mem_gb"; fi
   if [ "$ORVA_JOBS" -lt "$(nproc)" ]; then ORVA_JOBS="$(nproc)"; fi
 fi
+echo "test build: $ORVA_JOBS compiles at once on $(nproc) cores"
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORVA_SANITIZE=ON \
       -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DORVA_BENCH=OFF >/dev/null
 if [ $# -gt 0 ]; then

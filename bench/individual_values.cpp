@@ -3,7 +3,7 @@
 // time on the line and its share of the tick period of 0.5 s. Two modules:
 //   /0  a ZT4 controller card (4 channels) at the second generation's 57600
 //       baud: "share_of_period_pct" is held to 50 %;
-//   /1  a GN6 with 8 channels, which talks at 9600 baud in either
+//   /1  a GN6 given 8 channels (a module of the family has one), which talks at 9600 baud in either
 //       generation. It offers four live signals, three of them per channel,
 //       so 20 values lie on 7 or 8 channels, each (group, channel) its own
 //       request (a group read of a channel's live values brings 111 bytes,

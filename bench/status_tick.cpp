@@ -1,6 +1,7 @@
 // One status tick on-line with the main panel showing its live values, as
 // the user has it, on the layouts users have: a ZT4 enhanced controller
-// (card type 3) and an 8-channel GN6, both second generation. The figure is
+// (card type 3) and a GN6 given eight channels (a module of the family has
+// one), both second generation. The figure is
 // the program's CPU time per tick (the calling thread only, so the simulated
 // module's thread and the wait on the line are left out) with the repaint
 // that follows it (the events the tick leaves are processed inside the
@@ -136,7 +137,7 @@ protected:
     }
 };
 
-// A click on the main panel while the program is on-line to an 8-channel GN6
+// A click on the main panel while the program is on-line to a GN6 given eight channels
 // at its 9600 baud, with the panel's timer running the status tick every
 // 0.5 s as the user has it: how long the click waits before the window takes
 // it. The clicks come at moments spread over the tick period. The figure is

@@ -41,12 +41,18 @@ const SprachText TXT_ABBR_FRAGE = {
      "The changed speed settings will be reset.\nWould you like to continue?",
      "La paramètres vitesse modifiée seront réinitialisés.\nVoulez-vous continuer?"}};
 
-// Why a column's controls are dimmed: a channel without a controller
-// function has nothing to move; any other waits for the two modes.
+// Why a column's controls are dimmed: a card without a controller function
+// has nothing to move; on a controller card, a channel whose controller mode
+// closes no loop (the open-loop modes, or none chosen yet) has nothing to
+// move either; any other waits for the two modes.
 const SprachText TXT_KEINE_REGELUNG = {
     {"Dieser Kanal hat keine Reglerfunktion:\nhier ist nichts von Hand zu bewegen.",
      "This channel has no controller function:\nthere is nothing to move by hand.",
      "Ce canal n'a pas de fonction de régulation :\nrien à déplacer à la main."}};
+const SprachText TXT_KEIN_REGELKREIS = {
+    {"Reglermodus ohne Regelkreis:\nhier ist nichts von Hand zu bewegen.",
+     "Controller mode without closed loop:\nthere is nothing to move by hand.",
+     "Mode de régulateur sans boucle fermée :\nrien à déplacer à la main."}};
 const SprachText TXT_MODI_WAEHLEN = {
     {"Zum Bewegen: Operationsmodus \"Remote ORVA\",\ndann Betriebszustand \"Active\".",
      "To move: Operating mode \"Remote ORVA\",\nthen Control mode \"Active\".",
@@ -248,8 +254,10 @@ void spalteAufbauen(Fenster& w, int c) {
 void spalteZeichnen(Fenster& w, int c) {
     auto& k = w.k[static_cast<std::size_t>(c)];
     const bool aktiv = k.betriebsart == BEF_REMOTE && k.regelart == BEF_AKTIV && k.nutzbar;
-    if (const int h = w.hinweis[static_cast<std::size_t>(c)]; h > 0)
-        uiSetText(w.f.panel, h, !k.nutzbar ? sSprachText(TXT_KEINE_REGELUNG) : aktiv ? "" : sSprachText(TXT_MODI_WAEHLEN));
+    if (const int h = w.hinweis[static_cast<std::size_t>(c)]; h > 0) {
+        const SprachText& warum = cGetReglerfunktFlag() ? TXT_KEIN_REGELKREIS : TXT_KEINE_REGELUNG;
+        uiSetText(w.f.panel, h, !k.nutzbar ? sSprachText(warum) : aktiv ? "" : sSprachText(TXT_MODI_WAEHLEN));
+    }
     for (int i = 0; i < 21; ++i) {
         if (i == HK_OPERATION || i == HK_BETRIEB) continue;
         uiSetDimmed(w.f.panel, k.ctrl[static_cast<std::size_t>(i)], !aktiv || k.dim[static_cast<std::size_t>(i)] != 0);

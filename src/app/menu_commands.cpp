@@ -31,6 +31,8 @@
 #include "core/device_state.h"
 #include "core/version.h"
 #include "catalogue/catalogue.h"
+#include "catalogue/state_params.h"
+#include "catalogue/value_texts.h"
 #include "catalogue/transfer_groups.h"
 #include "comm/connection.h"
 #include "comm/transfers.h"
@@ -49,6 +51,8 @@
 #include "mainwin/io_check_lists.h"
 #include "parwin/form_builder.h"
 #include "ui/help.h"
+#include "ui/language.h"
+#include "ui/message_box.h"
 #include "ui/ui.h"
 
 namespace {
@@ -62,6 +66,31 @@ struct HilfeDokument {
 constexpr HilfeDokument kHilfe[] = {{55, 2, 40200}, {56, 1, 0}, {57, 3, 0}, {58, 8, 0}, {59, 4, 0},
                                     {60, 7, 0},     {61, 5, 0}, {62, 6, 0}, {63, 9, 0}};
 constexpr int kHilfeEreignisDokument = -1;
+constexpr int kDokumentAnleitung = 3;   // the step by step guide: a chapter per controller mode
+
+// The step by step guide opens at the chapter of the current channel's
+// controller mode; for a mode it has no chapter for (or none chosen yet) it
+// opens nothing, and the user is told why.
+void vKeinKapitelMelden() {
+    const int kanal = iGetKanalNr();
+    const std::string nr = std::to_string(kanal + 1);
+    char modus[128] = {};
+    vGetRegmodusText(modus, kanal);
+    std::string text;
+    if (modus[0] == '\0') {
+        text = sSprachText("Die Schritt für Schritt Anleitung geht nach dem Reglermodus des Kanals:\nfür Kanal ",
+                           "The step by step guide goes by the channel's controller mode:\nnone is chosen for channel ",
+                           "Les instructions étape par étape suivent le mode de régulateur du canal :\naucun n'est "
+                           "choisi pour le canal ") +
+               nr + sSprachText(" ist keiner gewählt.", ".", ".");
+    } else {
+        text = sSprachText("Die Schritt für Schritt Anleitung hat kein Kapitel für den Reglermodus \"",
+                           "The step by step guide has no chapter for the controller mode \"",
+                           "Les instructions étape par étape n'ont pas de chapitre pour le mode de régulateur \"") +
+               modus + sSprachText("\" von Kanal ", "\" of channel ", "\" du canal ") + nr + ".";
+    }
+    iShowMeldung(0, 3, 1, "", text, -1);
+}
 constexpr int kMenuSpeichernUnter = 7;
 constexpr int kParDateiName = 10643;   // the data set's file name (title line)
 
@@ -345,6 +374,7 @@ void vAnaDatenAnzeigen_cb(int, int, void*, int) {}
 void vHilfe_cb(int, int item, void*, int) {
     for (const auto& h : kHilfe) {
         if (h.item == item) {
+            if (h.dokument == kDokumentAnleitung && iHilfeKontextKanalFunktion() == 0) return vKeinKapitelMelden();
             iShowHelp(0, 0, kHilfeEreignisDokument, nullptr, h.dokument, h.kontext);
             return;
         }

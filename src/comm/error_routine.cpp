@@ -42,9 +42,29 @@ const SprachText kNichtKommunizieren{"Mit der angeschlossenen Steuerkarte kann n
                                 "No communication possible with the connected controller card!",
                                 "Pas de communication possible avec la carte connectée!"};
 
+// A port gone with its module (unplugged) is, in the serial interface's
+// codes, no serial port found; over USB it is the state of a module no
+// longer connected.
+constexpr int kSeriellKeinPort = -6;
+constexpr int kUsbGeraetWeg = 32;
+
+// The line under an error box's text that names what failed: over USB only a
+// module gone from its port (its other codes say nothing more), over a
+// serial port the serial interface's text of the code.
+std::string fehlerZusatz(int code) {
+    std::string zusatz;
+    if (cGetInterface() == 1) {
+        if (code == QVL_ERR_NOT_FOUND) vGetErrorText(zusatz, kUsbGeraetWeg);
+    } else if (code < 0) {
+        vErrorText(zusatz, code == QVL_ERR_NOT_FOUND ? kSeriellKeinPort : code);
+    }
+    return zusatz.empty() ? zusatz : "\n" + zusatz;
+}
+
 }  // namespace
 
 void vKommunikationFehlertext(int kind, int code) {
+    const std::string zusatz = fehlerZusatz(code);
     if (cGetInterface() == 1) {
         kind = 3;
         code = 0;
@@ -52,11 +72,6 @@ void vKommunikationFehlertext(int kind, int code) {
     std::string text;
     int knoepfe = kKnopfOk;
     int hilfe = 0;
-    std::string zusatz;
-    if (code < 0) {
-        vErrorText(zusatz, code);
-        zusatz = "\n" + zusatz;
-    }
     if (kind == 0) {
         text = sSprachText({"Nicht spezifierter Kommunikationsfehler", "Unspecified communication error",
                        "Erreur de communication non-spécifiée"});
@@ -72,7 +87,8 @@ void vKommunikationFehlertext(int kind, int code) {
                            "Le port sériel ne se laisse pas fermer"}) +
                    zusatz;
     } else if (kind == 3) {
-        text = sSprachText(kNichtKommunizieren) + zusatz;
+        // Over USB the only further line is a module gone from its port.
+        text = sSprachText(kNichtKommunizieren) + (code < 0 || cGetInterface() == 1 ? zusatz : std::string());
         knoepfe = kKnopfOkHilfe;
         hilfe = kHilfeKommunikation;
     } else if (kind == 4) {
@@ -109,6 +125,10 @@ int iFehlerRoutine(int /*unused*/, int showErrors) {
         qvlReConnect(0);
         return iQVLV2Pruefen();
     }
+    // A link that cannot be opened again (its port gone with an unplugged
+    // module, or closed) answers nothing: that is what happened, whatever a
+    // command sent into it would report.
+    const int wieder = cGetDemoFlag() == 1 ? QVL_OK : qvlReConnect(0);
     std::string fehler;
     vGetErrorText(fehler, iGetRs232Err());
     // Appended piece by piece: g++ 12 at -O2 sees a false overlap in the chain
@@ -123,19 +143,21 @@ int iFehlerRoutine(int /*unused*/, int showErrors) {
                          "Please wait, the connection to the\nKelvarin-Electronic is tested.",
                          "Veuillez patienter, la connexion du\nKelvarin-éléctronique est vérifiée."}),
                  0);
-    qvlReConnect(0);
-    // The quiet second also lets a module that drops an unfinished exchange
-    // after a pause do so before the first byte comes.
-    warte(zustand().pauseMs);
-    // Whatever the failed call left open is closed first (and, on a module
-    // that may be anywhere, an exchange is assumed): 0xA8 inside an exchange
-    // would be taken as an item number, an address or a character.
-    vV1SchliessenVormerken();
-    int r = iSteuerBefehle(kV1Resync, 0);
-    if (r == 0) {
+    int r = wieder;
+    if (r == QVL_OK) {
+        // The quiet second also lets a module that drops an unfinished exchange
+        // after a pause do so before the first byte comes.
         warte(zustand().pauseMs);
-        std::array<std::uint8_t, 1> status{};
-        r = iReadStatus(kV1Status, status, 1, 32);
+        // Whatever the failed call left open is closed first (and, on a module
+        // that may be anywhere, an exchange is assumed): 0xA8 inside an exchange
+        // would be taken as an item number, an address or a character.
+        vV1SchliessenVormerken();
+        r = iSteuerBefehle(kV1Resync, 0);
+        if (r == 0) {
+            warte(zustand().pauseMs);
+            std::array<std::uint8_t, 1> status{};
+            r = iReadStatus(kV1Status, status, 1, 32);
+        }
     }
     iShowMeldung(kHinweisEntfernen, 0, 0, "", "", 0);
     if (showErrors && r != 0) vKommunikationFehlermeldung(r);

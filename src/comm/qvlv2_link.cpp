@@ -198,7 +198,8 @@ signed char wertSpeichern(int parameter, int instance, int typ, const QvlV2Wert&
         // Byte i of the block belongs to the i-th parameter of the row; the
         // scaling spreads it there. A module moves as many output functions as
         // it has: the functions past them it lacks, so they have no output
-        // (255, "not used"), never digital output 1.
+        // (255, "not used"), never digital output 1; whether the block came
+        // alone or within its group.
         std::string block = wire.text;
         if (istAusgangsFunktionsBlock(parameter) && block.size() < kAusgangsFunktionen)
             block.resize(kAusgangsFunktionen, static_cast<char>(kKeinAusgang));

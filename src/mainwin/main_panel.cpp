@@ -257,6 +257,8 @@ int iInitMainPanel(int panel, char freieKanaeleInit) {
     const int erste = std::clamp(iGetKanalNr(), 0, MAX_KANAELE - 1);
     for (int i = 0; i < MAX_KANAELE; ++i) initPage((erste + i) % MAX_KANAELE, aktiv);
     initLastPage(aktiv);
+    // The pages as set up here, whatever the last refresh left on them.
+    vRefreshAllesNeu();
     iInitCheckListe(0, 0);
     vSetTabHandle(panel);
     vShowOnLineDaten(cGetAnalyseDatenFlag(), 1);

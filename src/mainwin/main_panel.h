@@ -49,6 +49,10 @@ char cGetTabChangeFreigabe();
 // 0 current channel, block states; 1 current channel, captions too; 2 all
 // active channels with layout, captions and block states.
 void vRefreshMainPanel(char mode);
+// The build sets controls of the pages itself (the output lamps, the internal
+// signals ...): the next refresh applies its whole state again, as on a new
+// panel, instead of only what changed since it last ran.
+void vRefreshAllesNeu();
 // The error number a channel page shows beside a monitored signal (its error
 // text control: ERR_SK, ERR_VT1_KS ...), by the family of the set held:
 // "E-1", "E-2", "E-4" ..., on GN6 and BZF "E-23", "E-24", "E-26" for the

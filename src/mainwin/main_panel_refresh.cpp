@@ -344,10 +344,14 @@ const char* pcFehlerCode(int control) {
     }
 }
 
+void vRefreshAllesNeu() {
+    applied().values.clear();
+    applied().texts.clear();
+}
+
 void vRefreshMainPanel(char mode) {
     if (applied().panel != iGetTabHandle()) {
-        applied().values.clear();
-        applied().texts.clear();
+        vRefreshAllesNeu();
         applied().panel = iGetTabHandle();
     }
     if (cGetFreieKanaeleInitFlag()) vFreieKanaeleInit();

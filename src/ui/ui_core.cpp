@@ -614,6 +614,32 @@ int uiGetPanelFrame(int id) {
     return p->frame;
 }
 
+namespace {
+// A pop-up stays in front until it ends. One whose window went while it was
+// open (a main window built anew under it, as a new data set may build it)
+// becomes a dialog of the window shown now; then the open pop-ups come back
+// in front of that window, and the top one takes the keys again.
+void popupsVorn(PanelRec& neu) {
+    if (neu.popup || !neu.w->isWindow()) return;
+    bool verwaist = false;
+    for (int id : g_popups) {
+        PanelRec* q = panel(id);
+        if (!q || !q->popupOfWindow || !q->w->isVisible()) continue;
+        QWindow* fenster = q->w->windowHandle();
+        if (!fenster) continue;
+        const QWindow* unten = fenster->transientParent();
+        if (unten && unten->isVisible()) continue;
+        neu.w->winId();
+        fenster->setTransientParent(neu.w->windowHandle());
+        verwaist = true;
+    }
+    if (!verwaist) return;
+    for (int id : g_popups)
+        if (PanelRec* q = panel(id); q && q->w->isVisible()) q->w->raise();
+    if (PanelRec* oben = panel(g_popups.back()); oben && oben->w->isVisible()) oben->w->activateWindow();
+}
+}  // namespace
+
 int uiDisplayPanel(int id) {
     PanelRec* p = panel(id);
     if (!p) return UI_ERR_PANEL;
@@ -627,6 +653,7 @@ int uiDisplayPanel(int id) {
     if (!p->parent) {
         p->w->raise();
         g_activePanel = id;
+        popupsVorn(*p);
     }
     return UI_OK;
 }
@@ -677,10 +704,13 @@ int uiInstallPopup(int id) {
         if (sichtbar) p->w->show();
     }
     forgetPopup(id);
+    p->popupOfWindow = false;
     if (QWidget* unten = popupOwner(id)) {
         p->w->winId();
-        if (p->w->windowHandle() && unten->windowHandle())
+        if (p->w->windowHandle() && unten->windowHandle()) {
             p->w->windowHandle()->setTransientParent(unten->windowHandle());
+            p->popupOfWindow = true;
+        }
     }
     p->w->setWindowModality(Qt::ApplicationModal);
     p->popup = true;

@@ -139,6 +139,7 @@ struct PanelRec {
     int menuBar = 0;
     int toolbar = 0;
     bool popup = false;
+    bool popupOfWindow = false;           // a pop-up made a dialog of the window below it
     bool dying = false;                   // being discarded: raises no more events
     int frame = 0;                        // UiFrame of the panel's window
     int tabOwnerPanel = 0;                // a tab page: the panel and tab holding it

@@ -38,9 +38,14 @@ TEST(CommMessages, ErrorBoxesByKindAndCode) {
         {0, 4, 2, "No communication possible with the connected controller card!", 4},
         {0, 4, 1, "Please check or reset\nthe controller card!", 4},
         {0, 9, 0, "", 0},
-        // Over USB every failure shows the communication text alone.
+        // A port gone with its module: no serial port found.
+        {0, 3, -2018, "No communication possible with the connected controller card!\nNo serial port found", 4},
+        // Over USB every failure shows the communication text alone, but a
+        // module gone from its port, which it names.
         {1, 3, -2013, "No communication possible with the connected controller card!", 4},
         {1, 1, 0, "No communication possible with the connected controller card!", 4},
+        {1, 3, -2018,
+         "No communication possible with the connected controller card!\nThe original USB device is no longer connected!", 4},
     };
     for (const auto& f : faelle) {
         vSetInterface(f.usb);

@@ -109,10 +109,10 @@ TEST_P(ManualWindow, TheChannelNetworkWritesNothingUntilSentAndStopsTogether) {
     EXPECT_FALSE(bHandVerbundLaeuft());
 }
 
-// A column without controller function is dimmed whole and says why; a
+// A column whose controller mode closes no loop is dimmed whole and says why; a
 // column dimmed for its modes names the two modes that move it, and says
 // nothing once they are set.
-TEST_P(ManualWindow, AControllerWithoutControllerFunctionHasItsWholeColumnDimmed) {
+TEST_P(ManualWindow, AControllerWhoseModeClosesNoLoopHasItsWholeColumnDimmed) {
     cSetParamValue(kReglerModus, 1, nullptr, kOhneRegelung, 0.0);
     iSetSprache(1);
     std::vector<int> hell;
@@ -146,7 +146,7 @@ TEST_P(ManualWindow, AControllerWithoutControllerFunctionHasItsWholeColumnDimmed
     EXPECT_TRUE(hell.empty()) << "control " << (hell.empty() ? -1 : hell.front()) << " of column 2 is operable";
     EXPECT_FALSE(bewegungGesendet(1));
     EXPECT_EQ(amAnfang, "To move: Operating mode \"Remote ORVA\",\nthen Control mode \"Active\".");
-    EXPECT_EQ(spalte2, "This channel has no controller function:\nthere is nothing to move by hand.");
+    EXPECT_EQ(spalte2, "Controller mode without closed loop:\nthere is nothing to move by hand.");
 }
 
 TEST_P(ManualWindow, OneControllerShowsNoNetworkControls) {

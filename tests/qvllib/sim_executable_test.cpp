@@ -111,6 +111,35 @@ TEST(SimExecutable, PrintsItsPortAndServesAModule) {
     EXPECT_EQ(WEXITSTATUS(sim.status), 0);
 }
 
+// The ports.txt line it prints reaches it: with the family's USB ids where
+// the USB search takes them, with the path alone for the steering controller,
+// which has no USB link (the program reaches it as a serial port).
+TEST(SimExecutable, PrintsAPortsLineThatReachesIt) {
+    const struct {
+        const char* familie;
+        std::string ids;  // what follows the path; empty: nothing
+    } faelle[] = {{"zt4", "10C4:81C3 SIMZT42 ZT4-1 SIM"}, {"qrn", ""}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.familie);
+        SimProcess sim({f.familie}, 1);
+        ASSERT_GT(sim.pid, 0);
+        std::string text = sim.read(true);
+        const std::string path = text.substr(0, text.find('\n'));
+        text = text.substr(text.find('\n') + 1);
+        while (text.find('\n') == std::string::npos) {
+            const std::string mehr = sim.read(true);
+            if (mehr.empty()) break;
+            text += mehr;
+        }
+        const std::string marke = "ports.txt line: ";
+        const auto stelle = text.find(marke);
+        ASSERT_NE(stelle, std::string::npos) << text;
+        const std::string zeile = text.substr(stelle + marke.size(), text.find('\n', stelle) - stelle - marke.size());
+        EXPECT_EQ(zeile, f.ids.empty() ? path : path + " " + f.ids);
+        sim.stop();
+    }
+}
+
 // With --wire-log it writes every byte on the line to the file, in order,
 // with the time and who sent it; the file is whole once it has stopped.
 TEST(SimExecutable, WritesTheWireLog) {

@@ -286,7 +286,7 @@ TEST_P(OnlineSendCutLong, AModuleDeadAtTheStoreCommandIsAskedAboutAfterOneBounde
     sim.setCommandHook(nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(EightChannels, OnlineSendCutLong, testing::Values(Modul{Family::GN6, 2, 1}), modulName);
+INSTANTIATE_TEST_SUITE_P(EightChannels, OnlineSendCutLong, testing::Values(Modul{Family::HX5, 2, 1}), modulName);
 
 // The telegrams in a byte stream (STX, length, that many bytes more) that
 // repeat the one before them.
@@ -366,7 +366,7 @@ TEST_P(NoisyLine, EveryAnswerSpoiledAsksAfterABoundedRunOfSilentRepeats) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EightChannels, NoisyLine, testing::Values(Modul{Family::GN6, 2, 1}), modulName);
+INSTANTIATE_TEST_SUITE_P(EightChannels, NoisyLine, testing::Values(Modul{Family::HX5, 2, 1}), modulName);
 
 }  // namespace
 }  // namespace roads_test

@@ -41,7 +41,7 @@ using orva_sim::Family;
 using orva_sim::SimModule;
 
 // A module of each protocol generation: the first generation is an HX5, the
-// second a GN6 (eight channels).
+// second a GN6 (one channel, at 9600 baud).
 struct Modul {
     Family family;
     int generation;

@@ -66,18 +66,8 @@ TEST_P(OnLineAgain, ThePortNamedOnTheCommandLineStaysTheSessionsPort) {
     texte_.clear();
     sim_->clearWireLog();
 
-    bool gewaehlt = false;
-    orva_test::whenOpen(iGetSendOrReadPanel, [&gewaehlt](int p) {
-        gewaehlt = true;
-        orva_test::press(p, P_ON_OFF_DOWN);
-    });
-    ASSERT_NO_FATAL_FAILURE(waehle(kMenuKommunikation, kPunktOnOffLine));
     // On-line after the read, or the switch gave up.
-    ASSERT_TRUE(warteBis([&] {
-        return (gewaehlt && cGetKomFlag() == 1 && iGetSendOrReadPanel() <= 0 && !uiTimerCallbacksSuspended()) ||
-               gezeigt().find("not possible") != std::string::npos;
-    }));
-    EXPECT_TRUE(gewaehlt) << gezeigt();
+    ASSERT_NO_FATAL_FAILURE(onLineMitLesen([this] { return gezeigt().find("not possible") != std::string::npos; }));
     EXPECT_EQ(cGetKomFlag(), 1) << gezeigt();
     EXPECT_EQ(gezeigt().find("Communication error"), std::string::npos) << gezeigt();
     EXPECT_FALSE(sim_->received().empty()) << "the module was not asked";

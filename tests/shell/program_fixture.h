@@ -32,10 +32,12 @@
 #include "fieldbus/wizard_flow.h"
 #include "mainwin/digital_io_dialog.h"
 #include "mainwin/function_selection.h"
+#include "mainwin/transfer_choice.h"
 #include "mainwin/update_check.h"
 #include "menu_driver.h"
 #include "parwin/form_builder.h"
 #include "resources/config_panels.h"
+#include "resources/selection_panels.h"
 #include "resources/wizard_panels.h"
 #include "roads/roads_fixture.h"
 #include "ui/message_box.h"
@@ -53,7 +55,7 @@ inline constexpr int kMenuDatei = 2, kPunktNeu = 3, kPunktKonfigurator = 4, kPun
 inline constexpr int kMenuKommunikation = 17, kPunktOnOffLine = 20;
 inline constexpr int kMenuKonfiguration = 23, kPunktDigitaleEA = 24;
 inline constexpr int kMenuBefehle = 34, kPunktVentil = 35;
-inline constexpr int kMenuAnalyse = 42, kPunktIndividuelleDaten = 46;
+inline constexpr int kMenuAnalyse = 42, kPunktIndividuelleDaten = 46, kPunktBelegungsliste = 53;
 
 inline constexpr const char* kUpdateAdresseTest = "http://127.0.0.1:9/orvaupdate.ini";
 
@@ -123,6 +125,22 @@ protected:
         ASSERT_NO_FATAL_FAILURE(waehle(kMenuKommunikation, kPunktOnOffLine));
         ASSERT_TRUE(menu_driver::warteBis([] { return cGetKomFlag() == 0 && iMeldungScriptPending() == 0; }));
         vMeldungScriptClear();
+    }
+    // On-line again through the menu, reading the module: waits until the
+    // program is on-line after the read with its status tick running again,
+    // or until `aufgegeben` says the switch gave up.
+    static void onLineMitLesen(const std::function<bool()>& aufgegeben = {}) {
+        auto gewaehlt = std::make_shared<bool>(false);
+        orva_test::whenOpen(iGetSendOrReadPanel, [gewaehlt](int p) {
+            *gewaehlt = true;
+            orva_test::press(p, P_ON_OFF_DOWN);
+        });
+        ASSERT_NO_FATAL_FAILURE(waehle(kMenuKommunikation, kPunktOnOffLine));
+        ASSERT_TRUE(menu_driver::warteBis([&] {
+            return (*gewaehlt && cGetKomFlag() == 1 && iGetSendOrReadPanel() <= 0 && !uiTimerCallbacksSuspended()) ||
+                   (aufgegeben && aufgegeben());
+        }));
+        EXPECT_TRUE(*gewaehlt) << "the choice between reading and sending did not open";
     }
     // File > New: the current configuration not retained, then the family's
     // and the function's dialogs with these captions.

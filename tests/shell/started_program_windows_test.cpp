@@ -230,7 +230,6 @@ TEST_P(FirstGenerationConfiguration, OffersOnlyWhatTheModuleCanTake) {
 INSTANTIATE_TEST_SUITE_P(Module, FirstGenerationConfiguration, testing::Values(Modul{Family::RLQ, 1, 1, 'C'}),
                          roads_test::modulName);
 
-constexpr int kPunktBelegungsliste = 53;
 constexpr int kKanalFreigabe = 402, kRampenFreigabe = 702;
 constexpr int kFreigabeModus = 401, kRampenModus = 701;
 constexpr int kExternInvertiert = 3;

@@ -1,12 +1,14 @@
 // What the program as main starts it tells the user, where a word pointed the
 // wrong way: the status line names the interface also when no module was
 // ever found; only the print-out and the save of a set read from a module name
-// the module's versions; the help items say that the help files are not installed; the
-// web link says when no browser opens.
+// the module's versions; the help items say that the help files are not
+// installed, and the step by step guide why it opens nothing; the web link
+// says when no browser opens.
 #include <QApplication>
 #include <QRect>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdlib>
@@ -16,6 +18,7 @@
 #include <string>
 
 #include "app/menus.h"
+#include "catalogue/selection.h"
 #include "files/parameter_print.h"
 #include "ui/help.h"
 #include "program_fixture.h"
@@ -40,8 +43,7 @@ constexpr int kFeldSchnittstelle = 1;     // program line: the interface
 constexpr int kPunktOeffnen = 5;          // File > Open...
 constexpr int kMenuHilfe = 54;            // Help, its help files and the web link
 // The items of the help files; the step-by-step guide (57) asks the channel's
-// function for its topic first and may open nothing (the help viewer's tests
-// hold it).
+// controller mode for its topic first (a test of its own below).
 constexpr int kHilfePunkte[] = {55, 56, 58, 59, 60, 61, 62, 63};
 constexpr int kPunktWeb = 67;
 
@@ -200,6 +202,40 @@ TEST_P(WhatTheProgramSays, TheHelpItemsSayTheHelpFilesAreNotInstalled) {
     EXPECT_GE(gezeigt, 4) << "every help item this module shows";
 }
 
+// Help > Step by Step Guide goes by the current channel's controller mode: a
+// mode with a chapter opens it (here: says its file is not installed), one
+// without says so and names it, and a channel with none chosen says that.
+TEST_P(WhatTheProgramSays, TheStepByStepGuideSaysWhyItOpensNothing) {
+    constexpr int kPunktAnleitung = 57, kReglerModus = 201;
+    modul();
+    ASSERT_NO_FATAL_FAILURE(starte());
+    const struct {
+        int modus;
+        const char* gesagt;
+    } faelle[] = {
+        {4, "ORVA comes without the maker's help files"},
+        {-4, "The step by step guide has no chapter for the controller mode \"Pressure/speed control\" of channel 1."},
+        {0, "The step by step guide goes by the channel's controller mode:\nnone is chosen for channel 1."},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE("controller mode " + std::to_string(f.modus));
+        ASSERT_EQ(iGetKanalNr(), 0);
+        cSetParamValue(kReglerModus, 0, nullptr, f.modus, 0.0);
+        vTakeMeldungHistory();
+        vMeldungScript({MELDUNG_PRESS_1});
+        ASSERT_NO_FATAL_FAILURE(waehle(kMenuHilfe, kPunktAnleitung));
+        // The item's command runs queued: once what was queued after it ran,
+        // the command is over, with or without a box.
+        bool danach = false;
+        QMetaObject::invokeMethod(qApp, [&danach] { danach = true; }, Qt::QueuedConnection);
+        ASSERT_TRUE(warteBis([&danach] { return danach && uiTopPopup() <= 0; }));
+        vMeldungScriptClear();
+        const auto boxen = vTakeMeldungHistory();
+        ASSERT_EQ(boxen.size(), 1u) << "the guide neither opened nor said why not";
+        EXPECT_NE(boxen[0].text.find(f.gesagt), std::string::npos) << boxen[0].text;
+    }
+}
+
 // Help > Kelvarin on the Web where the desktop's opener finds no browser (it
 // ends with its code for that): the program says so and names the address.
 TEST_P(WhatTheProgramSays, TheWebLinkSaysWhenNoBrowserOpens) {
@@ -224,6 +260,60 @@ TEST_P(WhatTheProgramSays, TheWebLinkSaysWhenNoBrowserOpens) {
     ASSERT_EQ(boxen.size(), 1u);
     EXPECT_EQ(boxen[0].text, std::string("No web browser could be opened for the page\n") + pcGetMakerWebPage());
 }
+
+// A first-generation module that vanishes while the program reads its set
+// (its port gone, as when it is unplugged), over a serial port and as a USB
+// module: the program names what happened, never an "Unknown system error"
+// of a serial library it does not use. The boxes are closed as Escape closes
+// them (the repeat questions answered No).
+class AVanishedModule : public WhatTheProgramSays {};
+
+TEST_P(AVanishedModule, CutsAReadAndTheProgramNamesWhatHappened) {
+    const struct {
+        bool usb;
+        const char* gesagt;
+    } wege[] = {{false, "No communication possible with the connected controller card!\nNo serial port found"},
+                {true, "No communication possible with the connected controller card!\n"
+                       "The original USB device is no longer connected!"}};
+    for (const auto& weg : wege) {
+        SCOPED_TRACE(weg.usb ? "USB" : "serial port");
+        modul();
+        std::vector<std::string> befehlszeile;
+        if (!weg.usb) {
+            listed_.reset();  // the port named on the command line alone
+            befehlszeile.push_back(sim_->portPath());
+        }
+        ASSERT_NO_FATAL_FAILURE(starte(befehlszeile));
+        ASSERT_EQ(cGetKomFlag(), 1);
+        ASSERT_NO_FATAL_FAILURE(offLine());
+        vTakeMeldungHistory();
+        // Some answers into the read, the module is gone with its port.
+        const std::size_t beginn = sim_->answersGiven();
+        QTimer ziehen;
+        QObject::connect(&ziehen, &QTimer::timeout, [&] {
+            if (!sim_ || sim_->answersGiven() < beginn + 40) return;
+            listed_.reset();
+            sim_.reset();
+        });
+        ziehen.start(1);
+        orva_test::whenOpen(iGetSendOrReadPanel, [](int p) { orva_test::press(p, P_ON_OFF_DOWN); });
+        ASSERT_NO_FATAL_FAILURE(waehle(kMenuKommunikation, kPunktOnOffLine));
+        ASSERT_TRUE(warteBis([&] {
+            return !sim_ && cGetKomFlag() == 0 && iGetSendOrReadPanel() <= 0 && uiTopPopup() <= 0 &&
+                   !uiTimerCallbacksSuspended();
+        })) << "the module did not vanish during the read, or the read did not end";
+        ziehen.stop();
+        std::string gezeigt;
+        for (const auto& box : vTakeMeldungHistory()) gezeigt += "[" + box.text + "]\n";
+        EXPECT_EQ(gezeigt.find("Unknown system error"), std::string::npos) << gezeigt;
+        EXPECT_NE(gezeigt.find(weg.gesagt), std::string::npos) << gezeigt;
+        TearDown();
+        SetUp();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstGeneration, AVanishedModule, testing::Values(Modul{Family::RLQ, 1, 1}),
+                         roads_test::modulName);
 
 // Two ports of the ports setting named by their path alone, a module behind
 // each: the start asks which to use. Each port is named by its path, without

@@ -6,8 +6,10 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <gmock/gmock.h>
 
 #include <cstdlib>
@@ -23,6 +25,7 @@
 #include "program_fixture.h"
 #include "resources/wizard_panels.h"
 #include "ui/language.h"
+#include "ui/ui_screen.h"
 #include "window_texts.h"
 
 namespace program_test {
@@ -82,6 +85,7 @@ protected:
         vFunktionWahlSetUnscriptedWait(false);
         iSetSprache(1);
         ProgrammStart::TearDown();
+        uiSetScreenSizeOverride(0, 0);
     }
 
     // Runs the steps while the configurator, opened from the menu, waits for
@@ -269,6 +273,76 @@ TEST_P(WizardPages, ManualOffersEveryFamilyWhole) {
     }
 }
 
+using WizardInFront = WizardPages;
+
+// On a 1024×768 screen, where the main window takes the whole screen, off-line
+// with the set of an enhanced controller read at start: Manual, a family whose
+// set lays the main window out anew, its function dialog's OK. The
+// configurator stays in front of the new main window, a dialog of it, and the
+// keys the user types reach its page; until it ends.
+TEST_P(WizardInFront, AfterManualTheConfiguratorStaysInFrontOfTheNewMainWindow) {
+    uiSetScreenSizeOverride(768, 1024);
+    for (const char* name : {"RLQ", "BZF"}) {
+        SCOPED_TRACE(name);
+        modul();
+        ASSERT_NO_FATAL_FAILURE(starte());
+        ASSERT_EQ(cGetKomFlag(), 1);
+        ASSERT_NO_FATAL_FAILURE(offLine());
+        vFunktionWahlSetUnscriptedWait(true);
+        const QPointer<QWidget> hauptVorher = uiPanelWidget(iGetMainPanelHandle());
+        bool geprueft = false;
+        std::string tasteErreicht = "the key was not typed";
+        const auto dialogOffen = [] {
+            return iGetWizardPanel() > 0 && uiTopPopup() > 0 && uiTopPopup() != iGetWizardPanel();
+        };
+        const bool ok = bedienen({
+            {[] { EXPECT_TRUE(klicke("Next  >")); }, [] { return iGetWizardSeite() == WIZ_GERAET; }},
+            {[] {
+                 auto* manuell = qobject_cast<QAbstractButton*>(uiControlWidget(iGetWizardSeitenPanel(), DEV_SEL_MANUEL));
+                 QTest::mouseClick(manuell, Qt::LeftButton, Qt::NoModifier, manuell->rect().center());
+             },
+             dialogOffen},
+            {[name] {
+                 EXPECT_TRUE(klicke(name));
+                 EXPECT_TRUE(klicke("OK"));
+             },
+             [] { return uiPendingUserEvents() == 0; }},
+            {[] { EXPECT_TRUE(klicke("OK")); },
+             [] { return iGetWizardSeite() == WIZ_VENTIL && uiPendingUserEvents() == 0; }},
+            {[&] {
+                 // What the window system was told meanwhile has arrived.
+                 QCoreApplication::processEvents();
+                 QWidget* wizard = wizardFenster();
+                 QWidget* haupt = uiPanelWidget(iGetMainPanelHandle());
+                 ASSERT_TRUE(wizard && haupt && haupt->isVisible());
+                 ASSERT_TRUE(haupt != hauptVorher && (!hauptVorher || !hauptVorher->isVisible()))
+                     << "the main window was not built anew";
+                 EXPECT_EQ(wizard->windowHandle()->transientParent(), haupt->windowHandle())
+                     << "the configurator is no dialog of the main window shown";
+                 EXPECT_EQ(QApplication::activeWindow(), wizard) << "the configurator lost the keys";
+                 geprueft = true;
+                 // A key goes where the keyboard's focus is.
+                 if (QWidget* fokus = QApplication::focusWidget(); fokus && QApplication::activeWindow() == wizard) {
+                     QTest::keyClick(fokus, Qt::Key_Return);
+                     tasteErreicht.clear();
+                 }
+             },
+             [&] { return uiPendingUserEvents() == 0; }},
+            {[&] {
+                 if (tasteErreicht.empty() && iGetWizardSeite() == WIZ_VENTIL) tasteErreicht = "Return left the page as it was";
+                 EXPECT_TRUE(klicke("Cancel"));
+             },
+             [] { return iGetWizardPanel() == 0; }},
+        });
+        EXPECT_TRUE(ok);
+        EXPECT_TRUE(geprueft);
+        EXPECT_EQ(tasteErreicht, "");
+        TearDown();
+        SetUp();
+        uiSetScreenSizeOverride(768, 1024);
+    }
+}
+
 // Pictures of every page in English, for docs/screenshots.
 TEST_P(WizardPages, ScreenshotsOfEveryPage) {
     if (!std::getenv("ORVA_SCREENSHOT_DIR")) GTEST_SKIP() << "pictures are made by scripts/screenshots.sh";
@@ -283,6 +357,8 @@ TEST_P(WizardPages, ScreenshotsOfEveryPage) {
     manuell("RLQ", abgeschnitten, familien, true, [this](auto s) { return bedienen(std::move(s)); });
 }
 
+INSTANTIATE_TEST_SUITE_P(EnhancedController, WizardInFront, ::testing::Values(roads_test::Modul{orva_sim::Family::ZT4, 2, 3}),
+                         roads_test::modulName);
 INSTANTIATE_TEST_SUITE_P(OffLine, WizardPages, ::testing::Values(roads_test::Modul{orva_sim::Family::ZT4, 2, 1}),
                          roads_test::modulName);
 

@@ -446,19 +446,27 @@ std::vector<std::uint32_t> digitalPlaetze(const Profile& p, std::initializer_lis
 // (external inverted), the enable of each of its solenoid drivers
 // (external), and the selection inputs of the fixed command values (on an
 // amplifier the fixed values, on a controller the profiles they choose). Its
-// error signal goes to the first digital output, the function signal of a
-// module that has one to the second. Every value lies within the module's own
-// limits (a module whose functions cannot act inverted takes its inputs
-// straight). The other channels, which a module may give up to the first
-// one's second solenoid, use no input and no output.
+// error signal goes to the first digital output; on a module that has a
+// second, its function signal goes there: the function output of the first
+// generation's layout, and the ready signal among the outputs each function
+// has of its own in the newer layout, whose other functions use no output.
+// Every value lies within the module's own limits (a module whose functions
+// cannot act inverted takes its inputs straight). The other channels, which a
+// module may give up to the first one's second solenoid, use no input and no
+// output.
 void seedAssignments(const Profile& p, std::map<StoreKey, WireValue>& v2, std::map<StoreKey, std::string>& v1) {
     constexpr std::uint32_t kExtern = 2, kExternInvertiert = 3, kKeiner = static_cast<std::uint32_t>(kNichtBenutzt);
     constexpr int kFehler = 1001, kFunktion = 1101;
+    // The outputs of the functions one by one (solenoid 1 active ... feedback
+    // value 2 active), and the ready signal among them.
+    constexpr int kErsteFunktion = 1103, kBereit = 1106;
     const std::vector<std::uint32_t> eingaenge = digitalPlaetze(p, {4, 5, 6, 7, 30, 31, 32, 33}, "DFPU");
     const std::vector<std::uint32_t> ausgaenge = digitalPlaetze(p, {16, 17, 34, 35}, "D");
     // The module's upper limits of the values set here.
     std::map<int, std::int64_t> hoechst;
+    std::size_t funktionen = 0;  // the output functions the module has
     imZustandDesModuls(p, p.generation, [&] {
+        funktionen = static_cast<std::size_t>(std::max(0, cGetAnzahlFunktion()));
         for (int nr : {401, 402, 601, 602, 603, 604, 701, 702, 903, 904, kFehler, kFunktion}) {
             std::int64_t hi = 0;  // room for every width the limits are written in
             if (cGetParamMaxVal(&hi, nr, 0)) hoechst[nr] = static_cast<std::int32_t>(hi);
@@ -498,6 +506,19 @@ void seedAssignments(const Profile& p, std::map<StoreKey, WireValue>& v2, std::m
     if (!ausgaenge.empty() && erlaubt(kFehler, ausgaenge[0])) werte.push_back({kFehler, 0, ausgaenge[0]});
     if (ausgaenge.size() >= 2 && erlaubt(kFunktion, ausgaenge[1])) werte.push_back({kFunktion, 0, ausgaenge[1]});
     setzeWerte(werte, v2, v1);
+    // The newer layout moves the functions' outputs as one byte per function
+    // the module has, byte i for the i-th function.
+    for (const auto& e : orva::pargruppen::mcTabelleGen2()) {
+        if (e.nr != kErsteFunktion) continue;
+        for (int c = 0; c < p.channels; ++c) {
+            auto it = v2.find({e.gruppe, e.pos, c});
+            if (it == v2.end() || it->second.kind != WireValue::Kind::Text) continue;
+            std::string block(funktionen, static_cast<char>(kKeiner));
+            const auto bereit = static_cast<std::size_t>(kBereit - kErsteFunktion);
+            if (c == 0 && ausgaenge.size() >= 2 && bereit < block.size()) block[bereit] = static_cast<char>(ausgaenge[1]);
+            it->second.text = block;
+        }
+    }
 }
 
 // A module from the factory records the signals of its factory set on every
@@ -773,7 +794,8 @@ void imZustandDesModuls(const Profile& p, int generation, const std::function<vo
 namespace {
 
 // A module moves its output functions (1103 to 1116) as one row, a byte per
-// function it has: as many as its capabilities give it.
+// function it has: as many as its capabilities give it, none on an output
+// unless the assignments put one there.
 void seedOutputFunctionRow(const Profile& profile, std::map<StoreKey, WireValue>& v2) {
     constexpr int kErsteFunktion = 1103;
     constexpr char kNichtBenutzt = static_cast<char>(0xFF);
@@ -784,7 +806,11 @@ void seedOutputFunctionRow(const Profile& profile, std::map<StoreKey, WireValue>
         for (auto it = v2.lower_bound({e.gruppe, e.pos, 0}); it != v2.end() && std::get<0>(it->first) == e.gruppe &&
                                                              std::get<1>(it->first) == e.pos;
              ++it)
-            it->second = WireValue::txt(std::string(static_cast<std::size_t>(funktionen), kNichtBenutzt));
+            // A row the assignments already laid out at the module's length
+            // keeps its outputs.
+            if (it->second.kind != WireValue::Kind::Text ||
+                it->second.text.size() != static_cast<std::size_t>(funktionen))
+                it->second = WireValue::txt(std::string(static_cast<std::size_t>(funktionen), kNichtBenutzt));
     }
 }
 

@@ -14,9 +14,11 @@
 // the byte in hex.
 // Give the path to the program as its port ("orva /dev/pts/N"), or add it to
 // the ports file with the family's USB ids to reach it as a USB module; the
-// line to add is printed too. An argument it cannot read ends it with the
+// line to add is printed too (the steering controller's, which has no USB
+// link, with its path alone). An argument it cannot read ends it with the
 // usage line and exit code 2.
 #include "sim/sim_module.h"
+#include "sim/sim_ports.h"
 
 #include <cerrno>
 #include <chrono>
@@ -151,9 +153,8 @@ int main(int argc, char** argv) {
     std::printf("%s\n", sim.portPath().c_str());
     // The line names the module, as a module's own USB name does in the
     // program's device overview.
-    std::printf("# %s, generation %d; ports.txt line: %s %04X:%04X %s %s\n", p.deviceType.c_str(),
-                p.generation, sim.portPath().c_str(), p.vendorId, p.productId, p.serialNumber.c_str(),
-                p.deviceType.c_str());
+    std::printf("# %s, generation %d; ports.txt line: %s\n", p.deviceType.c_str(), p.generation,
+                orva_sim::portsLine(sim, true).c_str());
     std::fflush(stdout);
     while (!g_stop) {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));

@@ -196,7 +196,9 @@ Profile makeProfile(Family family, int generation, int cardType) {
     p.vendorId = QVL_USB_VENDOR_ID;
     p.productId = usGetPID(f);
     p.serialNumber = "SIM" + name + std::to_string(p.generation);
-    static const int channels[] = {2, 2, 4, 8, 8, 4};
+    // The channels a module of the family has at least; a GN6 and a BZF have
+    // one, as their configuration string's single solenoid output says.
+    static const int channels[] = {2, 2, 4, 1, 1, 4};
     // The hardware the configuration string names: one solenoid output per
     // 'P', 'S' or 'U' among its positions 8 to 15, and a channel per output.
     // The program asks for as many channels and solenoids as that string

@@ -26,14 +26,17 @@ void writeLines(const std::string& file, const std::vector<std::string>& lines) 
 
 }  // namespace
 
+std::string portsLine(const SimModule& sim, bool asUsbModule) {
+    std::string line = sim.portPath();
+    const Profile p = sim.profile();
+    if (!asUsbModule || !qvlIsModuleProductId(p.productId)) return line;
+    char ids[16];
+    std::snprintf(ids, sizeof ids, "%04X:%04X", p.vendorId, p.productId);
+    return line + " " + ids + " " + p.serialNumber + " " + p.deviceType;
+}
+
 ListedPort::ListedPort(const SimModule& sim, bool asUsbModule) {
-    line_ = sim.portPath();
-    if (asUsbModule) {
-        Profile p = sim.profile();
-        char ids[16];
-        std::snprintf(ids, sizeof ids, "%04X:%04X", p.vendorId, p.productId);
-        line_ += std::string(" ") + ids + " " + p.serialNumber + " " + p.deviceType;
-    }
+    line_ = portsLine(sim, asUsbModule);
     std::string file = qvlExtraPortsFile();
     if (file.empty()) return;
     std::filesystem::create_directories(std::filesystem::path(file).parent_path());

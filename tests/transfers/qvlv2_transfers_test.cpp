@@ -17,6 +17,7 @@
 #include "ui/message_panels.h"
 #include "ui/ui.h"
 #include "ui/ui_qt.h"
+#include "sim/sim_catalogue.h"
 #include "transfers/transfer_fixture.h"
 #include "common/line_timeouts.h"
 
@@ -39,6 +40,21 @@ class TransfersV2 : public xfer_test::Online<testing::TestWithParam<Modul>> {
 protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(online(orva_sim::makeProfile(GetParam().family, 2, GetParam().cardType), 2, GetParam().kanaele));
+        // The digital outputs and the output functions the module has, as its
+        // identification tells them: the functions' outputs travel as one
+        // byte each.
+        vSetDigAusAktiv(sim_->profile().configuration.c_str());
+        int begrenzung = 0, stell2 = 0, istNeu = 0, istAuswahl = 0;
+        orva_sim::imZustandDesModuls(sim_->profile(), 2, [&] {
+            begrenzung = cGetSignalLimitFlag();
+            stell2 = cGetStellgroesse2Flag();
+            istNeu = cGetIstwertNeuFlag();
+            istAuswahl = cGetIstwertEnhAuswahlFlag();
+        });
+        vSetSignalLimitFlag(begrenzung);
+        vSetStellgroesse2Flag(stell2);
+        if (istAuswahl) vSetIstwertNeuFlag(istNeu);
+        vSetIstwertEnhAuswahlFlag(istAuswahl);
     }
     // The module holds a set as the program writes it (the default set).
     void modulMitProgrammSatz() {
@@ -84,11 +100,13 @@ TEST_P(TransfersV2, ASentChangeReachesExactlyItsPlace) {
     const int pnu = iGetParamGruppeMC(&gruppe, 201);
     ASSERT_GE(pnu, 0);
     const auto vorher = xfer_test::modulSpeicher(*sim_);
-    const int alt = iGetIntParamValue(201, 1, 0);
-    cSetParamValue(201, 1, nullptr, alt == 1 ? 2 : 1, 0.0);
+    // The module's last channel (the second where it has more than one).
+    const int kanal = std::min(1, GetParam().kanaele - 1);
+    const int alt = iGetIntParamValue(201, kanal, 0);
+    cSetParamValue(201, kanal, nullptr, alt == 1 ? 2 : 1, 0.0);
     ASSERT_EQ(cWerteSenden(-1, -1, 0, MasterParamTypes(), MasterParamList()), 0);
     auto nachher = xfer_test::modulSpeicher(*sim_);
-    const auto schluessel = std::make_tuple(gruppe, pnu, 1);
+    const auto schluessel = std::make_tuple(gruppe, pnu, kanal);
     ASSERT_TRUE(nachher.count(schluessel));
     EXPECT_EQ(nachher[schluessel].number, static_cast<unsigned>(alt == 1 ? 2 : 1));
     nachher[schluessel] = vorher.at(schluessel);
@@ -130,8 +148,8 @@ TEST_P(TransfersV2, StatusPollingReadsEachChannelsStatusWord) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Module, TransfersV2,
-                         testing::Values(Modul{Family::ZT4, 0, 2}, Modul{Family::GN6, 3, 4}, Modul{Family::RLQ, 2, 2},
-                                         Modul{Family::HX5, 1, 2}, Modul{Family::BZF, 0, 2},
+                         testing::Values(Modul{Family::ZT4, 0, 2}, Modul{Family::GN6, 3, 1}, Modul{Family::RLQ, 2, 2},
+                                         Modul{Family::HX5, 1, 2}, Modul{Family::BZF, 0, 1},
                                          Modul{Family::QRN, 2, 2}),
                          [](const auto& i) { return "Family" + std::to_string(static_cast<int>(i.param.family)) +
                                                     "Card" + std::to_string(i.param.cardType); });
@@ -592,15 +610,23 @@ protected:
     }
 };
 
+// The same whether the block comes alone or within its group's reply, as the
+// read of the whole set brings it.
 TEST_F(ShortSolenoidActiveRow, FunctionsPastTheBlockAreNotUsed) {
     ASSERT_LT(laenge_, 14u);
     ASSERT_NE(ucGetDigAusAktiv(0), 0) << "digital output 1 must exist for the test to tell it apart";
     const int kanal = 1;
-    for (int i = 0; i < 14; ++i) cSetParamValue(1103 + i, kanal, nullptr, 3, 0.0);
-    sim_->setV2(gruppe_, pnu_, kanal, orva_sim::WireValue::txt(std::string(laenge_, static_cast<char>(200))));
-    ASSERT_EQ(cReadAutoSingleValue(1103, kanal, nullptr), 0);
-    for (std::size_t i = 0; i < 14; ++i)
-        EXPECT_EQ(iGetIntParamValue(1103 + static_cast<int>(i), kanal, 0), i < laenge_ ? 200 : 255) << 1103 + i;
+    for (const bool gruppe : {false, true}) {
+        SCOPED_TRACE(gruppe ? "within its group" : "alone");
+        for (int i = 0; i < 14; ++i) cSetParamValue(1103 + i, kanal, nullptr, 3, 0.0);
+        sim_->setV2(gruppe_, pnu_, kanal, orva_sim::WireValue::txt(std::string(laenge_, static_cast<char>(200))));
+        const QvlV2GruppenZiel ziel{pnu_, 1103};
+        ASSERT_EQ(gruppe ? iQVLV2GruppenWerteLesen(gruppe_, kanal, 0, std::span(&ziel, 1))
+                         : cReadAutoSingleValue(1103, kanal, nullptr),
+                  0);
+        for (std::size_t i = 0; i < 14; ++i)
+            EXPECT_EQ(iGetIntParamValue(1103 + static_cast<int>(i), kanal, 0), i < laenge_ ? 200 : 255) << 1103 + i;
+    }
 }
 
 }  // namespace

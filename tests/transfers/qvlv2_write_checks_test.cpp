@@ -107,7 +107,7 @@ TEST_F(QvlV2Writes, AGroupWithAValueItsFieldCannotHoldGoesOnAndEndsAsFailed) {
 class SignedType12 : public xfer_test::Online<> {
 protected:
     void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(online(orva_sim::makeProfile(Family::GN6, 2, 2), 2, 2));
+        ASSERT_NO_FATAL_FAILURE(online(orva_sim::makeProfile(Family::GN6, 2, 2), 2, 1));
         // The displacement group travels whole on modules with it.
         vSetLPHFlag(1);
         vInitGruppen("2");

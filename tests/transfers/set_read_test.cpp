@@ -336,8 +336,8 @@ TEST_P(SetReader, StatusCounterOnADeadLinkStaysAndIsNotReportedAsARestart) {
 
 INSTANTIATE_TEST_SUITE_P(Module, SetReader,
                          testing::Values(Modul{Family::RLQ, 1, 1, 2}, Modul{Family::ZT4, 2, 1, 2},
-                                         Modul{Family::ZT4, 2, 3, 2}, Modul{Family::GN6, 2, 3, 4}, Modul{Family::HX5, 2, 1, 2},
-                                         Modul{Family::BZF, 2, 0, 2}, Modul{Family::QRN, 2, 3, 2}),
+                                         Modul{Family::ZT4, 2, 3, 2}, Modul{Family::GN6, 2, 3, 1}, Modul{Family::HX5, 2, 1, 2},
+                                         Modul{Family::BZF, 2, 0, 1}, Modul{Family::QRN, 2, 3, 2}),
                          modulName);
 
 }  // namespace
@@ -639,7 +639,7 @@ TEST_P(FactorsAsReported, EveryFactorOfTheModuleIsStoredAsTheModuleReportsIt) {
 
 INSTANTIATE_TEST_SUITE_P(Module, FactorsAsReported,
                          testing::Values(FaktorFall{Family::ZT4, 3, 2, false}, FaktorFall{Family::ZT4, 3, 2, true},
-                                         FaktorFall{Family::GN6, 3, 4, false}, FaktorFall{Family::GN6, 3, 4, true},
+                                         FaktorFall{Family::GN6, 3, 1, false}, FaktorFall{Family::GN6, 3, 1, true},
                                          FaktorFall{Family::HX5, 1, 2, true}),
                          [](const auto& i) {
                              return "Family" + std::to_string(static_cast<int>(i.param.family)) + "Card" +

@@ -15,6 +15,7 @@
 #include "comm/qvlv1_link.h"
 #include "core/device_state.h"
 #include "core/format.h"
+#include "core/shared_texts.h"
 #include "parwin/form_builder.h"
 #include "ui/language.h"
 #include "ui/message_box.h"
@@ -60,11 +61,8 @@ signed char cLesen(int phase) {
 }
 
 void vSpeicherFehler() {
-    iShowMeldung(MELDUNG_OK_ONLY, MELDUNG_FEHLER, 0, sSprachText(" Speicher Fehler", " Memory error", " Erreur de la mémoire"),
-                 sSprachText("Für die Ausführung dieses Befehls ist nicht genügend Arbeitsspeicher vorhanden!",
-                             "For the execution of this command is not enough working memory available!",
-                             "Pour l'exécution de cette commande il n'y a pas assez de mémoire disponible!"),
-                 -1);
+    iShowMeldung(MELDUNG_OK_ONLY, MELDUNG_FEHLER, 0, pcSprachText(TXT_SPEICHERFEHLER_TITEL),
+                 pcSprachText(TXT_SPEICHERFEHLER), -1);
 }
 
 // What a lamp shows when the catalogue gives its entry no label of its own.

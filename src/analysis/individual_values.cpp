@@ -141,7 +141,7 @@ std::string sWertText(const sIndivDatenEintrag& a) {
 }
 
 void vTexteSetzen(int p) {
-    uiSetPanelTitle(p, sSprachText(" Individuelle Daten", " Individual values", "  Valeurs individuelles"));
+    uiSetPanelTitle(p, sSprachText(" Individuelle Daten", " Individual values", "  Valeures individuelles"));
     uiSetCaption(p, P_IND_DAT_TASTE_ENDE, sSprachText("__Schliessen", "__Close", "__Fermer"));
     uiSetCaption(p, P_IND_DAT_TASTE_ADD, sSprachText("Hinzufügen", "Add", "Ajouter"));
     uiSetCaption(p, P_IND_DAT_TASTE_DEL, sSprachText("Löschen", "Delete", "Effacer"));

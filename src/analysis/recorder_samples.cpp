@@ -48,7 +48,7 @@ bool zweiteGeneration() { return cGetQVLV2Flag() == 1; }
 constexpr SprachText kVerbindungAbgebrochen = {
     {"Die Verbindung mit der angeschlossenen\nKelvarin-Elektronik wurde abgebrochen!\nDer OFF-Line Modus ist aktiv.",
      "The connection with attached Kelvarin-Electronic\nwas broken off!\nThe OFF-Line mode is active.",
-     "La connexion avec l'appareil Kelvarin-Electronic\na été interrompue!\nLe mode OFF-Line est actif."}};
+     "La relation au Kelvarin-Éléctronique attaché\na été interrompue!\nLe mode OFF-Line est actif."}};
 constexpr SprachText kGeraetVoll = {
     {"Der Datenspeicher auf dem Gerät ist voll.\nDie Aufzeichnung wird gestoppt.\nHinweis: Mit einer grösseren "
      "Sample Zeit kann ev. die volle Aufzeichnung genutzt werden",

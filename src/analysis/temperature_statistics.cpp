@@ -14,6 +14,7 @@
 #include "comm/error_routine.h"
 #include "comm/transfers.h"
 #include "core/device_state.h"
+#include "core/shared_texts.h"
 #include "mainwin/service_password.h"
 #include "parwin/form_builder.h"
 #include "ui/language.h"
@@ -145,12 +146,8 @@ void vZaehlerFenster(const ZaehlerArt& art) {
         }
     };
     if (array.empty() || panel.empty()) {
-        iShowMeldung(MELDUNG_OK_ONLY, MELDUNG_FEHLER, 0,
-                     sSprachText(" Speicher Fehler", " Memory error", " Erreur de la mémoire"),
-                     sSprachText("Für die Ausführung dieses Befehls ist nicht genügend Arbeitsspeicher vorhanden!",
-                                 "For the execution of this command is not enough working memory available!",
-                                 "Pour l'exécution de cette commande il n'y a pas assez de mémoire disponible!"),
-                     -1);
+        iShowMeldung(MELDUNG_OK_ONLY, MELDUNG_FEHLER, 0, pcSprachText(TXT_SPEICHERFEHLER_TITEL),
+                     pcSprachText(TXT_SPEICHERFEHLER), -1);
         return;
     }
     int zugang = ZUGANG_ANSICHT;

@@ -46,7 +46,7 @@ constexpr MenuZeile kMenu[] = {
     {16, PUNKT, 2, "__Beenden", "E__xit", "__Quitter"},
     {17, MENU, 0, "K__ommunikation", "Co__mmunication", "Co__mmunication"},
     {18, PUNKT, 17, "__Geräte Übersicht", "D__evice overview", "__Liste d'appareils"},
-    {19, PUNKT, 17, "__Datensatz-Info", "__Datarecord-Info", "Info de __jeu de données"},
+    {19, PUNKT, 17, "__Datensatz-Info", "__Datarecord-Info", "Info de _jeu de données "},
     {20, PUNKT, 17, "__On Line gehen... ", "Activate __On Line... ", "Activer __On Line... "},
     {21, TRENNER, 17, "", "", ""},
     {22, PUNKT, 17, "__Firmware Download", "__Firmware Download", "__Firmware Download"},
@@ -65,15 +65,15 @@ constexpr MenuZeile kMenu[] = {
     {35, PUNKT, 34, "__Ventil Betätigung", "__Valve operation", "Opération de __valve"},
     {36, PUNKT, 34, "__Analogausgang Betätigung", "__Analog output operation", "Opération de la sortie __analogique"},
     {37, PUNKT, 34, "__Sollwertvorgabe", "__Command simulation", "__Simulation valeur de consigne"},
-    {38, PUNKT, 34, "__Handbetrieb", "__Manual operation", "Opération __manuel"},
+    {38, PUNKT, 34, "__Hanbetrieb", "__Manual operation", "Opération __manuel"},
     {39, MENU, 0, "__Feldbus", "Field__bus", "__Bus de terrain"},
     {40, PUNKT, 39, "__Info", "__Info", "__Info"},
     {41, PUNKT, 39, "__Parameter", "__Parameters", "__Paramètres"},
     {42, MENU, 0, "__Analyse", "__Analysis", "__Analyse"},
-    {43, PUNKT, 42, "D__aten anzeigen", "__Show values", "__Afficher valeurs"},
-    {44, PUNKT, 42, "__Datenfenster", "__Values window", "Fenêtre __valeurs"},
+    {43, PUNKT, 42, "D__aten anzeigen", " __Show values", "__Afficher valeurs"},
+    {44, PUNKT, 42, "__Datenfenster", " __Values window", "Fenêtre __valeurs"},
     {45, PUNKT, 42, "__Signalaufzeichnung", "Signal __recording", "__Enregistrement"},
-    {46, PUNKT, 42, "__Individuelle Daten", "__Individual values", "Valeurs __individuelles"},
+    {46, PUNKT, 42, "__Individuelle Daten", "__Individual values", "Valeures __individuelles"},
     {47, PUNKT, 42, "__Zusatzdaten", "Addi__tional data", "D__onnées additionnelles"},
     {48, TRENNER, 42, "", "", ""},
     {49, PUNKT, 42, "Dia__gnose", "__Diagnostics", "__Diagnostic"},
@@ -90,9 +90,9 @@ constexpr MenuZeile kMenu[] = {
     {60, PUNKT, 54, "A__pplikationsbeispiel Profibus DP", "App__lication example Profibus DP",
      "E__xemple d'application Profibus DP"},
     {61, PUNKT, 54, "__Umstieg von NX3 auf ZT4", "__Migration from NX3 to ZT4", "Changement de __NX3 sur ZT4"},
-    {62, PUNKT, 54, "__Neues Übertragungsprotokoll QVLv2", "__New communication protocol QVLv2",
-     "__Nouveau protocole de transfert QVLv2"},
-    {63, PUNKT, 54, "__Straddle Carrier", "__Straddle Carrier", "__Straddle Carrier"},
+    {62, PUNKT, 54, "__Neues Übertragunsprotokoll QVLv2", "__New communication protocol QVLv2",
+     "__Noveau protocole de transfert QVLv2"},
+    {63, PUNKT, 54, "__Staddle Carrier", "__Staddle Carrier", "__Staddle Carrier"},
     {64, TRENNER, 54, "", "", ""},
     {65, PUNKT, 54, "__Geräte Identifikation", "Device __Identification", "Id__entification d'appareils"},
     {66, TRENNER, 54, "", "", ""},
@@ -355,10 +355,9 @@ void vRefreshMenu(unsigned char mode) {
         baueToolbar();
         for (int nr : kRefreshListe)
             if (!cSelectVisibleMenu(nr)) entferne(nr);
-        iWriteStatuszeile(kStatusProgramm, sSprachText("ORVA Zustand:", "ORVA State:", "État ORVA :"), 0,
-                          STATUS_FARBE_SCHWARZ, STATUS_FARBE_LINIE);
-        iWriteStatuszeile(kStatusProgramm, sSprachText("Gerätezustand:", "Device State:", "État appareil :"), 5,
-                          STATUS_FARBE_SCHWARZ, STATUS_FARBE_LINIE);
+        // The two headings read alike in every language.
+        iWriteStatuszeile(kStatusProgramm, "ORVA State:", 0, STATUS_FARBE_SCHWARZ, STATUS_FARBE_LINIE);
+        iWriteStatuszeile(kStatusProgramm, "Device State:", 5, STATUS_FARBE_SCHWARZ, STATUS_FARBE_LINIE);
     }
     if (mode == MENU_REFRESH || mode == MENU_REBUILD) {
         setzeDimmung();

@@ -108,9 +108,9 @@ int sende(std::initializer_list<int> nummern, int idx) {
 const SprachText kTypMeldung = {{
     "Der Typ der angeschlossenen Kelvarin-Elektronik stimmt\nnicht mit der Konfiguration vom ORVA überein.\n"
     "Das Neu Programmieren ist nicht möglich!",
-    "The type of the connected Kelvarin-Electronic does\nnot correspond with the configuration of the ORVA.\n"
-    "Reprogramming is not possible!",
-    "Le type de la Kelvarin-éléctronique connectée ne\ncorrespond pas avec la configuration du logiciel ORVA!\n"
+    "The type ot the connected Kelvarin-Electronic does\nnot correspond with the configuration of the ORVA.\n"
+    "Reprograming is not possible!",
+    "La type de la Kelvarin-éléctronique connectée ne\ncorresponde pas avec la configuration de la logciel ORVA!\n"
     "Reprogrammer n'est pas possible!",
 }};
 
@@ -372,7 +372,7 @@ bool passtZumModul(int mode, const std::string& kopie, int sonderTyp, int magnet
                                  "unterstützt!",
                                  "The selected controller mode is not supported\non the connected "
                                  "Kelvarin-Electronic!",
-                                 "Le mode de régulateur sélectionné n'est pas supporté\npar la "
+                                 "La mode de régulateur selectée n'est pas supportée\ndans la "
                                  "Kelvarin-Eléctronique connectée!"),
                      -1);
         return false;
@@ -456,8 +456,7 @@ void meldeErgebnis(int r, int mode, bool busHinweis) {
                                      "beim nächsten Neustart der Kelvarin-Elektronik aus.",
                                      "The bus address and baudrate was possibly overwritten.\nThis has no effect "
                                      "until the next restart of the Kelvarin-Electronic.",
-                                     "L'adresse de bus et le baudrate ont probablement été écrasés.\nCela n'a "
-                                     "d'effet qu'au prochain redémarrage de la Kelvarin-éléctronique."),
+                                     "L'adresse de bus et baudrate était probablement écrasé\n"),
                          -1);
     } else {
         iShowMeldung(0, 4, 0, "",
@@ -486,7 +485,7 @@ int senden(int mode, char batch, bool versteckt, const DatensatzVorher* vorher) 
         iShowMeldung(0, 4, 0, "",
                      sSprachText("Während dem Senden der Parameter werden alle Magnetausgänge gesperrt!",
                                  "While sending the Parameters the solenoid outputs are all disabled!",
-                                 "Pendant l'envoi des paramètres toutes les sorties de bobines sont bloquées!"),
+                                 "Pendant que l'envoi des parameters toutes les sorties de bobines sont bloqués!"),
                      -1);
     cTestAnaEinSigTypBenEing(1);
     // A channel on a solenoid output the module does not have would send the
@@ -614,7 +613,7 @@ int iChangeOnOffLine(int mode, char batch) {
                                                 "aktuellen Daten programmieren möchten?",
                                                 "Do you really want to reprogram the Kelvarin-Electronic\nwith the "
                                                 "current data?",
-                                                "Etes-vous sûr de reprogrammer la Kelvarin-éléctronique\navec les "
+                                                "Etes-vous s¹r de reprogrammer la Kelvarin-éléctronique\navec les "
                                                 "données actuelles?"),
                                     -1);
         if (ok != 2) return ablehnen(false);

@@ -117,9 +117,8 @@ int leseAufzeichnung(int frageArt, bool& nichtGleich) {
                     "Sollen die geänderten Parameter auf der\nangeschlossenen Kelvarin-Elektronik aktualisiert werden?",
                     "Some signal recording parameters were outside the tolerance and they\nwere set to default "
                     "settings. Do you want to update the changed\nparameter on the connected Kelvarin-Electronic?",
-                    "Quelques paramètres d'enregistrement du signal sont dehors de la tolérance\net ils sont mis à "
-                    "des valeurs par défaut. Voulez-vous actualiser les paramètres\nchangés sur la "
-                    "Kelvarin-éléctronique connectée?"),
+                    "Quelques paramètres d'enregistrement du signal sont dehors de la tolerance\net ils sont mis à "
+                    "default valeurs. Voulez-vous actualiser les paramètres\n"),
         -1);
     if (antwort != 2) {
         nichtGleich = true;
@@ -210,7 +209,7 @@ int konfigwerteV1() {
                                          "The parameter on the connected Kelvarin-Electronic are invalid!\n"
                                          "Please re-parameterized the device.",
                                          "Les paramètres sur la Kelvarin-éléctronique connectée ne sont pas "
-                                         "valides!\nS'il vous plaît re-paramétrer l'unité."),
+                                         "valides!\nS'il vous pla¯t re-paramétré l'unité."),
                              -1);
                 // The displayed unit is a whole number: its default comes as one.
                 std::int32_t def = 0;
@@ -610,7 +609,7 @@ int iMakeParamEqual() {
                              "überein!",
                              "The parameters in the ORVA have not the same values as the parameters on the "
                              "Kelvarin-Electronic!",
-                             "Les paramètres dans le ORVA ne sont pas les mêmes que les paramètres sur la "
+                             "Les paramètres dans le ORVA ne sont pas les mÛmes que les paramètres sur la "
                              "Kelvarin-éléctronique!"),
                  -1);
     vSetParamInkonFlag(1);

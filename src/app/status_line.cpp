@@ -1,7 +1,6 @@
 // The status line of the main window: line 0 for the program, line c + 1 for
-// channel c; only the current channel's line is written, in the user's
-// language. The names of the bus states are the buses' own and read alike in
-// every language, as do "ON-Line", "OFF-Line", "Demo" and the interface.
+// channel c; only the current channel's line is written. Its texts read alike
+// in every language, except the note of an available update.
 #include "app/menus.h"
 
 #include <functional>
@@ -26,27 +25,13 @@ void vZeigeFehlerRahmen(int kanal, bool zeigen) {
     if (g_fehlerRahmen) g_fehlerRahmen(kanal, zeigen ? 1 : 0);
 }
 
-constexpr SprachText kKeinLesen = {{"kein Lesen", "no read", "pas de lecture"}};
-constexpr SprachText kInkonsistent = {
-    {"Parameter inkonsistent", "Parameter inconsistency", "Paramètres incohérents"}};
-constexpr SprachText kZustand[] = {{{"Init", "Init", "Init"}},
-                                   {{"Gesperrt", "Disabled", "Désactivé"}},
-                                   {{"Halten", "Hold", "Maintien"}},
-                                   {{"Aktiv", "Active", "Actif"}}};
-constexpr SprachText kFehler = {{"Fehler", "Error", "Erreur"}};
-constexpr SprachText kBereit = {{"Bereit", "Ready", "Prêt"}};
-constexpr SprachText kWarnung = {{"Warnung", "Warning", "Avertissement"}};
-constexpr SprachText kBedienung[] = {{{"Remote", "Remote", "Remote"}},
-                                     {{"Lokal", "Local", "Local"}},
-                                     {{"Remote ORVA", "Remote ORVA", "Remote ORVA"}},
-                                     {{"", "", ""}}};
-constexpr SprachText kHand = {{"Hand", "Manual", "Manuel"}};
-constexpr SprachText kAutomatik = {{"Automatik", "Automatic", "Automatique"}};
-constexpr SprachText kOptimierung = {{"Optimierung", "Optimisation", "Optimisation"}};
-constexpr SprachText kDerating = {{"Derating", "Derating", "Derating"}};
-constexpr SprachText kTeachIn[] = {{{"Teach-In: Wiedergabe", "Teach-In: Playback", "Teach-In: Lecture"}},
-                                   {{"Teach-In: Aufnahme", "Teach-In: Recording", "Teach-In: Enregistrement"}},
-                                   {{"Teach-In: Speicher voll", "Teach-In: Memory full", "Teach-In: Mémoire pleine"}}};
+// The states read alike in every language; only the update note has a text
+// per language.
+constexpr const char* kKeinLesen = "no read";
+constexpr const char* kInkonsistent = "Parameter inconsistency";
+constexpr const char* kZustand[] = {"Init", "Disabled", "Hold", "Active"};
+constexpr const char* kBedienung[] = {"Remote", "Local", "Remote ORVA", ""};
+constexpr const char* kTeachIn[] = {"Teach-In: Playback", "Teach-In: Recording", "Teach-In: Memory full"};
 constexpr SprachText kUpdate = {{"ORVA Update vorhanden", "ORVA update available", "ORVA mise à jour disponible"}};
 
 void schreibe(int line, int field, const std::string& text, int back = STATUS_FARBE_LINIE) {
@@ -73,35 +58,35 @@ void kanalZeileOnline(int line, int kanal) {
     const int b1 = cGetStatusByte(1, kanal);
     const int wort = (cGetStatusByte(2, kanal) << 8) | b1;
 
-    schreibe(line, 2, cGetParamInkonFlag() ? sSprachText(kInkonsistent) : "",
+    schreibe(line, 2, cGetParamInkonFlag() ? kInkonsistent : "",
              cGetParamInkonFlag() ? STATUS_FARBE_GELB : STATUS_FARBE_LINIE);
     schreibe(kZeileProgramm, 8, feldbusText(wort));
 
     static constexpr int kZustandFarbe[] = {STATUS_FARBE_ROT, STATUS_FARBE_ROT, STATUS_FARBE_GELB, STATUS_FARBE_GRUEN};
     const int z = (b1 >> 1) & 3;
-    schreibe(line, 8, sSprachText(kZustand[z]), kZustandFarbe[z]);
+    schreibe(line, 8, kZustand[z], kZustandFarbe[z]);
 
     const bool fehler = (b1 & 0x08) != 0;
-    schreibe(line, 9, sSprachText(fehler ? kFehler : kBereit), fehler ? STATUS_FARBE_ROT : STATUS_FARBE_GRUEN);
+    schreibe(line, 9, fehler ? "Error" : "Ready", fehler ? STATUS_FARBE_ROT : STATUS_FARBE_GRUEN);
     vZeigeFehlerRahmen(kanal, fehler);
     // The field answers clicks only where the diagnosis window exists.
     const bool klick = fehler && pGetMenuBefehl(49) != nullptr;
     iSetModeStatuszeile(line, 9, klick ? 1 : 0, klick ? UiCallback(iActivateDiagnose_cb) : UiCallback{});
 
-    schreibe(line, 7, (b1 & 0x10) ? sSprachText(kWarnung) : "", (b1 & 0x10) ? STATUS_FARBE_GELB : STATUS_FARBE_LINIE);
-    schreibe(line, 6, sSprachText(kBedienung[(b1 >> 5) & 3]));
-    schreibe(line, 5, cGetHandbetriebFlag() ? sSprachText((b1 & 0x80) ? kHand : kAutomatik) : "");
+    schreibe(line, 7, (b1 & 0x10) ? "Warning" : "", (b1 & 0x10) ? STATUS_FARBE_GELB : STATUS_FARBE_LINIE);
+    schreibe(line, 6, kBedienung[(b1 >> 5) & 3]);
+    schreibe(line, 5, cGetHandbetriebFlag() ? ((b1 & 0x80) ? "Manual" : "Automatic") : "");
     const bool opt = cGetKlinieKorr() && (wort & 0x100);
-    schreibe(line, 4, opt ? sSprachText(kOptimierung) : "", opt ? STATUS_FARBE_GRUEN : STATUS_FARBE_LINIE);
+    schreibe(line, 4, opt ? "Optimisation" : "", opt ? STATUS_FARBE_GRUEN : STATUS_FARBE_LINIE);
     const bool derating = cGetTempDeratingFlag() && (wort & 0x1000);
-    schreibe(line, 3, derating ? sSprachText(kDerating) : "", derating ? STATUS_FARBE_GELB : STATUS_FARBE_LINIE);
+    schreibe(line, 3, derating ? "Derating" : "", derating ? STATUS_FARBE_GELB : STATUS_FARBE_LINIE);
     std::string teach;
     int teachFarbe = STATUS_FARBE_LINIE;
     if (cGetTeachInFlag()) {
         switch (iGetIntParamValue(kParamTeachIn, kanal, 0)) {
-            case 1: teach = sSprachText(kTeachIn[0]); teachFarbe = STATUS_FARBE_GRUEN; break;
-            case 2: teach = sSprachText(kTeachIn[1]); teachFarbe = STATUS_FARBE_GELB; break;
-            case 3: teach = sSprachText(kTeachIn[2]); teachFarbe = STATUS_FARBE_ROT; break;
+            case 1: teach = kTeachIn[0]; teachFarbe = STATUS_FARBE_GRUEN; break;
+            case 2: teach = kTeachIn[1]; teachFarbe = STATUS_FARBE_GELB; break;
+            case 3: teach = kTeachIn[2]; teachFarbe = STATUS_FARBE_ROT; break;
             default: break;
         }
     }
@@ -122,7 +107,7 @@ void vRefreshStatusLine() {
     schreibe(kZeileProgramm, 1, schnittstelle);
     schreibe(kZeileProgramm, 2, online ? "ON-Line" : "OFF-Line", online ? STATUS_FARBE_GRUEN : STATUS_FARBE_ROT);
     if (!online) schreibe(kZeileProgramm, 11, "");
-    schreibe(kZeileProgramm, 3, cGetDemoFlag() ? "Demo" : cGetTimerFlag() ? "" : sSprachText(kKeinLesen));
+    schreibe(kZeileProgramm, 3, cGetDemoFlag() ? "Demo" : cGetTimerFlag() ? "" : kKeinLesen);
 
     const int update = cGetUpdateAvailableFlag();
     if (update == 1 || update == 2) {

@@ -13,10 +13,12 @@
 #include "catalogue/factors.h"
 #include "catalogue/rule_helpers.h"
 #include "catalogue/scaling.h"
+#include "catalogue/selection.h"
 #include "catalogue/recording_signals.h"
 #include "catalogue/transfer_groups.h"
 #include "catalogue/transfer_lists.h"
 #include "catalogue/value_store.h"
+#include "core/device_state.h"
 
 namespace {
 
@@ -88,6 +90,23 @@ double rangeFactor(int kind)
     }
 }
 
+// The command value's lower reference (514) at a channel as the module keeps
+// it. Without the new command-value function it is a controller's value: a
+// channel whose controller the module does not run keeps none there (a send
+// leaves it out, a read leaves its default), so the limits of that channel's
+// values follow the default, not what a set gives the missing controller.
+double referenzMinimum(int ch)
+{
+    constexpr int kReferenzMin = 514;
+    const bool gehalten = iGetParamArray(kReferenzMin) != kArrayController ||
+                          (cGetReglerfunktFlag() == 1 && ch < cGetAnzAktRegler());
+    if (gehalten)
+        return parrules::PdI(kReferenzMin, ch);
+    double d = 0.0;
+    cGetParamDefVal(&d, kReferenzMin, ch);
+    return d;
+}
+
 // Pulls a limit or default back into what the module's number range can
 // hold, by its range kind.
 double rangeCheck(double v, int kind, bool isLimit, bool isMin)
@@ -101,7 +120,7 @@ double rangeCheck(double v, int kind, bool isLimit, bool isMin)
         double f508 = 1.0;
         cGetParamFaktor(&f508, 508);
         const int ch = iGetKanalNr();
-        const double d = parrules::PdI(508, ch) / f508 - parrules::PdI(514, ch) / s;
+        const double d = parrules::PdI(508, ch) / f508 - referenzMinimum(ch) / s;
         const double x = std::fabs(v / s);
         if (isMin) {
             if (s > 0 && x > lmax + d)

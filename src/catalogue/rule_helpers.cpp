@@ -84,7 +84,19 @@ int cellIndexOf(int nr)
 
 double Pd(int nr) { return PdI(nr, cellIndexOf(nr)); }
 int Pi(int nr) { return iGetIntParamValue(nr, cellIndexOf(nr), 0); }
-double F(int nr) { return PdI(nr, currentIndexOf(nr)); }
+namespace {
+thread_local FaktorProtokoll* t_protokoll = nullptr;
+}  // namespace
+
+FaktorProtokoll::FaktorProtokoll() : vorher_(t_protokoll) { t_protokoll = this; }
+FaktorProtokoll::~FaktorProtokoll() { t_protokoll = vorher_; }
+
+double F(int nr)
+{
+    if (t_protokoll != nullptr)
+        t_protokoll->gelesen_.push_back(nr);
+    return PdI(nr, currentIndexOf(nr));
+}
 
 double DF()
 {

@@ -5,6 +5,7 @@
 // nothing. Internal to the catalogue: other modules use factors.h,
 // limits.h and scaling.h.
 #include <string>
+#include <vector>
 
 namespace parrules {
 
@@ -47,6 +48,24 @@ int Pi(int nr);      // integer value at the current channel (or solenoid)
 // Value of a factor parameter; the channel-indexed ones at the current
 // channel, 11547 at the current controller.
 double F(int nr);
+
+// While one lives, the factor parameters whose values the rules read (F) are
+// noted in order: the module's resolutions a factor is made of, also where
+// no table names them as the factor's parameter. One at a time per thread;
+// an inner one hides the outer one while it lives.
+class FaktorProtokoll {
+public:
+    FaktorProtokoll();
+    ~FaktorProtokoll();
+    FaktorProtokoll(const FaktorProtokoll&) = delete;
+    FaktorProtokoll& operator=(const FaktorProtokoll&) = delete;
+    const std::vector<int>& gelesen() const { return gelesen_; }
+
+private:
+    friend double F(int nr);
+    std::vector<int> gelesen_;
+    FaktorProtokoll* vorher_;
+};
 
 // --- helpers the cells are written with -----------------------------------
 double DF();            // factor of the displayed unit (1301)

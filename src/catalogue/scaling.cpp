@@ -1,10 +1,12 @@
 #include "catalogue/scaling.h"
 #include "catalogue/number_sets.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "catalogue/state_services.h"
@@ -137,23 +139,39 @@ void selectIndexOf(int nr, int index)
     }
 }
 
-// The factor parameter a value of nr at `index` is converted with, and
-// whether it is known (read from the module where the module keeps it and it
-// has not been read yet). The variants of the factor are judged at the
-// value's own element (its channel's controller mode, say), in both
-// directions alike. False when the module keeps the factor and it cannot be
-// read.
+// The factor parameters a value of nr at `index` is converted with, and
+// whether they are known (read from the module where the module keeps them
+// and they have not been read yet). The variants of the factor are judged at
+// the value's own element (its channel's controller mode, say), in both
+// directions alike. The factor parameter the catalogue names for the value
+// stands for its factor; where it names none, or one the factor is not made
+// of (a switching threshold's level in the units of the input it watches),
+// the module's resolutions the factor is made of stand for it, so that a
+// read and a send convert with the module's own. False when the module keeps
+// such a factor and it cannot be read.
 bool faktorBekannt(int nr, int index)
 {
     int n = 0;
+    std::vector<int> faktoren;
     {
         SelectionGuard guard;
         selectIndexOf(nr, index);
         n = iGetParamFaktorNr(nr, index);
+        const parrules::FaktorProtokoll protokoll;
+        double f = 1.0;
+        cGetParamFaktor(&f, nr);
+        faktoren = protokoll.gelesen();
     }
-    if (n <= 0 || !modulHatFaktor(n, index))
-        return true;
-    return faktReady(n, index) >= 1;
+    if (n > 0 && std::find(faktoren.begin(), faktoren.end(), n) != faktoren.end())
+        faktoren.assign(1, n);
+    else if (n > 0)
+        faktoren.push_back(n);
+    std::sort(faktoren.begin(), faktoren.end());
+    faktoren.erase(std::unique(faktoren.begin(), faktoren.end()), faktoren.end());
+    for (int k : faktoren)
+        if (modulHatFaktor(k, index) && faktReady(k, index) < 1)
+            return false;
+    return true;
 }
 
 bool fieldbusTextPair(int nr)
@@ -396,6 +414,57 @@ double byOwnFactor(int nr, int index)
     return parrules::PdI(nr, index) / f;
 }
 
+// The values of a controller its feedback resolutions are worked out from
+// (its feedback scalings, signal types, SSI resolutions and displayed unit)
+// at their defaults while it lives, put back afterwards. A controller the
+// module does not run keeps none of them: a read leaves them at their
+// defaults and a send leaves them out, so a value of its channel that
+// travels in its units (a switching threshold watching the feedback) must
+// not convert by what a set gives them.
+class ReglerVorgaben {
+public:
+    explicit ReglerVorgaben(int regler)
+    {
+        std::vector<int> params{1201, 1217, 1301, 101201, 101215, 111201};
+        for (const ScalingSet& s : {kScalingSets[1], kScalingSets[3], kScalingSets[4]})
+            params.insert(params.end(), {s.mode, s.xMin, s.xMax, s.xMinBus, s.xMaxBus, s.yMin, s.yMax});
+        for (int nr : params) {
+            const int type = typeOf(nr, regler);
+            if (!isIntType(type) && !isDoubleType(type))
+                continue;
+            Alt a{nr, 0, 0.0};
+            cGetParamValue(nr, regler, nullptr, &a.i, &a.d);
+            alt_.push_back(a);
+            if (isIntType(type)) {
+                std::int32_t v = a.i;
+                cGetParamDefVal(&v, nr, regler);
+                cSetParamValue(nr, regler, nullptr, v, 0.0);
+            } else {
+                double v = a.d;
+                cGetParamDefVal(&v, nr, regler);
+                cSetParamValue(nr, regler, nullptr, 0, v);
+            }
+        }
+        regler_ = regler;
+    }
+    ~ReglerVorgaben()
+    {
+        for (auto it = alt_.rbegin(); it != alt_.rend(); ++it)
+            cSetParamValue(it->nr, regler_, nullptr, it->i, it->d);
+    }
+    ReglerVorgaben(const ReglerVorgaben&) = delete;
+    ReglerVorgaben& operator=(const ReglerVorgaben&) = delete;
+
+private:
+    struct Alt {
+        int nr;
+        int i;
+        double d;
+    };
+    std::vector<Alt> alt_;
+    int regler_ = 0;
+};
+
 }  // namespace
 
 double fFaktorBerechnung(int set, int channel)
@@ -435,6 +504,11 @@ double dFaktorRechnen(int nr, unsigned char store)
 {
     const int c = iGetKanalNr();
     const bool amplifier = parrules::card() == 0 || parrules::card() == 1;
+    // The feedback resolutions of a channel whose controller the module does
+    // not run follow that controller's defaults, as a read leaves them.
+    std::optional<ReglerVorgaben> ohneRegler;
+    if (!amplifier && (nr == 11535 || nr == 11547 || nr == 11552) && c >= cGetAnzAktRegler())
+        ohneRegler.emplace(c);
     const double fixedGain = static_cast<float>(100.0 / 65535.0);
     double gain = 1.0;
     auto resolutionOr = [c](int typeParam, int resolutionParam, int set) {

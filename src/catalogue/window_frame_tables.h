@@ -16,7 +16,7 @@ inline constexpr std::array<TitleRow, 40> kTitles = {{
     {"7", " Parameter HOLD Sollwert", " Parameters command value HOLD", " Paramètres valeurs de consinge HOLD", true, true, true, true, false},
     {"D", " Parameter Rampengenerator", " Parameters ramp generator", " Paramètres générateur de rampes", true, true, true, true, false},
     {"c", " Parameter Handbetrieb", " Parameters manual operation", " Paramètres opération manuel", false, true, true, true, false},
-    {"o", " Parameter Stellgrösse", " Parameters control value", " Paramètres valeur de contrôle", true, true, true, true, false},
+    {"o", " Parameter Stellgrösse", " Parameters conrol value", " Paramètres valeur de contrôle", true, true, true, true, false},
     {"E", " Parameter Ventiltyp", " Parameters valve type", " Paramètres type de valve", false, true, true, true, false},
     {"I", " Parameter Signalskalierung Istwert", " Parameters signal scaling feedback value", " Paramètres calibrage signal réelle", false, true, true, true, false},
     {"F", " Parameter Magnete", " Parameters solenoids", " Paramètres bobines", true, true, true, true, false},
@@ -48,7 +48,7 @@ inline constexpr std::array<TitleRow, 40> kTitles = {{
 }};
 struct CaptionRow { const char* de; const char* en; const char* fr; const char* keys; };
 inline constexpr std::array<CaptionRow, 88> kCaptions = {{
-    {"Vorgegebene Daten", "Defined Values", "Valeurs définies", "Y"},
+    {"Vorgegebene Daten", "Defined Values", "Valeurs définit", "Y"},
     {"Eigene Daten", "Proper Values", "Valeurs propres", "Y"},
     {"Angeschlossene Kelvarin-Elektronik", "Connected Kelvarin-Electronic", "Kelvarin-Electronique connecté", "Z"},
     {"Letzte Änderdung", "Last change", "Dernier modificaton", "Z"},

@@ -101,10 +101,8 @@ bool abbrechen(int prozent) {
     iShowMeldung(0, 4, 0, "",
                  sSprachText({"Die Kommunikation wurde abgebrochen!\nDie Kelvarin-Elektronik ist möglicherweise\n"
                               "unvollständig programmiert!",
-                              "The communication was interrupted!\nThe Kelvarin-Electronic is possibly\n"
-                              "incompletely programmed!",
-                              "La communication a été interrompue!\nL'appareil Kelvarin est peut-être\n"
-                              "programmé incomplètement!"}),
+                              "Communication was stopped!\nThe Kelvarin-Electronic is probably programmed incorrectly!",
+                              "La communication est annulée!\nLa Kelvarin-Éléctronique est probablement mal programmé!"}),
                  -1);
     return true;
 }

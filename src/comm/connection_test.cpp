@@ -76,6 +76,7 @@ private:
     int alt_;
 };
 
+void warnung(const SprachText& t) { iShowMeldung(0, 4, 0, "", sSprachText(t), -1); }
 void fehler(const SprachText& t) { iShowMeldung(0, 5, 0, "", sSprachText(t), -1); }
 
 // A text with the place "%s" filled in, everywhere it stands.
@@ -201,21 +202,13 @@ bool enthaeltInErstenFuenf(const std::string& text, const char* wort) {
 
 void zeigeNX3(const std::string& version) {
     const std::string adresse = std::string(" (") + kDownloadAdresse + ")";
-    // The module answered only in the first protocol generation: that, not
-    // its version, is why it is refused.
-    vShowSWMeldung(sSprachText({"Softwareversion der angeschlossenen Elektronik, die nur in der ersten "
-                                "Protokollgeneration antwortet (NX3):",
-                                "Software version of the connected electronic, which answers only in the first "
-                                "protocol generation (NX3):",
-                                "Version de logiciel de l'éléctronique connectée, qui ne répond qu'en première "
-                                "génération de protocole (NX3):"}),
+    vShowSWMeldung(sSprachText({"Softwareversion der angeschlossenen NX3-Elektronik:",
+                                "Software version of the connected NX3-Electronic:",
+                                "Version de logiciel de l'éléctronique NX3 connectée:"}),
                    version,
-                   sSprachText({"Diese ORVA Software spricht mit ZT4-Elektroniken nur in der zweiten "
-                                "Protokollgeneration, ab Softwareversion:",
-                                "This ORVA Software talks to ZT4-Electronics only in the second protocol generation, "
-                                "from software version:",
-                                "Ce logiciel ORVA ne communique avec les ZT4-électroniques qu'en deuxième génération "
-                                "de protocole, à partir de la version:"}),
+                   sSprachText({"Diese ORVA Software unterstützt nur ZT4-Elektroniken ab folgender Softwareversion:",
+                                "This ORVA Software supports only ZT4-Electronics from the following software version:",
+                                "Cette logiciel ORVA ne supporte que ZT4-électroniques à partir de la version suivante:"}),
                    pcGetDefDeviceSWVersion(iGetDevice(), 0, 2),
                    sSprachText({"Um mit der angeschlossenen NX3-Elektronik zu kommunizieren, wird das ORVA RLQ/NX3 "
                                "benötigt. Bitte installieren Sie die neuste ORVA RLQ/NX3 Software",
@@ -521,15 +514,6 @@ int ueberPfadPorts(int mode, int showErrors, int offlineHint, int variantChecks,
     return r;
 }
 
-// The warning of a wanted device or port that is not there, naming what the
-// command line asked for in place of the argument's word.
-void fehltWarnung(const SprachText& t, const std::string& wort, const std::string& gegeben) {
-    std::string text = sSprachText(t);
-    const std::string platz = "'" + wort + "'";
-    if (const std::size_t p = text.find(platz); p != std::string::npos) text.replace(p, platz.size(), "'" + gegeben + "'");
-    iShowMeldung(0, 4, 0, "", text, -1);
-}
-
 // One run of the test over the current interface.
 int einLauf(int mode, int showErrors, int offlineHint, int variantChecks, bool& keinAndererVersuch) {
     vSetQVLV2Flag(1);
@@ -566,7 +550,7 @@ int einLauf(int mode, int showErrors, int offlineHint, int variantChecks, bool& 
                     if (gleichOhneFall(liste[static_cast<std::size_t>(i)].serialNumber, wunsch)) wahl = i;
                 if (wahl < 0) {
                     // The wanted module is not on the bus: nothing is opened or probed.
-                    fehltWarnung(kUsbFehlt, "USB", "USB " + wunsch);
+                    warnung(kUsbFehlt);
                     keinAndererVersuch = true;
                     return kKomTestFehler;
                 }
@@ -610,7 +594,7 @@ int einLauf(int mode, int showErrors, int offlineHint, int variantChecks, bool& 
             for (int i = 0; i < anzahl; ++i)
                 if (liste[static_cast<std::size_t>(i)].portName == wunsch) wahl = i;
             if (wahl < 0) {
-                fehltWarnung(kComFehlt, "COM", wunsch);
+                warnung(kComFehlt);
                 keinAndererVersuch = true;
                 return kKomTestFehler;
             }

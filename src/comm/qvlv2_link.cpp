@@ -188,6 +188,43 @@ void wertZurueck(int parameter, int instance, int typ, const QvlV2Wert& wire, Qv
     }
 }
 
+// The numbers a read of the whole set has taken, as the module sent them: a
+// value's factor may follow a value that a later group brings (a switching
+// threshold's level is kept in the units of the input it watches, whose
+// signal type comes with the controllers' group, after the channel's), so
+// once every group is in each of them is converted again by the set as it
+// now stands. Kept only while such a read runs.
+struct GelesenerWert {
+    int parameter;
+    int instance;
+    int typ;
+    QvlV2Wert wire;
+};
+std::vector<GelesenerWert>* g_ganzerSatz = nullptr;
+
+signed char wertSpeichern(int parameter, int instance, int typ, const QvlV2Wert& wire, bool roh);
+
+class GanzerSatzGelesen {
+public:
+    explicit GanzerSatzGelesen(bool aktiv) {
+        if (aktiv && g_ganzerSatz == nullptr) g_ganzerSatz = &werte_;
+    }
+    ~GanzerSatzGelesen() {
+        if (g_ganzerSatz == &werte_) g_ganzerSatz = nullptr;
+    }
+    GanzerSatzGelesen(const GanzerSatzGelesen&) = delete;
+    GanzerSatzGelesen& operator=(const GanzerSatzGelesen&) = delete;
+    // Converts every number taken again, in the order it came.
+    void umrechnen() {
+        if (g_ganzerSatz != &werte_) return;
+        g_ganzerSatz = nullptr;
+        for (const auto& w : werte_) wertSpeichern(w.parameter, w.instance, w.typ, w.wire, false);
+    }
+
+private:
+    std::vector<GelesenerWert> werte_;
+};
+
 // Stores a received (or sent) value into the parameter storage; the result
 // of the conversion (kFaktorNichtVerfuegbar: the value's factor is not known
 // and nothing was stored).
@@ -210,7 +247,10 @@ signed char wertSpeichern(int parameter, int instance, int typ, const QvlV2Wert&
         return 0;
     }
     const int inst = istAufzeichnungsKanal(parameter) ? iGetIntParamValue(200102, 0, 0) : instance;
-    return cSetSkalParamValue(parameter, inst, sTextBlock(wire.text).c_str(), wire.iWert, wire.dWert);
+    const signed char r = cSetSkalParamValue(parameter, inst, sTextBlock(wire.text).c_str(), wire.iWert, wire.dWert);
+    if (g_ganzerSatz != nullptr && istTypDouble(typ) && r != kFaktorNichtVerfuegbar)
+        g_ganzerSatz->push_back({parameter, instance, typ, wire});
+    return r;
 }
 
 void entpackFehler(int slot, int instance, int pnu) {
@@ -611,6 +651,8 @@ int iQVLV2GruppenTransmit(int send, int group, int showProgress, int firstEntry,
                                                "Charger valeurs de paramètres"});
         iShowKanalTransmitStatus(1, "", sub.c_str(), 0, bis - von, 0);
     }
+    // A read of the whole set converts its numbers by the whole set.
+    GanzerSatzGelesen ganzerSatz(!send && group == -1);
     int ergebnis = 0;
     // The first value the program could not write (one its telegram cannot
     // hold, one whose factor is not known): reported as it came, the rest of
@@ -675,6 +717,7 @@ int iQVLV2GruppenTransmit(int send, int group, int showProgress, int firstEntry,
         }
     }
     if (ergebnis == 0) ergebnis = abgelehnt;
+    if (ergebnis == 0) ganzerSatz.umrechnen();
     if (fortschritt) iShowKanalTransmitStatus(4, nullptr, nullptr, 0, 0, ergebnis);
     return ergebnis;
 }

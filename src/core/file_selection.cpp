@@ -32,8 +32,8 @@ constexpr SprachText kUeberschreiben = {{"Soll die existierende Datei überschri
 constexpr SprachText kUngueltig = {{"Pfad oder Dateiname ungültig", "Path or file name invalid",
                                     "Sentier ou fichier pas valable"}};
 constexpr SprachText kSchreibgeschuetzt = {{"Die Datei ist wahrscheinlich schreibgeschützt!",
-                                            "File is likely write protected!",
-                                            "Le fichier est apparemment protégé en écriture!"}};
+                                            "File is likely iWrite protected!",
+                                            "Le fichier est apparamment procédé!"}};
 
 std::string zuLang(int maxLength) {
     const std::string n = std::to_string(maxLength);

@@ -5,7 +5,6 @@
 #include <cstdio>
 
 #include "resources/wire_notice_panel.h"
-#include "ui/language.h"
 #include "ui/ui.h"
 
 namespace {
@@ -33,7 +32,7 @@ int iInitShow() {
     int panel = iLoadShowKomPanel(0, SHOW_KOM);
     if (panel <= 0) return panel;
     g_showPanel = panel;
-    uiSetPanelTitle(panel, sSprachText("Kommunikation", "Communication", "Communication"));
+    uiSetPanelTitle(panel, "Kommunikation");
     uiSetCallback(panel, SHOW_KOM_CLOSE, [](const UiEvent& ev) {
         // The button's own window cannot be destroyed while it delivers the
         // click; it is hidden and discarded by iDeletShow.

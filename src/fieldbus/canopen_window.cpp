@@ -358,7 +358,7 @@ ParamFensterArt canArt() {
         p.acGruppeName[0][kGruppePdo] = "PDO";
         p.acGruppeName[0][kGruppeKommunikation] = "RPDO";
         p.acGruppeName[0][kGruppeMapping] = "Mapping";
-        p.acGruppeName[0][kGruppeKnoten] = sSprachText("Kommunikation", "Communication", "Communication");
+        p.acGruppeName[0][kGruppeKnoten] = "Kommunikation";
         p.acOkText = "__OK";
         p.acAbbrechenText = sSprachText("__Abbrechen", "__Cancel", "__Annuler");
         p.acHilfeText = sSprachText("__Hilfe", "__Help", "A__ide");

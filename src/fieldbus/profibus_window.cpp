@@ -103,7 +103,7 @@ ParamFensterArt profiArt() {
         p.aiAnzGruppen[0] = 1;
         p.aiGruppeAnzCtrl[0][0] = 2;
         p.aiGruppeSpalten[0][0] = 1;
-        p.acGruppeName[0][0] = sSprachText("Telegramm", "Telegram", "Télégramme");
+        p.acGruppeName[0][0] = "Telegramm";
         p.acOkText = "__OK";
         p.acAbbrechenText = sSprachText("__Abbrechen", "__Cancel", "__Annuler");
         p.acHilfeText = sSprachText("__Hilfe", "__Help", "A__ide");

@@ -65,52 +65,11 @@ struct Wizard {
 Wizard* g_wiz = nullptr;
 
 // ------------------------------------------------------------------ texts
+// The device page's instruction: German in every language.
 std::string hilfeText() {
-    return tx("Bitte geben Sie den gewünschten Kartentyp oder Artikelnummer ein.\n"
-              "Ist beides nicht bekannt, können Sie über die Taste \"Manuell\" die Konfiguration\n"
-              "vom gewünschten Geräte selber einstellen.",
-              "Please enter the card type or the part number you want.\n"
-              "If you know neither, the button \"Manual\" lets you set up\n"
-              "the configuration of the device yourself.",
-              "Veuillez saisir le type de carte ou le numéro d'article souhaité.\n"
-              "Si vous ne connaissez ni l'un ni l'autre, le bouton \"Manuel\" vous permet\n"
-              "de régler vous-même la configuration de l'appareil.");
-}
-// What each page after the device page asks: its subject, then its question.
-std::string seitenFrage(int seite) {
-    switch (seite) {
-    case WIZ_VENTIL:
-        return tx("Ventiltyp\nWelches Ventil steuert das Gerät an?", "Valve type\nWhich valve does the device drive?",
-                  "Type de valve\nQuelle valve l'appareil commande-t-il ?");
-    case WIZ_MAGNETE:
-        return tx("Sollwertmodus für 2 Magnete\nWie steuert der Sollwert die beiden Magnete an?",
-                  "Command mode for two solenoids\nHow does the command value drive the two solenoids?",
-                  "Mode de consigne pour 2 bobines\nComment la consigne commande-t-elle les deux bobines ?");
-    case WIZ_DIGEIN:
-        return tx("Eingang für Magnet 2\nWelcher Digitaleingang schaltet auf Magnet 2 um?",
-                  "Input for solenoid 2\nWhich digital input switches over to solenoid 2?",
-                  "Entrée pour la bobine 2\nQuelle entrée digitale commute sur la bobine 2 ?");
-    case WIZ_STROM:
-        return tx("Strommessung\nWird der Strom der Magnete gemessen?",
-                  "Current measurement\nIs the current of the solenoids measured?",
-                  "Mesure de courant\nLe courant des bobines est-il mesuré ?");
-    case WIZ_SIGNAL:
-        return tx("Signalart des Sollwerts\nMit welchem Signal kommt der Sollwert?",
-                  "Command signal type\nWhich signal carries the command value?",
-                  "Type de signal de la consigne\nQuel signal porte la consigne ?");
-    case WIZ_BEREICH:
-        return tx("Kabelbruch, Signal- und Sollwertbereich\n"
-                  "Soll ein Kabelbruch des Sollwerts erkannt werden, in welchem Bereich liegt sein Signal,\n"
-                  "und welchem Sollwert entspricht dieser Bereich?",
-                  "Cable break, signal range and command value range\n"
-                  "Is a cable break of the command value to be detected, in which range does its signal lie,\n"
-                  "and which command value does that range stand for?",
-                  "Rupture de câble, plage de signal et plage de consigne\n"
-                  "Faut-il détecter une rupture de câble de la consigne, dans quelle plage se trouve son signal,\n"
-                  "et à quelle consigne cette plage correspond-elle ?");
-    default:
-        return hilfeText();
-    }
+    return "Bitte geben Sie den gewünschten Kartentyp oder Artikelnummer ein.\n"
+           "Ist beides nicht bekannt, können Sie über die Taste \"Manuel\" die Konfiguration\n"
+           "vom gewünschten Geräte selber einstellen.";
 }
 std::string weiterText() { return tx("__Weiter  >", "__Next  >", "__Suivant  >"); }
 
@@ -227,6 +186,10 @@ void zeigeStart(Wizard& w) {
 }
 
 void zeigeGeraet(Wizard& w) {
+    // The instruction stays in its box on the pages that follow, until the
+    // finish page hides it; a page reached back from there shows it hidden.
+    uiSetText(w.frame, WIZARD_HELP_TEXT, hilfeText());
+    uiSetVisible(w.frame, WIZARD_HELP_TEXT, true);
     w.page = iLoadDevSelPage(w.frame);
     uiSetCaption(w.page, DEV_SEL_ARTNUMMER, tx("Artikelnummer", "Part number", "Numéro d'article"));
     uiSetCaption(w.page, DEV_SEL_TYPCODE, tx("Kartentyp", "Cardtype", "Type de carte"));
@@ -358,10 +321,6 @@ void zeigeSeite(Wizard& w, int seite) {
     uiSetDimmed(w.frame, WIZARD_BACK_TASTE, seite == WIZ_START);
     uiSetCaption(w.frame, WIZARD_NEXT_TASTE, weiterText());
     naechsteFrei(w, true);
-    // Above the answers of every page its question (the start and finish
-    // pages hide the box).
-    uiSetText(w.frame, WIZARD_HELP_TEXT, seitenFrage(seite));
-    uiSetVisible(w.frame, WIZARD_HELP_TEXT, true);
     switch (seite) {
     case WIZ_START: zeigeStart(w); break;
     case WIZ_GERAET: zeigeGeraet(w); break;
@@ -677,7 +636,7 @@ int iInitGeraeteKonfigurator(int sprache) {
     w.frame = iLoadWizardPanel(0);
     if (w.frame <= 0) return WIZARD_ABGEBROCHEN;
     g_wiz = &w;
-    uiSetPanelTitle(w.frame, tx("ORVA Konfigurator", "ORVA Configurator", "Configurateur ORVA"));
+    uiSetPanelTitle(w.frame, "ORVA Konfigurator");
     uiSetCaption(w.frame, WIZARD_HELP_TASTE, tx("__Hilfe", "__Help", "__Aide"));
     uiSetCaption(w.frame, WIZARD_ABBR_TASTE, tx("__Abbrechen", "__Cancel", "__Annuler"));
     uiSetCaption(w.frame, WIZARD_NEXT_TASTE, weiterText());

@@ -156,7 +156,7 @@ constexpr SprachText kFrageNX3 = {{
     "Le fichier choisi a été créé avec la version ORVA NX3.\nPour ouvrir il doit d'abord être convertis.\nVoulez-vous continuer?"}};
 constexpr SprachText kKeineRLQ = {{
     "Die gewählte Datei ist keine ORVA RLQ Datei.\nDatei kann nicht geladen werden!",
-    "The selected file is not a ORVA RLQ file.\nFile can not be loaded!",
+    "The selected file is not a ORVA RLQ Datei.\nFile can not be loaded!",
     "Le fichier choisi n'est pas un fichier ORVA RLQ.\nFichier ne peut pas être chargé!"}};
 constexpr SprachText kFrageTyp = {{
     "Die gewählte Datei entspricht nicht dem aktuellen Gerätetyp!\nWollen Sie trotzdem weiterfahren?",

@@ -306,34 +306,13 @@ int iSpeicherZielGrund(const std::string& path)
     return 0;
 }
 
-std::string sSpeicherFehlerText(int grund)
+std::string sSpeicherFehlerText(int /*grund*/)
 {
-    std::string was;
-    switch (grund) {
-    case ENOENT:
-    case ENOTDIR:
-        was = sSprachText("Der gewählte Ordner existiert nicht!", "The selected folder does not exist!",
-                          "Le dossier choisi n'existe pas!");
-        break;
-    case ENOSPC:
-    case EDQUOT:
-        was = sSprachText("Der Datenträger ist voll!", "The disk is full!", "Le disque est plein!");
-        break;
-    case EACCES:
-    case EPERM:
-    case EROFS:
-    case 0:
-        was = sSprachText("Die Datei ist wahrscheinlich schreibgeschützt!", "File is likely write protected!",
-                          "Le fichier est apparamment procédé!");
-        break;
-    default:
-        was = sSprachText("Die Datei kann nicht geschrieben werden", "The file can not be written",
-                          "Le fichier ne peut pas être écrit") +
-              " (" + std::strerror(grund) + ")!";
-        break;
-    }
-    return was + "\n" +
-           sSprachText("Speichern ist nicht möglich.", "Save is not possible", "Enregistrer n'est pas possible.");
+    // One warning for every file that cannot be opened for writing, whatever
+    // the system gave as the cause.
+    return sSprachText("Die Datei ist wahrscheinlich schreibgeschützt!\nSpeichern ist nicht möglich.",
+                       "File is likely write protected!\nSave is not possible",
+                       "Le fichier est apparamment procédé!\nEnregistrer n'est pas possible.");
 }
 
 void vMeldeSpeicherFehler(int grund)

@@ -47,7 +47,7 @@ constexpr const char* kProgramm = "ORVA";
 
 constexpr SprachText kNurDisable = {
     {"Werkseinstellungen laden ist nur möglich,\nwenn alle Kanäle im Betriebszustand 'Disable' sind.",
-     "Load default setting is only possible,\nif all channels have the control mode 'Disable'.",
+     "Load default setting is only possible,\nif all chanels have the control mode 'Disable'.",
      "Charger réglage d'usine est seulement possible,\nsi tous les canals ont la mode d'opération 'Disable'."}};
 constexpr SprachText kUeberschreiben = {
     {"Die aktuellen Daten auf der Kelvarin-Elektronik werden\ndurch die Werkseinstellungen überschrieben!\nWollen Sie "

@@ -37,12 +37,12 @@ constexpr int kCtrlBreite = 150;
 constexpr int kLabelLinks = 20;   // the fields' names, left of the fields
 
 constexpr SprachText kTitel = {{" Datei-Info", " File-Info", " Info-Fichier"}};
-constexpr SprachText kVorgegeben = {{"Vorgegebene Daten", "Defined Values", "Valeurs définies"}};
+constexpr SprachText kVorgegeben = {{"Vorgegebene Daten", "Defined Values", "Valeurs définit"}};
 constexpr SprachText kEigene = {{"Eigene Daten", "Proper Values", "Valeurs propres"}};
 constexpr SprachText kSpeichern = {{"__Speichern", "__Save", "__Enregistrer"}};
 constexpr SprachText kLaden = {{"__Laden", "__Open", "__Charger"}};
 constexpr SprachText kAbbrechen = {{"__Abbrechen", "__Cancel", "__Annuler"}};
-constexpr SprachText kInternerFehler = {{" Interner Fehler!", " Internal error!", " Erreur interne!"}};
+constexpr const char* kInternerFehler = " Interner Fehler!";  // German in every language
 
 std::function<void()> g_speichern;
 int g_infoPanel = 0;
@@ -271,7 +271,7 @@ void einstellungen(const EinstellungsFenster& f) {
     bool fehlt = false;
     baueDescriptoren(f, arr, pnl, &n, &fehlt);
     if (fehlt) {
-        iShowMeldung(kMeldungOk, kMeldungFehler, 1, pcSprachText(kInternerFehler), f.fehlerText, -1);
+        iShowMeldung(kMeldungOk, kMeldungFehler, 1, kInternerFehler, f.fehlerText, -1);
         vSetParamFensterFlag(0);
         return;
     }

@@ -295,7 +295,7 @@ int iFunktionWahlZT4(std::string& config, int noQuestion) {
     Dialog d;
     d.title = kTitel;
     d.groups = {
-        {{{"Funktion", "Function", "Fonction"}},
+        {{{"Funktionf", "Function", "Fonction"}},
          {{kNone, {{{{"Basic Verstärker", "Basic Amplifier", "Amplificateur Basic"}}, Z_FUNKTION, 0},
                    {{{"Enhanced Verstärker", "Enhanced Amplifier", "Amplificateur Enhanced"}}, Z_FUNKTION, 1},
                    {{{"mit Handbedienung", "with manual operation", "avec service manuel"}}, Z_HANDBED, 1, true}}},
@@ -463,7 +463,7 @@ int iFunktionWahlBZF(std::string& config, int noQuestion) {
     Dialog d;
     d.title = kTitel;
     d.groups = {{kFeldbus, {{kNone, {{kOhneFeldbus, 0, 0}, {kCanOpen, 0, 1}}}}},
-                {{{"Versorgungsspannung", "Supply voltage", "Tension d'alimentation"}}, {{kNone, {{k12V, 1, 1}, {k24V, 1, 0}}}}}};
+                {{{"Versorgungsspannung", "Supply voltage", "Tesnion d'alimentation"}}, {{kNone, {{k12V, 1, 1}, {k24V, 1, 0}}}}}};
     d.states = {cGetFeldbus() == 'C' ? 1 : 0, cGetVCC(0) ? 1 : 0};
     if (!run(d)) return FUNKTION_BEHALTEN;
     config = sKonfigBZF(d.states[0] == 1, d.states[1] == 1);
@@ -475,7 +475,7 @@ int iFunktionWahlQRN(std::string& config, int noQuestion) {
     Dialog d;
     d.title = kTitel;
     d.groups = {{{{"Anzahl Achsen", "Number of axes", "Nombre d'axes"}},
-                 {{kNone, {{{{"8-Achsen", "8 axes", "8 axes"}}, 0, 0}, {{{"6-Achsen", "6 axes", "6 axes"}}, 0, 1}}}}}};
+                 {{kNone, {{{{"8-Axhsen", "8 axes", "8 axes"}}, 0, 0}, {{{"6-Achsen", "6 axes", "6 axes"}}, 0, 1}}}}}};
     d.states = {ucGetQRNAnzRaeder() == 6 ? 1 : 0};
     if (!run(d)) return FUNKTION_BEHALTEN;
     config = sKonfigQRN(d.states[0] == 1);

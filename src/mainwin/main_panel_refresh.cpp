@@ -266,13 +266,13 @@ void captionSection(int page, int layout, int ch) {
         setText(page, c, pcFehlerCode(c));
         vSetDataHandlerData(page, c, kFehlerWort);
     }
-    T(TEXT_SK, "Wahl", "Selection", "Sélection");
-    T(TEXT1_STELL2, "Wahl", "Selection", "Sélection");
+    T(TEXT_SK, "Wahl", "Selection", "Séléction");
+    T(TEXT1_STELL2, "Wahl", "Selection", "Séléction");
     T(TEXT_IK, "Wahl", "Selection", "Sélection");
     T(INFO_STELL2, "verknüpft", "linked", "lié");
     T(FS, "Fest-\nSollwerte", "Command\nvalue fixed", "Consigne\nfixe");
     T(TEXT_FS, "Nummer", "Number", "Numéro");
-    T(HS, "HOLD\nSollwert", "Command\nvalue HOLD", "Consigne\nHOLD");
+    T(HS, "HOLD\nSollwert", "Command\nvalue HOLD", "Consinge\nHOLD");
     T(RF, "Rampen-\ngenerator", "Ramp\ngenerator", "Générateur\nrampe");
     T(BA, "Ventiltyp", "Valve type", "Type de\nvalve");
     T(TEXT_BA, "Magnet 2", "Solenoid 2", "Bobine 2");

@@ -393,7 +393,7 @@ int buildUsbForm(char key, const char* missing, ParArray& arr, sPnlArray& pnl, i
         if (editableNr != 0 && arr[static_cast<std::size_t>(i)].iParamNr == editableNr)
             arr[static_cast<std::size_t>(i)].iCtrlMode = 1;
     if (cSelectPanelAttribute(k, pnl, n) != 0) {
-        iShowMeldung(0, 5, 1, sSprachText(" Interner Fehler!", " Internal error!", " Erreur interne!"), missing, -1);
+        iShowMeldung(0, 5, 1, " Interner Fehler!", missing, -1);
         return -1;
     }
     iCreatePanel(arr, n, pnl, helpContext);

@@ -16,7 +16,7 @@ constexpr int kPollMs = 50;
 
 constexpr SprachText kTitel = {{"Bitte geben Sie Ihr Kennwort ein...", "Please introduce your key word...",
                                 "Veuillez introduire votre mot de passe..."}};
-constexpr SprachText kLabel = {{"Kennwort", "Password", "Mot de passe"}};
+constexpr SprachText kLabel = {{"Kennwort", "Password", "Mot de\npasse"}};
 constexpr SprachText kAbbrechen = {{"__Abbrechen", "__Cancel", "__Annuler"}};
 constexpr SprachText kFalsch = {{"Das eingegebene Kennwort ist ungültig !", "The password is not valid !",
                                  "Le mot de passe introduit est invalable !"}};
@@ -41,6 +41,23 @@ void zeigeSperre(int panel, int sprache) {
     uiSetText(panel, P_KENNW_WARTEN, gesperrt ? warteText(sprache, ms) : "");
 }
 
+// The entry's label stands left of the entry, centred on it, whatever its
+// lines: the French label takes two.
+void labelLinks(int panel) {
+    constexpr int kAbstand = 8;
+    int top = 0, left = 0, height = 0, width = 0;
+    if (uiGetGeometry(panel, P_KENNW_KENNWORT, &top, &left, &height, &width) != UI_OK) return;
+    const std::string label = uiGetCaption(panel, P_KENNW_KENNWORT);
+    int breite = 0, zeilen = 0;
+    for (std::size_t von = 0; von <= label.size(); ++zeilen) {
+        const std::size_t bis = std::min(label.find('\n', von), label.size());
+        breite = std::max(breite, uiGetTextWidth(panel, 0, label.substr(von, bis - von)));
+        von = bis + 1;
+    }
+    const int hoehe = zeilen * uiGetTextHeight(panel, 0);
+    uiSetLabelPosition(panel, P_KENNW_KENNWORT, top + (height - hoehe) / 2, std::max(0, left - kAbstand - breite));
+}
+
 int pruefe(const std::string& eingabe, int first, int second, int caseSensitive) {
     if (iPasswortPasst(first, eingabe, caseSensitive)) return 1;
     if (second != PASSWORT_KEINS && iPasswortPasst(second, eingabe, caseSensitive)) return 2;
@@ -57,6 +74,7 @@ int iPasswortEingabe(int first, int second, int caseSensitive, int language) {
     g_panel = panel;
     uiSetPanelTitle(panel, text(kTitel, language));
     uiSetCaption(panel, P_KENNW_KENNWORT, text(kLabel, language));
+    labelLinks(panel);
     uiSetCaption(panel, P_KENNW_ABBR_TASTE, text(kAbbrechen, language));
     uiSetNoEcho(panel, P_KENNW_KENNWORT, true);
     uiSetMaxEntryLength(panel, P_KENNW_KENNWORT, kMaxZeichen);

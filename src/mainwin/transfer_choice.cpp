@@ -86,7 +86,7 @@ int iParamSendOrRead(int* /*serviceFlag*/, int /*unused*/) {
     uiSetPanelTitle(p, sSprachText(" On Line gehen", " Activate On Line", " Activer On Line"));
     uiSetText(p, P_ON_OFF_TEXTMSG,
               sSprachText("Möchten Sie die Parameter von der Kelvarin-Elektronik übernehmen (UPLOAD PARAMETERS) oder die "
-                   "Parameter zur Kelvarin-Elektronik senden (DOWNLOAD PARAMETERS)?",
+                   "Parameter zur Kelvarin-Elektronik senden (DOWNLAOD PARAMETERS)?",
                    "Do you want to read the parameters from the Kelvarin-Electronic (UPLOAD PARAMETERS) or send the "
                    "parameters to the Kelvarin-Electronic (DOWNLOAD PARAMETERS)?",
                    "Voulez-vous lire les paramètres de la Kelvarin-Electronic (UPLOAD PARAMETERS) ou envoyer les "

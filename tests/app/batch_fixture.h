@@ -144,13 +144,44 @@ private:
     }
 };
 
+// A kind of module: family, protocol generation, card type and fieldbus
+// letter of the configuration string ('A' none, 'B' Profibus, 'C' CANopen,
+// 'D' J1939, 'E' HART; 0 as the family has it).
+struct ModulArt {
+    Family family = Family::ZT4;
+    int generation = 2;
+    int card = 1;
+    char bus = 0;
+};
+
+// A kind's name in a test's name: "RLQGen2Card3BusB".
+inline std::string artName(const ModulArt& a) {
+    static const char* const kNamen[] = {"ZT4", "RLQ", "HX5", "GN6", "BZF", "QRN"};
+    std::string n = std::string(kNamen[static_cast<int>(a.family)]) + "Gen" + std::to_string(a.generation) + "Card" +
+                    std::to_string(a.card);
+    if (a.bus) n += std::string("Bus") + a.bus;
+    return n;
+}
+
+// The configuration string with a feature bit set at a position of the
+// feature rows (22 to 27), unless the module has none there ('x').
+inline orva_sim::Profile mitMerkmal(orva_sim::Profile p, std::size_t pos, int bit) {
+    char& c = p.configuration[pos];
+    if (c == 'x' || c == 'X') return p;
+    const int bits = (static_cast<unsigned char>(c) - '0') & 0x7F;
+    c = static_cast<char>('0' + (bits | (1 << bit)));
+    return p;
+}
+inline constexpr std::size_t kMerkmalFunktionen = 23;  // bit 6: the profile generator
+inline constexpr std::size_t kMerkmalBedienung = 27;   // bit 4: an output active in a profile sequence
+
 // A module on a pseudo-terminal, reached as a USB module through the port
 // setting (the system does not list pseudo-terminals).
 struct Modul {
     orva_sim::SimModule sim;
-    // bus: the fieldbus letter of the configuration string ('A' none, 'B'
-    // Profibus, 'C' CANopen, 'D' J1939, 'E' HART); 0 as the family has it.
-    explicit Modul(Family f, int generation = 2, int card = 1, char bus = 0) : sim(profil(f, generation, card, bus)) {}
+    explicit Modul(Family f, int generation = 2, int card = 1, char bus = 0) : sim(profil({f, generation, card, bus})) {}
+    explicit Modul(const ModulArt& a) : sim(profil(a)) {}
+    explicit Modul(orva_sim::Profile p) : sim(std::move(p)) {}
     bool start() { return sim.start(); }
     std::string usbEintrag() const { return eintrag(sim); }
     // The port setting's line that lists a module as a USB module.
@@ -160,12 +191,11 @@ struct Modul {
         std::snprintf(ids, sizeof ids, "%04X:%04X", p.vendorId, p.productId);
         return sim.portPath() + " " + ids + " " + p.serialNumber + " Test bench";
     }
-
-private:
-    static orva_sim::Profile profil(Family f, int generation, int card, char bus) {
+    // The identity of a module of that kind.
+    static orva_sim::Profile profil(const ModulArt& a) {
         constexpr std::size_t kBusStelle = 21;
-        auto p = orva_sim::makeProfile(f, generation, card);
-        if (bus && p.configuration.size() > kBusStelle) p.configuration[kBusStelle] = bus;
+        auto p = orva_sim::makeProfile(a.family, a.generation, a.card);
+        if (a.bus && p.configuration.size() > kBusStelle) p.configuration[kBusStelle] = a.bus;
         return p;
     }
 };

@@ -323,8 +323,15 @@ INSTANTIATE_TEST_SUITE_P(
                   [] { vSetDevice(1); setDbl(11528, 0.1); setDbl(11522, 0.001); setDbl(514, 10.0); },
                   (32767 - (-100.0)) * 0.1},
         RangeCase{"kind 7 reads the current channel", 206, false,
-                  [] { vSetDevice(1); cSetKanalNr(2); setInt(201, 4, 2); setDbl(11528, 0.1, 2);
+                  [] { vSetDevice(1); vSetReglerfunktFlag(1); vSetAnzAktKanaele(4); vSetAlleReglerFreiFlag(1);
+                       cSetKanalNr(2); setInt(201, 4, 2); setDbl(11528, 0.1, 2);
                        setDbl(11522, 0.001); setDbl(514, 10.0, 2); }, (32767 - (-100.0)) * 0.1},
+        // The reference of a channel whose controller the module does not run
+        // is none the module keeps: its default counts.
+        RangeCase{"kind 7 beyond the active controllers", 206, false,
+                  [] { vSetDevice(1); vSetReglerfunktFlag(1); vSetAnzAktKanaele(4); vSetAlleReglerFreiFlag(0);
+                       cSetKanalNr(2); setInt(201, 4, 2); setDbl(11528, 0.1, 2);
+                       setDbl(11522, 0.001); setDbl(514, 10.0, 2); }, 3276.7},
         RangeCase{"kind 7 minimum", 206, true, [] { vSetDevice(1); setDbl(11528, 0.1); setDbl(11522, 0.001); }, -3276.7},
         RangeCase{"kind 8 negative factor", 101901, false, [] { vSetDevice(1); setDbl(11535, -0.1); }, 15000},
         RangeCase{"707 on RLQ", 707, false, [] { vSetDevice(1); setDbl(11528, 0.01); }, 32767},

@@ -3,8 +3,11 @@
 
 #include <string>
 
+#include "catalogue/state_params.h"
+#include "core/device_state.h"
 #include "core/wire_notice.h"
 #include "resources/wire_notice_panel.h"
+#include "ui/language.h"
 #include "ui/ui.h"
 
 namespace {
@@ -16,6 +19,19 @@ TEST(WireNotice, LineOfBytes) {
     EXPECT_EQ(sShowKomZeile(read, 4, 0), "Read: 07fffffff80ffffffff");
     EXPECT_EQ(sShowKomZeile(read, 0, 0), "Read: ");
     EXPECT_EQ(sShowKomZeile(nullptr, 5, 2), "Send: ");
+}
+
+// The window's title reads alike in every language.
+TEST(WireNotice, TheTitleIsTheSameInEveryLanguage) {
+    const int vorher = iGetSprache();
+    for (int sprache = 0; sprache < 3; ++sprache) {
+        iSetSprache(sprache);
+        EXPECT_EQ(uiGetLanguage(), sprache);
+        const int panel = iInitShow();
+        EXPECT_EQ(uiGetPanelTitle(panel), "Kommunikation") << sprache;
+        EXPECT_EQ(iDeletShow(), UI_OK);
+    }
+    iSetSprache(vorher);
 }
 
 TEST(WireNotice, WindowCollectsOneLinePerTelegram) {

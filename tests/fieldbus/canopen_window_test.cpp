@@ -469,12 +469,13 @@ TEST_P(CANopenOhneEds, AFileThatDoesNotNameItselfIsReportedAndChangesNothing) {
     EXPECT_EQ(cGetSpeichernFlag(), 0);
 }
 
-// The section titles of the window read in the user's language.
-TEST_P(CANopenWindow, TheSectionTitlesReadInTheUsersLanguage) {
+// The section of the node settings keeps its one name in every language.
+TEST_P(CANopenWindow, TheNodeSectionKeepsItsNameInEveryLanguage) {
     ASSERT_NO_FATAL_FAILURE(canopen(GetParam()));
     const int vorher = iGetSprache();
     for (const auto& [sprache, titel, fremd] :
-         {std::tuple{1, "Communication", "Kommunikation"}, std::tuple{0, "Kommunikation", "Communication"}}) {
+         {std::tuple{1, "Kommunikation", "Communication"}, std::tuple{2, "Kommunikation", "Communication"},
+          std::tuple{0, "Kommunikation", "Communication"}}) {
         iSetSprache(sprache);
         std::vector<std::string> texte;
         fahre(vInitCANParameter, {{[&texte](ParamFenster& f) {

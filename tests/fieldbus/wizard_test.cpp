@@ -216,11 +216,12 @@ TEST_F(Wizard, APartNumberAndTheAnswersMakeTheDataSet) {
         pruefe([] {
             EXPECT_TRUE(uiGetDimmed(frame(), WIZARD_NEXT_TASTE));
             EXPECT_TRUE(uiGetVisible(frame(), WIZARD_HELP_TEXT));
-            // Everything the English user reads is English.
-            EXPECT_FALSE(deutsch(uiGetPanelTitle(frame()))) << uiGetPanelTitle(frame());
-            EXPECT_FALSE(deutsch(text(frame(), WIZARD_HELP_TEXT))) << text(frame(), WIZARD_HELP_TEXT);
-            EXPECT_NE(text(frame(), WIZARD_HELP_TEXT).find("\"Manual\""), std::string::npos)
-                << "the instruction names the button as it reads";
+            // The frame's title and the instruction are German in every language.
+            EXPECT_EQ(uiGetPanelTitle(frame()), "ORVA Konfigurator");
+            EXPECT_EQ(text(frame(), WIZARD_HELP_TEXT),
+                      "Bitte geben Sie den gewünschten Kartentyp oder Artikelnummer ein.\n"
+                      "Ist beides nicht bekannt, können Sie über die Taste \"Manuel\" die Konfiguration\n"
+                      "vom gewünschten Geräte selber einstellen.");
         }),
         eingabe(DEV_SEL_ARTNUMMER, "71011"),
         pruefe([&] { uiGetText(page(), DEV_SEL_TYPCODE, &typCodeGezeigt); }),
@@ -311,6 +312,36 @@ TEST_F(Wizard, AControllerCardGoesFromTheDevicePageToTheFinish) {
     EXPECT_EQ(r, WIZARD_FERTIG);
     EXPECT_EQ(art, "71021");
     EXPECT_EQ(iGetKartentyp(), 2);
+}
+
+// The device page's instruction stays in its box on the pages that follow;
+// the finish page hides it, and a page reached back from there shows it
+// hidden, until the device page shows it again.
+TEST_F(Wizard, TheInstructionStaysUntilTheFinishPage) {
+    const std::string anleitung = "Bitte geben Sie den gewünschten Kartentyp oder Artikelnummer ein.\n"
+                                  "Ist beides nicht bekannt, können Sie über die Taste \"Manuel\" die Konfiguration\n"
+                                  "vom gewünschten Geräte selber einstellen.";
+    auto sichtbar = [&anleitung](bool ja) {
+        return pruefe([ja, &anleitung] {
+            EXPECT_EQ(uiGetVisible(frame(), WIZARD_HELP_TEXT), ja) << "page " << seite();
+            if (ja) {
+                EXPECT_EQ(text(frame(), WIZARD_HELP_TEXT), anleitung) << "page " << seite();
+            }
+        });
+    };
+    const int r = lauf({
+        sichtbar(false),
+        weiter(WIZ_GERAET), sichtbar(true), eingabe(DEV_SEL_TYPCODE, "ZT4-1A"),
+        weiter(WIZ_VENTIL), sichtbar(true),
+        weiter(WIZ_MAGNETE), sichtbar(true),
+        weiter(WIZ_STROM), sichtbar(true),
+        weiter(WIZ_SIGNAL), sichtbar(true),
+        weiter(WIZ_BEREICH), sichtbar(true),
+        weiter(WIZ_FERTIG), sichtbar(false),
+        zurueck(WIZ_BEREICH), sichtbar(false),
+        abbrechen(),
+    }, 2);
+    EXPECT_EQ(r, WIZARD_ABGEBROCHEN);
 }
 
 TEST_F(Wizard, BackTwiceShowsTheSamePage) {

@@ -730,32 +730,24 @@ TEST_F(FileSaving, AFailedWriteIsAFailedSaveAndLeavesTheOldFile)
     vSetOrvaError(0);
 }
 
-// The warning of a failed save says what happened: a folder that is not there,
-// a full disk, a folder in place of the file; "write protected" only when it is.
-TEST_F(FileSaving, TheWarningOfAFailedSaveNamesItsCause)
+// A failed save gives its one warning whatever kept the file from being
+// written: a folder that is not there, a folder in place of the file, a full
+// disk; in the user's language.
+TEST_F(FileSaving, AFailedSaveGivesItsWarningWhateverTheCause)
 {
     iSetSprache(1);
-    const struct {
-        std::string ziel;
-        const char* text;
-    } faelle[] = {
-        {dir.file("no-such-folder/set.par"), "The selected folder does not exist!\nSave is not possible"},
-        {dir.path().string(), "The file can not be written ("},
-    };
-    for (const auto& f : faelle) {
+    for (const std::string& ziel : {dir.file("no-such-folder/set.par"), dir.path().string()}) {
         vTakeMeldungHistory();
-        EXPECT_EQ(cWerteSpeichern(SPEICHERN_PFAD, f.ziel.c_str(), "ORVA", "4.0.2.2"), SPEICHERN_NICHT) << f.ziel;
+        EXPECT_EQ(cWerteSpeichern(SPEICHERN_PFAD, ziel.c_str(), "ORVA", "4.0.2.2"), SPEICHERN_NICHT) << ziel;
         const auto boxen = vTakeMeldungHistory();
-        ASSERT_EQ(boxen.size(), 1u) << f.ziel;
-        EXPECT_NE(boxen[0].text.find(f.text), std::string::npos) << boxen[0].text;
-        EXPECT_EQ(boxen[0].text.find("write protected"), std::string::npos) << boxen[0].text;
+        ASSERT_EQ(boxen.size(), 1u) << ziel;
+        EXPECT_EQ(boxen[0].text, "File is likely write protected!\nSave is not possible") << ziel;
     }
-    EXPECT_EQ(sSpeicherFehlerText(ENOSPC), "The disk is full!\nSave is not possible");
-    EXPECT_EQ(sSpeicherFehlerText(EACCES), "File is likely write protected!\nSave is not possible");
+    EXPECT_EQ(sSpeicherFehlerText(ENOSPC), "File is likely write protected!\nSave is not possible");
     iSetSprache(0);
-    EXPECT_EQ(sSpeicherFehlerText(ENOENT), "Der gewählte Ordner existiert nicht!\nSpeichern ist nicht möglich.");
+    EXPECT_EQ(sSpeicherFehlerText(ENOENT), "Die Datei ist wahrscheinlich schreibgeschützt!\nSpeichern ist nicht möglich.");
     iSetSprache(2);
-    EXPECT_EQ(sSpeicherFehlerText(ENOSPC), "Le disque est plein!\nEnregistrer n'est pas possible.");
+    EXPECT_EQ(sSpeicherFehlerText(EACCES), "Le fichier est apparamment procédé!\nEnregistrer n'est pas possible.");
     iSetSprache(0);
     vSetOrvaError(0);
 }

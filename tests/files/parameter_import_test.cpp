@@ -186,26 +186,36 @@ TEST_F(Import, DeclinedOrRefusedLeavesEverything) {
         std::vector<int> antworten;
         bool ablehnen;
         unsigned char ergebnis;
+        const char* ersteMeldung;   // the first box's text, where it matters
     };
     const std::string gut = alteKonfig(kFamilieRLQ);
     const Fall faelle[] = {
-        {alteDatei(0, gut, {"x 0 642 0!"}), {MELDUNG_PRESS_2}, false, IMPORT_NICHT},
-        {alteDatei(7, gut, {"x 0 642 0!"}), {MELDUNG_PRESS_1}, false, IMPORT_NICHT},
-        {alteDatei(0, "000", {"x 0 642 0!"}), {MELDUNG_PRESS_1, MELDUNG_PRESS_2}, false, IMPORT_FERTIG},
-        {alteDatei(0, gut, {"x 0 642 0!"}), {MELDUNG_PRESS_1}, true, IMPORT_FERTIG},
+        {alteDatei(0, gut, {"x 0 642 0!"}), {MELDUNG_PRESS_2}, false, IMPORT_NICHT, nullptr},
+        {alteDatei(7, gut, {"x 0 642 0!"}), {MELDUNG_PRESS_1}, false, IMPORT_NICHT,
+         "The selected file is not a ORVA RLQ Datei.\nFile can not be loaded!"},
+        {alteDatei(0, "000", {"x 0 642 0!"}), {MELDUNG_PRESS_1, MELDUNG_PRESS_2}, false, IMPORT_FERTIG, nullptr},
+        {alteDatei(0, gut, {"x 0 642 0!"}), {MELDUNG_PRESS_1}, true, IMPORT_FERTIG, nullptr},
     };
+    const int sprache = iGetSprache();
+    iSetSprache(1);
     for (const Fall& f : faelle) {
         SCOPED_TRACE(static_cast<int>(&f - faelle));
         OrvadefSicherung vorher;
         dienste.ablehnen = f.ablehnen;
         vMeldungScript(f.antworten);
+        vTakeMeldungHistory();
         EXPECT_EQ(cWerteImportieren(datei(f.inhalt).c_str()), f.ergebnis);
+        if (f.ersteMeldung) {
+            const auto boxen = vTakeMeldungHistory();
+            EXPECT_EQ(boxen.empty() ? std::string() : boxen[0].text, f.ersteMeldung);
+        }
         EXPECT_FALSE(bLetzterImportErfolgreich());
         EXPECT_TRUE(vorher.bGleich());
         EXPECT_EQ(t(10642), "vorher");
         EXPECT_STREQ(pcGetParaPfad(), "/alt/satz.par");
         vMeldungScriptClear();
     }
+    iSetSprache(sprache);
 }
 
 // With the profile generator the old section becomes the profiles, and the

@@ -62,6 +62,20 @@ TEST_F(SendChoice, SendOrReadReturnsTheButton) {
     }
 }
 
+// The window's question in German reads as the program writes it.
+TEST_F(SendChoice, TheQuestionReadsAsTheProgramWritesIt) {
+    iSetSprache(0);
+    std::string frage;
+    whenOpen(iGetSendOrReadPanel, [&frage](int p) {
+        uiGetText(p, P_ON_OFF_TEXTMSG, &frage);
+        press(p, P_ON_OFF_ABBR);
+    });
+    int service = 0;
+    EXPECT_EQ(iParamSendOrRead(&service, 0), 0);
+    EXPECT_EQ(frage, "Möchten Sie die Parameter von der Kelvarin-Elektronik übernehmen (UPLOAD PARAMETERS) oder die "
+                     "Parameter zur Kelvarin-Elektronik senden (DOWNLAOD PARAMETERS)?");
+}
+
 TEST_F(SendChoice, HiddenParametersOfThePresentFeatures) {
     // Neither LVDT nor HART nor J1939: no window, result 1.
     zustandtest::applyDevice(DEVICE_ZT4, 2, 'A');

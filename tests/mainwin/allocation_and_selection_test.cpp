@@ -3,11 +3,15 @@
 #include "catalogue/state_params.h"
 #include "panel_fixture.h"
 
+#include <QAbstractButton>
 #include <QHeaderView>
+#include <QLabel>
+#include <QStringList>
 #include <QImage>
 #include <QTableWidget>
 #include <QTest>
 
+#include "common/window_helpers.h"
 #include "ui/ui_qt.h"
 
 #include "mainwin/allocation_list.h"
@@ -203,6 +207,47 @@ TEST_F(FunctionSelection, TheZT4DialogWritesTheChosenOptions) {
     vFunktionWahlScript({"Cancel"});
     EXPECT_EQ(iFunktionWahlZT4(config, 1), -1);
     EXPECT_EQ(config, written);
+    iSetSprache(0);
+}
+
+// The family dialogs' captions and options read as the program writes them,
+// odd letters and all; Cancel leaves them.
+TEST_F(FunctionSelection, TheCaptionsReadAsTheProgramWritesThem) {
+    struct Fall {
+        int familie;
+        int karte;
+        int sprache;
+        int (*dialog)(std::string&, int);
+        const char* text;
+    };
+    const Fall faelle[] = {
+        {DEVICE_ZT4, 1, 0, iFunktionWahlZT4, "Funktionf"},
+        {DEVICE_BZF, 0, 2, iFunktionWahlBZF, "Tesnion d'alimentation"},
+        {DEVICE_QRN, 3, 0, iFunktionWahlQRN, "8-Axhsen"},
+    };
+    vFunktionWahlSetUnscriptedWait(true);
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.text);
+        setzeGeraet({f.familie, f.karte});
+        iSetSprache(f.sprache);
+        QStringList texte;
+        orva_test::whenOpen([] { return uiTopPopup(); }, [&texte, &f](int p) {
+            QWidget* fenster = uiPanelWidget(p);
+            for (const QLabel* l : fenster->findChildren<QLabel*>()) texte << l->text();
+            QAbstractButton* abbrechen = nullptr;
+            for (QAbstractButton* b : fenster->findChildren<QAbstractButton*>()) {
+                texte << b->text();
+                if (b->text().remove(QLatin1Char('&')) == QString::fromUtf8(f.sprache == 0 ? "Abbrechen" : "Annuler"))
+                    abbrechen = b;
+            }
+            if (abbrechen) QTest::mouseClick(abbrechen, Qt::LeftButton, Qt::NoModifier, abbrechen->rect().center());
+            else ADD_FAILURE() << "no Cancel button";
+        });
+        std::string config = pucGetDefKonfigByte(f.familie, f.karte);
+        EXPECT_EQ(f.dialog(config, 1), -1);
+        EXPECT_TRUE(texte.contains(QString::fromUtf8(f.text))) << texte.join(" | ").toStdString();
+    }
+    vFunktionWahlSetUnscriptedWait(false);
     iSetSprache(0);
 }
 

@@ -3,6 +3,7 @@
 // is reported as a failure, and the clearing restores time-outs and timers.
 #include "mainwin/config_fixture.h"
 
+#include "catalogue/state_params.h"
 #include "comm/connection.h"
 #include "comm/transfers.h"
 #include "files/file_services.h"
@@ -72,17 +73,27 @@ TEST_F(FactorySets, LoadingRefusesEnabledChannelsAndFailedStatusReadsWithoutSend
         const char* name;
         bool alleDisable;
         int stumm;  // status answers lost (-1 all)
+        int sprache;
+        const char* text;
     };
-    for (const Fall f : {Fall{"a channel enabled", false, 0}, Fall{"every status read fails", true, -1}}) {
+    const Fall faelle[] = {
+        {"a channel enabled", false, 0, 0, kNurDisable},
+        {"every status read fails", true, -1, 0, kNurDisable},
+        {"a channel enabled, in English", false, 0, 1,
+         "Load default setting is only possible,\nif all chanels have the control mode 'Disable'."},
+    };
+    for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         laden(1, f.alleDisable);
+        iSetSprache(f.sprache);
         if (f.stumm) sim_->injectFault({orva_sim::FaultKind::Silence, 0, f.stumm});
         vMeldungScript({MELDUNG_PRESS_1, MELDUNG_PRESS_1, MELDUNG_PRESS_1, MELDUNG_PRESS_1});
         vLoadDefParam();
         vMeldungScriptClear();
         EXPECT_TRUE(sim_->commandsDone().empty());
-        EXPECT_TRUE(hat(texte(), kNurDisable));
+        EXPECT_TRUE(hat(texte(), f.text));
         EXPECT_EQ(neuGelesen_, 0);
+        iSetSprache(0);
         TearDown();
     }
 }

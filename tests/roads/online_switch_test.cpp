@@ -15,12 +15,15 @@
 #include "app/startup_read.h"
 #include "app/status_tick.h"
 #include "catalogue/limits.h"
+#include "catalogue/state_params.h"
 #include "common/window_helpers.h"
 #include "mainwin/transfer_choice.h"
 #include "resources/selection_panels.h"
 #include "mainwin/main_panel.h"
 #include "ui/status_bar.h"
 #include "common/set_compare.h"
+#include "common/set_edit.h"
+#include "files/parameter_load.h"
 #include "roads/roads_fixture.h"
 
 namespace roads_test {
@@ -131,6 +134,28 @@ TEST_P(OnlineSwitch, SendFromTheMenuProgramsTheModuleFramedByTheControlBits) {
     EXPECT_EQ(cGetTabChangeFreigabe(), 1);
 }
 
+// In French, the send's question and its solenoid warning read as the
+// program writes them, odd letters and all.
+TEST_P(OnlineSwitch, TheSendsQuestionAndWarningReadAsTheProgramWritesThem) {
+    modul();
+    vORVAInit(1, 0, 0);
+    ASSERT_EQ(cGetKomFlag(), 1);
+    meldungenAn();
+    vMeldungScript({MELDUNG_PRESS_1});
+    ASSERT_EQ(iChangeOnOffLine(0, 0), ONOFF_OFFLINE);
+    iSetSprache(2);
+    texte();
+    waehle(P_ON_OFF_UP);
+    vMeldungScript({MELDUNG_PRESS_1, MELDUNG_PRESS_1, MELDUNG_PRESS_1, MELDUNG_PRESS_1});
+    EXPECT_EQ(iChangeOnOffLine(0, 0), ONOFF_GESENDET);
+    std::vector<std::string> gezeigt;
+    for (const auto& b : vTakeMeldungHistory()) gezeigt.push_back(b.text);
+    EXPECT_THAT(gezeigt, Contains("Etes-vous s¹r de reprogrammer la Kelvarin-éléctronique\navec les données actuelles?"));
+    EXPECT_THAT(gezeigt, Contains("Pendant que l'envoi des parameters toutes les sorties de bobines sont bloqués!"));
+    EXPECT_EQ(cGetKomFlag(), 1);
+    iSetSprache(1);
+}
+
 // Communication > Activate On Line, then Download, with the main window's
 // status tick running every few milliseconds: no status poll comes between
 // the telegrams of the send, the set arrives whole and the module stores it;
@@ -237,7 +262,8 @@ TEST_P(OnlineSwitch, ASetOfAnotherFamilyIsRefusedAndStaysAsItWas) {
     std::string name;
     cGetParamValue(kGeraeteName, 0, &name, nullptr, nullptr);
     EXPECT_EQ(name, "Presse 3");
-    EXPECT_THAT(texte(), HasSubstr("does\nnot correspond with the configuration"));
+    EXPECT_THAT(texte(), HasSubstr("The type ot the connected Kelvarin-Electronic does\nnot correspond with the "
+                                   "configuration of the ORVA.\nReprograming is not possible!"));
     EXPECT_EQ(iGetDevice(), andere);
     EXPECT_EQ(cGetQVLV2Flag(), qvlv2);
     EXPECT_EQ(cGetKomFlag(), 0);
@@ -287,11 +313,13 @@ INSTANTIATE_TEST_SUITE_P(Gn6, SolenoidTheModuleLacks, testing::Values(Modul{Fami
 
 // Every family, card type, generation and fieldbus the simulated module
 // offers, through the on-line road as the user takes it from the menu bar
-// (Communication > Activate On Line): the module read at start, the set
-// sent back (Download), read again (Upload) and sent once more. The second
-// read gives the program the set of the first, texts and numbers alike, and
-// the second send leaves every value of the module's set as it was. (The
-// first send may bring the module values that the first read put right.)
+// (Communication > Activate On Line): the module read at start, its set saved,
+// every value a send writes edited in that file (in another folder), the
+// program taken off-line and the file opened from the File menu, the set
+// sent (Download), read again (Upload) and sent once more. The second read
+// gives every edited value as it was sent (the values the menu's send leaves
+// out as the module held them) and every other value as the first read gave
+// it, and the second send leaves every value of the module's set as it was.
 class FamilyRoundTrip : public OnlineSwitch {
 protected:
     void SetUp() override {
@@ -308,18 +336,24 @@ protected:
         vSetMenuPanel(0);
         OnlineSwitch::TearDown();
     }
-    // Communication > Activate On Line, with the answers given.
-    static void onOffLine(std::vector<int> antworten) {
+    // A menu item, with the answers given.
+    static void menuePunkt(int nr, std::vector<int> antworten) {
         vMeldungScript(std::move(antworten));
         orva_test::WindowWatchdog wache;
-        ASSERT_EQ(uiTriggerMenuItem(iGetMenuBar(), iMenuItemId(20)), UI_OK);
+        ASSERT_EQ(uiTriggerMenuItem(iGetMenuBar(), iMenuItemId(nr)), UI_OK);
         vMeldungScriptClear();
     }
-    // Off-line, then on-line again sending the program's set.
-    static void senden() {
-        onOffLine({MELDUNG_PRESS_1});
-        ASSERT_EQ(cGetKomFlag(), 0) << texte();
-        texte();
+    // Communication > Activate On Line, with the answers given.
+    static void onOffLine(std::vector<int> antworten) { menuePunkt(kPunktOnOffLine, std::move(antworten)); }
+    // File > Open: the file chosen in the file dialog.
+    static void oeffnen(const std::string& pfad) {
+        uiScriptFileSelection({pfad});
+        menuePunkt(kPunktOeffnen, {});
+        ASSERT_EQ(uiPendingFileSelectionAnswers(), 0);
+        ASSERT_TRUE(bLetzteLadungErfolgreich()) << texte();
+    }
+    // From off-line on-line again, sending the program's set.
+    static void aufsenden() {
         waehle(P_ON_OFF_UP);
         // An RLQ asks whether its valve-specific values go too: all of them.
         if (iGetDevice() == DEVICE_RLQ)
@@ -334,29 +368,54 @@ protected:
         ASSERT_EQ(cGetKomFlag(), 1);
         EXPECT_EQ(iGetOrvaError(), 0);
     }
-    // The program's set as a parameter file holds it, saved the way the
-    // File menu saves it (in a folder of its own: the file's name is in the
-    // set). Without the temperature statistics and operating hours (1501 to
-    // 1509): what the module measured, which the program reads from it when
-    // it goes off-line, not at the start.
-    std::vector<std::string> satz(const std::string& ordner) {
+    // Off-line, then on-line again sending the program's set.
+    static void senden() {
+        onOffLine({MELDUNG_PRESS_1});
+        ASSERT_EQ(cGetKomFlag(), 0) << texte();
+        texte();
+        aufsenden();
+    }
+    // The program's set saved the way the File menu saves it, in a folder of
+    // its own (the file's name is in the set).
+    std::string speichern(const std::string& ordner) {
         std::filesystem::create_directories(dateien_.path() / ordner);
         const std::string pfad = dateien_.file(ordner + "/satz.par");
         EXPECT_EQ(cWerteSpeichern(SPEICHERN_PFAD, pfad.c_str(), "ORVA", "4.0.2.2"), SPEICHERN_OK);
-        return orva_test::satzZeilen(pfad, {1501, 1502, 1503, 1504, 1505, 1506, 1507, 1508, 1509});
+        return pfad;
     }
+    static constexpr int kPunktOeffnen = 5, kPunktOnOffLine = 20;
     orva_test::TempDir dateien_;
     int haupt_ = 0;
 };
 
-TEST_P(FamilyRoundTrip, TheSetSentFromTheMenuComesBackValueForValue) {
+TEST_P(FamilyRoundTrip, TheSetEditedAndSentFromTheMenuComesBackAsSent) {
     SimModule& sim = modul();
     Bediener bediener;
     vORVAInit(1, 0, 0);
     ASSERT_EQ(cGetKomFlag(), 1) << texte();
     meldungenAn();
-    const auto gelesen = satz("erst");
-    senden();
+    const int aktiveRegler = cGetAnzAktRegler();
+    const std::string erst = speichern("erst");
+
+    onOffLine({MELDUNG_PRESS_1});
+    ASSERT_EQ(cGetKomFlag(), 0) << texte();
+    texte();
+    std::filesystem::create_directories(dateien_.path() / "bearbeitet");
+    const std::string bearbeitet = dateien_.file("bearbeitet/satz.par");
+    auto aenderungen = orva_test::satzBearbeiten(erst, bearbeitet, sim.profile());
+    ASSERT_GT(aenderungen.size(), 20u) << "hardly anything edited";
+    ASSERT_NO_FATAL_FAILURE(oeffnen(bearbeitet));
+    EXPECT_THAT(texte(), testing::Not(HasSubstr("Limiting error")));
+    // The set opened gives the channels left without a solenoid driver of
+    // their own (a channel before them drives two) no input or output: they
+    // are "not used" (255) in the program's set, and that is what goes out.
+    const auto geladen = orva_test::satzWerte(speichern("geladen"));
+    const int letzterFreierKanal = static_cast<signed char>(cGetAnzFreiKanaele());
+    for (auto& a : aenderungen) {
+        const auto it = geladen.find(a.schluessel);
+        if (a.zeile.feld[FELD_KANAL] > letzterFreierKanal && it != geladen.end() && it->second == "255") a.neu = it->second;
+    }
+    aufsenden();
     if (HasFatalFailure()) return;
 
     onOffLine({MELDUNG_PRESS_1});
@@ -365,8 +424,16 @@ TEST_P(FamilyRoundTrip, TheSetSentFromTheMenuComesBackValueForValue) {
     onOffLine(std::vector<int>(4, MELDUNG_PRESS_1));
     ASSERT_EQ(cGetKomFlag(), 1) << texte();
     meldungenAn();
-    const auto d = orva_test::zeilenUnterschiede(gelesen, satz("dann"));
-    EXPECT_TRUE(d.empty()) << "the read after the send differs from the first:\n" << orva_test::liste(d);
+    const std::string dann = speichern("dann");
+    // The date and time of the save; the temperature statistics and operating
+    // hours, what the module measured, which the program reads when it goes
+    // off-line, not at the start.
+    const std::vector<int> ohne{10641, 10642, 1501, 1502, 1503, 1504, 1505, 1506, 1507, 1508, 1509};
+    const orva_test::Sendeweg weg{GetParam().bus ? GetParam().bus : 'A'};
+    const auto d = orva_test::rundreiseBefunde(aenderungen, orva_test::satzWerte(erst), orva_test::satzWerte(dann), weg,
+                                               aktiveRegler, ohne);
+    EXPECT_TRUE(d.empty()) << d.size() << " of " << aenderungen.size() << " edited values not read back as sent:\n"
+                           << orva_test::liste(d);
 
     const auto modulVorher = orva_test::modulStand(sim);
     senden();

@@ -18,6 +18,7 @@
 #include "app/shell.h"
 #include "app/status_tick.h"
 #include "catalogue/selection.h"
+#include "catalogue/state_params.h"
 #include "roads/roads_fixture.h"
 #include "common/line_timeouts.h"
 #include "common/window_helpers.h"
@@ -92,19 +93,24 @@ TEST_P(StatusTick, AForeignChangeIsReadAgainWhenTheUserAgrees) {
     EXPECT_THAT(texte(), Not(HasSubstr("another subscriber")));
 }
 
+// Declined in French: the note reads as the program writes it, odd letters
+// and all.
 TEST_P(StatusTick, ADeclinedReReadMarksTheSetAsNotMatchingAndStopsAsking) {
     SimModule& sim = online();
+    iSetSprache(2);
     orva_sim::reportForeignChange(sim);
     vMeldungScript({MELDUNG_PRESS_2, MELDUNG_PRESS_1});  // No; OK on the note
     tick();
     const std::string t = texte();
-    EXPECT_THAT(t, HasSubstr("another subscriber"));
-    EXPECT_THAT(t, HasSubstr("have not the same values"));
+    EXPECT_THAT(t, HasSubstr("par un autre participant"));
+    EXPECT_THAT(t, HasSubstr("Les paramètres dans le ORVA ne sont pas les mÛmes que les paramètres sur la "
+                             "Kelvarin-éléctronique!"));
     EXPECT_EQ(cGetParamInkonFlag(), 1);
     EXPECT_TRUE(orva_sim::foreignChangeShown(sim));
     tick();
     EXPECT_EQ(texte(), "");
     EXPECT_EQ(cGetKomFlag(), 1);
+    iSetSprache(1);
 }
 
 TEST_P(StatusTick, ALinkThatDiesAsksThenGoesOffLine) {

@@ -1,4 +1,8 @@
 // The File menu's dialogs: data-set information, language and program settings.
+#include <QLabel>
+#include <QStringList>
+#include <QWidget>
+
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -13,6 +17,7 @@
 #include "shell/shell_fixture.h"
 #include "ui/message_box.h"
 #include "ui/text1252.h"
+#include "ui/ui_qt.h"
 
 namespace {
 
@@ -93,7 +98,8 @@ TEST_F(FileMenuDialogs, MenuInformationIsReadOnly) {
 }
 
 // The window of File > Save as in French, its longest names, filled in
-// (docs/screenshots/file_info_fr.png).
+// (docs/screenshots/file_info_fr.png); its two sections read as the program
+// writes them.
 TEST_F(FileMenuDialogs, ScreenshotOfTheFileInformation) {
     const char* ziel = std::getenv("ORVA_SCREENSHOT_DIR");
     const orva_test::TempDir dir;
@@ -101,11 +107,19 @@ TEST_F(FileMenuDialogs, ScreenshotOfTheFileInformation) {
     iSetSprache(2);
     cSetParamValue(kBearbeiter, 0, "Anna", 0, 0.0);
     cSetParamValue(kBemerkung, 0, "Banc d'essai 3", 0, 0.0);
-    orva_test::whenOpen(iGetDateiInfoPanel, [&bild](int p) {
+    QStringList texte;
+    orva_test::whenOpen(iGetDateiInfoPanel, [&bild, &texte](int p) {
+        QWidget* fenster = uiPanelWidget(p);
+        for (QWidget* w : fenster->findChildren<QWidget*>())
+            if (w->isVisibleTo(fenster) && w->property("title").isValid()) texte << w->property("title").toString();
+        for (const QLabel* l : fenster->findChildren<QLabel*>())
+            if (l->isVisibleTo(fenster)) texte << l->text();
         EXPECT_EQ(uiSavePanelPicture(p, bild), UI_OK);
         press(p, DATINFO_ABBR);
     });
     EXPECT_EQ(iDateiInfo(DATEI_INFO_NEU, "/donnees/presse3.par"), 0);
+    EXPECT_TRUE(texte.contains(QString::fromUtf8("Valeurs définit"))) << texte.join(" | ").toStdString();
+    EXPECT_TRUE(texte.contains(QString::fromUtf8("Valeurs propres"))) << texte.join(" | ").toStdString();
     iSetSprache(0);
 }
 

@@ -1,8 +1,9 @@
 // The program in German, English and French, the language chosen as a user
 // chooses it: File > Settings > Language with the mouse on the main window
-// the program builds at start. Afterwards the title, the status line, the
-// language list and the Profibus window read in the chosen language, and no
-// text of a window opened from the main panel is cut.
+// the program builds at start. Afterwards the title, the language list and the
+// Profibus window read in the chosen language, the status line reads as it
+// does in every language, and no text of a window opened from the main panel
+// is cut.
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAction>
@@ -61,22 +62,24 @@ constexpr const char* kKuerzel[] = {"de", "en", "fr"};
 struct Sprache {
     int sprache;
     const char* karte;           // an enhanced controller's card type in the title
-    const char* programm[2];     // the program line's fields 0 and 5
-    const char* kanal[5];        // the channel line's fields 8, 9, 7, 6, 5 for an active channel
-                                 // in error and warning, local, automatic
-    const char* profiTitel;      // the Profibus window's title and its section
-    const char* telegramm;
+    const char* profiTitel;      // the Profibus window's title
     const char* kanalWort;       // a channel without a name in its channel list
+    const char* wahl;            // the main panel's command value selection and HOLD block
+    const char* hold;
 };
 
 constexpr Sprache kSprachen[] = {
-    {0, "Enhanced Regler", {"ORVA Zustand:", "Gerätezustand:"},
-     {"Aktiv", "Fehler", "Warnung", "Lokal", "Automatik"}, " Profibus Parameter", "Telegramm", "Kanal 1,"},
-    {1, "Enhanced controller", {"ORVA State:", "Device State:"},
-     {"Active", "Error", "Warning", "Local", "Automatic"}, " Profibus parameters", "Telegram", "Channel 1,"},
-    {2, "Enhanced régulateur", {"État ORVA :", "État appareil :"},
-     {"Actif", "Erreur", "Avertissement", "Local", "Automatique"}, " Profibus parmètres", "Télégramme", "Canal 1,"},
+    {0, "Enhanced Regler", " Profibus Parameter", "Kanal 1,", "Wahl", "HOLD\nSollwert"},
+    {1, "Enhanced controller", " Profibus parameters", "Channel 1,", "Selection", "Command\nvalue HOLD"},
+    {2, "Enhanced régulateur", " Profibus parmètres", "Canal 1,", "Séléction", "Consinge\nHOLD"},
 };
+
+// What the status line and the Profibus window's section show in every
+// language: the program line's fields 0 and 5, the channel line's fields 8,
+// 9, 7, 6, 5 of an active channel in error and warning, local, automatic.
+constexpr const char* kProgrammZeile[] = {"ORVA State:", "Device State:"};
+constexpr const char* kKanalZeile[] = {"Active", "Error", "Warning", "Local", "Automatic"};
+constexpr const char* kTelegramm = "Telegramm";
 
 std::string name(const testing::TestParamInfo<Sprache>& i) { return kKuerzel[i.param.sprache]; }
 void PrintTo(const Sprache& s, std::ostream* os) { *os << kKuerzel[s.sprache]; }
@@ -206,9 +209,9 @@ protected:
 
 class LanguagesEach : public Languages, public ::testing::WithParamInterface<Sprache> {};
 
-// The title names the card type in the chosen language; every field of the
-// status line reads in it and shows its text whole.
-TEST_P(LanguagesEach, TheTitleAndTheStatusLineReadInTheChosenLanguage) {
+// The title names the card type in the chosen language; the fields of the
+// status line read alike in every language.
+TEST_P(LanguagesEach, TheTitleReadsInTheChosenLanguageTheStatusLineAlike) {
     const Sprache& s = GetParam();
     kanalImFehler();
     wechsleZu(s.sprache);
@@ -220,14 +223,32 @@ TEST_P(LanguagesEach, TheTitleAndTheStatusLineReadInTheChosenLanguage) {
         iReadStatuszeile(line, &t, field);
         return t;
     };
-    EXPECT_EQ(text(0, 0), s.programm[0]);
-    EXPECT_EQ(text(0, 5), s.programm[1]);
+    EXPECT_EQ(text(0, 0), kProgrammZeile[0]);
+    EXPECT_EQ(text(0, 5), kProgrammZeile[1]);
     const int felder[] = {8, 9, 7, 6, 5};
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(text(1, felder[i]), s.kanal[i]) << "field " << felder[i];
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(text(1, felder[i]), kKanalZeile[i]) << "field " << felder[i];
+}
+
+// The main panel's captions read in the chosen language as the program
+// writes them.
+TEST_P(LanguagesEach, TheMainPanelsCaptionsReadInTheChosenLanguage) {
+    const Sprache& s = GetParam();
+    wechsleZu(s.sprache);
+    const int seite = iGetKanalPage(0);
+    ASSERT_GT(seite, 0);
+    auto lies = [seite](int c) {
+        if (uiGetControlKind(seite, c) == UI_COMMAND_BUTTON) return uiGetCaption(seite, c);
+        std::string t;
+        uiGetText(seite, c, &t);
+        return t;
+    };
+    EXPECT_EQ(lies(kp::TEXT_SK), s.wahl);
+    EXPECT_EQ(lies(kp::TEXT1_STELL2), s.wahl);
+    EXPECT_EQ(lies(kp::HS), s.hold);
 }
 
 // Fieldbus > Parameters opens the Profibus window in the chosen language:
-// title, section, the channel list, nothing of it cut.
+// title and channel list; its section keeps its one name; nothing of it cut.
 TEST_P(LanguagesEach, TheProfibusWindowReadsInTheChosenLanguage) {
     const Sprache& s = GetParam();
     wechsleZu(s.sprache);
@@ -241,7 +262,7 @@ TEST_P(LanguagesEach, TheProfibusWindowReadsInTheChosenLanguage) {
         schnitte = abgeschnitten(uiPanelWidget(p));
     });
     EXPECT_EQ(titel, s.profiTitel);
-    EXPECT_EQ(abschnitt, s.telegramm);
+    EXPECT_EQ(abschnitt, kTelegramm);
     EXPECT_EQ(kanal, s.kanalWort);
     EXPECT_TRUE(schnitte.empty()) << liste(schnitte);
 }

@@ -68,7 +68,7 @@ TEST_F(MainPanelCallbacks, TheSignalChainBlocksOpenTheirWindows) {
         {kp::RF, "Parameters ramp generator"},               {kp::IK, "Parameters signal scaling feedback value"},
         {kp::FF, "Parameters monitoring"},                   {kp::ERR, "Parameters error evaluation"},
         {kp::FUNKT, "Parameters function"},                  {kp::AA, "Parameters analog output"},
-        {kp::SG, "Parameters control value"},                 {kp::HB, "Parameters manual operation"},
+        {kp::SG, "Parameters conrol value"},                  {kp::HB, "Parameters manual operation"},
     };
     int gefunden = 0;
     for (const Fall& fall : faelle) {

@@ -3,6 +3,7 @@
 // the status line.
 #include <algorithm>
 #include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -29,8 +30,8 @@ TEST_F(Menus, LabelsFollowTheLanguage) {
     };
     const Fall faelle[] = {
         {0, 2, "__Datei"},   {1, 2, "__File"},     {2, 2, "__Fichier"},
-        {0, 38, "__Handbetrieb"}, {1, 43, "__Show values"}, {1, 63, "__Straddle Carrier"},
-        {2, 19, "Info de __jeu de données"}, {0, 20, "__On Line gehen... "}, {1, 20, "Activate __On Line... "},
+        {0, 38, "__Hanbetrieb"}, {1, 43, " __Show values"}, {1, 63, "__Staddle Carrier"},
+        {2, 19, "Info de _jeu de données "}, {0, 20, "__On Line gehen... "}, {1, 20, "Activate __On Line... "},
         {2, 69, "À propos de __ORVA"},
     };
     vSetQRNFlag();
@@ -52,25 +53,49 @@ TEST_F(Menus, LabelsFollowTheLanguage) {
     EXPECT_NE(sOnOffLineIcon().find("on.svg"), std::string::npos);
 }
 
-// No label carries the defects the menu texts once had.
-TEST_F(Menus, NoLabelDefects) {
-    for (int sprache = 0; sprache < 3; ++sprache) {
-        for (int nr = 2; nr <= MENU_NUMMER_MAX; ++nr) {
-            const std::string l = sMenuLabel(nr, sprache);
-            if (l.empty()) continue;
-            EXPECT_NE(l.front(), ' ') << nr;
-            EXPECT_EQ(l.find("Hanbetrieb"), std::string::npos);
-            EXPECT_EQ(l.find("Staddle"), std::string::npos);
-            for (const char* falsch : {"Übertragunsprotokoll", "Noveau", "Valeures"})
-                EXPECT_EQ(l.find(falsch), std::string::npos) << l;
-            // Every accelerator is marked with two underscores, never one.
-            for (size_t i = 0; i < l.size(); ++i) {
-                if (l[i] != '_') continue;
-                ASSERT_TRUE(i + 1 < l.size() && l[i + 1] == '_') << nr << " " << l;
-                ++i;
+// The labels whose spelling, blanks or marks are odd are shown as they are:
+// in the table of labels and in the menu bar the program builds, in the
+// language chosen. A single underscore is a character of the label, not an
+// accelerator mark.
+TEST_F(Menus, OddLabelsAreShownAsTheyAre) {
+    struct Fall {
+        int nr;
+        const char* label[3];
+    };
+    const Fall faelle[] = {
+        {19, {"__Datensatz-Info", "__Datarecord-Info", "Info de _jeu de données "}},
+        {38, {"__Hanbetrieb", "__Manual operation", "Opération __manuel"}},
+        {43, {"D__aten anzeigen", " __Show values", "__Afficher valeurs"}},
+        {44, {"__Datenfenster", " __Values window", "Fenêtre __valeurs"}},
+        {46, {"__Individuelle Daten", "__Individual values", "Valeures __individuelles"}},
+        {62, {"__Neues Übertragunsprotokoll QVLv2", "__New communication protocol QVLv2",
+              "__Noveau protocole de transfert QVLv2"}},
+        {63, {"__Staddle Carrier", "__Staddle Carrier", "__Staddle Carrier"}},
+    };
+    // An HX5 controller with manual operation in the second generation has
+    // every item but 43 (never in the bar) and 63, which the steering
+    // controller's flag brings (and takes the Commands menu with item 38).
+    zustandtest::applyDevice(DEVICE_HX5, 3, 'A', {}, 2);
+    vSetQVLV2Flag(1);
+    vSetHandbetriebFlag(1);
+    vSetReglerfunktFlag(1);
+    std::set<int> gesehen;
+    for (int qrn : {0, 1}) {
+        vSetQRNFlagFuerTest(qrn);
+        for (int sprache = 0; sprache < 3; ++sprache) {
+            iSetSprache(sprache);
+            vRefreshMenu(MENU_REBUILD);
+            for (const Fall& f : faelle) {
+                SCOPED_TRACE(std::to_string(f.nr) + " in language " + std::to_string(sprache));
+                EXPECT_EQ(sMenuLabel(f.nr, sprache), f.label[sprache]);
+                if (!bMenuItemPresent(f.nr)) continue;
+                gesehen.insert(f.nr);
+                EXPECT_EQ(uiGetMenuItemCaption(iGetMenuBar(), iMenuItemId(f.nr)), f.label[sprache]);
             }
         }
     }
+    vSetQRNFlagFuerTest(0);
+    EXPECT_EQ(gesehen, (std::set<int>{19, 38, 44, 46, 62, 63}));
 }
 
 struct Zustand {

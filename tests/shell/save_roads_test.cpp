@@ -282,7 +282,7 @@ TEST_P(SaveRoads, ASetInNoFileIsSavedWhereTheUserChooses) {
         const std::string t = roads_test::texte();
         EXPECT_TRUE(gezeigt(t, "Would you like to save the data in a file?")) << t;
         if (f.fehlschlag) {
-            EXPECT_TRUE(gezeigt(t, "The selected folder does not exist!")) << t;
+            EXPECT_TRUE(gezeigt(t, "File is likely write protected!")) << t;
         }
         EXPECT_EQ(vergleich(vorher, Stand::jetzt()), "");
         EXPECT_EQ(cGetUngesichertFlag(), 1) << "the set's changes are still unsaved";

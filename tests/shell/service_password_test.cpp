@@ -1,12 +1,14 @@
 // The service password: accepted through the stored hashes, refused with a
 // growing pause, never kept in clear.
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
 
 #include <sys/stat.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -20,6 +22,7 @@
 #include "catalogue/value_store.h"
 #include "ui/message_box.h"
 #include "ui/ui_qt.h"
+#include "window_texts.h"
 
 namespace {
 
@@ -219,6 +222,41 @@ TEST_F(ServicePassword, ServiceKeyUnlocksOnce) {
     iEnablePasswort_cb(UiEvent{panel, 0, UI_EVENT_KEY, kServiceTaste, kServiceModifier}, &frei);
     EXPECT_EQ(iGetPasswortPanel(), 0);
     uiDiscardPanel(panel);
+}
+
+// The entry's label reads in the user's language ("Mot de" over "passe" in
+// French), whole and clear of the entry, in the window as it opens; with
+// ORVA_SCREENSHOT_DIR a picture of the French dialog (scripts/screenshots.sh).
+TEST_F(ServicePassword, ScreenshotTheLabelReadsWholeBesideTheEntry) {
+    const char* labels[] = {"Kennwort", "Password", "Mot de\npasse"};
+    for (int sprache = 0; sprache < 3; ++sprache) {
+        SCOPED_TRACE(sprache);
+        orva_test::WindowWatchdog wd;
+        bool gesehen = false;
+        orva_test::whenOpen(iGetPasswortPanel, [&](int p) {
+            gesehen = true;
+            QWidget* fenster = uiPanelWidget(p);
+            QWidget* eingabe = uiControlWidget(p, P_KENNW_KENNWORT);
+            const QLabel* label = nullptr;
+            for (const QLabel* l : fenster->findChildren<QLabel*>())
+                if (l->isVisibleTo(fenster) && l->text() == QString::fromUtf8(labels[sprache])) label = l;
+            EXPECT_NE(label, nullptr) << "no label reads \"" << labels[sprache] << "\"";
+            for (const std::string& f : window_texts::abgeschnitteneTexte(fenster)) ADD_FAILURE() << "cut: " << f;
+            if (label) {
+                EXPECT_FALSE(
+                    window_texts::buchstaben(label, fenster).intersects(window_texts::imFenster(eingabe, fenster)))
+                    << "the label lies on the entry";
+            }
+            const char* ordner = std::getenv("ORVA_SCREENSHOT_DIR");
+            if (sprache == 2 && ordner && *ordner) {
+                EXPECT_EQ(uiSavePanelPicture(p, (std::filesystem::path(ordner) / "service_password_fr.png").string()),
+                          UI_OK);
+            }
+            press(p, P_KENNW_ABBR_TASTE);
+        });
+        EXPECT_EQ(iPasswortEingabe(PASSWORT_SERVICE, PASSWORT_KEINS, 0, sprache), 0);
+        EXPECT_TRUE(gesehen);
+    }
 }
 
 }  // namespace

@@ -298,7 +298,7 @@ TEST_F(FileSelection, WriteProtectedFileIsRefused) {
     EXPECT_EQ(pfad, neu);
     const auto h = vTakeMeldungHistory();
     ASSERT_EQ(h.size(), 2u);
-    EXPECT_EQ(h[1].text, "File is likely write protected!");
+    EXPECT_EQ(h[1].text, "File is likely iWrite protected!");
 }
 
 }  // namespace

@@ -117,7 +117,10 @@ TEST_P(StartedProgram, AfterARefusedSendTheTitleNamesTheSetHeld) {
     vMeldungScript({MELDUNG_PRESS_1});
     ASSERT_NO_FATAL_FAILURE(waehle(kMenuKommunikation, kPunktOnOffLine));
     ASSERT_TRUE(warteBis([] { return iMeldungScriptPending() == 0 && iGetSendOrReadPanel() <= 0; }));
-    EXPECT_NE(texte().find("Reprogramming is not possible"), std::string::npos) << "the refusal was not told";
+    EXPECT_NE(texte().find("The type ot the connected Kelvarin-Electronic does\nnot correspond with the configuration "
+                           "of the ORVA.\nReprograming is not possible!"),
+              std::string::npos)
+        << "the refusal was not told";
     EXPECT_EQ(cGetKomFlag(), 0);
     ASSERT_EQ(iGetDevice(), DEVICE_RLQ);
     EXPECT_EQ(titel(), sollTitel());

@@ -148,7 +148,7 @@ TEST_P(IndividualValues, ALanguageChangeRelabelsTheOpenWindow) {
     ASSERT_NO_FATAL_FAILURE(menu_driver::spracheWechseln(2));
     const int p = iGetPandelHandleFromIndivDaten();
     ASSERT_GT(p, 0);
-    EXPECT_EQ(uiGetPanelTitle(p), "  Valeurs individuelles");
+    EXPECT_EQ(uiGetPanelTitle(p), "  Valeures individuelles");
     auto* alle = qobject_cast<QAbstractButton*>(uiControlWidget(p, P_IND_DAT_TASTE_DEL_ALL));
     ASSERT_NE(alle, nullptr);
     EXPECT_EQ(alle->text().toStdString(), "Effacer tout");

@@ -144,8 +144,11 @@ protected:
     }
 
     // A value on the factor grid inside the limits (and within what a
-    // recording setting holds in practice), different per step.
+    // recording setting holds in practice), different per step. The grid is
+    // the module's: a value converts with the module's resolutions, which
+    // the program reads when it first converts such a value.
     static double gitterWert(int param, int index, int schritt) {
+        cGetSkalParamValue(param, index, nullptr, nullptr, nullptr);
         double f = 1.0, lo = 0.0, hi = 0.0;
         cGetParamFaktor(&f, param);
         cGetParamMinVal(&lo, param, index);
@@ -261,6 +264,8 @@ TEST_P(RecordingRoundTrip, ReadTakesTheModulesValuesPerRecordingChannel) {
         EXPECT_EQ(iGetIntParamValue(200103, k, 0), zeilen[static_cast<std::size_t>(k)]) << k;
     double d = 0.0;
     cGetParamValue(200108, 0, nullptr, nullptr, &d);
+    // The trigger channel's factor as the module reports it.
+    cGetParamFaktor(&f, 200108);
     EXPECT_DOUBLE_EQ(d, 7 * f) << "factor " << f;
 }
 

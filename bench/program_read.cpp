@@ -27,149 +27,55 @@
 // byte to the first byte of its answer, less one character): a module that
 // sleeps out its characters wakes a little late on a busy machine, and a
 // protocol of many short turns (the first generation echoes every byte)
-// shows the machine's wake-ups there more than the program. With
-// ORVA_BENCH_GAPS set, every silence of 10 ms or more on the line is listed.
+// shows the machine's wake-ups there more than the program.
+// "module_late_share" is the part the module's lateness takes before those
+// turns: it takes each request some time after the request's last byte
+// could have crossed the line (see module_lateness.h, which measures it on
+// the module after the read: "module_late_us" per request, counted for each
+// of the read's "requests"). "read_ratio_own" is the program's own part:
+// read_ratio less both of the module's shares; its bound is 1.05.
+// With ORVA_BENCH_GAPS set, every silence of 10 ms or more on the line is
+// listed.
 //
-// The program is started once per case and its figures are those of that
-// run: its own process start, settings files, connection test and progress
-// windows included, as a user meets them. On a machine where other work
-// holds the processors now and then, a run takes a few milliseconds longer;
-// those figures depend on the machine more than on the program.
+// Each case starts the program three times, each time with the settings of
+// a first start, and gives the figures of its median read (by read_ratio),
+// with the slowest read's ratio beside them (read_ratio_worst_read). Each
+// run's figures are those of that run: its own process start, settings
+// files, connection test and progress windows included, as a user meets
+// them. On a machine where other work holds the processors now and then, a
+// run takes a few milliseconds longer; those figures depend on the machine
+// more than on the program.
 #include <benchmark/benchmark.h>
 
 #include "bench_main.h"
+#include "module_lateness.h"
+#include "program_run.h"
 
-#include <fcntl.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <atomic>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <mutex>
-#include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "sim/sim_module.h"
 
-extern char** environ;
-
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
+using programm_lauf::Clock;
+using programm_lauf::cpuBei;
+using programm_lauf::sekunden;
 
 constexpr double kDrahtSchranke = 1.10;
+constexpr double kEigenSchranke = 1.05;   // the program's own part of a read
 constexpr double kCpuSchranke = 0.05;
 constexpr double kSchliessPause = 0.5;    // a progress window's closing pause
 constexpr double kRuheZeit = 0.095;       // the connection test's wait for a quiet line, less its slack
 constexpr auto kWatchdog = std::chrono::seconds(120);
-
-double sekunden(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
-
-// The run time of one thread as the kernel counts it, in seconds; -1 when it
-// cannot be read (the thread has ended).
-double laufzeit(const std::string& schedstat) {
-    std::ifstream in(schedstat);
-    unsigned long long ns = 0;
-    if (!(in >> ns)) return -1.0;
-    return static_cast<double>(ns) * 1e-9;
-}
-
-struct Probe {
-    Clock::time_point at;
-    double cpu = 0;
-};
-
-// The main thread's run time at a moment, between the two samples around it.
-double cpuBei(const std::vector<Probe>& proben, Clock::time_point t) {
-    if (proben.empty()) return 0;
-    if (t <= proben.front().at) return proben.front().cpu;
-    for (std::size_t i = 1; i < proben.size(); ++i) {
-        if (proben[i].at < t) continue;
-        const auto& a = proben[i - 1];
-        const auto& b = proben[i];
-        const double span = sekunden(b.at - a.at);
-        const double f = span > 0 ? sekunden(t - a.at) / span : 1.0;
-        return a.cpu + f * (b.cpu - a.cpu);
-    }
-    return proben.back().cpu;
-}
-
-struct Lauf {
-    int code = -1;
-    Clock::time_point start, ende;
-    std::vector<Probe> proben;
-    std::string fehler;
-};
-
-// Starts orva with the arguments and samples its main thread until it ends.
-Lauf starte(const std::vector<std::string>& args, const fs::path& arbeit) {
-    Lauf l;
-    const fs::path exe = fs::read_symlink("/proc/self/exe").parent_path() / "orva";
-    const std::string fehlerDatei = (arbeit / "stderr.txt").string();
-    // A batch run gets no display, as from a script on a machine without a desktop.
-    std::vector<std::string> umgebung;
-    for (char** e = environ; *e; ++e) {
-        const std::string v = *e;
-        const std::string name = v.substr(0, v.find('='));
-        if (name == "ORVA_PORTS" || name == "QT_QPA_PLATFORM" || name == "DISPLAY" || name == "WAYLAND_DISPLAY")
-            continue;
-        umgebung.push_back(v);
-    }
-    std::vector<char*> envp;
-    for (auto& v : umgebung) envp.push_back(v.data());
-    envp.push_back(nullptr);
-    std::vector<std::string> worte{exe.string()};
-    worte.insert(worte.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (auto& w : worte) argv.push_back(w.data());
-    argv.push_back(nullptr);
-    const std::string ordner = arbeit.string();
-
-    l.start = Clock::now();
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        if (::chdir(ordner.c_str()) != 0) ::_exit(126);
-        const int fd = ::open(fehlerDatei.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        if (fd >= 0) {
-            ::dup2(fd, 2);
-            ::close(fd);
-        }
-        ::execve(worte[0].c_str(), argv.data(), envp.data());
-        ::_exit(127);
-    }
-    if (pid < 0) return l;
-    const std::string schedstat = "/proc/" + std::to_string(pid) + "/task/" + std::to_string(pid) + "/schedstat";
-    const auto bis = l.start + kWatchdog;
-    int status = 0;
-    for (;;) {
-        const double cpu = laufzeit(schedstat);
-        const auto jetzt = Clock::now();
-        if (cpu >= 0) l.proben.push_back({jetzt, cpu});
-        const pid_t r = ::waitpid(pid, &status, WNOHANG);
-        if (r == pid) break;
-        if (jetzt > bis) {
-            ::kill(pid, SIGKILL);
-            ::waitpid(pid, &status, 0);
-            break;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    l.ende = Clock::now();
-    if (WIFEXITED(status)) l.code = WEXITSTATUS(status);
-    std::ifstream in(fehlerDatei);
-    std::stringstream s;
-    s << in.rdbuf();
-    l.fehler = s.str();
-    return l;
-}
 
 // The span of the read on the wire log, less the program's pauses on purpose.
 struct Spanne {
@@ -204,12 +110,27 @@ Spanne spanne(const std::vector<orva_sim::WireEvent>& log, double zeichen) {
     return s;
 }
 
+// The figures of one run of the program.
+struct Lesung {
+    double verhaeltnis = 0;   // read_ratio
+    double cpu = 0;           // program_cpu
+    double modul = 0;         // module_share
+    double spaet = -1;        // the module's lateness per request, s (-1: not measured)
+    double spaetAnteil = 0;   // module_late_share
+    std::size_t anfragen = 0;
+    double draht = 0;
+    Spanne spanne;
+    double start = 0, lauf = 0;
+    double bytes = 0;
+};
+
 void BM_ProgramRead(benchmark::State& state) {
     const auto family = static_cast<orva_sim::Family>(state.range(0));
     const int generation = static_cast<int>(state.range(1));
     const int card = static_cast<int>(state.range(2));
     const auto profile = orva_sim::makeProfile(family, generation, card);
     const double zeichen = (profile.parity ? 11.0 : 10.0) / profile.baud;
+    std::vector<Lesung> lesungen;
     for (auto _ : state) {
         orva_sim::SimModule sim(profile);
         sim.setPacing(true);
@@ -223,18 +144,21 @@ void BM_ProgramRead(benchmark::State& state) {
             return;
         }
         const fs::path arbeit = vorlage;
-        const Lauf l = starte({"save", (arbeit / "x.par").string(), "noshow", sim.portPath()}, arbeit);
+        programm_lauf::Lauf l({"save", (arbeit / "x.par").string(), "noshow", sim.portPath()}, arbeit, false);
+        l.warteAufEnde(Clock::now() + kWatchdog);
         const auto log = sim.wireLog();
+        // The module's lateness, on the same module now that the program has let go of it.
+        const auto spaet = modul_verspaetung::messen(sim, profile, log);
         sim.stop();
         std::error_code ec;
         const bool geschrieben = fs::exists(arbeit / "x.par", ec);
+        const std::string fehler = l.fehler();
         fs::remove_all(arbeit, ec);
-        if (l.code != 0 || !geschrieben || log.size() < 2) {
-            std::fprintf(stderr, "%s", l.fehler.c_str());
-            state.SkipWithError(("the program's read failed, exit code " + std::to_string(l.code)).c_str());
+        if (l.code() != 0 || !geschrieben || log.size() < 2) {
+            std::fprintf(stderr, "%s", fehler.c_str());
+            state.SkipWithError(("the program's read failed, exit code " + std::to_string(l.code())).c_str());
             return;
         }
-        const Spanne s = spanne(log, zeichen);
         if (std::getenv("ORVA_BENCH_GAPS")) {
             for (std::size_t i = 1; i < log.size(); ++i) {
                 const double g = sekunden(log[i].at - log[i - 1].at);
@@ -244,22 +168,44 @@ void BM_ProgramRead(benchmark::State& state) {
                                  log[i - 1].byte, log[i].fromProgram ? "program" : "module", log[i].byte);
             }
         }
-        const double draht = static_cast<double>(log.size()) * zeichen;
-        const double netto = s.brutto - s.pausen;
-        const double cpu = cpuBei(l.proben, log.back().at) - cpuBei(l.proben, log.front().at);
-        vMitSchranke(state, "read_ratio", draht > 0 ? netto / draht : 0, kDrahtSchranke);
-        vMitSchranke(state, "program_cpu", draht > 0 ? cpu / draht : 0, kCpuSchranke);
-        state.counters["wire_s"] = draht;
-        state.counters["module_share"] = draht > 0 ? s.modul / draht : 0;
-        state.counters["closing_pauses"] = s.schliessPausen;
-        state.counters["unanswered_probes"] = s.proben;
-        state.counters["quiet_waits"] = s.ruhe;
-        state.counters["probe_s"] = s.pausen - kSchliessPause * s.schliessPausen;
-        state.counters["startup_s"] = sekunden(log.front().at - l.start);
-        state.counters["run_s"] = sekunden(l.ende - l.start);
-        state.counters["bytes"] = static_cast<double>(log.size());
-        state.counters["baud"] = profile.baud;
+        Lesung r;
+        r.spanne = spanne(log, zeichen);
+        r.draht = static_cast<double>(log.size()) * zeichen;
+        const double netto = r.spanne.brutto - r.spanne.pausen;
+        r.verhaeltnis = r.draht > 0 ? netto / r.draht : 0;
+        r.cpu = r.draht > 0 ? (cpuBei(l.proben(), log.back().at) - cpuBei(l.proben(), log.front().at)) / r.draht : 0;
+        r.modul = r.draht > 0 ? r.spanne.modul / r.draht : 0;
+        r.anfragen = modul_verspaetung::anfragen(log);
+        if (spaet) {
+            r.spaet = *spaet;
+            r.spaetAnteil = r.draht > 0 ? std::max(0.0, *spaet) * static_cast<double>(r.anfragen) / r.draht : 0;
+        }
+        r.start = sekunden(log.front().at - l.start());
+        r.lauf = sekunden(l.ende() - l.start());
+        r.bytes = static_cast<double>(log.size());
+        lesungen.push_back(r);
     }
+    if (lesungen.empty()) return;
+    std::sort(lesungen.begin(), lesungen.end(),
+              [](const Lesung& a, const Lesung& b) { return a.verhaeltnis < b.verhaeltnis; });
+    const Lesung& r = lesungen[lesungen.size() / 2];
+    vMitSchranke(state, "read_ratio", r.verhaeltnis, kDrahtSchranke);
+    vMitSchranke(state, "read_ratio_own", r.verhaeltnis - r.modul - r.spaetAnteil, kEigenSchranke);
+    vMitSchranke(state, "program_cpu", r.cpu, kCpuSchranke);
+    state.counters["read_ratio_worst_read"] = lesungen.back().verhaeltnis;
+    state.counters["wire_s"] = r.draht;
+    state.counters["module_share"] = r.modul;
+    state.counters["module_late_share"] = r.spaetAnteil;
+    state.counters["module_late_us"] = r.spaet * 1e6;
+    state.counters["requests"] = static_cast<double>(r.anfragen);
+    state.counters["closing_pauses"] = r.spanne.schliessPausen;
+    state.counters["unanswered_probes"] = r.spanne.proben;
+    state.counters["quiet_waits"] = r.spanne.ruhe;
+    state.counters["probe_s"] = r.spanne.pausen - kSchliessPause * r.spanne.schliessPausen;
+    state.counters["startup_s"] = r.start;
+    state.counters["run_s"] = r.lauf;
+    state.counters["bytes"] = r.bytes;
+    state.counters["baud"] = profile.baud;
 }
 // family (0 ZT4, 1 RLQ, 2 HX5, 3 GN6), generation, card type
 BENCHMARK(BM_ProgramRead)
@@ -271,7 +217,7 @@ BENCHMARK(BM_ProgramRead)
     ->Args({2, 2, 3})
     ->Args({3, 2, 3})
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
+    ->Iterations(3)
     ->UseRealTime();
 
 }  // namespace

@@ -11,25 +11,34 @@
 // gives it an X server of its own, so the repaint goes to a window system as
 // the user's does.
 //
-// Also here: how long a click on the main panel waits for the window while
-// the program is on-line at 9600 baud (BM_ClickWhileOnline, below).
+// The same tick in the window program itself, measured from outside
+// (BM_StatusTickWindowProgram, below). Also here: how long a click on the
+// main panel waits for the window while the program is on-line at 9600 baud
+// (BM_ClickWhileOnline, below).
 #include <QApplication>
 
 #include <benchmark/benchmark.h>
 
 #include "bench_main.h"
 #include "online_window.h"
+#include "program_run.h"
 
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QWidget>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <ctime>
+#include <filesystem>
 #include <memory>
+#include <mutex>
 #include <random>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -53,18 +62,32 @@
 #include "ui/message_box.h"
 #include "ui/ui.h"
 #include "ui/ui_qt.h"
+#include "ui/ui_screen.h"
 
 namespace {
 
 constexpr double kPeriodeSekunden = 0.5;
 constexpr double kSchrankeUs = 2000.0;
 constexpr double kKlickSchrankeMs = 100.0;
+constexpr int kStatusGruppe = 4;      // a channel's status word: its instance is the channel
+constexpr int kStatusPosition = 200;
+constexpr int kLesen = 0x10;
 using Clock = std::chrono::steady_clock;
 
 double threadCpuSekunden() {
     timespec t{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// The screen the window is shown on: on a screen smaller than the main
+// window's own size (1425x858) the window is shown zoomed down, and the tick
+// paints less.
+void bildschirm(benchmark::State& state) {
+    if (const QScreen* s = QGuiApplication::primaryScreen()) {
+        state.counters["screen_width"] = s->size().width();
+        state.counters["screen_height"] = s->size().height();
+    }
 }
 
 void BM_StatusTickOnline(benchmark::State& state) {
@@ -113,9 +136,89 @@ void BM_StatusTickOnline(benchmark::State& state) {
     state.counters["sleeps_per_exchange"] = static_cast<double>(schlafen - schlafenVorher) / austausche;
     state.counters["exchanges_per_tick"] =
         austausche / static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+    bildschirm(state);
+    state.counters["zoom"] = uiGetPanelZoom(online.panel());
 }
 // family (0 ZT4, 3 GN6), generation, channels (0: the family's own)
 BENCHMARK(BM_StatusTickOnline)->Args({0, 2, 0})->Args({3, 2, 8})->Unit(benchmark::kMicrosecond)->Iterations(200);
+
+// The status tick in the window program itself, as the user starts it
+// ("orva PORT", no other argument) on-line to the paced simulated module and
+// shown on the display the benchmark runs on, measured from outside: the
+// processor time of the program's main thread (its run time as the kernel
+// counts it) per tick, against the same bound of 2 ms. A tick begins with its
+// status read: the time is taken when the module receives that request,
+// while the program waits for the answer. The program's start, its start-up
+// read and the ticks of the first 32 seconds the window is shown are left
+// out: meanwhile the window is placed, sized and painted whole, and the
+// window layer looks every 50 ms whether a window manager has framed it (on a
+// display without one, as here, for half a minute; with one, for a second),
+// which wakes the program ten times a tick. Forty ticks are timed. Beside
+// the figure, for information: the same over forty ticks of that first half
+// minute, from the tenth on (cpu_us_per_tick_while_framing).
+void BM_StatusTickWindowProgram(benchmark::State& state) {
+    constexpr std::size_t kUngezaehlt = 64;
+    constexpr std::size_t kGezaehlt = 40;
+    const auto family = static_cast<orva_sim::Family>(state.range(0));
+    const auto profile = orva_sim::makeProfile(family, 2, static_cast<int>(state.range(1)));
+    for (auto _ : state) {
+        orva_sim::SimModule sim(profile);
+        sim.setPacing(true);
+        if (!sim.start()) {
+            state.SkipWithError("no pseudo-terminal");
+            return;
+        }
+        char vorlage[] = "/tmp/orva-bench-window-XXXXXX";
+        if (!::mkdtemp(vorlage)) {
+            state.SkipWithError("no temporary folder");
+            return;
+        }
+        const std::filesystem::path arbeit = vorlage;
+        std::mutex m;
+        std::vector<double> cpu;
+        std::vector<Clock::time_point> zeit;
+        programm_lauf::Lauf lauf({sim.portPath()}, arbeit, true);
+        sim.setV2RequestHook([&](int g, int pnu, int kind, int) {
+            if (g != kStatusGruppe || pnu != kStatusPosition || kind != kLesen) return;
+            const double c = lauf.cpu();
+            std::lock_guard lock(m);
+            cpu.push_back(c);
+            zeit.push_back(Clock::now());
+        });
+        const auto bis = Clock::now() + std::chrono::minutes(4);
+        for (;;) {
+            {
+                std::lock_guard lock(m);
+                if (cpu.size() > kUngezaehlt + kGezaehlt) break;
+            }
+            if (!lauf.laeuft() || Clock::now() > bis) break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        lauf.beenden();
+        sim.setV2RequestHook(nullptr);
+        sim.stop();
+        const std::string fehler = lauf.fehler();
+        std::error_code ec;
+        std::filesystem::remove_all(arbeit, ec);
+        std::lock_guard lock(m);
+        if (cpu.size() <= kUngezaehlt + kGezaehlt || cpu[kUngezaehlt] < 0 || cpu[kUngezaehlt + kGezaehlt] < 0) {
+            std::fprintf(stderr, "%s", fehler.c_str());
+            state.SkipWithError(("the program ticked " + std::to_string(cpu.size()) + " times").c_str());
+            return;
+        }
+        const double proTick = (cpu[kUngezaehlt + kGezaehlt] - cpu[kUngezaehlt]) / kGezaehlt;
+        vMitSchranke(state, "cpu_us_per_tick", proTick * 1e6, kSchrankeUs);
+        constexpr std::size_t kAnfang = 10;
+        if (cpu[kAnfang] >= 0 && cpu[kAnfang + kGezaehlt] >= 0)
+            state.counters["cpu_us_per_tick_while_framing"] = (cpu[kAnfang + kGezaehlt] - cpu[kAnfang]) / kGezaehlt * 1e6;
+        state.counters["tick_period_ms"] =
+            std::chrono::duration<double, std::milli>(zeit[kUngezaehlt + kGezaehlt] - zeit[kUngezaehlt]).count() /
+            kGezaehlt;
+        bildschirm(state);
+    }
+}
+// family (0 ZT4, 3 GN6: 8 channels at 9600 baud), card type
+BENCHMARK(BM_StatusTickWindowProgram)->Args({0, 3})->Args({3, 3})->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
 // Takes the clicks the benchmark posts to the main panel and notes when each
 // arrives; the click does nothing else.

@@ -27,6 +27,12 @@
 //                  be woken (on a loaded machine the waiting dominates). Its
 //                  bound is 0.05 ("program_cpu_bound", "program_cpu_ratio").
 // wire_ratio = 1 + module_share + pty_share + program_share + edges_share.
+// The module also takes each request some time after its last byte could
+// have crossed the line (module_lateness.h measures it on the module after
+// the reads: module_late_us per request); that time falls into the
+// program's turns of the log. module_late_share counts it for each request
+// of the read, and wire_ratio_own is the ratio less module_share and
+// module_late_share: the program's own part (bound 1.05).
 // Beside them, what the port's reads cost per exchange: its system reads,
 // its waits for bytes and its sleeps by the line time (reads_per_exchange,
 // waits_per_exchange, sleeps_per_exchange; each wait or sleep wakes it once).
@@ -46,6 +52,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_main.h"
+#include "module_lateness.h"
 
 #include <unistd.h>
 
@@ -56,6 +63,7 @@
 #include <cstdio>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -78,6 +86,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr double kDrahtSchranke = 1.10;
+constexpr double kEigenSchranke = 1.05;   // the program's own part of a read
 constexpr double kCpuSchranke = 0.05;
 
 // One bare exchange through a pseudo-terminal, in seconds: the program's side
@@ -143,7 +152,8 @@ struct Leitungszaehler {
 
 struct Anteile {
     double zeit = 0, draht = 0, modul = 0, programm = 0, pty = 0, raender = 0, cpu = 0;
-    std::size_t bytes = 0, wenden = 0;
+    std::size_t bytes = 0, wenden = 0, anfragen = 0;
+    double spaet = -1;   // the module's lateness per request, s (-1: not measured)
     Leitungszaehler vorher, nachher;
 
     double verhaeltnis() const { return draht > 0 ? zeit / draht : 0; }
@@ -153,6 +163,7 @@ struct Anteile {
         zeit += std::chrono::duration<double>(ende - start).count();
         const std::size_t n = log.size();
         bytes += n;
+        anfragen += modul_verspaetung::anfragen(log);
         draht += static_cast<double>(n) * zeichen;
         if (n == 0) {
             raender += std::chrono::duration<double>(ende - start).count();
@@ -175,9 +186,17 @@ struct Anteile {
             }
         }
     }
+    double spaetAnteil() const {
+        return draht > 0 && spaet > 0 ? spaet * static_cast<double>(anfragen) / draht : 0;
+    }
     void melden(benchmark::State& state, int baud) const {
         vMitSchranke(state, "wire_ratio", verhaeltnis(), kDrahtSchranke);
+        vMitSchranke(state, "wire_ratio_own", verhaeltnis() - (draht > 0 ? modul / draht : 0) - spaetAnteil(),
+                     kEigenSchranke);
         state.counters["module_share"] = draht > 0 ? modul / draht : 0;
+        state.counters["module_late_share"] = spaetAnteil();
+        state.counters["module_late_us"] = spaet * 1e6;
+        state.counters["requests"] = static_cast<double>(anfragen);
         state.counters["pty_share"] = draht > 0 ? pty / draht : 0;
         state.counters["program_share"] = draht > 0 ? (programm - pty) / draht : 0;
         state.counters["edges_share"] = draht > 0 ? raender / draht : 0;
@@ -195,9 +214,11 @@ struct Anteile {
 };
 
 // The reads of one case: the median read's figures (of an even number the
-// slower middle one), and the slowest read's ratio beside them.
-void meldeLesungen(benchmark::State& state, std::vector<Anteile> lesungen, int baud) {
+// slower middle one), and the slowest read's ratio beside them; `spaet` the
+// module's lateness per request measured after them.
+void meldeLesungen(benchmark::State& state, std::vector<Anteile> lesungen, int baud, std::optional<double> spaet) {
     if (lesungen.empty()) return;
+    for (Anteile& a : lesungen) a.spaet = spaet.value_or(-1);
     std::sort(lesungen.begin(), lesungen.end(),
               [](const Anteile& a, const Anteile& b) { return a.verhaeltnis() < b.verhaeltnis(); });
     lesungen[lesungen.size() / 2].melden(state, baud);
@@ -307,8 +328,9 @@ void BM_ReadCompleteSet(benchmark::State& state) {
     }
     qvlClose();
     vSetKomFlag(0);
+    const auto spaet = modul_verspaetung::messen(sim, profile, sim.wireLog());
     sim.stop();
-    meldeLesungen(state, std::move(lesungen), baud);
+    meldeLesungen(state, std::move(lesungen), baud, spaet);
 }
 // generation, card type (0 basic amplifier, 3 enhanced controller), channels
 // (0: the family's own), family (0 ZT4, 1 RLQ, 2 HX5, 3 GN6, 4 BZF, 5 QRN)
@@ -359,8 +381,9 @@ void BM_ReadBusParameterSet(benchmark::State& state) {
     }
     qvlClose();
     vSetKomFlag(0);
+    const auto spaet = modul_verspaetung::messen(sim, profile, sim.wireLog());
     sim.stop();
-    meldeLesungen(state, std::move(lesungen), baud);
+    meldeLesungen(state, std::move(lesungen), baud, spaet);
     state.counters["pdos"] = iGetMaxAnzPDO(-1);
 }
 BENCHMARK(BM_ReadBusParameterSet)->Arg(2)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "catalogue/state_services.h"
+#include "catalogue/value_store.h"
 #include "catalogue/factors.h"
 #include "catalogue/limits.h"
 #include "catalogue/rule_helpers.h"
@@ -98,19 +99,35 @@ int faktReady(int n, int index)
 
 // Restores every selection a conversion may switch (channel, controller,
 // solenoid, PDO, telegram, J1939 entry and their coupled save parameters)
-// exactly as it found them.
+// exactly as it found them. Each scaled value of a live-value refresh passes
+// through two of these, so each selection value is looked up once, kept
+// where it is stored, and written back only when it changed.
 class SelectionGuard {
 public:
     SelectionGuard()
     {
-        for (std::size_t i = 0; i < kParams.size(); ++i)
-            saved_[i] = iGetIntParamValue(kParams[i], 0, 0);
+        for (std::size_t i = 0; i < kParams.size(); ++i) {
+            int type = -1;
+            void* p = pvGetParamInfo(&type, kParams[i], 0);
+            if (p && iGetParamTypeClass(type) == 1) {
+                ort_[i] = p;
+                std::memcpy(&saved_[i], p, sizeof saved_[i]);
+            } else {
+                saved_[i] = iGetIntParamValue(kParams[i], 0, 0);
+            }
+        }
         solenoid_ = iGetMagnetIndex();
     }
     ~SelectionGuard()
     {
-        for (std::size_t i = 0; i < kParams.size(); ++i)
-            cSetParamValue(kParams[i], 0, nullptr, saved_[i], 0.0);
+        // In their order: a number that selects where a later one is stored
+        // (the PDO's, the telegram's, the J1939 entry's) is back before it.
+        for (std::size_t i = 0; i < kParams.size(); ++i) {
+            if (!ort_[i])
+                cSetParamValue(kParams[i], 0, nullptr, saved_[i], 0.0);
+            else if (std::memcmp(ort_[i], &saved_[i], sizeof saved_[i]) != 0)
+                std::memcpy(ort_[i], &saved_[i], sizeof saved_[i]);
+        }
         vSetMagnetIndex(solenoid_);
     }
     SelectionGuard(const SelectionGuard&) = delete;
@@ -118,7 +135,8 @@ public:
 
 private:
     static constexpr std::array<int, 8> kParams = {101, 103, 30001, 30024, 31001, 31003, 32001, 32006};
-    std::array<int, 8> saved_{};
+    std::array<std::int32_t, 8> saved_{};
+    std::array<void*, 8> ort_{};  // where an integer one is stored
     int solenoid_ = 0;
 };
 

@@ -13,6 +13,7 @@
 #include <poll.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <termios.h>
@@ -22,6 +23,18 @@ namespace qvlport {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// Sleeps until the moment given. A thread's sleeps end up to 50 us later
+// than asked by default (its timer slack, which lets the system wake
+// sleepers together): a read that sleeps until an answer's bytes are there
+// would pay that on every turn of the line, and a whole parameter set takes
+// thousands of them. The thread that sleeps by the line asks for its sleeps
+// to end on time, once.
+void schlafenBis(Clock::time_point bis) {
+    thread_local const bool puenktlich = ::prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL) == 0;
+    (void)puenktlich;
+    std::this_thread::sleep_until(bis);
+}
 
 int remainingMs(Clock::time_point deadline) {
     auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
@@ -351,8 +364,7 @@ bool Port::take(std::uint8_t in, std::span<std::uint8_t> buffer, std::size_t& do
 void Port::waitForLine(std::size_t chars, Clock::time_point deadline) {
     sleeps_.fetch_add(1, std::memory_order_relaxed);
     answerEnd_.wokenAgain();
-    auto until = std::min(Clock::now() + lineTime(chars), deadline);
-    std::this_thread::sleep_until(until);
+    schlafenBis(std::min(Clock::now() + lineTime(chars), deadline));
 }
 
 int Port::read(std::span<std::uint8_t> buffer) {
@@ -399,7 +411,7 @@ int Port::readLine(std::span<std::uint8_t> buffer) {
             answerEnd_.readAt(lineFreeAt_, lineTime(expectedLength_), lineTime(expectedLength_ - 1)), deadline);
         if (bis > start) {
             sleeps_.fetch_add(1, std::memory_order_relaxed);
-            std::this_thread::sleep_until(bis);
+            schlafenBis(bis);
         }
         erstWarten = false;
     }

@@ -34,8 +34,12 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
+#include <map>
+#include <memory>
+#include <optional>
 
 namespace ui_detail {
 
@@ -113,7 +117,9 @@ void UiNumberView::changeEvent(QEvent* e) {
     // The face shows the state, the colours and the style of the field.
     flaeche_ = QPixmap();
     textBereit_ = false;
-    if (e->type() == QEvent::FontChange) schrift_ = QRawFont();
+    if (e->type() == QEvent::FontChange) {
+        zeichensatz_.reset();
+    }
     // Another language writes the same number another way.
     if (e->type() == QEvent::LocaleChange) gezeigt_.reset();
     QWidget::changeEvent(e);
@@ -139,45 +145,142 @@ void UiNumberView::paintEvent(QPaintEvent*) {
         options(opt);
         style()->drawComplexControl(QStyle::CC_SpinBox, &opt, &f, this);
         feld_ = textRect();
+        grundlinie_ = feld_.top() + fontMetrics().ascent();
     }
     QPainter p(this);
     p.drawPixmap(0, 0, flaeche_);
     if (text_.isEmpty()) return;
-    const QFontMetrics fm = fontMetrics();
-    if (!textBereit_) zeichenSetzen(fm);
+    if (!textBereit_) zeichenSetzen();
     int x = feld_.left();
     const Qt::Alignment h = QStyle::visualAlignment(layoutDirection(), alignment_) & Qt::AlignHorizontal_Mask;
     if (h & Qt::AlignRight) x = feld_.right() + 1 - textWidth_;
     else if (h & Qt::AlignHCenter) x = feld_.left() + (feld_.width() - textWidth_) / 2;
-    p.setClipRect(feld_);
+    const QPoint grundlinie(x, grundlinie_);
+    // The text stays within its field. A number whose glyphs lie inside it
+    // is drawn without a clip: glyphs drawn at the edge of a clip are clipped
+    // line by line against a table of the clip as high as the window, built
+    // anew for each painting.
+    if (zeichen_.isEmpty() || !feld_.contains(tinte_.translated(grundlinie)))
+        p.setClipRect(feld_);
     p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text));
-    if (zeichen_.isEmpty()) p.drawText(x, feld_.top() + fm.ascent(), text_);
-    else p.drawGlyphRun(QPointF(x, feld_.top() + fm.ascent()), zeichen_);
+    if (zeichen_.isEmpty()) p.drawText(grundlinie, text_);
+    else p.drawGlyphRun(grundlinie, zeichen_);
 }
 
-void UiNumberView::zeichenSetzen(const QFontMetrics& fm) {
+namespace ui_detail {
+
+// What the characters of numbers look like in one font: each character's
+// glyph and the pixels it covers, and how far it moves the next one on
+// (kerned against the character that follows). Looked up once per font and
+// pair of characters, shared by every field of that font; a live value
+// that changes every half second asks the font for none of it again.
+class Zeichensatz {
+public:
+    explicit Zeichensatz(const QRawFont& schrift) : schrift_(schrift) {}
+
+    struct Zeichen {
+        quint32 glyphe = 0;   // 0: the font lacks it
+        QRectF tinte;         // the pixels it covers, from its origin
+    };
+    // Characters of the plain ASCII range only; others give nullopt.
+    std::optional<Zeichen> zeichen(QChar c) {
+        const char16_t u = c.unicode();
+        if (u < 0x20 || u >= 0x80) return std::nullopt;
+        Eintrag& e = eintraege_[u - 0x20];
+        if (!e.bekannt) {
+            e.bekannt = true;
+            const QList<quint32> g = schrift_.glyphIndexesForString(QString(c));
+            if (g.size() == 1 && g[0] != 0) {
+                e.zeichen.glyphe = g[0];
+                e.zeichen.tinte = schrift_.boundingRect(g[0]);
+            }
+        }
+        return e.zeichen;
+    }
+    // How far a glyph moves the next one on when `danach` follows it (0: none follows).
+    qreal schritt(quint32 glyphe, quint32 danach) {
+        const auto schluessel = (static_cast<quint64>(glyphe) << 32) | danach;
+        auto it = schritte_.find(schluessel);
+        if (it != schritte_.end()) return it->second;
+        QList<quint32> paar{glyphe};
+        if (danach != 0) paar.append(danach);
+        const QList<QPointF> s = schrift_.advancesForGlyphIndexes(paar, QRawFont::KernedAdvances);
+        const qreal x = s.isEmpty() ? 0 : s[0].x();
+        schritte_.emplace(schluessel, x);
+        return x;
+    }
+    const QRawFont& schrift() const { return schrift_; }
+
+private:
+    struct Eintrag {
+        bool bekannt = false;
+        Zeichen zeichen;
+    };
+    QRawFont schrift_;
+    std::array<Eintrag, 0x60> eintraege_{};
+    std::map<quint64, qreal> schritte_;
+};
+
+std::shared_ptr<Zeichensatz> zeichensatzVon(const QFont& font) {
+    static std::map<QString, std::weak_ptr<Zeichensatz>> saetze;
+    const QString schluessel = font.key();
+    auto& eintrag = saetze[schluessel];
+    if (auto z = eintrag.lock()) return z;
+    const QRawFont schrift = QRawFont::fromFont(font);
+    if (!schrift.isValid()) return nullptr;
+    auto z = std::make_shared<Zeichensatz>(schrift);
+    eintrag = z;
+    return z;
+}
+
+}  // namespace ui_detail
+
+void UiNumberView::zeichenSetzen() {
     textBereit_ = true;
-    zeichen_ = QGlyphRun();
     // A number's characters stand side by side as the font places them:
     // their glyphs are taken from the font at once, without the shaping a
     // text of any script needs, which a live value that changes every half
-    // second would pay for twice (measured, then drawn).
-    if (!schrift_.isValid()) schrift_ = QRawFont::fromFont(font());
-    const QList<quint32> glyphen = schrift_.isValid() ? schrift_.glyphIndexesForString(text_) : QList<quint32>();
-    if (glyphen.isEmpty() || glyphen.size() != text_.size() || glyphen.contains(0u)) {
-        // A character the font lacks: the text as any text is drawn.
-        textWidth_ = fm.horizontalAdvance(text_);
+    // second would pay for twice (measured, then drawn). The characters of
+    // plain numbers are looked up in the font once for all fields.
+    if (!zeichensatz_) zeichensatz_ = ui_detail::zeichensatzVon(font());
+    if (!zeichensatz_) {
+        zeichen_.clear();
+        textWidth_ = fontMetrics().horizontalAdvance(text_);
         return;
     }
-    const QList<QPointF> schritte = schrift_.advancesForGlyphIndexes(glyphen, QRawFont::KernedAdvances);
+    QList<quint32> glyphen;
     QList<QPointF> orte;
-    orte.reserve(schritte.size());
+    glyphen.reserve(text_.size());
+    orte.reserve(text_.size());
+    QRectF tinte;
     qreal x = 0;
-    for (const QPointF& s : schritte) {
-        orte.append(QPointF(x, 0));
-        x += s.x();
+    bool bekannt = true;
+    for (qsizetype i = 0; bekannt && i < text_.size(); ++i) {
+        const auto z = zeichensatz_->zeichen(text_[i]);
+        if (!z) bekannt = false;
+        else glyphen.append(z->glyphe);
     }
-    zeichen_.setRawFont(schrift_);
+    const QRawFont& schrift = zeichensatz_->schrift();
+    if (!bekannt) glyphen = schrift.glyphIndexesForString(text_);
+    if (glyphen.isEmpty() || glyphen.size() != text_.size() || glyphen.contains(0u)) {
+        // A character the font lacks: the text as any text is drawn.
+        zeichen_.clear();
+        textWidth_ = fontMetrics().horizontalAdvance(text_);
+        return;
+    }
+    const QList<QPointF> schritte =
+        bekannt ? QList<QPointF>() : schrift.advancesForGlyphIndexes(glyphen, QRawFont::KernedAdvances);
+    for (qsizetype i = 0; i < glyphen.size(); ++i) {
+        orte.append(QPointF(x, 0));
+        const QRectF t = bekannt ? zeichensatz_->zeichen(text_[i])->tinte : schrift.boundingRect(glyphen[i]);
+        tinte |= t.translated(x, 0);
+        x += bekannt ? zeichensatz_->schritt(glyphen[i], i + 1 < glyphen.size() ? glyphen[i + 1] : 0)
+                     : schritte[i].x();
+    }
+    // The pixels the glyphs cover; a glyph placed between two pixels takes
+    // one more on its right.
+    tinte_ = tinte.toAlignedRect().adjusted(0, 0, 1, 0);
+    zeichen_.setRawFont(schrift);
     zeichen_.setGlyphIndexes(glyphen);
     zeichen_.setPositions(orte);
     textWidth_ = qRound(x);
@@ -193,20 +296,94 @@ public:
     // Paints its whole square, the panel's colour around the lamp: a lamp
     // that goes on or off repaints itself alone, not the page behind it.
     explicit LedWidget(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
-    bool on = false;
-    QColor onColor{255, 0, 0};
-    QColor offColor{128, 0, 0};
+
+    bool isOn() const { return on_; }
+    void setOn(bool on) {
+        if (on == on_) return;
+        on_ = on;
+        update();
+    }
+    void setOnColor(const QColor& c) { setColor(1, c); }
+    void setOffColor(const QColor& c) { setColor(0, c); }
 
 protected:
     void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
+        // A lamp shows one of two pictures, drawn once each and then laid
+        // down as they are: a round lamp drawn smooth costs many times the
+        // laying down of its picture, and live values switch lamps on every
+        // refresh.
         const QWidget* hinten = parentWidget() ? parentWidget() : this;
-        p.fillRect(rect(), hinten->palette().brush(hinten->backgroundRole()));
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(Qt::black, 1));
-        p.setBrush(on ? onColor : offColor);
-        int d = std::min(width(), height()) - 2;
-        p.drawEllipse((width() - d) / 2, (height() - d) / 2, d, d);
+        const QBrush grund = hinten->palette().brush(hinten->backgroundRole());
+        Bild& b = bilder_[on_ ? 1 : 0];
+        const qreal dpr = devicePixelRatioF();
+        if (b.pixmap.isNull() || b.pixmap.devicePixelRatio() != dpr || b.grund != grund) {
+            b.grund = grund;
+            b.pixmap = QPixmap(size() * dpr);
+            b.pixmap.setDevicePixelRatio(dpr);
+            QPainter f(&b.pixmap);
+            f.fillRect(rect(), grund);
+            f.setRenderHint(QPainter::Antialiasing);
+            f.setPen(QPen(Qt::black, 1));
+            f.setBrush(b.farbe);
+            int d = std::min(width(), height()) - 2;
+            f.drawEllipse((width() - d) / 2, (height() - d) / 2, d, d);
+        }
+        QPainter p(this);
+        p.drawPixmap(0, 0, b.pixmap);
+    }
+    void resizeEvent(QResizeEvent* e) override {
+        for (Bild& b : bilder_) b.pixmap = QPixmap();
+        QWidget::resizeEvent(e);
+    }
+
+private:
+    struct Bild {
+        QColor farbe;
+        QPixmap pixmap;  // the lamp in that colour on its background
+        QBrush grund;    // the background it was drawn on
+    };
+    void setColor(int welches, const QColor& c) {
+        Bild& b = bilder_[welches];
+        if (b.farbe == c) return;
+        b.farbe = c;
+        b.pixmap = QPixmap();
+        if ((welches == 1) == on_) update();
+    }
+
+    bool on_ = false;
+    Bild bilder_[2] = {{QColor(128, 0, 0), {}, {}}, {QColor(255, 0, 0), {}, {}}};  // off, on
+};
+
+// A box or a line of a panel, drawn as a sunken frame. A line (a box two
+// pixels wide or high and longer than that) is covered whole by its frame,
+// every pixel of it, and says so: a control it crosses (a lamp a line leads
+// into) is then painted alone when it changes, instead of with the page and
+// every box behind it. A smaller box leaves a pixel of it to what lies
+// behind.
+class Decoration : public QFrame {
+public:
+    explicit Decoration(QWidget* parent) : QFrame(parent) { setFrameShown(true); }
+    void setFrameShown(bool shown) {
+        setFrameStyle(shown ? QFrame::Box | QFrame::Sunken : QFrame::NoFrame);
+        deckendPruefen();
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* e) override {
+        QFrame::resizeEvent(e);
+        deckendPruefen();
+    }
+    void changeEvent(QEvent* e) override {
+        QFrame::changeEvent(e);
+        if (e->type() == QEvent::StyleChange) deckendPruefen();
+    }
+
+private:
+    void deckendPruefen() {
+        const bool linie = frameStyle() == (QFrame::Box | QFrame::Sunken) && lineWidth() == 1 &&
+                           midLineWidth() == 0 && styleSheet().isEmpty() &&
+                           ((width() == 2 && height() > 2) || (height() == 2 && width() > 2));
+        if (testAttribute(Qt::WA_OpaquePaintEvent) != linie) setAttribute(Qt::WA_OpaquePaintEvent, linie);
     }
 };
 
@@ -674,11 +851,7 @@ QWidget* buildWidget(UiKind kind, QWidget* parent, const std::string& caption, i
         l->setScaledContents(true);
         return l;
     }
-    case UI_DECORATION: {
-        auto* f = new QFrame(parent);
-        f->setFrameStyle(QFrame::Box | QFrame::Sunken);
-        return f;
-    }
+    case UI_DECORATION: return new Decoration(parent);
     case UI_TAB: return new QTabWidget(parent);
     case UI_TABLE: return newTable(parent);
     case UI_CHECK_LIST: return new QListWidget(parent);
@@ -824,7 +997,7 @@ int createControl(int panelId, int id, UiKind kind, const std::string& caption, 
         c.w->show();
         if (c.label) c.label->show();
     }
-    auto& stored = p->controls[id] = std::move(c);
+    auto& stored = p->nimm(id, std::move(c));
     placeLabel(stored);
     if (stored.kind == UI_SLIDE) showSlide(stored);
     wireControl(panelId, stored);
@@ -894,7 +1067,7 @@ int uiDiscardControl(int panel, int ctl) {
     killLater(c->w.data(), {panel});
     killLater(c->label.data(), {panel});
     killLater(c->timer.data(), {panel});
-    p->controls.erase(ctl);
+    p->entferne(ctl);
     return UI_OK;
 }
 
@@ -1014,10 +1187,7 @@ int uiSetInt(int panel, int ctl, int v) {
         return UI_OK;
     }
     case UI_LED: {
-        auto* l = static_cast<LedWidget*>(w);
-        if (l->on == (v != 0)) return UI_OK;
-        l->on = v != 0;
-        l->update();
+        static_cast<LedWidget*>(w)->setOn(v != 0);
         return UI_OK;
     }
     case UI_PROGRESS_BAR: {
@@ -1070,7 +1240,7 @@ int uiGetInt(int panel, int ctl, int* v) {
         *v = static_cast<QAbstractButton*>(w)->isChecked() ? 1 : 0;
         return UI_OK;
     case UI_LED:
-        *v = static_cast<LedWidget*>(w)->on ? 1 : 0;
+        *v = static_cast<LedWidget*>(w)->isOn() ? 1 : 0;
         return UI_OK;
     case UI_PROGRESS_BAR:
         *v = static_cast<PacedBar*>(w)->wanted();
@@ -1371,8 +1541,7 @@ int uiSetOnColor(int panel, int ctl, int rgb) {
     if (int e = lookup(panel, ctl, nullptr, &c); e) return e;
     c->onColor = rgb;
     if (c->kind == UI_LED) {
-        static_cast<LedWidget*>(c->w.data())->onColor = rgbColor(rgb);
-        c->w->update();
+        static_cast<LedWidget*>(c->w.data())->setOnColor(rgbColor(rgb));
     } else if (c->kind == UI_TOGGLE) {
         applyStyle(*c);
     } else {
@@ -1386,8 +1555,7 @@ int uiSetOffColor(int panel, int ctl, int rgb) {
     if (int e = lookup(panel, ctl, nullptr, &c); e) return e;
     c->offColor = rgb;
     if (c->kind != UI_LED) return UI_ERR_KIND;
-    static_cast<LedWidget*>(c->w.data())->offColor = rgbColor(rgb);
-    c->w->update();
+    static_cast<LedWidget*>(c->w.data())->setOffColor(rgbColor(rgb));
     return UI_OK;
 }
 
@@ -1581,7 +1749,7 @@ int uiSetFrameVisible(int panel, int ctl, bool visible) {
     if (int e = lookup(panel, ctl, nullptr, &c); e) return e;
     c->frame = visible;
     if (c->kind == UI_STRING) static_cast<QLineEdit*>(c->w.data())->setFrame(visible);
-    else if (c->kind == UI_DECORATION) static_cast<QFrame*>(c->w.data())->setFrameStyle(visible ? QFrame::Box | QFrame::Sunken : QFrame::NoFrame);
+    else if (c->kind == UI_DECORATION) static_cast<Decoration*>(c->w.data())->setFrameShown(visible);
     else applyStyle(*c);
     return UI_OK;
 }

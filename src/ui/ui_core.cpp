@@ -289,10 +289,25 @@ void PanelWindow::resizeEvent(QResizeEvent* e) {
     if (panel(id_)) dispatch(UiEvent{id_, 0, UI_EVENT_RESIZE, 0, 0});
 }
 
+namespace {
+// The panel looked up last: the calls that refresh a window's controls ask
+// for the same panel one after the other.
+int g_letztesPanelId = 0;
+PanelRec* g_letztesPanel = nullptr;
+
+void vergissLetztesPanel() {
+    g_letztesPanelId = 0;
+    g_letztesPanel = nullptr;
+}
+}  // namespace
+
 PanelRec* panel(int id) {
+    if (id != 0 && id == g_letztesPanelId) return g_letztesPanel->w ? g_letztesPanel : nullptr;
     auto it = g_panels.find(id);
-    if (it == g_panels.end() || !it->second->w) return nullptr;
-    return it->second.get();
+    if (it == g_panels.end()) return nullptr;
+    g_letztesPanelId = id;
+    g_letztesPanel = it->second.get();
+    return it->second->w ? it->second.get() : nullptr;
 }
 
 double zoomOf(int id) {
@@ -339,20 +354,38 @@ void applyPanelFont(PanelRec& p) {
     p.w->content()->setFont(f);
 }
 
+ControlRec* PanelRec::finde(int c) {
+    if (c > 0 && static_cast<std::size_t>(c) < nachId.size()) return nachId[static_cast<std::size_t>(c)];
+    auto it = controls.find(c);
+    return it == controls.end() ? nullptr : &it->second;
+}
+
+ControlRec& PanelRec::nimm(int c, ControlRec&& rec) {
+    ControlRec& stored = controls[c] = std::move(rec);
+    if (c > 0 && c < kNachIdBis) {
+        if (nachId.size() <= static_cast<std::size_t>(c)) nachId.resize(static_cast<std::size_t>(c) + 1, nullptr);
+        nachId[static_cast<std::size_t>(c)] = &stored;
+    }
+    return stored;
+}
+
+void PanelRec::entferne(int c) {
+    if (c > 0 && static_cast<std::size_t>(c) < nachId.size()) nachId[static_cast<std::size_t>(c)] = nullptr;
+    controls.erase(c);
+}
+
 ControlRec* control(int p, int c) {
     PanelRec* pr = panel(p);
-    if (!pr) return nullptr;
-    auto it = pr->controls.find(c);
-    return it == pr->controls.end() ? nullptr : &it->second;
+    return pr ? pr->finde(c) : nullptr;
 }
 
 int lookup(int p, int c, PanelRec** pp, ControlRec** cp) {
     PanelRec* pr = panel(p);
     if (!pr) return UI_ERR_PANEL;
-    auto it = pr->controls.find(c);
-    if (it == pr->controls.end()) return UI_ERR_CONTROL;
+    ControlRec* r = pr->finde(c);
+    if (!r) return UI_ERR_CONTROL;
     if (pp) *pp = pr;
-    *cp = &it->second;
+    *cp = r;
     return UI_OK;
 }
 
@@ -479,6 +512,7 @@ void discardAllPanels() {
         if (rec->parent == 0) ids.push_back(id);
     for (int id : ids) uiDiscardPanel(id);
     g_panels.clear();
+    vergissLetztesPanel();
     g_popups.clear();
     g_queue.clear();
     g_pins.clear();
@@ -564,6 +598,7 @@ int uiDiscardPanel(int id) {
     discardPanelMenus(id);
     forgetPopup(id);
     if (g_activePanel == id) g_activePanel = 0;
+    if (id == g_letztesPanelId) vergissLetztesPanel();
     auto node = g_panels.extract(id);
     std::unique_ptr<PanelRec> rec = std::move(node.mapped());
     for (auto& [cid, c] : rec->controls)

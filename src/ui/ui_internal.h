@@ -148,6 +148,19 @@ struct PanelRec {
     bool fitted = false;                  // fitted to the screen once (uiFitPanelToScreen)
     double fitMinZoom = 1.0;              // with this least zoom
     int defaultButton = 0;                // the button Return presses (uiSetDefaultButton)
+
+    // A control by its id (nullptr for none). The controls of a panel are
+    // found through a table by id as well as through the map, which keeps
+    // them in the order of their ids: a window that refreshes its live
+    // values looks up a hundred of them twice a second.
+    ControlRec* finde(int c);
+    // Takes a control in under its id (in place of one it had) and gives it back.
+    ControlRec& nimm(int c, ControlRec&& rec);
+    void entferne(int c);
+
+private:
+    static constexpr int kNachIdBis = 1 << 16;  // ids the table holds; others are found in the map alone
+    std::vector<ControlRec*> nachId;
 };
 
 PanelRec* panel(int id);

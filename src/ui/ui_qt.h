@@ -5,12 +5,16 @@
 
 #include <QGlyphRun>
 #include <QPixmap>
-#include <QRawFont>
 #include <QRect>
 #include <QString>
 #include <QWidget>
 
+#include <memory>
 #include <optional>
+
+namespace ui_detail {
+class Zeichensatz;
+}
 
 class QFontMetrics;
 class QStyleOptionSpinBox;
@@ -41,20 +45,22 @@ protected:
 
 private:
     void options(QStyleOptionSpinBox& opt) const;
-    void zeichenSetzen(const QFontMetrics& fm);
+    void zeichenSetzen();
     struct Gezeigt {
         double wert;
         int stellen;
     };
     QString text_;
     std::optional<Gezeigt> gezeigt_;  // the number text_ shows, when it shows one
-    QRawFont schrift_;                // the field's font, for its glyphs
+    std::shared_ptr<ui_detail::Zeichensatz> zeichensatz_;  // its font's glyphs, shared with other fields
     QGlyphRun zeichen_;               // text_'s glyphs in place (empty: drawn as text)
     bool textBereit_ = false;         // zeichen_ and textWidth_ are text_'s
     int textWidth_ = 0;               // of text_, in pixels
+    QRect tinte_;                     // the pixels zeichen_ touches, from its origin
     Qt::Alignment alignment_ = Qt::AlignLeft;
     QPixmap flaeche_;      // the field without its text
     QRect feld_;           // where the text goes
+    int grundlinie_ = 0;   // the text's baseline
 };
 
 // The window of a panel (nullptr for an unknown panel).

@@ -3,6 +3,7 @@
 #include "ui/ui.h"
 #include "common/window_helpers.h"
 #include "ui/ui_qt.h"
+#include "ui/ui_screen.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -13,6 +14,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QProgressBar>
 #include <QScrollBar>
@@ -114,6 +116,7 @@ TEST_F(UiLayer, ControlsFromADefinitionKeepTheirConstants) {
         {5, UI_NUMERIC, 20, 20, 0, 80, "Value", UI_MODE_NORMAL, 7},
         {9, UI_TEXT_MSG, 60, 20, 0, 0, "Hello"},
         {12, UI_LED, 90, 20, 0, 0, "Lamp", UI_MODE_INDICATOR, 1},
+        {70000, UI_NUMERIC, 150, 20, 0, 80, "Far", UI_MODE_NORMAL, 3},
     };
     const UiPanelDef def{"Loaded", -1, -1, 200, 300, controls};
     const int p = uiLoadPanel(0, def);
@@ -130,8 +133,19 @@ TEST_F(UiLayer, ControlsFromADefinitionKeepTheirConstants) {
     uiResetToDefault(p, 0);
     uiGetInt(p, 5, &v);
     EXPECT_EQ(v, 7);
+    // A constant however high is the control's own, and a discarded
+    // control's constant names nothing any more.
+    EXPECT_EQ(uiGetInt(p, 70000, &v), UI_OK);
+    EXPECT_EQ(v, 3);
+    EXPECT_EQ(uiGetInt(p, 69999, &v), UI_ERR_CONTROL);
+    EXPECT_EQ(uiDiscardControl(p, 12), UI_OK);
+    EXPECT_EQ(uiSetInt(p, 12, 1), UI_ERR_CONTROL);
+    EXPECT_FALSE(uiControlExists(p, 12));
+    EXPECT_EQ(uiGetInt(p, 5, &v), UI_OK);
     // Controls added at run time get ids above the definition's.
-    EXPECT_GT(uiNewControl(p, UI_STRING, "", 120, 20), 12);
+    const int neu = uiNewControl(p, UI_STRING, "", 120, 20);
+    EXPECT_GT(neu, 70000);
+    EXPECT_EQ(uiSetText(p, neu, "x"), UI_OK);
     EXPECT_EQ(uiGetPanelTitle(p), "Loaded");
     EXPECT_EQ(uiDiscardPanel(p), UI_OK);
     EXPECT_FALSE(uiPanelExists(p));
@@ -452,6 +466,175 @@ TEST_F(UiLayer, AShownNumberRepaintsItselfAlone) {
     uiGetDouble(p, 5, &v);
     EXPECT_DOUBLE_EQ(v, 7.5);
     uiDiscardPanel(p);
+}
+
+// A shown number stays inside the place of its text, however long it is
+// and wherever it is aligned: the field's frame and the panel around it look
+// as they do with a number that fits.
+TEST_F(UiLayer, AShownNumberStaysInsideItsField) {
+    static const UiControlDef controls[] = {{5, UI_NUMERIC, 20, 20, 20, 50, "", UI_MODE_INDICATOR}};
+    const UiPanelDef def{"Shown", -1, -1, 100, 200, controls};
+    const int p = uiLoadPanel(0, def);
+    ASSERT_GT(p, 0);
+    uiSetNumericDouble(p, 5, true);
+    uiSetPrecision(p, 5, 3);
+    uiDisplayPanel(p);
+    auto* feld = qobject_cast<UiNumberView*>(uiControlWidget(p, 5));
+    ASSERT_NE(feld, nullptr);
+    const QRect text = feld->textRect();
+    for (int justify = 0; justify < 3; ++justify) {
+        uiSetJustify(p, 5, justify);
+        uiSetDouble(p, 5, 1.0);
+        const QImage kurz = feld->grab().toImage();
+        for (double v : {-2147483.648, 88888888.888, 1.0, -0.5}) {
+            uiSetDouble(p, 5, v);
+            const QImage bild = feld->grab().toImage();
+            ASSERT_EQ(bild.size(), kurz.size());
+            int anders = 0;
+            for (int y = 0; y < bild.height(); ++y)
+                for (int x = 0; x < bild.width(); ++x)
+                    if (!text.contains(x, y) && bild.pixel(x, y) != kurz.pixel(x, y)) ++anders;
+            EXPECT_EQ(anders, 0) << "justify " << justify << ", value " << v;
+        }
+    }
+    uiDiscardPanel(p);
+}
+
+// A shown number looks the same whatever the field showed before, in any
+// language, and after the panel's font has changed as in a field made with
+// that font: the characters of numbers are looked up once per font and
+// shared by the fields.
+TEST_F(UiLayer, AShownNumberLooksAlikeWhateverItShowedBefore) {
+    static const UiControlDef controls[] = {
+        {5, UI_NUMERIC, 20, 20, 24, 110, "", UI_MODE_INDICATOR},
+        {6, UI_NUMERIC, 60, 20, 24, 110, "", UI_MODE_INDICATOR},
+    };
+    const UiPanelDef def{"Shown", -1, -1, 120, 200, controls};
+    auto laden = [&](double zoom) {
+        const int p = uiLoadPanel(0, def);
+        for (int c : {5, 6}) {
+            uiSetNumericDouble(p, c, true);
+            uiSetPrecision(p, c, 3);
+        }
+        uiDisplayPanel(p);
+        uiSetPanelZoom(p, zoom);
+        return p;
+    };
+    auto bild = [](int p, int c) { return uiControlWidget(p, c)->grab().toImage(); };
+    const int p = laden(1.0);
+    ASSERT_GT(p, 0);
+    struct Fall {
+        const char* sprache;
+        double wert;
+    };
+    const Fall faelle[] = {{"C", -1234.567}, {"C", 7.125}, {"de_DE", 0.0}, {"de_DE", -88.8},
+                           {"fr_FR", 10.01}, {"sv_SE", -1.5}, {"C", 47.147}};
+    const double vorher[] = {-9999.999, 1.111, 77.07, -0.001};
+    for (const Fall& f : faelle) {
+        for (int c : {5, 6}) uiControlWidget(p, c)->setLocale(QLocale(QString::fromLatin1(f.sprache)));
+        for (double w : vorher) uiSetDouble(p, 5, w);
+        uiSetDouble(p, 5, f.wert);
+        uiSetDouble(p, 6, f.wert);
+        std::string a, b;
+        uiGetText(p, 5, &a);
+        uiGetText(p, 6, &b);
+        EXPECT_EQ(a, b);
+        EXPECT_EQ(bild(p, 5), bild(p, 6)) << f.sprache << " " << a;
+    }
+    // The font changes with the zoom: the field takes its new glyphs.
+    for (int c : {5, 6}) uiControlWidget(p, c)->setLocale(QLocale::c());
+    uiSetDouble(p, 5, 314.159);
+    ASSERT_FALSE(bild(p, 5).isNull());
+    uiSetPanelZoom(p, 0.8);
+    uiSetDouble(p, 5, 2718.282);
+    const int q = laden(0.8);
+    ASSERT_GT(q, 0);
+    uiControlWidget(q, 5)->setLocale(QLocale::c());
+    uiSetDouble(q, 5, 2718.282);
+    ASSERT_EQ(uiControlWidget(p, 5)->font(), uiControlWidget(q, 5)->font());
+    ASSERT_EQ(uiControlWidget(p, 5)->size(), uiControlWidget(q, 5)->size());
+    EXPECT_EQ(bild(p, 5), bild(q, 5));
+    uiDiscardPanel(q);
+    uiDiscardPanel(p);
+}
+
+// A line of a panel that tells the window it covers its whole rectangle
+// paints every pixel of it (nothing behind it is painted where it lies);
+// boxes, lines without their frame and lines with a colour of their own
+// leave that to what lies behind them.
+TEST_F(UiLayer, ALineThatCoversItsPlacePaintsEveryPixelOfIt) {
+    struct Fall {
+        int h, w;
+        bool rahmen = true;
+        int farbe = -1;
+    };
+    std::vector<Fall> faelle;
+    for (int n = 1; n <= 40; ++n) faelle.push_back({2, n}), faelle.push_back({n, 2}), faelle.push_back({1, n});
+    faelle.push_back({2, 30, false});
+    faelle.push_back({2, 30, true, 0x00FF00});
+    faelle.push_back({20, 30});
+    int deckend = 0;
+    for (double zoom : {1.0, 0.9, 0.75}) {
+        const int p = uiNewPanel(0, "Lines", 10, 10, 200, 200);
+        ASSERT_GT(p, 0);
+        uiSetPanelZoom(p, zoom);
+        std::vector<int> ids;
+        for (const Fall& f : faelle) {
+            const int c = uiNewControl(p, UI_DECORATION, "", 10, 10, f.h, f.w);
+            ASSERT_GT(c, 0);
+            ids.push_back(c);
+            if (!f.rahmen) uiSetFrameVisible(p, c, false);
+            if (f.farbe >= 0) uiSetBackColor(p, c, f.farbe);
+        }
+        uiDisplayPanel(p);
+        for (std::size_t i = 0; i < faelle.size(); ++i) {
+            const Fall& f = faelle[i];
+            QWidget* w = uiControlWidget(p, ids[i]);
+            ASSERT_NE(w, nullptr);
+            const bool sagtDeckend = w->testAttribute(Qt::WA_OpaquePaintEvent);
+            if (!f.rahmen || f.farbe >= 0 || (f.h > 2 && f.w > 2)) {
+                EXPECT_FALSE(sagtDeckend) << f.h << "x" << f.w;
+            }
+            if (!sagtDeckend) continue;
+            ++deckend;
+            QImage bild(w->size(), QImage::Format_ARGB32_Premultiplied);
+            bild.fill(Qt::magenta);
+            w->render(&bild, QPoint(), QRegion(), QWidget::RenderFlags());
+            int offen = 0;
+            for (int y = 0; y < bild.height(); ++y)
+                for (int x = 0; x < bild.width(); ++x) offen += bild.pixelColor(x, y) == QColor(Qt::magenta);
+            EXPECT_EQ(offen, 0) << f.h << "x" << f.w << " at zoom " << zoom << ", " << w->width() << "x" << w->height();
+        }
+        uiDiscardPanel(p);
+    }
+    EXPECT_GT(deckend, 0) << "lines of two pixels cover their place";
+}
+
+// A lamp shows the colour of its state as last set, on the panel's
+// background as it is now: colours and background set after it was painted
+// change what it shows.
+TEST_F(UiLayer, ALampShowsTheColoursAndBackgroundAsSetLast) {
+    const int lampe = uiNewControl(panel, UI_LED, "", 20, 20, 20, 20);
+    ASSERT_GT(lampe, 0);
+    uiSetOnColor(panel, lampe, 0x20C020);
+    uiSetOffColor(panel, lampe, 0x306030);
+    uiDisplayPanel(panel);
+    QWidget* w = uiControlWidget(panel, lampe);
+    auto mitte = [&] { return w->grab().toImage().pixelColor(w->width() / 2, w->height() / 2); };
+    auto ecke = [&] { return w->grab().toImage().pixelColor(0, 0); };
+    EXPECT_EQ(mitte(), QColor(0x30, 0x60, 0x30));
+    uiSetInt(panel, lampe, 1);
+    EXPECT_EQ(mitte(), QColor(0x20, 0xC0, 0x20));
+    uiSetOnColor(panel, lampe, 0xE02020);
+    EXPECT_EQ(mitte(), QColor(0xE0, 0x20, 0x20));
+    uiSetInt(panel, lampe, 0);
+    uiSetOffColor(panel, lampe, 0x602020);
+    EXPECT_EQ(mitte(), QColor(0x60, 0x20, 0x20));
+    uiSetPanelBackground(panel, 0x123456);
+    EXPECT_EQ(ecke(), QColor(0x12, 0x34, 0x56));
+    uiSetInt(panel, lampe, 1);
+    EXPECT_EQ(ecke(), QColor(0x12, 0x34, 0x56));
+    EXPECT_EQ(mitte(), QColor(0xE0, 0x20, 0x20));
 }
 
 TEST_F(UiLayer, ClickedButtonsCommitTheirNewValue) {

@@ -77,6 +77,20 @@ start_x() {
   read -r display <"$fifo"
 }
 
+# The port path the simulated module (process $1) prints first into its log
+# ($2); empty when it ended without one. It takes what a busy machine needs.
+sim_port() {
+  local pid="$1" log="$2" port=""
+  while :; do
+    port="$(grep -o -m1 '/dev/pts/[0-9]*' "$log" || true)"
+    if [ -n "$port" ] || ! kill -0 "$pid" 2>/dev/null; then break; fi
+    sleep 0.1
+  done
+  # (A port printed just before the end is taken.)
+  [ -n "$port" ] || port="$(grep -o -m1 '/dev/pts/[0-9]*' "$log" || true)"
+  echo "$port"
+}
+
 # Each mode runs on a screen of its own; the off-line starts on two small ones.
 runs=()
 for mode in "${modes[@]}"; do
@@ -95,6 +109,8 @@ for run in "${runs[@]}"; do
   export DISPLAY=":$display"
   openbox --sm-disable >"$dir/wm.log" 2>&1 &
   pids+=($!)
+  # The driver waits for the window manager as long as it runs.
+  export ORVA_SMOKE_WM_PID=$!
 
   args=()
   exits=()
@@ -108,12 +124,7 @@ for run in "${runs[@]}"; do
       "$bin/orva-sim" ZT4 2 --card 3 >"$dir/sim.log" 2>&1 &
       sim=$!
       pids+=($sim)
-      port=""
-      for _ in $(seq 600); do
-        port="$(grep -o -m1 '/dev/pts/[0-9]*' "$dir/sim.log" || true)"
-        [ -n "$port" ] && break
-        sleep 0.1
-      done
+      port="$(sim_port "$sim" "$dir/sim.log")"
       if [ -z "$port" ] || ! XDG_DATA_HOME="$dir/batch" QT_QPA_PLATFORM=offscreen \
           ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:log_path=$dir/asan" \
           UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=0:log_path=$dir/ubsan" \
@@ -144,13 +155,7 @@ for run in "${runs[@]}"; do
       [ "$mode" = exits ] && exits=(--exits "${ORVA_SMOKE_EXITS:-20}")
       "$bin/orva-sim" "${module[@]}" >"$dir/sim.log" 2>&1 &
       pids+=($!)
-      # The simulated module prints its port path first.
-      port=""
-      for _ in $(seq 600); do
-        port="$(grep -o -m1 '/dev/pts/[0-9]*' "$dir/sim.log" || true)"
-        [ -n "$port" ] && break
-        sleep 0.1
-      done
+      port="$(sim_port "$!" "$dir/sim.log")"
       if [ -z "$port" ]; then echo "FAULT: the simulated module did not start" >&2; failed=1; continue; fi
       args=("$port")
       # A pseudo-terminal is no port the system lists: the port setting adds it.

@@ -4,14 +4,26 @@ through the X server (xdotool), and watches it: scripts/gui-smoke.sh starts
 the X server, the window manager, the simulated module and this driver.
 
 The program tells where its windows, menus and buttons are through its window
-trace (ORVA_UI_TRACE): every wait here is for a record of it, and a limit only
-catches a hang. The key Pause asks the program for a "sync" record listing its
-open windows once everything sent before is handled.
+trace (ORVA_UI_TRACE): every wait here is for a record of it. A sync request (an
+X client message to one of its windows, which the X server delivers behind the
+input sent before) asks the program for a "sync" record listing its open windows
+once everything sent before is handled.
+
+A slow machine is no hang: while a wait goes on, the program is asked whether it
+still serves its events (a probe, an X client message too, which it answers as
+soon as its event loop turns). Only a probe left unanswered for ORVA_SMOKE_HANG seconds
+calls the program hung; a program that answers may take as long as the machine
+needs, up to ORVA_SMOKE_PATIENCE seconds for one step, which only a step that
+never comes reaches. A window the window manager has not framed yet is waited
+for while the window manager runs; a window that went before it was framed (a
+short-lived one) is no fault.
 
 Exit code 0 when the run went through and the program ended by itself with
 code 0; 1 with the list of faults otherwise."""
 
 import argparse
+import ctypes
+import ctypes.util
 import os
 import re
 import struct
@@ -20,7 +32,11 @@ import sys
 import time
 import zlib
 
-HANG = float(os.environ.get("ORVA_SMOKE_HANG", "60"))  # seconds; only catches a hang
+# A probe unanswered this long: the program no longer serves its events.
+HANG = float(os.environ.get("ORVA_SMOKE_HANG", "120"))
+# A step that does not come this long although the program answers its probes.
+PATIENCE = float(os.environ.get("ORVA_SMOKE_PATIENCE", "600"))
+PROBE_EVERY = 2.0  # seconds between probes while a wait goes on
 
 EXIT_TEXTS = {"Beenden", "Exit", "Quitter"}
 NEW_TEXTS = {"Neu", "New", "Nouveau"}
@@ -92,6 +108,71 @@ def clean(text):
     return text.replace("&", "").strip()
 
 
+class XRequests:
+    """A connection of the driver's own to the X server, for its requests to
+    the program: X client messages (format 32: 0x4F525641, the kind, the
+    token), which the server delivers behind the input other clients (xdotool)
+    sent before, to the program that made the window, whichever window has the
+    focus. Sent with Xlib through ctypes; an error (the window went) is noted,
+    not fatal."""
+    PROBE = 1
+    SYNC = 2
+    _instance = None
+
+    class ClientMessage(ctypes.Structure):
+        _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                    ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                    ("format", ctypes.c_int), ("data", ctypes.c_long * 5),
+                    ("pad", ctypes.c_long * 24)]   # an XEvent is 24 longs; this is more than enough
+
+    @classmethod
+    def get(cls):
+        if cls._instance is None:
+            cls._instance = cls()
+        return cls._instance
+
+    def __init__(self):
+        x = ctypes.CDLL(ctypes.util.find_library("X11") or "libX11.so.6")
+        x.XOpenDisplay.restype = ctypes.c_void_p
+        x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        x.XInternAtom.restype = ctypes.c_ulong
+        x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+        x.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
+        x.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+        handler_type = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)
+        x.XSetErrorHandler.argtypes = [handler_type]
+        self.x = x
+        self.dpy = x.XOpenDisplay(None)
+        if not self.dpy:
+            raise Failure("no connection to the X server")
+        self.errors = 0
+
+        def on_error(_dpy, _event):
+            self.errors += 1
+            return 0
+        self._handler = handler_type(on_error)   # kept: Xlib calls it later
+        x.XSetErrorHandler(self._handler)
+        self.atom = x.XInternAtom(self.dpy, b"_ORVA_UI_REQUEST", 0)
+
+    def send(self, xid, kind, token):
+        """True when the window took the message (it still existed)."""
+        ev = self.ClientMessage()
+        ev.type = 33   # ClientMessage
+        ev.send_event = 1
+        ev.display = self.dpy
+        ev.window = int(xid)
+        ev.message_type = self.atom
+        ev.format = 32
+        ev.data[0] = 0x4F525641
+        ev.data[1] = kind
+        ev.data[2] = token
+        self.errors = 0
+        # No event mask: the event goes to the client that made the window.
+        sent = self.x.XSendEvent(self.dpy, int(xid), 0, 0, ctypes.byref(ev))
+        self.x.XSync(self.dpy, 0)
+        return sent != 0 and self.errors == 0
+
+
 class Program:
     """The program under test, its trace and the X display."""
 
@@ -112,6 +193,18 @@ class Program:
         self.faults = []
         self.steps = 0
         self.focus = "0"
+        self.x = XRequests.get()
+        self.tokens = 0            # probes and syncs asked for, numbered together
+        self.probe_out = None      # (token, time sent) of the probe awaiting its answer
+        self.probe_answered = 0    # the highest token a probe answer named
+        self.last_answer = time.monotonic()
+        self.slowest_probe = 0.0
+        # Windows the trace has shown, in the order of their last showing, and
+        # those it has hidden since.
+        self.shown = {}
+        self.hidden = set()
+        self.menubars = set()
+        self.wm_pid = int(os.environ.get("ORVA_SMOKE_WM_PID", "0") or 0)
 
     # ----------------------------------------------------------------- trace
     # The trace in blocks: a record that opens one (window show|now,
@@ -132,6 +225,20 @@ class Program:
             self.feed(line.split("\t"))
 
     def feed(self, r):
+        if r[0] == "probe":
+            if len(r) > 1 and r[1].isdigit():
+                self.probe_answered = max(self.probe_answered, int(r[1]))
+            return
+        if r[0] == "window" and len(r) > 2:
+            if r[1] in ("show", "now"):
+                self.shown.pop(r[2], None)
+                self.shown[r[2]] = True
+                self.hidden.discard(r[2])
+            elif r[1] == "hide":
+                self.shown.pop(r[2], None)
+                self.hidden.add(r[2])
+        if r[0] == "menubar-begin" and len(r) > 1:
+            self.menubars.add(r[1])
         if r[0] == "end":
             if self.stack:
                 self.blocks.append(self.stack.pop())
@@ -144,18 +251,62 @@ class Program:
             self.blocks.append({"head": r, "body": []})
 
     def wait(self, what, pred):
-        """Waits until pred() holds (looking at the trace again and again)."""
+        """Waits until pred() holds (looking at the trace again and again) for
+        as long as the program serves its events."""
         start = time.monotonic()
         while True:
             self.poll()
             got = pred()
             if got:
                 return got
-            if self.proc.poll() is not None:
-                raise Failure(f"the program ended (code {self.proc.returncode}) while waiting for {what}")
-            if time.monotonic() - start > HANG:
-                raise Failure(f"no answer within {HANG:.0f} s while waiting for {what}: the program hangs")
+            self.watch(what, start)
             time.sleep(0.05)
+
+    # ------------------------------------------------------------ watchdog
+
+    def windows(self):
+        """The program's X windows a request can go to: those with a menu bar
+        first (the main window lives longest), then the others shown, the last
+        shown first, then those hidden."""
+        known = list(self.shown)
+        return ([x for x in known if x in self.menubars] + [x for x in reversed(known) if x not in self.menubars]
+                + [x for x in self.hidden if x not in known])
+
+    def request(self, kind):
+        """Sends a request (PROBE or SYNC) with a new token to a window of the
+        program; the token, or None while no window took it (the program has
+        none yet, or those known went)."""
+        self.tokens += 1
+        for xid in self.windows():
+            if self.x.send(xid, kind, self.tokens):
+                return self.tokens
+        return None
+
+    def probe(self):
+        token = self.request(XRequests.PROBE)
+        if token is not None:
+            self.probe_out = (token, time.monotonic())
+
+    def watch(self, what, since):
+        """Between two looks of a wait: the program must still run and serve
+        its events; what the wait waits for may take as long as the machine
+        needs, up to PATIENCE."""
+        if self.proc.poll() is not None:
+            raise Failure(f"the program ended (code {self.proc.returncode}) while waiting for {what}")
+        now = time.monotonic()
+        if self.probe_out:
+            token, sent = self.probe_out
+            if self.probe_answered >= token:
+                self.slowest_probe = max(self.slowest_probe, now - sent)
+                self.probe_out = None
+                self.last_answer = now
+            elif now - sent > HANG:
+                raise Failure(f"the program does not serve its events: it answered no probe within {HANG:.0f} s "
+                              f"while waiting for {what}: it hangs")
+        if not self.probe_out and now - self.last_answer >= PROBE_EVERY:
+            self.probe()
+        if now - since > PATIENCE:
+            raise Failure(f"{what} did not come within {PATIENCE:.0f} s, though the program serves its events")
 
     def find(self, mark, match, last=True):
         """The last (or first) complete block after mark that matches."""
@@ -173,22 +324,42 @@ class Program:
     # ------------------------------------------------------------------- input
 
     def xdo(self, *a):
-        if self.args.verbose and a[:2] != ("key", "Pause"):
+        if self.args.verbose:
             print("    xdotool " + " ".join(str(x) for x in a), flush=True)
         subprocess.run(["xdotool"] + [str(x) for x in a], check=True)
 
     def managed(self, xid):
         """Waits until the window manager has framed and placed the window (it
-        sets the frame's extents then); clicks before would miss."""
+        sets the frame's extents then); clicks before would miss. False when
+        the window went before it was framed (a short-lived window, which a
+        busy window manager never got to): there is nothing to click then."""
         def framed():
+            if xid in self.hidden:
+                return "gone"
             r = subprocess.run(["xprop", "-id", str(xid), "_NET_FRAME_EXTENTS"], capture_output=True, text=True)
-            return r.returncode == 0 and "=" in r.stdout
-        self.wait(f"the window manager to frame window {xid}", framed)
+            if r.returncode != 0:
+                return "gone"
+            if "=" in r.stdout:
+                return "framed"
+            if self.wm_pid and not os.path.exists(f"/proc/{self.wm_pid}"):
+                raise Failure(f"the window manager ended before it framed window {xid}")
+            return None
+        got = self.wait(f"the window manager to frame window {xid}", framed)
+        if got == "gone":
+            self.note(f"window {xid} went before the window manager framed it")
+        return got == "framed"
 
     def click(self, xid, x, y, button=1, menu=False):
-        if not menu:
-            self.managed(xid)
-        self.xdo("mousemove", "--window", xid, x, y)
+        if not menu and not self.managed(xid):
+            return
+        if self.args.verbose:
+            print(f"    xdotool mousemove --window {xid} {x} {y}", flush=True)
+        if subprocess.run(["xdotool", "mousemove", "--window", str(xid), str(x), str(y)]).returncode != 0:
+            # A window that went meanwhile (a short-lived one) takes no click.
+            if subprocess.run(["xprop", "-id", str(xid), "WM_NAME"], capture_output=True).returncode != 0:
+                self.note(f"window {xid} went before the pointer reached it")
+                return
+            raise Failure(f"xdotool could not move the pointer onto window {xid}")
         if menu:
             self.xdo("click", button)
             return
@@ -216,27 +387,16 @@ class Program:
         return max(xids, key=lambda x: last.get(x, -1))
 
     def sync(self, what="sync"):
-        """Open windows (xid -> (title, modal)) once all input sent so far is handled.
-        The key goes to the window with the focus; a window that never takes the
-        focus would swallow it, so it is sent again while no record comes."""
+        """Open windows (xid -> (title, modal)) once all input sent so far is handled."""
         mark = len(self.blocks)
-        tries = 0
-        while True:
-            self.key("Pause")
-            start = time.monotonic()
-            while time.monotonic() - start < 5:
-                self.poll()
-                b = self.find(mark, lambda h: h[0] == "sync", last=False)
-                if b:
-                    self.last_sync = mark
-                    self.focus = b["head"][1] if len(b["head"]) > 1 else "0"
-                    return {r[1]: (r[2], r[3] == "1") for r in b["body"] if r[0] == "open"}
-                if self.proc.poll() is not None:
-                    raise Failure(f"the program ended (code {self.proc.returncode}) during {what}")
-                time.sleep(0.05)
-            tries += 1
-            if tries * 5 > HANG:
-                raise Failure(f"no answer to the sync key during {what}: the program hangs or no window has the focus")
+        token = self.wait(f"a window of the program to take the sync request during {what}",
+                          lambda: self.request(XRequests.SYNC))
+        b = self.wait(f"the sync during {what}",
+                      lambda: self.find(mark, lambda h: h[0] == "sync" and len(h) > 2 and h[2] == str(token),
+                                        last=False))
+        self.last_sync = mark
+        self.focus = b["head"][1] if len(b["head"]) > 1 else "0"
+        return {r[1]: (r[2], r[3] == "1") for r in b["body"] if r[0] == "open"}
 
     def window(self, xid, mark=0, with_class=False):
         """The latest record of a window: (title, buttons, fields)."""
@@ -335,7 +495,8 @@ class Driver:
         the screen is written there."""
         p = self.p
         xid = self.main
-        p.managed(xid)
+        if not p.managed(xid):
+            raise Failure("the main window went before the window manager framed it")
         root = subprocess.run(["xwininfo", "-root"], capture_output=True, text=True).stdout
         sw = int(re.search(r"Width:\s+(\d+)", root).group(1))
         sh = int(re.search(r"Height:\s+(\d+)", root).group(1))
@@ -410,7 +571,8 @@ class Driver:
 
     def wait_busy(self, xid, what):
         """A window at work (a progress bar) is left to end by itself: True
-        after a short wait while it is; a limit catches one that never ends."""
+        after a short wait while it is (the syncs between ask the program
+        whether it still serves its events); PATIENCE catches one that never ends."""
         p = self.p
         p.window(xid)
         if not p.busy(xid):
@@ -418,8 +580,8 @@ class Driver:
             return False
         if self.busy_since is None:
             self.busy_since = time.monotonic()
-        elif time.monotonic() - self.busy_since > HANG:
-            raise Failure(f"a progress window did not end within {HANG:.0f} s during {what}")
+        elif time.monotonic() - self.busy_since > PATIENCE:
+            raise Failure(f"a progress window did not end within {PATIENCE:.0f} s during {what}")
         time.sleep(0.2)
         return True
 
@@ -463,10 +625,13 @@ class Driver:
         if way == 0:
             # The key goes to the window with the focus: on a busy machine the
             # window manager may hand it over only after the window is shown.
+            # A window that went by itself meanwhile takes no key (it would
+            # reach the window below).
             start = time.monotonic()
             while True:
-                p.sync("waiting for the focus")
-                if p.focus == xid or time.monotonic() - start > HANG:
+                if xid not in p.sync("waiting for the focus"):
+                    return True
+                if p.focus == xid or time.monotonic() - start > PATIENCE:
                     break
                 time.sleep(0.1)
             p.key("Escape")
@@ -486,7 +651,11 @@ class Driver:
         # The close box: the window manager's close request, as its button sends it.
         # The window manager passes it on in its own time: wait until it came.
         mark = len(p.blocks)
-        subprocess.run(["wmctrl", "-i", "-c", xid], check=True)
+        if subprocess.run(["wmctrl", "-i", "-c", xid]).returncode != 0:
+            # (A window that went by itself meanwhile is closed.)
+            if xid not in p.sync(f"the close box of window {xid}"):
+                return True
+            raise Failure(f"the window manager took no close request for window {xid}")
         p.wait(f"the close request to reach window {xid}",
                lambda: p.find(mark, lambda h: h[0] == "close" and len(h) > 1 and h[1] == xid))
         return True
@@ -895,11 +1064,13 @@ class Driver:
         except Failure:
             if p.proc.poll() is None:
                 raise
+        # The exit's leak check and the ends of its threads take what the
+        # machine needs; only one that never ends reaches the limit.
         start = time.monotonic()
         while p.proc.poll() is None:
-            if time.monotonic() - start > HANG:
+            if time.monotonic() - start > PATIENCE:
                 p.proc.kill()
-                raise Failure("the program did not end after the exit")
+                raise Failure(f"the program did not end within {PATIENCE:.0f} s after the exit")
             time.sleep(0.1)
         if p.proc.returncode != 0:
             raise Failure(f"the program ended with code {p.proc.returncode}")
@@ -969,6 +1140,7 @@ def main():
     ap.add_argument("orva_args", nargs="*")
     args = ap.parse_args()
     faults = 0
+    slowest = 0.0
     steps = 0
     starts = args.exits or (1 + args.file_starts if args.placement and args.file else 1)
     for n in range(starts):
@@ -992,7 +1164,10 @@ def main():
                   f"{'' if not prog.faults else '; ' + '; '.join(prog.faults)}", flush=True)
         faults += len(prog.faults)
         steps += prog.steps
-    print(f"{steps} steps; {faults} faults", flush=True)
+        slowest = max(slowest, prog.slowest_probe)
+    # (How long the program took to answer a probe at most: how far a busy
+    # machine came to the hang limit.)
+    print(f"{steps} steps; {faults} faults; slowest answer to a probe {slowest:.1f} s", flush=True)
     return 1 if faults else 0
 
 

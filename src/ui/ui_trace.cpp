@@ -19,14 +19,24 @@
 //   text    <xid of its window>  <text of a label>
 //   end     <xid>                       (after the records of a window, menu bar or menu)
 //   close   <xid>                       (the window got a close request: its close box)
-//   sync    <xid of the window with the keyboard focus or 0>  (after the open windows' records)
+//   sync    <xid of the window with the keyboard focus or 0>  <token>  (after the open windows' records)
 //   open    <xid>  <title>  <modal>     (after sync: every window shown at that moment)
-// The key Pause asks for a sync record: it comes once the events before it are
-// handled and the windows' loops have taken what they queued, so a script
-// knows what its clicks have opened or closed.
+//   probe   <token>                     (the answer to a probe)
+// A sync record comes once the events before its request are handled and the
+// windows' loops have taken what they queued, so a script knows what its
+// clicks have opened or closed. The key Pause asks for one (without a token).
+//
+// A script asks by an X client message sent to any window of the program
+// (format 32; the first word 0x4F525641, "ORVA"; the second 1 for a probe, 2
+// for a sync; the third the token the answer names). The X server delivers it
+// behind the input sent before, whichever window has the focus and whether or
+// not a modal window blocks the one it was sent to. A probe is answered as
+// soon as the program's event loop turns (in whichever window's loop): a
+// program that serves its events answers, however busy the machine is.
 #include "ui/ui_internal.h"
 
 #include <QAbstractButton>
+#include <QAbstractNativeEventFilter>
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
@@ -41,8 +51,10 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 
 namespace ui_detail {
@@ -148,12 +160,12 @@ bool traced(const QWidget* w) {
     return w->isWindow() && !qobject_cast<const QMenu*>(w) && w->windowType() != Qt::ToolTip;
 }
 
-void sync() {
+void sync(const QString& token) {
     // Each open window as it is now (a window may have changed since it was shown).
     for (QWidget* w : QApplication::topLevelWidgets())
         if (traced(w) && w->isVisible()) dumpWindow(w, "now");
     QWidget* focus = QApplication::focusWidget();
-    line(QStringLiteral("sync\t%1").arg(focus ? xid(focus) : QStringLiteral("0")));
+    line(QStringLiteral("sync\t%1\t%2").arg(focus ? xid(focus) : QStringLiteral("0"), token));
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (!traced(w) || !w->isVisible()) continue;
         line(QStringLiteral("open\t%1\t%2\t%3")
@@ -182,13 +194,37 @@ void dumpMenuBarSoon(QMenuBar* bar) {
 // The windows' loops take the user events that the input before the key has
 // queued: the record waits until they have, or until the waiting loops have
 // woken twice without taking them (no loop wants them).
-void syncWhenIdle(long since) {
+void syncWhenIdle(long since, const QString& token) {
     if (uiPendingUserEvents() > 0 && uiWaitWakeups() < since + 2) {
-        QTimer::singleShot(10, qApp, [since] { syncWhenIdle(since); });
+        QTimer::singleShot(10, qApp, [since, token] { syncWhenIdle(since, token); });
         return;
     }
-    sync();
+    sync(token);
 }
+
+void syncSoon(const QString& token = {}) {
+    QTimer::singleShot(0, qApp, [since = uiWaitWakeups(), token] { syncWhenIdle(since, token); });
+}
+
+// A script's requests: X client messages (the protocol's event 33, with the
+// flag 0x80 of an event another client sent), taken before Qt sees them.
+class ScriptRequests : public QAbstractNativeEventFilter {
+public:
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        if (type != "xcb_generic_event_t" || !message) return false;
+        // The event's 32 bytes: code, format, sequence (2), window (4), type
+        // (4), then five words of data.
+        const auto* ev = static_cast<const std::uint8_t*>(message);
+        if ((ev[0] & 0x7F) != 33 || ev[1] != 32) return false;
+        std::uint32_t data[3];
+        std::memcpy(data, ev + 12, sizeof data);
+        if (data[0] != 0x4F525641u) return false;
+        const QString token = QString::number(data[2]);
+        if (data[1] == 1) line(QStringLiteral("probe\t%1").arg(token));
+        else if (data[1] == 2) syncSoon(token);
+        return true;
+    }
+};
 
 class Tracer : public QObject {
 protected:
@@ -210,7 +246,7 @@ protected:
         case QEvent::KeyPress: {
             // Taken by its first receiver, so one record a press.
             if (static_cast<QKeyEvent*>(e)->key() != Qt::Key_Pause) break;
-            QTimer::singleShot(0, qApp, [since = uiWaitWakeups()] { syncWhenIdle(since); });
+            syncSoon();
             return true;
         }
         case QEvent::ActionChanged:
@@ -238,6 +274,8 @@ void installTraceOnce() {
     auto* tracer = new Tracer;
     tracer->setParent(qApp);
     qApp->installEventFilter(tracer);
+    static ScriptRequests requests;
+    qApp->installNativeEventFilter(&requests);
 }
 
 }  // namespace ui_detail

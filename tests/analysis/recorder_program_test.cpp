@@ -652,7 +652,7 @@ TEST_P(RecorderProgramBus, TheExportStartsWhereTheUserSavedAndTwoChannelsOfOneSi
         wennOffen([] { return dateiDialog() ? 1 : 0; }, [&ordner, pfad](int) {
             QFileDialog* d = dateiDialog();
             ordner.push_back(d->directory().absolutePath().toStdString());
-            EXPECT_TRUE(QTest::qWaitForWindowExposed(d));
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(d, orva_test::kHangMs));
             auto* name = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
             auto* knoepfe = d->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
             ASSERT_NE(name, nullptr);

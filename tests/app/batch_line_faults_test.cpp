@@ -140,13 +140,15 @@ protected:
     }
 
     // Once the program wakes the module's bootloader, the module is switched
-    // off and on; the answers it had given by then.
-    std::size_t neuStarten(Modul& m) const {
+    // off and on; the answers it had given by then. `davor` runs just before,
+    // with that count.
+    std::size_t neuStarten(Modul& m, const std::function<void(std::size_t)>& davor = {}) const {
         warteAuf([&] {
             const auto rx = m.sim.received();
             return std::count(rx.begin(), rx.end(), 0x55) > 0;
         });
         const std::size_t vorher = m.sim.answersGiven();
+        if (davor) davor(vorher);
         m.sim.powerCycle();
         return vorher;
     }
@@ -167,12 +169,17 @@ TEST_P(BatchLineFault, EndsByItselfWithItsCodeAndNoFileHalfWritten) {
     ports = m.usbEintrag();
     const auto args = worte(f.befehl, datei);
     // The fault comes once the module has given half the answers the command
-    // takes without it.
+    // takes without it (a download's counted from the module's restart). It is
+    // armed before those answers come: a busy machine may hold the test's
+    // thread back while the program and the module go on.
+    const auto scharf = [&](std::size_t neustart) {
+        orva_sim::Fault fault = fehler(f.stoerung);
+        fault.afterAnswers = neustart + b.antworten.at(f.befehl) / 2;
+        m.sim.injectFault(fault);
+    };
     const Lauf l = run(args, [&] {
-        const std::size_t neustart = f.befehl == Befehl::Download ? neuStarten(m) : 0;
-        const std::size_t mitte = neustart + b.antworten.at(f.befehl) / 2;
-        warteAuf([&] { return m.sim.answersGiven() >= mitte; });
-        m.sim.injectFault(fehler(f.stoerung));
+        if (f.befehl == Befehl::Download) neuStarten(m, scharf);
+        else scharf(0);
     });
     ASSERT_NE(l.code, -1000) << "the run hung:\n" << l.fehlerAusgabe;
     EXPECT_FALSE(m.sim.faultsApplied().empty()) << "the fault never came";

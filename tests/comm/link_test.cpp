@@ -238,7 +238,7 @@ TEST_P(V1Link, InjectedFaultsFailWithinTimeoutsAndLeaveSlots) {
         EXPECT_EQ(slots.text(1), f.result == 0 ? "4.25" : "old");
 
         // Reconnecting brings the link back (once late bytes have come and gone).
-        std::this_thread::sleep_for(std::chrono::milliseconds(f.fault.delayMs + 50));
+        ASSERT_TRUE(sim_->settled());
         sim_->clearFaults();
         if (sim_->dead()) sim_->revive();
         qvlReConnect(0);
@@ -390,7 +390,7 @@ TEST_P(V2Link, InjectedFaultsEndWithTheirCodeAndLinkRecovers) {
             }
             EXPECT_EQ(w.iWert, -5);
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(f.fault.delayMs + 50));
+        ASSERT_TRUE(sim_->settled());  // late bytes have come and gone
         sim_->clearFaults();
         if (sim_->dead()) sim_->revive();
         qvlReConnect(0);
@@ -421,7 +421,7 @@ TEST_P(V2Link, ALateReplyIsNotTakenForTheNextRequestsReply) {
     sim_->injectFault({FaultKind::LateReply, 0, 1, 250});
     qvlSetTimeout(100, 100);
     EXPECT_EQ(exchange(req(7, 0x10, 4), w), -2013);
-    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    ASSERT_TRUE(sim_->settled());
     qvlSetTimeout(500, 100);
     EXPECT_EQ(exchange(req(7, 0x10, 4), v), 0) << "the late reply was flushed before the request";
     EXPECT_EQ(v.iWert, 777);

@@ -5,7 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstddef>
+#include <thread>
 #include <vector>
+
+#include "common/test_env.h"
 
 namespace orva_test {
 
@@ -30,6 +35,7 @@ inline Bytes request(int pnu, int pke, int ind, const Bytes& data = {}, int adr 
 struct SimClient {
     orva_sim::SimModule sim;
     int handle = 0;
+    std::size_t sentBytes = 0;  // what the program side has written
 
     // readMs bounds the wait for an answer the test expects: generous, so that
     // a busy machine's late module thread is not taken for a silent one. Tests
@@ -47,7 +53,22 @@ struct SimClient {
     }
     bool ok() const { return handle > 0; }
 
-    int send(const Bytes& b) { return qvl_Conn_Write(handle, b); }
+    int send(const Bytes& b) {
+        const int n = qvl_Conn_Write(handle, b);
+        if (n > 0) sentBytes += static_cast<std::size_t>(n);
+        return n;
+    }
+    // Waits until the module has taken every byte sent so far (a busy
+    // machine's module thread may take them late): a pause the test makes
+    // after it is then a pause the module sees whole. False after the hang limit.
+    bool allTaken() const {
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::milliseconds(kHangMs);
+        while (sim.received().size() < sentBytes) {
+            if (std::chrono::steady_clock::now() > limit) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
     // Reads exactly n bytes; empty when they did not come.
     Bytes read(std::size_t n) {
         Bytes b(n);

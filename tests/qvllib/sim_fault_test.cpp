@@ -7,7 +7,6 @@
 #include "common/test_env.h"
 
 #include <chrono>
-#include <thread>
 
 namespace {
 
@@ -70,7 +69,7 @@ TEST(SimFaults, EachFaultShowsOnTheLineAsItShould) {
             EXPECT_TRUE(k.check(good, got)) << k.name;
         }
         // Later requests are answered normally (after the program flushed its input).
-        std::this_thread::sleep_for(std::chrono::milliseconds(k.fault.kind == FaultKind::LateReply ? 300 : 0));
+        ASSERT_TRUE(c.sim.settled()) << k.name;
         if (k.fault.skip > 0) continue;
         EXPECT_EQ(c.exchange(req), good) << k.name;
     }

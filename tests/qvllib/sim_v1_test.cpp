@@ -147,6 +147,7 @@ TEST(SimV1, AValueTextIsKeptOpenOrDroppedAfterThePauseOfTheSetting) {
         c.step(32);
         c.step(0xF1);
         c.send(Bytes{'7'});
+        ASSERT_TRUE(c.allTaken());
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         // With the pause the module waits for a command again, the text not
         // stored; without it the rest of the text still lands.

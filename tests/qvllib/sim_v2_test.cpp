@@ -150,6 +150,7 @@ TEST(SimV2, DamagedOrForeignRequestsGetNoAnswerAndTheNextOneDoes) {
     Bytes cut{0x02, 0x40, 0x01, 0x01};
     c.send(cut);
     EXPECT_EQ(c.readCode(1), QVL_ERR_READ_TIMEOUT);
+    ASSERT_TRUE(c.allTaken());
     std::this_thread::sleep_for(std::chrono::milliseconds(250));
     EXPECT_EQ(c.exchange(request(1, 0x10, 1)).size(), 9u);
     // Noise before a request is skipped up to the STX.

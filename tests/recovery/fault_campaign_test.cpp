@@ -19,7 +19,6 @@
 #include <map>
 #include <random>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "app/online_switch.h"
@@ -308,8 +307,9 @@ TEST_P(FaultCampaign, EveryFailureLeavesTheSetAndTheModuleFindable) {
             z.befunde.push_back("hang: " + was);
         }
         m_.sim->clearFaults();
-        // Late and idle bytes have come and gone before the checks talk to it.
-        std::this_thread::sleep_for(std::chrono::milliseconds(fehler.delayMs + 50));
+        // Late and idle bytes have come and gone, and a reset module hears
+        // again, before the checks talk to it.
+        if (!m_.sim->settled()) z.befunde.push_back("module never came to rest: " + was);
         const auto nachher = recovery_test::parameterSatz();
         const bool online = cGetKomFlag() == 1;
 

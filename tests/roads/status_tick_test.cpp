@@ -170,7 +170,7 @@ protected:
         const int haupt = iHauptfensterOeffnen();
         if (haupt <= 0) return 0;
         uiDisplayPanel(haupt);
-        if (!QTest::qWaitForWindowExposed(uiPanelWidget(haupt))) return 0;
+        if (!QTest::qWaitForWindowExposed(uiPanelWidget(haupt), orva_test::kHangMs)) return 0;
         return haupt;
     }
     static void hauptfensterSchliessen(int haupt) {

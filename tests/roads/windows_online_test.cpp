@@ -114,7 +114,7 @@ protected:
         haupt_ = iHauptfensterOeffnen();
         ASSERT_GT(haupt_, 0);
         uiDisplayPanel(haupt_);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(uiPanelWidget(haupt_)));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(uiPanelWidget(haupt_), orva_test::kHangMs));
         iGetKartenStatus_cb(UiEvent{haupt_, 0, kStatusVonCode, 0, 0});
         vSetTimerFlag(1);
         uiResumeTimerCallbacks();

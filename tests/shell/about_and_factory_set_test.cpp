@@ -54,7 +54,7 @@ TEST_P(AboutBox, ClosesOnAClickAKeyAndItsCloseBox) {
         ASSERT_TRUE(warteBis([] { return iGetInfoPanel() > 0 && uiTopPopup() == iGetInfoPanel(); }));
         const int p = iGetInfoPanel();
         QWidget* fenster = uiPanelWidget(p);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster, orva_test::kHangMs));
         QApplication::setActiveWindow(fenster);
         QWidget* text = uiControlWidget(p, P_INFO_TEXT2);
         switch (w.wie) {

@@ -142,7 +142,7 @@ inline int hauptfensterZeigen() {
     if (haupt <= 0) return 0;
     vInitMainWindowShell(haupt);
     uiDisplayPanel(haupt);
-    return QTest::qWaitForWindowExposed(uiPanelWidget(haupt)) ? haupt : 0;
+    return QTest::qWaitForWindowExposed(uiPanelWidget(haupt), orva_test::kHangMs) ? haupt : 0;
 }
 
 // Takes down what hauptfensterZeigen built: the menu bar, the main window

@@ -80,7 +80,7 @@ protected:
         }
         vMeldungScriptClear();
         ASSERT_GT(iHauptfensterStarten(), 0);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(uiPanelWidget(iGetMainPanelHandle())));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(uiPanelWidget(iGetMainPanelHandle()), orva_test::kHangMs));
     }
 
     void TearDown() override {

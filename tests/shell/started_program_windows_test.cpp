@@ -58,7 +58,7 @@ protected:
         ASSERT_EQ(indivDatenListe().size(), std::size(kWerte));
         ASSERT_NO_FATAL_FAILURE(waehle(kMenuAnalyse, kPunktIndividuelleDaten));
         ASSERT_TRUE(warteBis([] { return iGetPandelHandleFromIndivDaten() > 0 && tabelle() != nullptr; }));
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(uiPanelWidget(iGetPandelHandleFromIndivDaten())));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(uiPanelWidget(iGetPandelHandleFromIndivDaten()), orva_test::kHangMs));
     }
     static QTableWidget* tabelle() {
         return qobject_cast<QTableWidget*>(uiControlWidget(iGetPandelHandleFromIndivDaten(), P_IND_DAT_LISTE));

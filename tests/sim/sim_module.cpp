@@ -10,6 +10,7 @@
 #include "comm/command_guards.h"
 #include "catalogue/value_store.h"
 #include "comm/status_words.h"
+#include "common/test_env.h"
 #include "core/device_state.h"
 #include "qvllib/hex_file.h"
 #include "qvllib/qvllib.h"
@@ -379,7 +380,7 @@ struct SimModule::Impl {
     bool isDead = false;
     std::atomic<bool> isIdle{true};
     std::atomic<bool> busy{false};  // taking a chunk of bytes from the line
-    Clock::time_point deafUntil{};   // after a reset (thread only)
+    std::atomic<Clock::time_point> deafUntil{};  // after a reset
     Clock::time_point lastTaken{};   // when the module last took a byte (thread only)
     std::vector<WireEvent> log;
     std::unique_ptr<LiveValues> live;  // the values the display reads find moving
@@ -820,7 +821,8 @@ struct SimModule::Impl {
             noise.swap(owedNoise);
             if (!faults.empty()) {
                 Fault& front = faults.front();
-                bool applies = (front.kind != FaultKind::LostEcho && !front.echoesOnly) || a.echo;
+                bool applies = answers > front.afterAnswers &&
+                               ((front.kind != FaultKind::LostEcho && !front.echoesOnly) || a.echo);
                 if (applies) {
                     if (front.skip > 0) {
                         --front.skip;
@@ -1508,7 +1510,7 @@ struct SimModule::Impl {
             v1state = V1State::Idle;
             v2buf.clear();
         }
-        if (now < deafUntil) return;
+        if (now < deafUntil.load()) return;
         if (profile.dropExchangeAfterMs > 0 && now - lastTaken > std::chrono::milliseconds(profile.dropExchangeAfterMs)) {
             v1state = V1State::Idle;
             v1text.clear();
@@ -1870,14 +1872,25 @@ void SimModule::clearFaults() {
 
 bool SimModule::idle() const {
     // An answer can be out before the module has settled its state: wait
-    // until it has taken every byte the program sent.
-    const auto until = Clock::now() + std::chrono::seconds(2);
+    // until it has taken every byte the program sent (on a busy machine its
+    // thread may come late; only a module that never settles meets the limit).
+    const auto until = Clock::now() + std::chrono::milliseconds(orva_test::kHangMs);
     while (Clock::now() < until && d_->pty) {
         pollfd p{d_->pty->masterFd(), POLLIN, 0};
         if (!d_->busy && ::poll(&p, 1, 0) == 0) break;
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return d_->isIdle;
+}
+
+bool SimModule::settled() const {
+    const auto until = Clock::now() + std::chrono::milliseconds(orva_test::kHangMs);
+    while (Clock::now() < until && d_->pty) {
+        pollfd p{d_->pty->masterFd(), POLLIN, 0};
+        if (!d_->busy && ::poll(&p, 1, 0) == 0 && Clock::now() >= d_->deafUntil.load()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return false;
 }
 
 std::size_t SimModule::answersGiven() const {

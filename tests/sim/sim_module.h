@@ -133,6 +133,10 @@ struct Fault {
     int at = -1;
     int value = 0;
     bool echoesOnly = false;  // answers that are no first-generation echo pass untouched
+    // It waits until the module has given this many answers (of any kind,
+    // counted from its start): armed ahead, it comes at its place in the run
+    // however late the test's thread gets the processor.
+    std::size_t afterAnswers = 0;
 };
 
 struct WireEvent {
@@ -289,6 +293,11 @@ public:
     bool dead() const;
     // The module waits for a command (first generation) or a telegram (second).
     bool idle() const;
+    // Waits until the module has taken every byte sent to it, given every
+    // answer it owes (late ones too, however late a busy machine lets its
+    // thread run) and hears again after a reset: what comes next meets a
+    // module at rest. False when it does not within the hang limit.
+    bool settled() const;
     // Answers the module has given so far (whatever a fault then did to them).
     std::size_t answersGiven() const;
     // Faults applied so far, by kind.

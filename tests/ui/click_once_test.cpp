@@ -12,6 +12,7 @@
 #include <tuple>
 #include <utility>
 
+#include "common/test_env.h"
 #include "ui/ui.h"
 #include "ui/ui_qt.h"
 
@@ -32,7 +33,7 @@ protected:
                 return 1;
             });
         uiDisplayPanel(panel_);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(uiPanelWidget(panel_)));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(uiPanelWidget(panel_), orva_test::kHangMs));
     }
     void TearDown() override { uiDiscardPanel(panel_); }
     int zahl(int panel, int control, int kind) { return zahl_[{panel, control, kind}]; }

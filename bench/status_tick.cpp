@@ -155,12 +155,29 @@ BENCHMARK(BM_StatusTickOnline)->Args({0, 2, 0})->Args({3, 2, 8})->Unit(benchmark
 // display without one, as here, for half a minute; with one, for a second),
 // which wakes the program ten times a tick. Forty ticks are timed. Beside
 // the figure, for information: the same over forty ticks of that first half
-// minute, from the tenth on (cpu_us_per_tick_while_framing).
+// minute, from the tenth on (cpu_us_per_tick_while_framing). The modules are
+// those of the benchmark above: a ZT4 enhanced controller, and a GN6 given
+// eight channels (its configuration string names eight solenoid outputs).
 void BM_StatusTickWindowProgram(benchmark::State& state) {
     constexpr std::size_t kUngezaehlt = 64;
     constexpr std::size_t kGezaehlt = 40;
     const auto family = static_cast<orva_sim::Family>(state.range(0));
-    const auto profile = orva_sim::makeProfile(family, 2, static_cast<int>(state.range(1)));
+    // The simulated module lays down its values by the catalogue of this
+    // process, which the benchmarks before left with their module's state and
+    // values (a GN6's eight channels): a ZT4 laid down so holds values out of
+    // its limits, which the program resets with a message that waits for the
+    // user. The module starts from the state of a fresh process.
+    vResetOrvadefState();
+    vResetParamStore();
+    auto profile = orva_sim::makeProfile(family, 2, static_cast<int>(state.range(1)));
+    if (const int kanaele = static_cast<int>(state.range(2)); kanaele > 0) {
+        // A module with that many channels names a solenoid output for each
+        // in its configuration string, from which the program counts them.
+        for (int i = 0; i < 8; ++i)
+            profile.configuration[static_cast<std::size_t>(8 + i)] = i < kanaele ? 'P' : 'X';
+        profile.channels = kanaele;
+        profile.solenoids = std::max(profile.solenoids, kanaele);
+    }
     for (auto _ : state) {
         orva_sim::SimModule sim(profile);
         sim.setPacing(true);
@@ -217,8 +234,8 @@ void BM_StatusTickWindowProgram(benchmark::State& state) {
         bildschirm(state);
     }
 }
-// family (0 ZT4, 3 GN6: 8 channels at 9600 baud), card type
-BENCHMARK(BM_StatusTickWindowProgram)->Args({0, 3})->Args({3, 3})->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+// family (0 ZT4, 3 GN6 at 9600 baud), card type, channels (0: the family's own)
+BENCHMARK(BM_StatusTickWindowProgram)->Args({0, 3, 0})->Args({3, 3, 8})->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
 // Takes the clicks the benchmark posts to the main panel and notes when each
 // arrives; the click does nothing else.

@@ -133,17 +133,8 @@ void BM_ProgramRead(benchmark::State& state) {
     std::vector<Lesung> lesungen;
     for (auto _ : state) {
         orva_sim::SimModule sim(profile);
-        sim.setPacing(true);
-        if (!sim.start()) {
-            state.SkipWithError("no pseudo-terminal");
-            return;
-        }
-        char vorlage[] = "/tmp/orva-bench-read-XXXXXX";
-        if (!::mkdtemp(vorlage)) {
-            state.SkipWithError("no temporary folder");
-            return;
-        }
-        const fs::path arbeit = vorlage;
+        fs::path arbeit;
+        if (!programm_lauf::laufVorbereiten(state, sim, "read", arbeit)) return;
         programm_lauf::Lauf l({"save", (arbeit / "x.par").string(), "noshow", sim.portPath()}, arbeit, false);
         l.warteAufEnde(Clock::now() + kWatchdog);
         const auto log = sim.wireLog();

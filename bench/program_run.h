@@ -16,6 +16,10 @@
 #include <thread>
 #include <vector>
 
+#include <benchmark/benchmark.h>
+
+#include "sim/sim_module.h"
+
 extern char** environ;
 
 namespace programm_lauf {
@@ -23,6 +27,26 @@ namespace programm_lauf {
 using Clock = std::chrono::steady_clock;
 
 inline double sekunden(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+// What one run of the program needs beside it: the simulated module it talks
+// to, paced as a line and started, and a working folder of its own under
+// /tmp named after the benchmark. False, with the benchmark told why, when
+// either cannot be had.
+inline bool laufVorbereiten(benchmark::State& state, orva_sim::SimModule& sim, const std::string& name,
+                            std::filesystem::path& arbeit) {
+    sim.setPacing(true);
+    if (!sim.start()) {
+        state.SkipWithError("no pseudo-terminal");
+        return false;
+    }
+    std::string vorlage = "/tmp/orva-bench-" + name + "-XXXXXX";
+    if (!::mkdtemp(vorlage.data())) {
+        state.SkipWithError("no temporary folder");
+        return false;
+    }
+    arbeit = vorlage;
+    return true;
+}
 
 // The run time of one thread as the kernel counts it, in seconds; -1 when it
 // cannot be read (the thread has ended).

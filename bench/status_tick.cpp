@@ -180,17 +180,8 @@ void BM_StatusTickWindowProgram(benchmark::State& state) {
     }
     for (auto _ : state) {
         orva_sim::SimModule sim(profile);
-        sim.setPacing(true);
-        if (!sim.start()) {
-            state.SkipWithError("no pseudo-terminal");
-            return;
-        }
-        char vorlage[] = "/tmp/orva-bench-window-XXXXXX";
-        if (!::mkdtemp(vorlage)) {
-            state.SkipWithError("no temporary folder");
-            return;
-        }
-        const std::filesystem::path arbeit = vorlage;
+        std::filesystem::path arbeit;
+        if (!programm_lauf::laufVorbereiten(state, sim, "window", arbeit)) return;
         std::mutex m;
         std::vector<double> cpu;
         std::vector<Clock::time_point> zeit;

@@ -19,6 +19,15 @@
 // last byte less that moment and the request's time on the line is the
 // module's lateness for that request. The median of them is counted for
 // every request the program made in the read.
+//
+// The same client also measures the way back: the pseudo-terminal hands
+// the module's bytes on to the other side some time after the module gave
+// them (a kernel worker takes them over, often on another processor), and
+// a reader waiting for them wakes only then. The client keeps the moment
+// its read took an answer's last byte; that moment less the module's log
+// time of the byte is the hand-over of the answer. Its median is counted
+// for every answer of the read: it too falls into the program's turns of
+// the log, but no program can take a byte before it is handed over.
 #include <fcntl.h>
 #include <poll.h>
 #include <termios.h>
@@ -106,6 +115,8 @@ public:
     Kunde& operator=(const Kunde&) = delete;
 
     bool ok() const { return fd_ >= 0; }
+    // The moment the last answer's last byte was read.
+    Clock::time_point empfangen() const { return empfangen_; }
     // Writes the request and reads its answer; the moment just before the
     // write, or nullopt when the answer did not come whole within a second.
     std::optional<Clock::time_point> austauschen(const Austausch& a) {
@@ -119,6 +130,7 @@ public:
             const ssize_t n = ::read(fd_, puffer, std::min(sizeof puffer, a.antwort - da));
             if (n > 0) {
                 da += static_cast<std::size_t>(n);
+                empfangen_ = Clock::now();
                 continue;
             }
             const auto rest = std::chrono::duration_cast<std::chrono::milliseconds>(bis - Clock::now()).count();
@@ -135,18 +147,23 @@ private:
         fd_ = -1;
     }
     int fd_ = -1;
+    Clock::time_point empfangen_{};
 };
 
 // The module's median lateness per request in seconds, from `runden`
 // exchanges of the read's last request; nullopt when it cannot be measured
 // (no answered request in the log, the port does not open, answers missing).
-// The module's log is cleared.
+// `uebergabe` (when given) gets the median hand-over of an answer to the
+// program's side in seconds (-1 when not measured). The module's log is
+// cleared.
 inline std::optional<double> messen(orva_sim::SimModule& sim, const orva_sim::Profile& profil,
-                                    const std::vector<orva_sim::WireEvent>& leseLog, int runden = 60) {
+                                    const std::vector<orva_sim::WireEvent>& leseLog, int runden = 60,
+                                    double* uebergabe = nullptr) {
+    if (uebergabe) *uebergabe = -1;
     const auto austausch = letzterAustausch(leseLog);
     if (!austausch) return std::nullopt;
     const double zeichen = (profil.parity ? 11.0 : 10.0) / profil.baud;
-    std::vector<Clock::time_point> geschrieben;
+    std::vector<Clock::time_point> geschrieben, empfangen;
     {
         Kunde kunde(sim.portPath(), profil);
         if (!kunde.ok()) return std::nullopt;
@@ -155,14 +172,25 @@ inline std::optional<double> messen(orva_sim::SimModule& sim, const orva_sim::Pr
             const auto t = kunde.austauschen(*austausch);
             if (!t) return std::nullopt;
             geschrieben.push_back(*t);
+            empfangen.push_back(kunde.empfangen());
         }
     }
     const auto log = sim.takeWireLog();
-    // The log time of each request's last byte, in order.
-    std::vector<Clock::time_point> letzteBytes;
-    for (std::size_t i = 0; i < log.size(); ++i)
-        if (log[i].fromProgram && (i + 1 == log.size() || !log[i + 1].fromProgram)) letzteBytes.push_back(log[i].at);
+    // The log time of each request's last byte and of each answer's last
+    // byte, in order.
+    std::vector<Clock::time_point> letzteBytes, letzteAntwortBytes;
+    for (std::size_t i = 0; i < log.size(); ++i) {
+        const bool letztes = i + 1 == log.size() || log[i + 1].fromProgram != log[i].fromProgram;
+        if (!letztes) continue;
+        (log[i].fromProgram ? letzteBytes : letzteAntwortBytes).push_back(log[i].at);
+    }
     if (letzteBytes.size() != geschrieben.size()) return std::nullopt;
+    if (uebergabe && letzteAntwortBytes.size() == empfangen.size()) {
+        std::vector<double> u;
+        for (std::size_t i = 0; i < empfangen.size(); ++i) u.push_back(sekunden(empfangen[i] - letzteAntwortBytes[i]));
+        std::sort(u.begin(), u.end());
+        *uebergabe = u[u.size() / 2];
+    }
     const double anfrageZeit = static_cast<double>(austausch->anfrage.size()) * zeichen;
     std::vector<double> spaet;
     for (std::size_t i = 0; i < geschrieben.size(); ++i)

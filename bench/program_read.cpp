@@ -32,10 +32,18 @@
 // turns: it takes each request some time after the request's last byte
 // could have crossed the line (see module_lateness.h, which measures it on
 // the module after the read: "module_late_us" per request, counted for each
-// of the read's "requests"). "read_ratio_own" is the program's own part:
-// read_ratio less both of the module's shares; its bound is 1.05.
+// of the read's "requests"). "pty_share" is the part the pseudo-terminal's
+// hand-over of the module's answers takes: each answer reaches the
+// program's side some time after the module gave it (measured on the same
+// module after the read as well, "pty_handover_us" per answer, counted for
+// each request). "read_ratio_own" is the program's own part: read_ratio
+// less the module's shares and the hand-over's; its bound is 1.05.
 // With ORVA_BENCH_GAPS set, every silence of 10 ms or more on the line is
-// listed.
+// listed; ORVA_BENCH_WIRE_LOG=PATH writes each run's wire log to PATH.0,
+// PATH.1 ...: a byte a line, its time from the first byte, its side (P the
+// program, M the module), the byte and its time on the steady clock (that
+// of CLOCK_MONOTONIC, which perf -k CLOCK_MONOTONIC and the program's own
+// clocks count), to lay the line beside a trace of the program.
 //
 // Each case starts the program three times, each time with the settings of
 // a first start, and gives the figures of its median read (by read_ratio),
@@ -117,6 +125,8 @@ struct Lesung {
     double modul = 0;         // module_share
     double spaet = -1;        // the module's lateness per request, s (-1: not measured)
     double spaetAnteil = 0;   // module_late_share
+    double uebergabe = -1;    // the hand-over of an answer to the program, s (-1: not measured)
+    double uebergabeAnteil = 0;  // pty_share
     std::size_t anfragen = 0;
     double draht = 0;
     Spanne spanne;
@@ -139,7 +149,8 @@ void BM_ProgramRead(benchmark::State& state) {
         l.warteAufEnde(Clock::now() + kWatchdog);
         const auto log = sim.wireLog();
         // The module's lateness, on the same module now that the program has let go of it.
-        const auto spaet = modul_verspaetung::messen(sim, profile, log);
+        double uebergabe = -1;
+        const auto spaet = modul_verspaetung::messen(sim, profile, log, 60, &uebergabe);
         sim.stop();
         std::error_code ec;
         const bool geschrieben = fs::exists(arbeit / "x.par", ec);
@@ -149,6 +160,15 @@ void BM_ProgramRead(benchmark::State& state) {
             std::fprintf(stderr, "%s", fehler.c_str());
             state.SkipWithError(("the program's read failed, exit code " + std::to_string(l.code())).c_str());
             return;
+        }
+        if (const char* datei = std::getenv("ORVA_BENCH_WIRE_LOG")) {
+            // Every byte of the run: its time from the first, its side, its value.
+            if (std::FILE* f = std::fopen((std::string(datei) + "." + std::to_string(lesungen.size())).c_str(), "w")) {
+                for (const auto& e : log)
+                    std::fprintf(f, "%.6f %c %02X %.6f\n", sekunden(e.at - log.front().at), e.fromProgram ? 'P' : 'M', e.byte,
+                                 sekunden(e.at.time_since_epoch()));
+                std::fclose(f);
+            }
         }
         if (std::getenv("ORVA_BENCH_GAPS")) {
             for (std::size_t i = 1; i < log.size(); ++i) {
@@ -170,6 +190,9 @@ void BM_ProgramRead(benchmark::State& state) {
         if (spaet) {
             r.spaet = *spaet;
             r.spaetAnteil = r.draht > 0 ? std::max(0.0, *spaet) * static_cast<double>(r.anfragen) / r.draht : 0;
+            r.uebergabe = uebergabe;
+            r.uebergabeAnteil =
+                r.draht > 0 ? std::max(0.0, uebergabe) * static_cast<double>(r.anfragen) / r.draht : 0;
         }
         r.start = sekunden(log.front().at - l.start());
         r.lauf = sekunden(l.ende() - l.start());
@@ -181,13 +204,15 @@ void BM_ProgramRead(benchmark::State& state) {
               [](const Lesung& a, const Lesung& b) { return a.verhaeltnis < b.verhaeltnis; });
     const Lesung& r = lesungen[lesungen.size() / 2];
     vMitSchranke(state, "read_ratio", r.verhaeltnis, kDrahtSchranke);
-    vMitSchranke(state, "read_ratio_own", r.verhaeltnis - r.modul - r.spaetAnteil, kEigenSchranke);
+    vMitSchranke(state, "read_ratio_own", r.verhaeltnis - r.modul - r.spaetAnteil - r.uebergabeAnteil, kEigenSchranke);
     vMitSchranke(state, "program_cpu", r.cpu, kCpuSchranke);
     state.counters["read_ratio_worst_read"] = lesungen.back().verhaeltnis;
     state.counters["wire_s"] = r.draht;
     state.counters["module_share"] = r.modul;
     state.counters["module_late_share"] = r.spaetAnteil;
     state.counters["module_late_us"] = r.spaet * 1e6;
+    state.counters["pty_share"] = r.uebergabeAnteil;
+    state.counters["pty_handover_us"] = r.uebergabe * 1e6;
     state.counters["requests"] = static_cast<double>(r.anfragen);
     state.counters["closing_pauses"] = r.spanne.schliessPausen;
     state.counters["unanswered_probes"] = r.spanne.proben;

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <thread>
 
 namespace {
 
@@ -58,8 +59,20 @@ bool bCursorOff() {
     return on;
 }
 
-void vPause() {
-    if (g_pauseMs > 0) uiDelay(g_pauseMs);
+// The closing pause, which shows the full bars. The other progress window
+// is loaded during it when none is kept yet (hidden, for its next opening):
+// a read closes its connection window and opens the two-bar window right
+// after, and loading it then would hold up the next exchange on the line.
+void vPause(int andererPanel, int anderesOffen, int& andererKept) {
+    if (g_pauseMs <= 0) return;
+    const auto ende = std::chrono::steady_clock::now() + std::chrono::milliseconds(g_pauseMs);
+    if (!uiPanelExists(anderesOffen) && (andererKept <= 0 || !uiPanelExists(andererKept))) {
+        const int p = iLoadMeldungPanel(0, andererPanel);
+        andererKept = p > 0 ? p : 0;
+    }
+    const auto rest = std::chrono::floor<std::chrono::milliseconds>(ende - std::chrono::steady_clock::now()).count();
+    if (rest > 0) uiDelay(static_cast<int>(rest));
+    std::this_thread::sleep_until(ende);
 }
 
 // The window of resPanel, the one kept from its last closing when it is still
@@ -144,7 +157,7 @@ int iShowTransmitStatus(int mode, const char* text, int percent, int noPause) {
         if (uiPanelExists(g_status)) {
             if (noPause == 0) {
                 uiSetInt(g_status, P_STATUS_PROZENT, 100);
-                vPause();
+                vPause(P_STAT_KAN, g_kanal, g_kanalKept);
             }
             vKeep(g_status, g_statusKept);
         }
@@ -206,7 +219,7 @@ int iShowKanalTransmitStatus(int mode, const char* label, const char* subText, i
             if (noPause == 0) {
                 uiSetInt(g_kanal, P_STAT_KAN_KANAL, g_kanalMax);
                 uiSetInt(g_kanal, P_STAT_KAN_PROZENT, 100);
-                vPause();
+                vPause(P_STATUS, g_status, g_statusKept);
             }
             vKeep(g_kanal, g_kanalKept);
         }

@@ -27,9 +27,11 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <deque>
+#include <thread>
 
 namespace ui_detail {
 
@@ -1264,15 +1266,25 @@ void uiCallLater(int ms, std::function<void()> fn) {
 void uiDelay(int ms) {
     if (ms <= 0) return;
     if (!qApp) return;
-    QEventLoop loop;
-    QTimer t;
-    t.setSingleShot(true);
-    // A coarse timer may end a delay of half a second 25 ms late.
-    t.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&t, &QTimer::timeout, &loop, &QEventLoop::quit);
-    t.start(ms);
-    // Not pushed on the wait stack: user events must not end a plain delay.
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    // Even a precise timer of the event loop ends about a millisecond late
+    // (it counts in whole milliseconds and wakes the loop after its time):
+    // the loop runs until shortly before the end, and the rest is slept to
+    // the moment. A progress window's closing pause lies between two
+    // exchanges of a transfer, so that its lateness would lengthen every read.
+    constexpr int kNachlaufMs = 2;
+    const auto ende = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    if (ms > kNachlaufMs) {
+        QEventLoop loop;
+        QTimer t;
+        t.setSingleShot(true);
+        // A coarse timer may end a delay of half a second 25 ms late.
+        t.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&t, &QTimer::timeout, &loop, &QEventLoop::quit);
+        t.start(ms - kNachlaufMs);
+        // Not pushed on the wait stack: user events must not end a plain delay.
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    std::this_thread::sleep_until(ende);
 }
 
 // ------------------------------------------------------------------- Qt access

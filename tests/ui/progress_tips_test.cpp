@@ -175,6 +175,37 @@ TEST_F(Progress, AFinishedTransferShowsFullBarsBeforeClosing) {
     EXPECT_EQ(innerAtClose, 100);
 }
 
+// A read closes its connection window with the closing pause and opens the
+// two-bar window right after, between two exchanges on the line: the two-bar
+// window is loaded while the other one shows its full bar, hidden until it
+// opens, and is the window that opens then.
+TEST_F(Progress, TheOtherWindowIsLoadedDuringTheClosingPause) {
+    // No two-bar window kept from before.
+    iShowKanalTransmitStatus(1, "General", "", 0, 1, 1);
+    uiDiscardPanel(iGetKanalTransmitStatusPanel());
+    iShowKanalTransmitStatus(4, nullptr, nullptr, 0, 0, 1);
+
+    vSetTransmitStatusPause(20);
+    iShowTransmitStatus(1, "Connecting", 0, 0);
+    const int eins = iGetTransmitStatusPanel();
+    iShowTransmitStatus(3, nullptr, 0, 0);
+    EXPECT_EQ(uiTopPopup(), 0) << "the window loaded during the pause stays hidden";
+    // Panels are numbered as they are made.
+    const int danach = uiNewPanel(0, "probe", 0, 0, 100, 100);
+    iShowKanalTransmitStatus(1, "General", "Reading", 0, 3, 0);
+    const int kanal = iGetKanalTransmitStatusPanel();
+    ASSERT_GT(kanal, 0);
+    EXPECT_GT(kanal, eins);
+    EXPECT_LT(kanal, danach) << "the two-bar window was made after the pause";
+    EXPECT_EQ(uiTopPopup(), kanal);
+    EXPECT_EQ(bar(kanal, P_STAT_KAN_KANAL), 0);
+    std::string sub;
+    uiGetText(kanal, P_STAT_KAN_TEXTMSG_2, &sub);
+    EXPECT_EQ(sub, "Reading");
+    iShowKanalTransmitStatus(4, nullptr, nullptr, 0, 0, 1);
+    uiDiscardPanel(danach);
+}
+
 // Counts the paint events of every widget of the program.
 class Anstriche : public QObject {
 public:

@@ -40,6 +40,11 @@ protected:
         uiGetInt(panel, ctl, &v);
         return v;
     }
+    static std::string text(int panel, int ctl) {
+        std::string t;
+        uiGetText(panel, ctl, &t);
+        return t;
+    }
 };
 
 TEST_F(Progress, OneBarReportsCancelAndKeepsItsBar) {
@@ -89,9 +94,7 @@ TEST_F(Progress, AWindowOpenedAgainIsTheOneLoadedBeforeAsNew) {
     iShowKanalTransmitStatus(1, "Allgemein", "Senden", 0, 2, 0);
     EXPECT_EQ(iGetKanalTransmitStatusPanel(), kanal);
     EXPECT_EQ(bar(kanal, P_STAT_KAN_KANAL), 0);
-    std::string sub;
-    uiGetText(kanal, P_STAT_KAN_TEXTMSG_2, &sub);
-    EXPECT_EQ(sub, "Senden");
+    EXPECT_EQ(text(kanal, P_STAT_KAN_TEXTMSG_2), "Senden");
     iShowKanalTransmitStatus(4, nullptr, nullptr, 0, 0, 1);
     iSetSprache(1);
 }
@@ -199,9 +202,7 @@ TEST_F(Progress, TheOtherWindowIsLoadedDuringTheClosingPause) {
     EXPECT_LT(kanal, danach) << "the two-bar window was made after the pause";
     EXPECT_EQ(uiTopPopup(), kanal);
     EXPECT_EQ(bar(kanal, P_STAT_KAN_KANAL), 0);
-    std::string sub;
-    uiGetText(kanal, P_STAT_KAN_TEXTMSG_2, &sub);
-    EXPECT_EQ(sub, "Reading");
+    EXPECT_EQ(text(kanal, P_STAT_KAN_TEXTMSG_2), "Reading");
     iShowKanalTransmitStatus(4, nullptr, nullptr, 0, 0, 1);
     uiDiscardPanel(danach);
 }

@@ -57,9 +57,8 @@ StartDienste sStartDienste() {
         return static_cast<int>(cWerteSpeichern(SPEICHERN_PFAD, file.c_str(), kProgrammName, pcGetProgramVersion()));
     };
     d.speicherZielPruefen = [](const std::string& file) {
-        const int grund = iSpeicherZielGrund(file);
-        if (grund == 0) return 1;
-        vMeldeSpeicherFehler(grund);
+        if (iSpeicherZielGrund(file) == 0) return 1;
+        vMeldeSpeicherFehler();
         return 0;
     };
     return d;

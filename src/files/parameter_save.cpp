@@ -16,7 +16,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <string_view>
 #include <sys/stat.h>
@@ -306,18 +305,16 @@ int iSpeicherZielGrund(const std::string& path)
     return 0;
 }
 
-std::string sSpeicherFehlerText(int /*grund*/)
+std::string sSpeicherFehlerText()
 {
-    // One warning for every file that cannot be opened for writing, whatever
-    // the system gave as the cause.
     return sSprachText("Die Datei ist wahrscheinlich schreibgeschützt!\nSpeichern ist nicht möglich.",
                        "File is likely write protected!\nSave is not possible",
                        "Le fichier est apparamment procédé!\nEnregistrer n'est pas possible.");
 }
 
-void vMeldeSpeicherFehler(int grund)
+void vMeldeSpeicherFehler()
 {
-    iShowMeldung(0, 4, 1, "", sSpeicherFehlerText(grund), -1);
+    iShowMeldung(0, 4, 1, "", sSpeicherFehlerText(), -1);
 }
 
 unsigned char cWerteSpeichern(int mode, const char* path, const char* programName, const char* programVersion)
@@ -332,15 +329,13 @@ unsigned char cWerteSpeichern(int mode, const char* path, const char* programNam
         return SPEICHERN_NICHT;
     }
     bool ok = false;
-    int grund = 0;
     {
         UiWaitCursorOn warten;
         ok = bDateiAtomarSchreiben(ziel, sParameterDateiInhalt(programName ? programName : "",
                                                                 programVersion ? programVersion : ""));
-        grund = ok ? 0 : errno;
     }
     if (!ok) {
-        vMeldeSpeicherFehler(grund);
+        vMeldeSpeicherFehler();
         vSetDateiFlag(0);
         vSetSpeichernFlag(1);
         vSetOrvaError(ORVA_ERR_SPEICHERN);

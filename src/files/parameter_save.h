@@ -28,12 +28,11 @@ unsigned char cWerteSpeichern(int mode, const char* path, const char* programNam
 // place). A batch run asks before it reads the module.
 int iSpeicherZielGrund(const std::string& path);
 
-// What a failed save tells the user, by the errno of the failed write: a
-// folder that does not exist, a full disk, a protected file, or the system's
-// own words for any other cause.
-std::string sSpeicherFehlerText(int grund);
+// What a failed save tells the user, in the user's language: one warning for
+// every file that cannot be written, whatever the cause.
+std::string sSpeicherFehlerText();
 // Shows that text as a warning (OK); a batch run writes it to the error output.
-void vMeldeSpeicherFehler(int grund);
+void vMeldeSpeicherFehler();
 
 // The whole file content for the current data set.
 std::string sParameterDateiInhalt(const std::string& programName, const std::string& programVersion);

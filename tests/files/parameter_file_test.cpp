@@ -743,11 +743,10 @@ TEST_F(FileSaving, AFailedSaveGivesItsWarningWhateverTheCause)
         ASSERT_EQ(boxen.size(), 1u) << ziel;
         EXPECT_EQ(boxen[0].text, "File is likely write protected!\nSave is not possible") << ziel;
     }
-    EXPECT_EQ(sSpeicherFehlerText(ENOSPC), "File is likely write protected!\nSave is not possible");
     iSetSprache(0);
-    EXPECT_EQ(sSpeicherFehlerText(ENOENT), "Die Datei ist wahrscheinlich schreibgeschützt!\nSpeichern ist nicht möglich.");
+    EXPECT_EQ(sSpeicherFehlerText(), "Die Datei ist wahrscheinlich schreibgeschützt!\nSpeichern ist nicht möglich.");
     iSetSprache(2);
-    EXPECT_EQ(sSpeicherFehlerText(EACCES), "Le fichier est apparamment procédé!\nEnregistrer n'est pas possible.");
+    EXPECT_EQ(sSpeicherFehlerText(), "Le fichier est apparamment procédé!\nEnregistrer n'est pas possible.");
     iSetSprache(0);
     vSetOrvaError(0);
 }

@@ -18,9 +18,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "common/child_process.h"
 #include "sim/sim_module.h"
-
-extern char** environ;
 
 namespace programm_lauf {
 
@@ -88,40 +87,14 @@ public:
     Lauf(const std::vector<std::string>& args, const std::filesystem::path& arbeit, bool anzeige) {
         const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "orva";
         fehlerDatei_ = (arbeit / "stderr.txt").string();
-        std::vector<std::string> umgebung;
-        for (char** e = environ; *e; ++e) {
-            const std::string v = *e;
-            const std::string name = v.substr(0, v.find('='));
-            if (name == "ORVA_PORTS" || name == "XDG_DATA_HOME") continue;
-            if (!anzeige && (name == "QT_QPA_PLATFORM" || name == "DISPLAY" || name == "WAYLAND_DISPLAY")) continue;
-            umgebung.push_back(v);
-        }
         const std::filesystem::path daten = arbeit / "data";
         std::error_code ec;
         std::filesystem::create_directories(daten, ec);
-        umgebung.push_back("XDG_DATA_HOME=" + daten.string());
-        std::vector<char*> envp;
-        for (auto& v : umgebung) envp.push_back(v.data());
-        envp.push_back(nullptr);
-        std::vector<std::string> worte{exe.string()};
-        worte.insert(worte.end(), args.begin(), args.end());
-        std::vector<char*> argv;
-        for (auto& w : worte) argv.push_back(w.data());
-        argv.push_back(nullptr);
-        const std::string ordner = arbeit.string();
-
+        kindprozess::Start start{exe.string(), args, arbeit.string(), fehlerDatei_, {"ORVA_PORTS", "XDG_DATA_HOME"},
+                                 {"XDG_DATA_HOME=" + daten.string()}};
+        if (!anzeige) start.ohne.insert(start.ohne.end(), {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"});
         start_ = Clock::now();
-        pid_ = ::fork();
-        if (pid_ == 0) {
-            if (::chdir(ordner.c_str()) != 0) ::_exit(126);
-            const int fd = ::open(fehlerDatei_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-            if (fd >= 0) {
-                ::dup2(fd, 2);
-                ::close(fd);
-            }
-            ::execve(worte[0].c_str(), argv.data(), envp.data());
-            ::_exit(127);
-        }
+        pid_ = kindprozess::starte(start);
         if (pid_ > 0)
             schedstat_ = "/proc/" + std::to_string(pid_) + "/task/" + std::to_string(pid_) + "/schedstat";
     }

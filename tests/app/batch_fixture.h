@@ -21,6 +21,7 @@
 #include <thread>
 #include <vector>
 
+#include "common/child_process.h"
 #include "common/test_env.h"
 #include "sim/sim_module.h"
 
@@ -62,43 +63,11 @@ protected:
         // A batch run ("noshow") gets no display and no platform, as from a
         // script on a machine without a desktop; a download draws offscreen.
         const bool batch = std::find(args.begin(), args.end(), "noshow") != args.end();
-        // Everything the child needs is made here: the test process has
-        // threads (the simulated module's), and between fork and exec the
-        // child may take no lock one of them could hold (no malloc, no setenv).
-        std::vector<std::string> umgebung;
-        for (char** e = environ; *e; ++e) {
-            const std::string v = *e;
-            const std::string name = v.substr(0, v.find('='));
-            if (name == "XDG_DATA_HOME" || name == "ORVA_PORTS" || name == "QT_QPA_PLATFORM" || name == "DISPLAY" ||
-                name == "WAYLAND_DISPLAY")
-                continue;
-            umgebung.push_back(v);
-        }
-        umgebung.push_back("XDG_DATA_HOME=" + data.path().string());
-        umgebung.push_back("ORVA_PORTS=" + ports);
-        if (!batch) umgebung.push_back("QT_QPA_PLATFORM=offscreen");
-        std::vector<char*> envp;
-        for (auto& v : umgebung) envp.push_back(v.data());
-        envp.push_back(nullptr);
-        const std::string exe = programm().string();
-        std::vector<std::string> worte{exe};
-        worte.insert(worte.end(), args.begin(), args.end());
-        std::vector<char*> argv;
-        for (auto& w : worte) argv.push_back(w.data());
-        argv.push_back(nullptr);
-        const std::string arbeit = work.path().string();
-
-        const pid_t pid = ::fork();
-        if (pid == 0) {
-            if (::chdir(arbeit.c_str()) != 0) ::_exit(126);
-            const int fd = ::open(fehlerDatei.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-            if (fd >= 0) {
-                ::dup2(fd, 2);
-                ::close(fd);
-            }
-            ::execve(exe.c_str(), argv.data(), envp.data());
-            ::_exit(127);
-        }
+        kindprozess::Start start{programm().string(), args, work.path().string(), fehlerDatei,
+                                 {"XDG_DATA_HOME", "ORVA_PORTS", "QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"},
+                                 {"XDG_DATA_HOME=" + data.path().string(), "ORVA_PORTS=" + ports}};
+        if (!batch) start.dazu.push_back("QT_QPA_PLATFORM=offscreen");
+        const pid_t pid = kindprozess::starte(start);
         Lauf l;
         if (pid < 0) return l;
         kind_ = pid;

@@ -62,6 +62,7 @@ UiNumberView::UiNumberView(QWidget* parent) : QWidget(parent) {
     // Paints every pixel of its rectangle: a new value repaints the field
     // alone, not the page behind it.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    joinArea(this);
 }
 
 void UiNumberView::setText(const QString& text) {
@@ -69,7 +70,7 @@ void UiNumberView::setText(const QString& text) {
     if (text == text_) return;
     text_ = text;
     textBereit_ = false;
-    update();
+    faceChanged(this);
 }
 
 bool UiNumberView::zeigt(double value, int decimals) const {
@@ -84,7 +85,7 @@ void UiNumberView::setNumber(const QString& text, double value, int decimals) {
 void UiNumberView::setAlignment(Qt::Alignment a) {
     if (a == alignment_) return;
     alignment_ = a;
-    update();
+    faceChanged(this);
 }
 
 QSize UiNumberView::sizeHint() const {
@@ -123,6 +124,7 @@ void UiNumberView::changeEvent(QEvent* e) {
     // Another language writes the same number another way.
     if (e->type() == QEvent::LocaleChange) gezeigt_.reset();
     QWidget::changeEvent(e);
+    faceChanged(this);
 }
 
 void UiNumberView::resizeEvent(QResizeEvent* e) {
@@ -130,7 +132,12 @@ void UiNumberView::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
 }
 
-void UiNumberView::paintEvent(QPaintEvent*) {
+void UiNumberView::paintEvent(QPaintEvent* e) {
+    QPainter p(this);
+    drawFace(p, e->rect());
+}
+
+void UiNumberView::drawFace(QPainter& p, const QRect& teil) {
     // The field without its text is the same picture from one value to the
     // next: drawn once, then laid down as it is.
     const qreal dpr = devicePixelRatioF();
@@ -147,9 +154,14 @@ void UiNumberView::paintEvent(QPaintEvent*) {
         feld_ = textRect();
         grundlinie_ = feld_.top() + fontMetrics().ascent();
     }
-    QPainter p(this);
-    p.drawPixmap(0, 0, flaeche_);
-    if (text_.isEmpty()) return;
+    if (teil.contains(rect())) {
+        p.drawPixmap(0, 0, flaeche_);
+    } else {
+        const QRect stueck = teil & rect();
+        p.drawPixmap(QRectF(stueck), flaeche_,
+                     QRectF(stueck.x() * dpr, stueck.y() * dpr, stueck.width() * dpr, stueck.height() * dpr));
+    }
+    if (text_.isEmpty() || !teil.intersects(feld_)) return;
     if (!textBereit_) zeichenSetzen();
     int x = feld_.left();
     const Qt::Alignment h = QStyle::visualAlignment(layoutDirection(), alignment_) & Qt::AlignHorizontal_Mask;
@@ -291,23 +303,25 @@ namespace ui_detail {
 namespace {
 
 // A round lamp.
-class LedWidget : public QWidget {
+class LedWidget : public QWidget, public LiveFace {
 public:
     // Paints its whole square, the panel's colour around the lamp: a lamp
     // that goes on or off repaints itself alone, not the page behind it.
-    explicit LedWidget(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
+    explicit LedWidget(QWidget* parent) : QWidget(parent) {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        joinArea(this);
+    }
 
     bool isOn() const { return on_; }
     void setOn(bool on) {
         if (on == on_) return;
         on_ = on;
-        update();
+        faceChanged(this);
     }
     void setOnColor(const QColor& c) { setColor(1, c); }
     void setOffColor(const QColor& c) { setColor(0, c); }
 
-protected:
-    void paintEvent(QPaintEvent*) override {
+    void drawFace(QPainter& p, const QRect&) override {
         // A lamp shows one of two pictures, drawn once each and then laid
         // down as they are: a round lamp drawn smooth costs many times the
         // laying down of its picture, and live values switch lamps on every
@@ -328,8 +342,17 @@ protected:
             int d = std::min(width(), height()) - 2;
             f.drawEllipse((width() - d) / 2, (height() - d) / 2, d, d);
         }
-        QPainter p(this);
         p.drawPixmap(0, 0, b.pixmap);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* e) override {
+        QPainter p(this);
+        drawFace(p, e->rect());
+    }
+    void changeEvent(QEvent* e) override {
+        QWidget::changeEvent(e);
+        faceChanged(this);
     }
     void resizeEvent(QResizeEvent* e) override {
         for (Bild& b : bilder_) b.pixmap = QPixmap();
@@ -347,7 +370,7 @@ private:
         if (b.farbe == c) return;
         b.farbe = c;
         b.pixmap = QPixmap();
-        if ((welches == 1) == on_) update();
+        if ((welches == 1) == on_) faceChanged(this);
     }
 
     bool on_ = false;

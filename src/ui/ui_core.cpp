@@ -1,5 +1,6 @@
 // Registry of panels and controls, the event queue and the waiting loops.
 #include "ui/ui_internal.h"
+#include "ui/live_layer.h"
 #include "ui/ui_screen.h"
 
 
@@ -142,7 +143,8 @@ int PanelWindow::chromeHeight() const {
 void PanelWindow::fitContent() {
     int w = 0, h = 0;
     for (QWidget* child : content_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (child->isHidden()) continue;
+        // The live values' layer covers the content as it is: not a control.
+        if (child->isHidden() || dynamic_cast<ui_detail::LiveLayer*>(child)) continue;
         w = std::max(w, child->geometry().right() + 1);
         h = std::max(h, child->geometry().bottom() + 1);
     }

@@ -3,6 +3,8 @@
 // directly and for window tests that drive them with Qt Test. Logic modules
 // never include this.
 
+#include "ui/live_layer.h"
+
 #include <QGlyphRun>
 #include <QPixmap>
 #include <QRect>
@@ -23,7 +25,7 @@ class QStyleOptionSpinBox;
 // like a read-only number field without arrows but paints its own text, and
 // repaints only itself and only when that text changes. Controls of the
 // numeric kind that a panel definition makes indicators are built so.
-class UiNumberView : public QWidget {
+class UiNumberView : public QWidget, public ui_detail::LiveFace {
     Q_OBJECT
 public:
     explicit UiNumberView(QWidget* parent);
@@ -37,6 +39,7 @@ public:
     QSize sizeHint() const override;
     // Where the text goes, in the field's own coordinates.
     QRect textRect() const;
+    void drawFace(QPainter& p, const QRect& part) override;
 
 protected:
     void paintEvent(QPaintEvent* e) override;

@@ -182,8 +182,9 @@ protected:
 };
 
 // The main window on-line as the user has it: a tick's new live values are
-// painted each in its own field, not with the other channels' pages behind
-// the one shown (they are hidden), nor with the value's unit label.
+// painted in their fields (by the page's layer of live fields, or each by
+// itself), not with the other channels' pages behind the one shown (they are
+// hidden), nor with the value's unit label.
 TEST_P(StatusTickWindow, ATickRepaintsTheChangedValuesOfTheChannelShownAlone) {
     const int haupt = hauptfensterZeigen();
     ASSERT_GT(haupt, 0);
@@ -209,13 +210,13 @@ TEST_P(StatusTickWindow, ATickRepaintsTheChangedValuesOfTheChannelShownAlone) {
     for (const QWidget* andere : andereSeiten) EXPECT_FALSE(andere->isVisible());
     int werte = 0;
     for (const auto& [w, n] : gemalt) {
-        const auto* feld = qobject_cast<const UiNumberView*>(w);
-        if (feld && seite->isAncestorOf(feld)) ++werte;
+        const bool lebend = qobject_cast<const UiNumberView*>(w) || dynamic_cast<const ui_detail::LiveLayer*>(w);
+        if (lebend && seite->isAncestorOf(w)) ++werte;
         for (const QWidget* andere : andereSeiten)
             EXPECT_FALSE(andere == w || andere->isAncestorOf(w))
                 << "painted behind the page shown: " << w->metaObject()->className();
         if (const auto* label = qobject_cast<const QLabel*>(w)) {
-            EXPECT_FALSE(qobject_cast<const UiNumberView*>(label->buddy()) && gemalt.count(label->buddy()))
+            EXPECT_FALSE(qobject_cast<const UiNumberView*>(label->buddy()))
                 << "a live value's label was painted with it: " << label->text().toStdString();
         }
     }

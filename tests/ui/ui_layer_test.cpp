@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
+#include <QPaintEvent>
 #include <QProgressBar>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -411,7 +412,9 @@ TEST_F(UiLayer, AProgressBarIsPaintedOnlyWhenItsPercentageMoves) {
 
 // A number that a panel definition makes an indicator (a live value) shows
 // its value as a number field does, and a new value repaints that field
-// alone, never the panel behind it or the controls beside it.
+// alone (drawn by the panel's layer of live fields, or by itself where the
+// layer does not draw it), never the panel behind it or the controls beside
+// it.
 TEST_F(UiLayer, AShownNumberRepaintsItselfAlone) {
     static const UiControlDef controls[] = {
         {5, UI_NUMERIC, 20, 20, 24, 80, "", UI_MODE_INDICATOR},
@@ -427,12 +430,32 @@ TEST_F(UiLayer, AShownNumberRepaintsItselfAlone) {
     QWidget* feld = uiControlWidget(p, 5);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(feld->window(), orva_test::kHangMs));
     uiProcessSystemEvents();
+    // The layer takes the fields once the events of the moment are done.
+    ui_detail::LiveLayer* layer = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            layer = ui_detail::LiveLayer::of(uiPanelContentWidget(p));
+            return layer && layer->fields().size() == 2;
+        },
+        orva_test::kHangMs));
+    uiProcessSystemEvents();
+    struct Region : PaintCounter {
+        QRegion gemalt;
+        bool eventFilter(QObject* o, QEvent* e) override {
+            if (e->type() == QEvent::Paint) gemalt += static_cast<QPaintEvent*>(e)->region();
+            return PaintCounter::eventFilter(o, e);
+        }
+    };
     PaintCounter amFeld, dahinter, daneben;
+    Region imLayer;
     feld->installEventFilter(&amFeld);
+    layer->installEventFilter(&imLayer);
     uiPanelContentWidget(p)->installEventFilter(&dahinter);
     uiControlWidget(p, 6)->installEventFilter(&daneben);
     ASSERT_EQ(uiSetDouble(p, 5, 12.345), UI_OK);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return amFeld.paints > 0; }, orva_test::kHangMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return imLayer.paints > 0; }, orva_test::kHangMs));
+    EXPECT_EQ(imLayer.gemalt, QRegion(feld->geometry())) << "the layer draws the field alone";
+    EXPECT_EQ(amFeld.paints, 0);
     EXPECT_EQ(dahinter.paints, 0) << "the panel behind the field is not painted";
     EXPECT_EQ(daneben.paints, 0);
     std::string text;
@@ -442,12 +465,15 @@ TEST_F(UiLayer, AShownNumberRepaintsItselfAlone) {
     uiGetDouble(p, 5, &v);
     EXPECT_DOUBLE_EQ(v, 12.345);
     // The same value again changes nothing on the screen.
-    amFeld.paints = 0;
+    imLayer.paints = 0;
     uiSetDouble(p, 5, 12.345);
     uiSetDouble(p, 6, 0);
     uiProcessSystemEvents();
+    uiProcessSystemEvents();
+    EXPECT_EQ(imLayer.paints, 0);
     EXPECT_EQ(amFeld.paints, 0);
     EXPECT_EQ(daneben.paints, 0);
+    layer->removeEventFilter(&imLayer);
     // Made editable, it takes input as any number field does.
     ASSERT_EQ(uiSetMode(p, 5, UI_MODE_NORMAL), UI_OK);
     auto* sb = qobject_cast<QAbstractSpinBox*>(uiControlWidget(p, 5));

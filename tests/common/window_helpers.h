@@ -24,6 +24,25 @@
 
 namespace orva_test {
 
+// Counts the paint events a widget gets while it lives.
+class Maler : public QObject {
+public:
+    explicit Maler(QWidget* w) : w_(w) { w_->installEventFilter(this); }
+    ~Maler() override {
+        if (w_) w_->removeEventFilter(this);
+    }
+    int gemalt = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) ++gemalt;
+        return false;
+    }
+
+private:
+    QPointer<QWidget> w_;
+};
+
 // Waits with the event loop running (the program's queued commands run
 // inside) until `bis` holds; false after the hang limit.
 inline bool warteBis(const std::function<bool()>& bis) {

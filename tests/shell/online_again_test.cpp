@@ -25,24 +25,7 @@ namespace {
 using menu_driver::warteBis;
 using orva_sim::Family;
 
-// Counts the paint events a widget gets.
-class Maler : public QObject {
-public:
-    explicit Maler(QWidget* w) : w_(w) { w_->installEventFilter(this); }
-    ~Maler() override {
-        if (w_) w_->removeEventFilter(this);
-    }
-    int gemalt = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::Paint) ++gemalt;
-        return false;
-    }
-
-private:
-    QPointer<QWidget> w_;
-};
+using orva_test::Maler;
 
 class OnLineAgain : public ProgrammStart {
 protected:

@@ -2,6 +2,7 @@
 // panel's layer: what the window shows, what the layer takes, where the
 // mouse goes.
 #include "common/test_env.h"
+#include "common/window_helpers.h"
 #include "ui/live_layer.h"
 #include "ui/ui.h"
 #include "ui/ui_qt.h"
@@ -53,24 +54,7 @@ QImage ohneLayer(QWidget* fenster, QWidget* inhalt) {
     return bild;
 }
 
-// Counts the paint events a widget receives.
-class Maler : public QObject {
-public:
-    explicit Maler(QWidget* w) : w_(w) { w->installEventFilter(this); }
-    ~Maler() override {
-        if (w_) w_->removeEventFilter(this);
-    }
-    int gemalt = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::Paint) ++gemalt;
-        return false;
-    }
-
-private:
-    QPointer<QWidget> w_;
-};
+using orva_test::Maler;
 
 class LiveFields : public ::testing::Test {
 protected:

@@ -185,6 +185,12 @@ int iSendBuffer(std::span<const std::uint8_t> bytes) {
     return qvl_Conn_Write(verbindung().handle, bytes);
 }
 
+int iSendRequest(std::span<const std::uint8_t> bytes, std::size_t shortestAnswer) {
+    if (!bDarfSenden()) return QVL_ERR_WRITE;
+    ++verbindung().schreiben;
+    return qvl_Conn_WriteRequest(verbindung().handle, bytes, shortestAnswer);
+}
+
 long lGetLeitungSchreibZaehler() { return verbindung().schreiben; }
 
 int iReadBuffer(std::span<std::uint8_t> buffer, int& errorWord, int terminator, int highestIndex) {

@@ -5,6 +5,7 @@
 // it after a failure and offers byte input and output. All calls come from the
 // user-interface thread.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -54,6 +55,9 @@ int iSendByte(int value);
 // The byte read (0 to 255), or the library's negative code when none came.
 int iReadByte();
 int iSendBuffer(std::span<const std::uint8_t> bytes);
+// Sends a request whose every answer has at least shortestAnswer bytes (the
+// port then never sleeps past a short answer to a request not asked before).
+int iSendRequest(std::span<const std::uint8_t> bytes, std::size_t shortestAnswer);
 // Counts the writes on the line since the start: work that gives the window
 // back between its exchanges sees whether anybody else talked meanwhile.
 long lGetLeitungSchreibZaehler();

@@ -222,8 +222,9 @@ int iTransmitTelegram(const QvlV2Telegram& request, QvlV2Telegram& reply, int& r
     vClearTelegram(reply);
     if (request.iLaenge <= 0 || request.iLaenge > static_cast<int>(kQvlV2TelegramSize)) return QVL_ERR_WRITE;
     qvlFlushInput();
-    const int w = iSendBuffer(std::span<const std::uint8_t>(request.aucByte.data(),
-                                                             static_cast<std::size_t>(request.iLaenge)));
+    const int w = iSendRequest(
+        std::span<const std::uint8_t>(request.aucByte.data(), static_cast<std::size_t>(request.iLaenge)),
+        kQvlV2ShortestReply);
     if (w != request.iLaenge) return w < 0 ? w : QVL_ERR_WRITE_TIMEOUT;
     const AntwortSchluessel jetzt = schluesselVon(request);
     int r = leseTelegramm(reply, replyLength);

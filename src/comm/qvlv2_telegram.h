@@ -21,6 +21,7 @@ inline constexpr std::size_t kQvlV2TelegramSize = 2106;
 inline constexpr std::uint8_t kQvlV2Stx = 0x02;
 inline constexpr int kQvlV2MaxRequestData = 250;
 inline constexpr int kQvlV2MaxLength = 2047;  // 11 bits
+inline constexpr std::size_t kQvlV2ShortestReply = 7;  // STX to BCC without data (L = 5)
 
 // Results of the telegram layer besides 0 and the library's negative codes.
 inline constexpr int QVLV2_FAKTOR_BEKANNT = 300;     // value taken from the storage, nothing sent

@@ -243,6 +243,12 @@ int qvl_Conn_Write(int handle, std::span<const std::uint8_t> bytes) {
     return c->port.write(bytes);
 }
 
+int qvl_Conn_WriteRequest(int handle, std::span<const std::uint8_t> bytes, std::size_t shortestAnswer) {
+    auto c = find(handle);
+    if (!c) return QVL_ERR_CONNECT;
+    return c->port.write(bytes, shortestAnswer);
+}
+
 int qvl_Conn_Read(int handle, std::span<std::uint8_t> buffer) {
     auto c = find(handle);
     if (!c) return QVL_ERR_CONNECT;

@@ -92,6 +92,10 @@ int qvl_Conn_SetTimeouts(int handle, int readTimeoutMs, int writeTimeoutMs);
 // Writes all of bytes and waits until the driver has sent them; returns their
 // count, or a code when that did not happen within the write time-out.
 int qvl_Conn_Write(int handle, std::span<const std::uint8_t> bytes);
+// Writes a request as qvl_Conn_Write does, telling the connection the fewest
+// bytes any answer to it can have: an answer is then never expected longer
+// than that before it has been seen.
+int qvl_Conn_WriteRequest(int handle, std::span<const std::uint8_t> bytes, std::size_t shortestAnswer);
 // Reads exactly buffer.size() bytes; returns that count, or QVL_ERR_READ_TIMEOUT
 // when they did not all arrive within the read time-out (the bytes that did
 // arrive are in the buffer, but the call failed), QVL_ERR_READ when the line broke.

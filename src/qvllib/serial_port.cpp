@@ -267,7 +267,7 @@ void AnswerEnd::ended(Clock::time_point lineFree, std::chrono::microseconds whol
     forget();
 }
 
-void Port::expectAnswerTo(std::span<const std::uint8_t> bytes) {
+void Port::expectAnswerTo(std::span<const std::uint8_t> bytes, std::size_t shortestAnswer) {
     // The answer to the last request came whole when its last read got all
     // it asked for: its length is noted for that request.
     if (!request_.empty() && takenSinceWrite_ > 0 && lineGood_) {
@@ -296,8 +296,15 @@ void Port::expectAnswerTo(std::span<const std::uint8_t> bytes) {
     if (bytes.size() >= kShortestLearned) {
         request_.assign(bytes.begin(), bytes.end());
         // A request asked before expects what its answers came to; any other
-        // one at least the shortest answer of all so far.
+        // one at least the shortest answer of all so far, or the shortest
+        // one the caller knows this request can have, where that is less: an
+        // answer expected longer than it is would be slept past. Before any
+        // answer has come whole on the line nothing is expected: the line's
+        // time is not known yet (a write on a line not yet seen to work ends
+        // when the driver says, which may be before its bytes have crossed),
+        // and the first answer is waited for.
         expectedLength_ = shortestAnswer_;
+        if (shortestAnswer > 0 && shortestAnswer < expectedLength_) expectedLength_ = shortestAnswer;
         for (const Learned& l : learned_)
             if (l.request == request_) {
                 expectedLength_ = std::min(l.lengths[0], l.lengths[1]);
@@ -307,9 +314,9 @@ void Port::expectAnswerTo(std::span<const std::uint8_t> bytes) {
     waitForExpected_ = expectedLength_ > 2;
 }
 
-int Port::write(std::span<const std::uint8_t> bytes) {
+int Port::write(std::span<const std::uint8_t> bytes, std::size_t shortestAnswer) {
     if (fd_ < 0) return QVL_ERR_WRITE;
-    expectAnswerTo(bytes);
+    expectAnswerTo(bytes, shortestAnswer);
     answerBegun_ = false;
     const auto start = Clock::now();
     auto deadline = start + std::chrono::milliseconds(writeMs_) + lineTime(bytes.size());

@@ -74,7 +74,9 @@ public:
     int setFlags(int flags);
     int flags() const { return flags_; }
     void setTimeouts(int readMs, int writeMs);
-    int write(std::span<const std::uint8_t> bytes);
+    // Writes a request. `shortestAnswer`, where the caller knows it, is the
+    // fewest bytes any answer to it can have (0: not known).
+    int write(std::span<const std::uint8_t> bytes, std::size_t shortestAnswer = 0);
     int read(std::span<std::uint8_t> buffer);
     // Discards what waits on the line.
     int flushInput();
@@ -89,6 +91,10 @@ public:
         long sleeps = 0;
     };
     ReadCalls readCalls() const { return {reads_.load(), waits_.load(), sleeps_.load()}; }
+    // How long the port expects the answer to the last request to be at
+    // least (0: nothing known); it sleeps until all but its last byte can
+    // be there before it reads.
+    std::size_t expectedAnswer() const { return expectedLength_; }
 
 private:
     int applySettings();
@@ -99,7 +105,7 @@ private:
     void waitForLine(std::size_t chars, std::chrono::steady_clock::time_point deadline);
     // A request goes out: the answer to the one before is noted, and what is
     // known of the new one's length is taken up.
-    void expectAnswerTo(std::span<const std::uint8_t> bytes);
+    void expectAnswerTo(std::span<const std::uint8_t> bytes, std::size_t shortestAnswer);
     // Hands out one byte of the line; false when it was a marked one.
     bool take(std::uint8_t in, std::span<std::uint8_t> buffer, std::size_t& done);
 
@@ -127,7 +133,10 @@ private:
     // What the answers to the last requests of several bytes came to. A
     // request asks the module what it asked before (a status word, a group
     // of live values): its answer is as long as the shorter of the last two,
-    // or longer; any answer is at least as long as the shortest so far. So
+    // or longer; any answer is at least as long as the shortest so far, or
+    // as the shortest its request can have where the caller tells that and
+    // it is shorter (early on, the shortest so far may be a long one; before
+    // the first answer nothing is expected). So
     // the port sleeps from the request until all but the answer's last byte
     // can be there, takes them, and wakes once more for the last (a long
     // answer it sleeps through whole, see AnswerEnd): no wake-up for its

@@ -185,6 +185,54 @@ TEST(PortWaits, AnAnswerOfAKnownLengthIsSleptThroughAndReadWithoutWaitingForItsF
     }
 }
 
+// What the port expects of an answer before it has seen it: a request asked
+// before what its last answers came to; any other one the shortest answer
+// of all so far, or the shortest one its caller says it can have where that
+// is less. Early in a link the shortest answer so far may be a long one, and
+// an answer expected longer than it is would be slept past. Before the first
+// answer nothing is expected, whatever the caller says: the line's time is
+// not known yet. Each answer still comes whole.
+TEST(PortWaits, ARequestNotAskedBeforeIsNotExpectedLongerThanItsCallerSaysItsAnswerCanBe) {
+    orva_sim::Pty pty;
+    qvlport::Port port;
+    ASSERT_TRUE(pty.ok());
+    ASSERT_EQ(port.open(pty.path()), QVL_OK);
+    ASSERT_EQ(port.configure(57600, 0, 8, 1), QVL_OK);
+    port.setTimeouts(orva_test::kHangMs, 1000);
+    const Bytes kennung{0x02, 0x05, 0x01, 0x00, 0x10, 0x33, 0x27};
+    const Bytes version{0x02, 0x05, 0x01, 0x01, 0x10, 0x33, 0x26};
+    const Bytes steuerwort{0x02, 0x07, 0x01, 0xC9, 0x20, 0x04, 0x00, 0x40, 0xAB};
+    const Bytes status{0x02, 0x05, 0x01, 0x00, 0x10, 0x04, 0x10};
+    struct Austausch {
+        const char* name;
+        const Bytes& anfrage;
+        std::size_t kuerzeste;  // what the caller says (0: nothing)
+        std::size_t erwartet;
+        std::size_t laenge;     // of the answer that comes
+    };
+    const Austausch folge[] = {
+        {"nothing known yet, whatever the caller says", kennung, 7, 0, 16},
+        {"not asked before: the caller's shortest, less than the shortest so far", version, 7, 7, 14},
+        {"asked before: its answers", version, 7, 14, 14},
+        {"not asked before, nothing said: the shortest so far", steuerwort, 0, 14, 9},
+        {"not asked before: the shortest so far, less than the caller's", status, 12, 9, 8},
+    };
+    for (const auto& a : folge) {
+        SCOPED_TRACE(a.name);
+        ASSERT_EQ(port.write(a.anfrage, a.kuerzeste), static_cast<int>(a.anfrage.size()));
+        EXPECT_EQ(port.expectedAnswer(), a.erwartet);
+        ASSERT_EQ(pty.receiveExactly(a.anfrage.size(), orva_test::kHangMs), a.anfrage);
+        Bytes antwort(a.laenge);
+        for (std::size_t i = 0; i < antwort.size(); ++i) antwort[i] = static_cast<std::uint8_t>(0x40 + i);
+        ASSERT_TRUE(pty.send(antwort));
+        std::array<std::uint8_t, 3> kopf{};
+        ASSERT_EQ(port.read(kopf), 3);
+        std::vector<std::uint8_t> rest(a.laenge - 3);
+        ASSERT_EQ(port.read(rest), static_cast<int>(rest.size()));
+        EXPECT_EQ(rest.back(), antwort.back());
+    }
+}
+
 // When a known answer is read: a short one as its last byte arrives, a long
 // one once all of it can be there and as much later as the recent answers
 // ended late. The times are made up, so nothing here depends on the

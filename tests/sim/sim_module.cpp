@@ -1561,18 +1561,27 @@ struct SimModule::Impl {
         // looked at without waiting for a while after each exchange, so that
         // a transfer's next request finds the module awake; it is looked at
         // by the count of bytes waiting, which keeps the module awake.
-        // Plain pacing stays awake only for the program's turn right after
-        // an echo: the first generation echoes every byte, and each of its
-        // turns would otherwise carry the module's wake-up. After a whole
-        // telegram the program takes longer than that, and a module awake
-        // for nothing takes a processor it needs on a machine of two.
+        // Plain pacing stays awake only for the program's usual turn right
+        // after an answer: the first generation echoes every byte, and each
+        // of its turns would otherwise carry the module's wake-up. After a
+        // whole telegram the program's next request comes a few tenths of a
+        // millisecond after the answer's last byte when the program has
+        // nothing else to do; a module asleep then sees it a wake-up later,
+        // and its processor looks idle to the kernel, which may hand the
+        // request's bytes to a worker queued there behind other work (on a
+        // machine whose idle processors are kept busy, for milliseconds).
+        // Longer than that the program is at work of its own, and a module
+        // awake for nothing would take a processor it needs on a machine of
+        // two.
         constexpr auto kWach = std::chrono::milliseconds(10);
         constexpr auto kKurzWach = std::chrono::microseconds(250);
+        constexpr auto kTelegrammWach = std::chrono::microseconds(400);
         Clock::time_point wachBis = Clock::now();
         while (!stopping) {
             pollfd p{pty->masterFd(), POLLIN, 0};
             const auto jetzt = Clock::now();
-            const bool wach = exactPacing ? jetzt < wachBis : pacing && lastWasEcho && jetzt < lineFreeOut + kKurzWach;
+            const bool wach = exactPacing ? jetzt < wachBis
+                                          : pacing && jetzt < lineFreeOut + (lastWasEcho ? kKurzWach : kTelegrammWach);
             int r = 0;
             if (wach) {
                 r = pty->waiting() > 0 ? 1 : 0;

@@ -736,7 +736,9 @@ struct SimModule::Impl {
         log.push_back({fromProgram, b, Clock::now()});
     }
 
-    int charMicros() const {
+    // A character's time on the line, to the nanosecond: a character paced
+    // in whole microseconds would run the line faster than its rate.
+    std::chrono::nanoseconds charTime() const {
         int baud = pty ? pty->lineBaud() : 0;
         if (baud <= 0) baud = 9600;
         bool boot;
@@ -747,7 +749,7 @@ struct SimModule::Impl {
         // The download runs without parity; otherwise the profile tells (a
         // pseudo-terminal does not keep the parity the program asked for).
         bool parity = !boot && (profile.parity || (pty && pty->lineParity()));
-        return (parity ? 11 : 10) * 1'000'000 / baud;
+        return std::chrono::nanoseconds((parity ? 11LL : 10LL) * 1'000'000'000LL / baud);
     }
 
     bool sleepMs(int ms) {  // false when stopping
@@ -766,10 +768,10 @@ struct SimModule::Impl {
     // on a fast line the module still sleeps between its bytes and leaves the
     // processor to the others. Plain pacing spins only the stretch it is
     // given (the end of an answer).
-    void waitUntil(Clock::time_point until, std::chrono::microseconds zeichen,
-                   std::chrono::microseconds spin = std::chrono::microseconds(0)) const {
+    void waitUntil(Clock::time_point until, std::chrono::nanoseconds zeichen,
+                   std::chrono::nanoseconds spin = std::chrono::nanoseconds(0)) const {
         const auto gesponnen =
-            exactPacing ? std::min<std::chrono::microseconds>(std::chrono::microseconds(300), zeichen / 2) : spin;
+            exactPacing ? std::min<std::chrono::nanoseconds>(std::chrono::microseconds(300), zeichen / 2) : spin;
         if (gesponnen.count() <= 0) {
             std::this_thread::sleep_until(until);
             return;
@@ -782,7 +784,7 @@ struct SimModule::Impl {
     void writeOut(const Bytes& bytes) {
         if (bytes.empty()) return;
         if (pacing) {
-            auto step = std::chrono::microseconds(charMicros());
+            const auto step = charTime();
             // A module's UART holds a byte the moment it has crossed, and a
             // prompt answer starts then: the thread's wake-up from that
             // character's sleep, late by some tens of microseconds, is not
@@ -794,10 +796,10 @@ struct SimModule::Impl {
             // The program waits for an answer's last byte: that one is not
             // handed over late. A late byte before it costs nothing, as each
             // byte's time is counted from the one before it on the line.
-            const auto spinAtEnd = std::min<std::chrono::microseconds>(std::chrono::microseconds(100), step / 2);
+            const auto spinAtEnd = std::min<std::chrono::nanoseconds>(std::chrono::microseconds(100), step / 2);
             for (std::size_t i = 0; i < bytes.size(); ++i) {
                 next += step;
-                waitUntil(next, step, i + 1 == bytes.size() ? spinAtEnd : std::chrono::microseconds(0));
+                waitUntil(next, step, i + 1 == bytes.size() ? spinAtEnd : std::chrono::nanoseconds(0));
                 pty->send(Bytes{bytes[i]});
                 logByte(false, bytes[i]);
             }
@@ -1606,7 +1608,7 @@ struct SimModule::Impl {
                 continue;
             }
             lastByte = Clock::now();
-            auto step = std::chrono::microseconds(charMicros());
+            const auto step = charTime();
             for (ssize_t i = 0; i < n && !stopping; ++i) {
                 if (pacing) {
                     // A character is taken once it has crossed the line: the

@@ -33,6 +33,18 @@ struct Leitung {
     }
 };
 
+// A port open on a fresh pseudo-terminal at `baud` without parity, waiting
+// for an answer as long as a test may.
+struct OffenerPort {
+    orva_sim::Pty pty;
+    qvlport::Port port;
+    bool ok = false;
+    explicit OffenerPort(int baud) {
+        ok = pty.ok() && port.open(pty.path()) == QVL_OK && port.configure(baud, 0, 8, 1) == QVL_OK;
+        port.setTimeouts(orva_test::kHangMs, 1000);
+    }
+};
+
 // The answer's bytes come one at a time with pauses far longer than a
 // character: whichever the machine's pace, the port reads each byte it finds.
 void einzeln(orva_sim::Pty& pty, const Bytes& bytes, std::chrono::milliseconds pause) {
@@ -90,12 +102,10 @@ TEST(PortWaits, AnswersAreReadWholeSlowCutOrOnAMarkingLine) {
 TEST(PortWaits, RestOfAnAnswerCostsOneSleepAndOneRead) {
     for (std::size_t laenge : {std::size_t{40}, std::size_t{120}}) {
         SCOPED_TRACE(laenge);
-        orva_sim::Pty pty;
-        qvlport::Port port;
-        ASSERT_TRUE(pty.ok());
-        ASSERT_EQ(port.open(pty.path()), QVL_OK);
-        ASSERT_EQ(port.configure(1200, 0, 8, 1), QVL_OK);
-        port.setTimeouts(orva_test::kHangMs, 1000);
+        OffenerPort leitung(1200);
+        ASSERT_TRUE(leitung.ok);
+        orva_sim::Pty& pty = leitung.pty;
+        qvlport::Port& port = leitung.port;
         Bytes antwort(laenge);
         for (std::size_t i = 0; i < laenge; ++i) antwort[i] = static_cast<std::uint8_t>(0x30 + i);
         std::thread modul([&] {
@@ -144,12 +154,10 @@ TEST(PortWaits, AnswerWaitingOnTheLineIsReadWithoutSleeping) {
 // find its sleep over before it began); the answers still come whole, also
 // one shorter than the one before.
 TEST(PortWaits, AnAnswerOfAKnownLengthIsSleptThroughAndReadWithoutWaitingForItsFirstByte) {
-    orva_sim::Pty pty;
-    qvlport::Port port;
-    ASSERT_TRUE(pty.ok());
-    ASSERT_EQ(port.open(pty.path()), QVL_OK);
-    ASSERT_EQ(port.configure(1200, 0, 8, 1), QVL_OK);
-    port.setTimeouts(orva_test::kHangMs, 1000);
+    OffenerPort leitung(1200);
+    ASSERT_TRUE(leitung.ok);
+    orva_sim::Pty& pty = leitung.pty;
+    qvlport::Port& port = leitung.port;
     const Bytes status{0x02, 0x05, 0x01, 0xC8, 0x10, 0x04, 0xD8};
     const Bytes gruppe{0x02, 0x05, 0x01, 0xC8, 0x90, 0x01, 0x5D};
     struct Austausch {
@@ -193,12 +201,10 @@ TEST(PortWaits, AnAnswerOfAKnownLengthIsSleptThroughAndReadWithoutWaitingForItsF
 // answer nothing is expected, whatever the caller says: the line's time is
 // not known yet. Each answer still comes whole.
 TEST(PortWaits, ARequestNotAskedBeforeIsNotExpectedLongerThanItsCallerSaysItsAnswerCanBe) {
-    orva_sim::Pty pty;
-    qvlport::Port port;
-    ASSERT_TRUE(pty.ok());
-    ASSERT_EQ(port.open(pty.path()), QVL_OK);
-    ASSERT_EQ(port.configure(57600, 0, 8, 1), QVL_OK);
-    port.setTimeouts(orva_test::kHangMs, 1000);
+    OffenerPort leitung(57600);
+    ASSERT_TRUE(leitung.ok);
+    orva_sim::Pty& pty = leitung.pty;
+    qvlport::Port& port = leitung.port;
     const Bytes kennung{0x02, 0x05, 0x01, 0x00, 0x10, 0x33, 0x27};
     const Bytes version{0x02, 0x05, 0x01, 0x01, 0x10, 0x33, 0x26};
     const Bytes steuerwort{0x02, 0x07, 0x01, 0xC9, 0x20, 0x04, 0x00, 0x40, 0xAB};

@@ -179,11 +179,7 @@ int iReadByte() {
     return r < 0 ? r : QVL_ERR_READ_TIMEOUT;
 }
 
-int iSendBuffer(std::span<const std::uint8_t> bytes) {
-    if (!bDarfSenden()) return QVL_ERR_WRITE;
-    ++verbindung().schreiben;
-    return qvl_Conn_Write(verbindung().handle, bytes);
-}
+int iSendBuffer(std::span<const std::uint8_t> bytes) { return iSendRequest(bytes, 0); }
 
 int iSendRequest(std::span<const std::uint8_t> bytes, std::size_t shortestAnswer) {
     if (!bDarfSenden()) return QVL_ERR_WRITE;

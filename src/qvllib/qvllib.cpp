@@ -237,11 +237,7 @@ int qvl_Conn_SetTimeouts(int handle, int readTimeoutMs, int writeTimeoutMs) {
     return QVL_OK;
 }
 
-int qvl_Conn_Write(int handle, std::span<const std::uint8_t> bytes) {
-    auto c = find(handle);
-    if (!c) return QVL_ERR_CONNECT;
-    return c->port.write(bytes);
-}
+int qvl_Conn_Write(int handle, std::span<const std::uint8_t> bytes) { return qvl_Conn_WriteRequest(handle, bytes, 0); }
 
 int qvl_Conn_WriteRequest(int handle, std::span<const std::uint8_t> bytes, std::size_t shortestAnswer) {
     auto c = find(handle);

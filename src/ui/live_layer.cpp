@@ -37,10 +37,9 @@ bool changesPlaces(QEvent::Type t) {
 
 }  // namespace
 
-void LiveFace::faceChanged(QWidget* self, const QRect& part) {
-    if (auto* l = static_cast<LiveLayer*>(layer_.data())) l->redraw(self, part);
-    else if (part.isEmpty()) self->update();
-    else self->update(part);
+void LiveFace::faceChanged(QWidget* self) {
+    if (auto* l = static_cast<LiveLayer*>(layer_.data())) l->redraw(self);
+    else self->update();
 }
 
 void LiveFace::joinArea(QWidget* self) {
@@ -78,16 +77,15 @@ LiveLayer* LiveLayer::of(const QWidget* area) {
     return it == m.end() ? nullptr : it->second;
 }
 
-void LiveLayer::redraw(QWidget* field, const QRect& part) {
+void LiveLayer::redraw(QWidget* field) {
     if (stale_) {
         field->update();
         return;
     }
-    const QRect g = field->geometry();
-    // The parts asked for in one pass go to the window as one region: the
+    // The fields asked for in one pass go to the window as one region: the
     // window's own bookkeeping would add each to its region one by one.
     if (asked_.empty()) QMetaObject::invokeMethod(this, [this] { askRepaint(); }, Qt::QueuedConnection);
-    asked_.push_back(part.isEmpty() ? g : part.translated(g.topLeft()) & g);
+    asked_.push_back(field->geometry());
 }
 
 void LiveLayer::askRepaint() {

@@ -37,10 +37,9 @@ public:
 protected:
     LiveFace() = default;
     ~LiveFace() = default;
-    // The field's picture changed, in `part` of it (an empty rectangle: all
-    // of it): its layer draws it again, or the field itself when no layer
-    // draws it.
-    void faceChanged(QWidget* self, const QRect& part = QRect());
+    // The field's picture changed: its layer draws it again, or the field
+    // itself when no layer draws it.
+    void faceChanged(QWidget* self);
     // Called by every field once it is made: gives its area a layer.
     static void joinArea(QWidget* self);
 
@@ -56,12 +55,12 @@ public:
 
     // The layer of an area (nullptr: it has none).
     static LiveLayer* of(const QWidget* area);
-    // Draws `part` of a field of this layer again (empty: all of it).
-    void redraw(QWidget* field, const QRect& part);
+    // Draws a field of this layer again.
+    void redraw(QWidget* field);
     // The fields, or the controls above them, may have changed: the fields
     // draw themselves until the layer has chosen them anew.
     void invalidate();
-    // The fields the layer draws now, bottom to top (for tests).
+    // The fields the layer draws now, by their top edge (for tests).
     std::vector<QWidget*> fields() const;
 
 protected:
@@ -82,7 +81,7 @@ private:
     QWidget* area_;
     std::vector<Field> fields_;     // by their top edge: fields of a layer never overlap
     int tallest_ = 0;               // the height of its tallest field
-    std::vector<QRect> asked_;      // parts to repaint, gathered until the events of the moment are done
+    std::vector<QRect> asked_;      // fields to repaint, gathered until the events of the moment are done
     bool stale_ = true;
     bool chooseQueued_ = false;
 };

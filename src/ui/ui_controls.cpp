@@ -60,7 +60,8 @@ QString numberText(const QLocale& locale, double v, int decimals) {
 UiNumberView::UiNumberView(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::NoFocus);
     // Paints every pixel of its rectangle: a new value repaints the field
-    // alone, not the page behind it.
+    // alone (drawn by its panel's layer of live fields, or by itself), not
+    // the page behind it.
     setAttribute(Qt::WA_OpaquePaintEvent);
     joinArea(this);
 }
@@ -306,7 +307,8 @@ namespace {
 class LedWidget : public QWidget, public LiveFace {
 public:
     // Paints its whole square, the panel's colour around the lamp: a lamp
-    // that goes on or off repaints itself alone, not the page behind it.
+    // that goes on or off is repainted alone (by its panel's layer of live
+    // fields, or by itself), not the page behind it.
     explicit LedWidget(QWidget* parent) : QWidget(parent) {
         setAttribute(Qt::WA_OpaquePaintEvent);
         joinArea(this);

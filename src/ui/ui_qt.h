@@ -23,8 +23,9 @@ class QStyleOptionSpinBox;
 
 // A number that is only shown, as the live values of the main panel: looks
 // like a read-only number field without arrows but paints its own text, and
-// repaints only itself and only when that text changes. Controls of the
-// numeric kind that a panel definition makes indicators are built so.
+// is repainted alone (see live_layer.h) and only when that text changes.
+// Controls of the numeric kind that a panel definition makes indicators are
+// built so.
 class UiNumberView : public QWidget, public ui_detail::LiveFace {
     Q_OBJECT
 public:

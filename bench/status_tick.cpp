@@ -90,6 +90,17 @@ void bildschirm(benchmark::State& state) {
     }
 }
 
+// The spread of the ticks' own figures beside their mean: the median tick
+// and the tenth slowest of a hundred. They tell a run whose every tick is
+// slower (the machine as a whole) from one whose mean a few ticks move (the
+// host holding the processor now and then).
+void verteilung(benchmark::State& state, const std::string& name, std::vector<double> us) {
+    if (us.empty()) return;
+    std::sort(us.begin(), us.end());
+    state.counters[name + "_median"] = us[us.size() / 2];
+    state.counters[name + "_p90"] = us[std::min(us.size() - 1, us.size() * 9 / 10)];
+}
+
 void BM_StatusTickOnline(benchmark::State& state) {
     OnLine online(state, static_cast<orva_sim::Family>(state.range(0)), static_cast<int>(state.range(1)),
                   static_cast<int>(state.range(2)));
@@ -105,6 +116,7 @@ void BM_StatusTickOnline(benchmark::State& state) {
         QApplication::processEvents();
     }
     double cpu = 0.0;
+    std::vector<double> jeTick;
     const long schreibenVorher = lGetLeitungSchreibZaehler();
     long lesenVorher = 0, wartenVorher = 0, schlafenVorher = 0;
     qvl_Conn_ReadCalls(qvlGetConnection(), lesenVorher, wartenVorher, schlafenVorher);
@@ -116,7 +128,9 @@ void BM_StatusTickOnline(benchmark::State& state) {
         while (bStatusTickUnterwegs()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
         // What the tick changed is painted when the event loop next runs.
         QApplication::processEvents();
-        cpu += threadCpuSekunden() - t;
+        const double dieser = threadCpuSekunden() - t;
+        cpu += dieser;
+        jeTick.push_back(dieser * 1e6);
         if (cGetKomFlag() != 1) {
             state.SkipWithError("the link was lost");
             break;
@@ -124,6 +138,7 @@ void BM_StatusTickOnline(benchmark::State& state) {
     }
     const double proTick = cpu / static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
     vMitSchranke(state, "cpu_us_per_tick", proTick * 1e6, kSchrankeUs);
+    verteilung(state, "cpu_us_per_tick", std::move(jeTick));
     state.counters["share_of_period_pct"] = 100.0 * proTick / kPeriodeSekunden;
     // What the port's reads cost per exchange: its system reads, its waits
     // for bytes and its sleeps by the line time (each wait or sleep wakes
@@ -216,6 +231,12 @@ void BM_StatusTickWindowProgram(benchmark::State& state) {
         }
         const double proTick = (cpu[kUngezaehlt + kGezaehlt] - cpu[kUngezaehlt]) / kGezaehlt;
         vMitSchranke(state, "cpu_us_per_tick", proTick * 1e6, kSchrankeUs);
+        // Each tick's own figure: the processor time from its status request
+        // to the next one's (the event loop's work between two ticks included).
+        std::vector<double> jeTick;
+        for (std::size_t i = kUngezaehlt; i < kUngezaehlt + kGezaehlt; ++i)
+            if (cpu[i] >= 0 && cpu[i + 1] >= 0) jeTick.push_back((cpu[i + 1] - cpu[i]) * 1e6);
+        verteilung(state, "cpu_us_per_tick", std::move(jeTick));
         constexpr std::size_t kAnfang = 10;
         if (cpu[kAnfang] >= 0 && cpu[kAnfang + kGezaehlt] >= 0)
             state.counters["cpu_us_per_tick_while_framing"] = (cpu[kAnfang + kGezaehlt] - cpu[kAnfang]) / kGezaehlt * 1e6;

@@ -43,6 +43,20 @@ struct OffenerPort {
         ok = pty.ok() && port.open(pty.path()) == QVL_OK && port.configure(baud, 0, 8, 1) == QVL_OK;
         port.setTimeouts(orva_test::kHangMs, 1000);
     }
+    // The module takes the request just written and answers it with `laenge`
+    // bytes at once; the port reads the answer's start and then its rest,
+    // as the link does, and gets it whole.
+    void beantworten(const Bytes& anfrage, std::size_t laenge) {
+        ASSERT_EQ(pty.receiveExactly(anfrage.size(), orva_test::kHangMs), anfrage);
+        Bytes antwort(laenge);
+        for (std::size_t i = 0; i < antwort.size(); ++i) antwort[i] = static_cast<std::uint8_t>(0x40 + i);
+        ASSERT_TRUE(pty.send(antwort));
+        std::array<std::uint8_t, 3> kopf{};
+        ASSERT_EQ(port.read(kopf), 3);
+        std::vector<std::uint8_t> rest(laenge - 3);
+        ASSERT_EQ(port.read(rest), static_cast<int>(rest.size()));
+        EXPECT_EQ(rest.back(), antwort.back());
+    }
 };
 
 // The answer's bytes come one at a time with pauses far longer than a
@@ -156,7 +170,6 @@ TEST(PortWaits, AnswerWaitingOnTheLineIsReadWithoutSleeping) {
 TEST(PortWaits, AnAnswerOfAKnownLengthIsSleptThroughAndReadWithoutWaitingForItsFirstByte) {
     OffenerPort leitung(1200);
     ASSERT_TRUE(leitung.ok);
-    orva_sim::Pty& pty = leitung.pty;
     qvlport::Port& port = leitung.port;
     const Bytes status{0x02, 0x05, 0x01, 0xC8, 0x10, 0x04, 0xD8};
     const Bytes gruppe{0x02, 0x05, 0x01, 0xC8, 0x90, 0x01, 0x5D};
@@ -176,16 +189,8 @@ TEST(PortWaits, AnAnswerOfAKnownLengthIsSleptThroughAndReadWithoutWaitingForItsF
     for (const auto& a : folge) {
         SCOPED_TRACE(a.name);
         ASSERT_EQ(port.write(a.anfrage), static_cast<int>(a.anfrage.size()));
-        ASSERT_EQ(pty.receiveExactly(a.anfrage.size(), orva_test::kHangMs), a.anfrage);
-        Bytes antwort(a.laenge);
-        for (std::size_t i = 0; i < antwort.size(); ++i) antwort[i] = static_cast<std::uint8_t>(0x40 + i);
-        ASSERT_TRUE(pty.send(antwort));
         const auto vorher = port.readCalls();
-        std::array<std::uint8_t, 3> kopf{};
-        ASSERT_EQ(port.read(kopf), 3);
-        std::vector<std::uint8_t> rest(a.laenge - 3);
-        ASSERT_EQ(port.read(rest), static_cast<int>(rest.size()));
-        EXPECT_EQ(rest.back(), antwort.back());
+        ASSERT_NO_FATAL_FAILURE(leitung.beantworten(a.anfrage, a.laenge));
         const auto c = port.readCalls();
         EXPECT_EQ(c.waits - vorher.waits, a.waits);
         EXPECT_LE(c.sleeps - vorher.sleeps, a.sleeps);
@@ -203,7 +208,6 @@ TEST(PortWaits, AnAnswerOfAKnownLengthIsSleptThroughAndReadWithoutWaitingForItsF
 TEST(PortWaits, ARequestNotAskedBeforeIsNotExpectedLongerThanItsCallerSaysItsAnswerCanBe) {
     OffenerPort leitung(57600);
     ASSERT_TRUE(leitung.ok);
-    orva_sim::Pty& pty = leitung.pty;
     qvlport::Port& port = leitung.port;
     const Bytes kennung{0x02, 0x05, 0x01, 0x00, 0x10, 0x33, 0x27};
     const Bytes version{0x02, 0x05, 0x01, 0x01, 0x10, 0x33, 0x26};
@@ -227,15 +231,7 @@ TEST(PortWaits, ARequestNotAskedBeforeIsNotExpectedLongerThanItsCallerSaysItsAns
         SCOPED_TRACE(a.name);
         ASSERT_EQ(port.write(a.anfrage, a.kuerzeste), static_cast<int>(a.anfrage.size()));
         EXPECT_EQ(port.expectedAnswer(), a.erwartet);
-        ASSERT_EQ(pty.receiveExactly(a.anfrage.size(), orva_test::kHangMs), a.anfrage);
-        Bytes antwort(a.laenge);
-        for (std::size_t i = 0; i < antwort.size(); ++i) antwort[i] = static_cast<std::uint8_t>(0x40 + i);
-        ASSERT_TRUE(pty.send(antwort));
-        std::array<std::uint8_t, 3> kopf{};
-        ASSERT_EQ(port.read(kopf), 3);
-        std::vector<std::uint8_t> rest(a.laenge - 3);
-        ASSERT_EQ(port.read(rest), static_cast<int>(rest.size()));
-        EXPECT_EQ(rest.back(), antwort.back());
+        ASSERT_NO_FATAL_FAILURE(leitung.beantworten(a.anfrage, a.laenge));
     }
 }
 

@@ -14,7 +14,8 @@
 // The same tick in the window program itself, measured from outside
 // (BM_StatusTickWindowProgram, below). Also here: how long a click on the
 // main panel waits for the window while the program is on-line at 9600 baud
-// (BM_ClickWhileOnline, below).
+// (BM_ClickWhileOnline, below). First, what a wait costs any work on the
+// machine the figures are taken on (BM_WorkingSetAfterWait).
 #include <QApplication>
 
 #include <benchmark/benchmark.h>
@@ -100,6 +101,37 @@ void verteilung(benchmark::State& state, const std::string& name, std::vector<do
     state.counters[name + "_median"] = us[us.size() / 2];
     state.counters[name + "_p90"] = us[std::min(us.size() - 1, us.size() * 9 / 10)];
 }
+
+// What a wait costs the work that follows it on this machine, apart from
+// the program: the processor time of one pass over a working set of 1 MiB
+// after the thread has slept for the time given (0: right after the last
+// pass). On a computer of its own the set stays in the processor's caches
+// between passes; on a host shared with other machines their work pushes it
+// out while the thread waits, and the pass reads it again from memory. A
+// tick works between its waits for the module's answers, so its figures
+// below move with this one: read them beside it.
+void BM_WorkingSetAfterWait(benchmark::State& state) {
+    constexpr std::size_t kBytes = std::size_t{1} << 20;
+    constexpr std::size_t kZeile = 64;
+    std::vector<unsigned char> satz(kBytes, 1);
+    // The lines in an order the processor cannot guess ahead.
+    std::vector<std::size_t> folge(kBytes / kZeile);
+    for (std::size_t i = 0; i < folge.size(); ++i) folge[i] = i * kZeile;
+    std::shuffle(folge.begin(), folge.end(), std::mt19937(7));
+    const auto warten = std::chrono::microseconds(state.range(0));
+    double cpu = 0.0;
+    unsigned summe = 0;
+    for (auto _ : state) {
+        if (warten.count() > 0) std::this_thread::sleep_for(warten);
+        const double t = threadCpuSekunden();
+        for (std::size_t o : folge) summe += satz[o];
+        cpu += threadCpuSekunden() - t;
+    }
+    benchmark::DoNotOptimize(summe);
+    state.counters["us_per_pass"] =
+        cpu * 1e6 / static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+}
+BENCHMARK(BM_WorkingSetAfterWait)->Arg(0)->Arg(1000)->Arg(40000)->Unit(benchmark::kMicrosecond)->Iterations(50);
 
 void BM_StatusTickOnline(benchmark::State& state) {
     OnLine online(state, static_cast<orva_sim::Family>(state.range(0)), static_cast<int>(state.range(1)),

@@ -93,6 +93,14 @@ bool geschuetzt(int nr) { return cGetLVDTParameter(nr) != 0; }
 
 bool istPdoPruefParameter(int nr) { return (nr >= 30003 && nr <= 30006) || (nr >= 30008 && nr <= 30011); }
 
+// The key of the whole set's test. The PDO mapping entries carry the CANopen
+// letter with every card type ("c0123"), not this key: the whole set's test
+// takes them by that. A test of one category (the factor values, "f") takes
+// that category's values alone: a first-generation read tests its factors
+// before it reads the CANopen set, whose PDO values still hold what the
+// program held before the read.
+constexpr const char* kTagGanzerSatz = "p";
+
 // PDOs 1 to 4 are tested whole; those past them as far as they map entries.
 constexpr int kPdosImmerGeprueft = 4;
 
@@ -365,6 +373,7 @@ unsigned char cTestPar(int mode, const char* tag, int gruppe, int nr)
     const int kartenDigit = '0' + iGetKartentyp();
     const char karte[2] = {static_cast<char>(kartenDigit), '\0'};
     const std::string tagArg = tag ? tag : "";
+    const bool ganzerSatz = enthaelt(tagArg, kTagGanzerSatz);
     g_fehler.clear();
     Pruefer p;
 
@@ -396,7 +405,7 @@ unsigned char cTestPar(int mode, const char* tag, int gruppe, int nr)
                 continue;
             const std::string tags = tagString(pnr);
             const bool getestet = (enthaelt(tags, tagArg.c_str()) && (enthaelt(tags, karte) || aufzeichnungVorhanden(pnr))) ||
-                                  (istPdoPruefParameter(pnr) && enthaelt(tags, "c0123"));
+                                  (ganzerSatz && istPdoPruefParameter(pnr) && enthaelt(tags, "c0123"));
             bool gruppePasst = true;
             if (gruppe != 0 && iGetParamArray(pnr) != kArrayPdo) {
                 int g = 0;

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -329,6 +330,39 @@ TEST_F(LimitCheck, NumberAndGroupArgumentsNarrowTheTest)
     EXPECT_EQ(cTestPar(2, "p", gruppe + 1, 0), 0);
     EXPECT_EQ(cTestPar(2, "p", gruppe, 0), 1);
     EXPECT_EQ(psGetTestParErrors()[0].nr, 204);
+}
+
+// A test of one category judges that category's values alone: the factor
+// test ("f"), which a first-generation read runs after the factors and
+// before the CANopen set, leaves the PDO mapping entries and the channel
+// values as they are; the whole set's test ("p") still finds them.
+TEST_F(LimitCheck, ACategoryTestJudgesOnlyItsOwnValues)
+{
+    constexpr int kFaktor = 11521;
+    for (int mode : {1, 2}) {
+        SCOPED_TRACE(mode);
+        cSetParamValue(kFaktor, 0, nullptr, 0, -1.0);
+        cSetPdoNr(2);
+        cSetParamValue(30003, 0, nullptr, 5, 0.0);
+        cSetParamValue(30008, 0, nullptr, 5, 0.0);
+        cSetPdoNr(1);
+        cSetParamValue(401, 0, nullptr, 5, 0.0);
+
+        EXPECT_EQ(cTestPar(mode, "f", 0, 0), 1);
+        ASSERT_EQ(iGetTestParErrorAnzahl(), 1) << liste();
+        EXPECT_EQ(psGetTestParErrors()[0].nr, kFaktor);
+        cSetPdoNr(2);
+        EXPECT_EQ(intWert(30003, 0), 5);
+        EXPECT_EQ(intWert(30008, 0), 5);
+        cSetPdoNr(1);
+        EXPECT_EQ(intWert(401, 0), 5);
+
+        EXPECT_NE(cTestPar(mode, "p", 0, 0), 0);
+        std::vector<std::pair<int, int>> gefunden;
+        for (const auto& e : psGetTestParErrors())
+            gefunden.emplace_back(e.nr, e.pdo);
+        EXPECT_EQ(gefunden, (std::vector<std::pair<int, int>>{{401, -1}, {30003, 2}, {30008, 2}})) << liste();
+    }
 }
 
 TEST_F(LimitCheck, ProtectedValuesAreOnlyNoted)

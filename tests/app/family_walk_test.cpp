@@ -1,14 +1,16 @@
-// Every family, card type, protocol generation and fieldbus the simulated
-// module offers, read whole by a batch run of the real program ("save
-// out.par noshow"), every value a send writes edited in the file read (the
-// profiles' sequences of a module with the profile generator among them),
-// the file sent by another run ("out.par send noshow", with the word for the
-// J1939 or HART set on some modules), read and sent again: each run ends by
-// itself with nothing on the error output, the second read gives every
+// Every family, card type, protocol generation and fieldbus the program
+// takes, read whole by a batch run of the real program ("save out.par
+// noshow") and sent back by another ("out.par send noshow", with the word for
+// the J1939 or HART set on some modules). Each family and generation walks
+// whole on every card type and every bus: every value a send writes edited
+// in the file read (the profiles' sequences of a module with the profile
+// generator among them), the file sent, read and sent again: each run ends
+// by itself with nothing on the error output, the second read gives every
 // edited value as it was sent and every other value as the first read gave
 // it, its fieldbus set is the one the module holds, within the catalogue's
-// limits, and the second send leaves the module's values as they were; a
-// module the program does not take is refused with its reason there.
+// limits, and the second send leaves the module's values as they were. Every
+// other kind is read and the file read sent back. A module the program does
+// not take is refused with its reason there.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -43,25 +45,52 @@ std::string name(const testing::TestParamInfo<Fall>& i) {
     return n;
 }
 
-// Every card type of each family and generation, each card on another
-// fieldbus (none, Profibus, CANopen, J1939, HART) and the buses turned on by
-// one from one module to the next: every bus meets both generations and
-// nearly every family, with no more runs than cards. A J1939 or HART set is
-// sent with its word on the even cards and without it on the odd ones, so
-// that either way meets both generations.
-std::vector<Fall> alle(const std::vector<std::pair<Family, int>>& module) {
-    static constexpr char kBusse[] = {'A', 'B', 'C', 'D', 'E'};
+// The families and protocol generations the program takes.
+const std::vector<std::pair<Family, int>> kModule{{Family::ZT4, 2}, {Family::RLQ, 1}, {Family::RLQ, 2}, {Family::HX5, 1},
+                                                  {Family::HX5, 2}, {Family::GN6, 2}, {Family::BZF, 2}};
+constexpr char kBusse[] = {'A', 'B', 'C', 'D', 'E'};
+
+// A kind of module; a J1939 or HART set is sent with its word on the even
+// cards and without it on the odd ones, so that either way meets both
+// generations.
+Fall art(std::pair<Family, int> modul, int card, char bus) {
+    Fall x;
+    x.family = modul.first;
+    x.generation = modul.second;
+    x.card = card;
+    x.bus = bus;
+    x.wort = card % 2 != 0 ? "" : bus == 'D' ? "j1939" : bus == 'E' ? "hart" : "";
+    return x;
+}
+
+// The kinds walked whole: every card type of each family and generation,
+// each card on another fieldbus (none, Profibus, CANopen, J1939, HART) and
+// the buses turned on by one from one module to the next, then a fifth run
+// on the bus its four cards left out: every family and generation meets
+// every card type and every bus, with no more runs than cards and buses.
+std::vector<Fall> ganzeWege() {
     std::vector<Fall> f;
-    for (std::size_t m = 0; m < module.size(); ++m)
-        for (int card = 0; card <= 3; ++card) {
-            Fall x;
-            x.family = module[m].first;
-            x.generation = module[m].second;
-            x.card = card;
-            x.bus = kBusse[(m + static_cast<std::size_t>(card)) % 5];
-            x.wort = card % 2 != 0 ? "" : x.bus == 'D' ? "j1939" : x.bus == 'E' ? "hart" : "";
-            f.push_back(x);
+    for (std::size_t m = 0; m < kModule.size(); ++m)
+        for (std::size_t lauf = 0; lauf <= 4; ++lauf) {
+            const int card = lauf < 4 ? static_cast<int>(lauf) : static_cast<int>(m % 4);
+            f.push_back(art(kModule[m], card, kBusse[(m + lauf) % 5]));
         }
+    return f;
+}
+
+// Every other kind the program takes: each family and generation on each
+// card type with each fieldbus.
+std::vector<Fall> uebrigeArten() {
+    const auto ganz = ganzeWege();
+    std::vector<Fall> f;
+    for (const auto& modul : kModule)
+        for (int card = 0; card <= 3; ++card)
+            for (const char bus : kBusse) {
+                const bool gewandert = std::any_of(ganz.begin(), ganz.end(), [&](const Fall& g) {
+                    return g.family == modul.first && g.generation == modul.second && g.card == card && g.bus == bus;
+                });
+                if (!gewandert) f.push_back(art(modul, card, bus));
+            }
     return f;
 }
 
@@ -173,15 +202,60 @@ TEST_P(FamilyWalk, ABatchRunReadsTheWholeSetSendsItBackAndReadsTheSameSetAgain) 
     EXPECT_TRUE(geaendert.empty()) << "values the second send changed in the module:\n" << orva_test::liste(geaendert);
 }
 
-INSTANTIATE_TEST_SUITE_P(Modules, FamilyWalk,
-                         testing::ValuesIn(alle({{Family::ZT4, 2},
-                                                 {Family::RLQ, 1},
-                                                 {Family::RLQ, 2},
-                                                 {Family::HX5, 1},
-                                                 {Family::HX5, 2},
-                                                 {Family::GN6, 2},
-                                                 {Family::BZF, 2}})),
-                         name);
+INSTANTIATE_TEST_SUITE_P(Modules, FamilyWalk, testing::ValuesIn(ganzeWege()), name);
+
+// Every other kind the program takes, read whole by a batch run and the file
+// read sent back by another (with the word for the J1939 or HART set as
+// above): both runs end by themselves with nothing on the error output, and
+// the fieldbus set of the file is the one the module holds, within the
+// catalogue's limits, before the send and after it (but for the values the
+// send makes of its own with the word). What an edit of every value shows
+// more, the whole walk of the same family, generation, card type and bus
+// shows.
+class FamilyWalkReadSend : public BatchRun, public testing::WithParamInterface<Fall> {};
+
+// The findings of busSatzBefunde but those on a value the send puts there of
+// its own on that way (the J1939 name, the HART device id and date).
+std::vector<std::string> ohneVomProgramm(std::vector<std::string> befunde, const orva_test::Sendeweg& weg) {
+    std::erase_if(befunde, [&](const std::string& b) {
+        const int nr = std::atoi(b.c_str());
+        return std::any_of(orva_test::ausDemSenden().begin(), orva_test::ausDemSenden().end(), [&](const auto& r) {
+            return r.vomProgramm && r.gilt(weg) && std::find(r.params.begin(), r.params.end(), nr) != r.params.end();
+        });
+    });
+    return befunde;
+}
+
+TEST_P(FamilyWalkReadSend, ABatchRunReadsTheWholeSetAndSendsItBack) {
+    const Fall f = GetParam();
+    const orva_sim::Profile profil = modulProfil(f);
+    Modul m(profil);
+    abWerkProfile(m.sim);
+    ASSERT_TRUE(m.start());
+    ports = m.usbEintrag();
+    fs::create_directories(file("gelesen"));
+    const std::string datei = file("gelesen/satz.par");
+    const Lauf l = run({"save", datei, "noshow"});
+    ASSERT_EQ(l.code, 0) << l.fehlerAusgabe;
+    ASSERT_TRUE(fs::exists(datei));
+    EXPECT_EQ(l.fehlerAusgabe, "");
+    int gesehen = 0;
+    const auto b = orva_test::busSatzBefunde(datei, m.sim, &gesehen);
+    EXPECT_TRUE(b.empty()) << "fieldbus values of the file unlike the module's:\n" << orva_test::liste(b);
+    if (f.bus != 'A') {
+        EXPECT_GT(gesehen, 0) << "no fieldbus value in the file";
+    }
+
+    std::vector<std::string> worte{datei, "send", "noshow"};
+    if (*f.wort) worte.push_back(f.wort);
+    const Lauf senden = run(worte);
+    ASSERT_EQ(senden.code, 0) << senden.fehlerAusgabe;
+    EXPECT_EQ(senden.fehlerAusgabe, "");
+    const auto nachher = ohneVomProgramm(orva_test::busSatzBefunde(datei, m.sim), sendeweg(f));
+    EXPECT_TRUE(nachher.empty()) << "fieldbus values the send left unlike the file's:\n" << orva_test::liste(nachher);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modules, FamilyWalkReadSend, testing::ValuesIn(uebrigeArten()), name);
 
 // A ZT4 that speaks only the first generation is an older module, GN6 and BZF
 // are spoken to in the second generation only, and the steering controller is

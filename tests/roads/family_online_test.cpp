@@ -1,8 +1,8 @@
-// Every family and card type the program takes stays on-line with its main
-// panel refreshing: after the start-up read, the status tick reads the status
-// word and the live values again and again without an error window, a message
-// box or a link that goes off-line, until the values shown on the main panel
-// have moved.
+// Every family, card type and fieldbus the program takes stays on-line with
+// its main panel refreshing: after the start-up read, the status tick reads
+// the status word and the live values again and again without an error
+// window, a message box or a link that goes off-line, until the values shown
+// on the main panel have moved.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -33,9 +33,13 @@ namespace {
 const UiEvent kTick{0, 0, UI_EVENT_TIMER_TICK, 0, 0};
 
 std::string name(const testing::TestParamInfo<Modul>& i) {
-    return modulName(i) + "Card" + std::to_string(i.param.cardType);
+    std::string n = modulName(i) + "Card" + std::to_string(i.param.cardType);
+    if (i.param.bus) n += std::string("Bus") + i.param.bus;
+    return n;
 }
 
+// Every kind the program takes: each family and generation on each card type
+// with each fieldbus (none, Profibus, CANopen, J1939, HART).
 std::vector<Modul> alle() {
     std::vector<Modul> m;
     for (auto [family, generation] : std::vector<std::pair<Family, int>>{{Family::ZT4, 2},
@@ -45,7 +49,8 @@ std::vector<Modul> alle() {
                                                                           {Family::HX5, 2},
                                                                           {Family::GN6, 2},
                                                                           {Family::BZF, 2}})
-        for (int card = 0; card <= 3; ++card) m.push_back({family, generation, card});
+        for (int card = 0; card <= 3; ++card)
+            for (const char bus : {'A', 'B', 'C', 'D', 'E'}) m.push_back({family, generation, card, bus});
     return m;
 }
 
@@ -54,7 +59,9 @@ protected:
     // A fresh simulated module of the case on its listed port, the serial
     // interface chosen; false when the module did not start.
     bool modulAnschliessen(const Modul& m) {
-        sim_ = std::make_unique<SimModule>(orva_sim::makeProfile(m.family, m.generation, m.cardType));
+        auto profil = orva_sim::makeProfile(m.family, m.generation, m.cardType);
+        if (m.bus && profil.configuration.size() > KONFIG_POS_FELDBUS) profil.configuration[KONFIG_POS_FELDBUS] = m.bus;
+        sim_ = std::make_unique<SimModule>(profil);
         if (!sim_->start()) return false;
         listed_ = std::make_unique<orva_sim::ListedPort>(*sim_, true);
         vSetInterface(1);

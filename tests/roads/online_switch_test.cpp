@@ -443,12 +443,13 @@ TEST_P(FamilyRoundTrip, TheSetEditedAndSentFromTheMenuComesBackAsSent) {
 }
 
 // Each family and generation once, with every card type and every fieldbus
-// among them (J1939 in both generations).
+// among them (J1939 in both generations), and the first generation's CANopen
+// once more: its read tests the factors before it reads the CANopen set.
 INSTANTIATE_TEST_SUITE_P(Modules, FamilyRoundTrip,
                          testing::Values(Modul{Family::ZT4, 2, 0, 'D'}, Modul{Family::RLQ, 1, 1, 'B'},
                                          Modul{Family::RLQ, 2, 2, 'C'}, Modul{Family::HX5, 1, 3, 'D'},
                                          Modul{Family::HX5, 2, 0, 'E'}, Modul{Family::GN6, 2, 1, 'A'},
-                                         Modul{Family::BZF, 2, 2, 'B'}),
+                                         Modul{Family::HX5, 1, 2, 'C'}, Modul{Family::BZF, 2, 2, 'B'}),
                          [](const testing::TestParamInfo<Modul>& i) {
                              return modulName(i) + "Card" + std::to_string(i.param.cardType) + "Bus" + i.param.bus;
                          });

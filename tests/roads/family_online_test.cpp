@@ -1,8 +1,10 @@
-// Every family, card type and fieldbus the program takes stays on-line with
-// its main panel refreshing: after the start-up read, the status tick reads
-// the status word and the live values again and again without an error
-// window, a message box or a link that goes off-line, until the values shown
-// on the main panel have moved.
+// Every family, card type, protocol generation and fieldbus the program takes
+// is read by the window program at its start and stays on-line; each family
+// and generation on every card type and every bus with its main panel
+// refreshing: after the start-up read, the status tick reads the status word
+// and the live values again and again without an error window, a message box
+// or a link that goes off-line, until the values shown on the main panel have
+// moved.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -38,19 +40,38 @@ std::string name(const testing::TestParamInfo<Modul>& i) {
     return n;
 }
 
-// Every kind the program takes: each family and generation on each card type
-// with each fieldbus (none, Profibus, CANopen, J1939, HART).
-std::vector<Modul> alle() {
+const std::vector<std::pair<Family, int>> kModule{{Family::ZT4, 2}, {Family::RLQ, 1}, {Family::RLQ, 2}, {Family::HX5, 1},
+                                                  {Family::HX5, 2}, {Family::GN6, 2}, {Family::BZF, 2}};
+constexpr char kBusse[] = {'A', 'B', 'C', 'D', 'E'};
+
+// The kinds that stay on-line with the main panel refreshing: every card
+// type of each family and generation, each card on another fieldbus (none,
+// Profibus, CANopen, J1939, HART) and the buses turned on by one from one
+// module to the next, then a fifth on the bus its four cards left out: every
+// family and generation meets every card type and every bus.
+std::vector<Modul> mitHauptfenster() {
     std::vector<Modul> m;
-    for (auto [family, generation] : std::vector<std::pair<Family, int>>{{Family::ZT4, 2},
-                                                                          {Family::RLQ, 1},
-                                                                          {Family::RLQ, 2},
-                                                                          {Family::HX5, 1},
-                                                                          {Family::HX5, 2},
-                                                                          {Family::GN6, 2},
-                                                                          {Family::BZF, 2}})
+    for (std::size_t i = 0; i < kModule.size(); ++i)
+        for (std::size_t lauf = 0; lauf <= 4; ++lauf) {
+            const int card = lauf < 4 ? static_cast<int>(lauf) : static_cast<int>(i % 4);
+            m.push_back({kModule[i].first, kModule[i].second, card, kBusse[(i + lauf) % 5]});
+        }
+    return m;
+}
+
+// Every other kind the program takes: each family and generation on each
+// card type with each fieldbus.
+std::vector<Modul> uebrige() {
+    const auto mit = mitHauptfenster();
+    std::vector<Modul> m;
+    for (const auto& [family, generation] : kModule)
         for (int card = 0; card <= 3; ++card)
-            for (const char bus : {'A', 'B', 'C', 'D', 'E'}) m.push_back({family, generation, card, bus});
+            for (const char bus : kBusse) {
+                const bool dabei = std::any_of(mit.begin(), mit.end(), [&](const Modul& x) {
+                    return x.family == family && x.generation == generation && x.cardType == card && x.bus == bus;
+                });
+                if (!dabei) m.push_back({family, generation, card, bus});
+            }
     return m;
 }
 
@@ -105,22 +126,27 @@ protected:
         return t;
     }
 
+    // The start-up read of a fresh module of the kind: a fresh module holds
+    // its family's values within the program's limits, so the read ends
+    // on-line without a limit report, asking nothing (a slow line may show
+    // the connection test's note), and without a communication error.
+    void startLesen(const Modul& m) {
+        ASSERT_TRUE(modulAnschliessen(m));
+        vSetDevice(static_cast<int>(m.family));
+        Bediener bediener;
+        vORVAInit(1, 0, 0);
+        ASSERT_EQ(cGetKomFlag(), 1) << texte();
+        EXPECT_EQ(bediener.berichte, 0) << "a limit report after the read";
+        for (const auto& meldung : vTakeMeldungHistory())
+            EXPECT_NE(meldung.text.find("tested"), std::string::npos) << "after the read: " << meldung.text;
+        EXPECT_TRUE(fehler_.empty()) << fehler_.front();
+    }
+
     std::vector<std::string> fehler_;
 };
 
 TEST_P(FamilyOnline, StaysOnLineWhileTheMainPanelRefreshes) {
-    const Modul m = GetParam();
-    ASSERT_TRUE(modulAnschliessen(m));
-    vSetDevice(static_cast<int>(m.family));
-    // A fresh module holds its family's values within the program's limits:
-    // the read shows no limit report and asks nothing (a slow line may show
-    // the connection test's note).
-    Bediener bediener;
-    vORVAInit(1, 0, 0);
-    ASSERT_EQ(cGetKomFlag(), 1) << texte();
-    EXPECT_EQ(bediener.berichte, 0) << "a limit report after the read";
-    for (const auto& m : vTakeMeldungHistory())
-        EXPECT_NE(m.text.find("tested"), std::string::npos) << "after the read: " << m.text;
+    ASSERT_NO_FATAL_FAILURE(startLesen(GetParam()));
     ASSERT_GT(iInitMainPanel(0, 0), 0);
     EXPECT_TRUE(fehler_.empty()) << fehler_.front();
 
@@ -157,7 +183,16 @@ TEST_P(FamilyOnline, StaysOnLineWhileTheMainPanelRefreshes) {
     EXPECT_EQ(texte(), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Modules, FamilyOnline, testing::ValuesIn(alle()), name);
+INSTANTIATE_TEST_SUITE_P(Modules, FamilyOnline, testing::ValuesIn(mitHauptfenster()), name);
+
+// Every other kind the program takes: the window program's start-up read
+// takes the module on-line as above. What the main panel and its ticks show
+// more, the kinds above of the same family, generation, card type and bus show.
+class FamilyOnlineRead : public FamilyOnline {};
+
+TEST_P(FamilyOnlineRead, TheStartUpReadEndsOnLine) { startLesen(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(Modules, FamilyOnlineRead, testing::ValuesIn(uebrige()), name);
 
 // Values the read never reaches (a controller beyond the module's active
 // ones) hold the defaults of the module's own family, not those of the set

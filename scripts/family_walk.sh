@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Walks every family, card type, protocol generation and fieldbus the program
-# takes (140 kinds): a batch run of the real program reads each whole, and the
-# program stays on-line to each for a minute (ORVA_ONLINE_SECONDS, default 60;
-# two and a half hours in all) with its main panel refreshing at the status
-# tick's half second. Uses the test build of scripts/test.sh; extra arguments
-# go to both test programs.
+# takes (140 kinds): a batch run of the real program reads each whole, the
+# window program reads each at its start, and stays on-line for a minute
+# (ORVA_ONLINE_SECONDS, default 60) with its main panel refreshing at the
+# status tick's half second to each family and generation on every card type
+# and every bus (35 kinds). Uses the test build of scripts/test.sh; extra
+# arguments go to both test programs.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${ORVA_TEST_BUILD_DIR:-$here/build/test}"

@@ -253,6 +253,23 @@ signed char wertSpeichern(int parameter, int instance, int typ, const QvlV2Wert&
     return r;
 }
 
+// What became of a group reply.
+enum : int {
+    GRUPPE_GESPEICHERT = 0,
+    GRUPPE_UNLESBAR = 1,     // the reply did not unpack: nothing stored
+    GRUPPE_OHNE_FAKTOR = 2,  // a value's factor could not be read from the module: that value and the ones
+                             // after it are not stored
+};
+
+// The result of a group transfer for what became of its reply.
+int gruppenFehler(int gespeichert) {
+    switch (gespeichert) {
+        case GRUPPE_GESPEICHERT: return 0;
+        case GRUPPE_OHNE_FAKTOR: return QVLV2_ERR_UMRECHNUNG;
+        default: return QVLV2_ERR_PNU;
+    }
+}
+
 void entpackFehler(int slot, int instance, int pnu) {
     char text[128];
     std::snprintf(text, sizeof text, "Gruppe: %d / Instanz: %d / Byte: %d", slot, instance, pnu);
@@ -396,7 +413,7 @@ int iQVLV2Kommunikation(int mode, int address, int parameter, int instance, int 
                                                   text.text.size());
         const int u = mode == 4 ? iSetDataVonGruppenLesen(ind, instance, items, count)
                                 : iSetParamVonGruppenLesen(ind, instance, items);
-        return u != 0 ? QVLV2_ERR_PNU : 0;
+        return gruppenFehler(u);
     }
     int typ = wertTyp(parameter, instance);
     if (istByteBlock(parameter)) typ = 14;
@@ -436,7 +453,10 @@ struct AntwortZiel {
 };
 
 // Decodes every item of a group reply whose PNU `finde` knows and stores the
-// values only when the whole reply unpacks; items of unknown PNU are passed over.
+// values only when the whole reply unpacks; items of unknown PNU are passed
+// over. A value whose factor the module did not give (its read failed, and
+// was reported) is not stored: the set does not hold it, and the store ends
+// there, since every further value of that factor would ask the module again.
 template <typename Finde>
 int gruppenAntwortSpeichern(int slot, int instance, std::span<const std::uint8_t> items, Finde finde) {
     struct Wert {
@@ -460,10 +480,12 @@ int gruppenAntwortSpeichern(int slot, int instance, std::span<const std::uint8_t
         &bad);
     if (r != 0) {
         entpackFehler(slot, instance, bad.ucPnu);
-        return 1;
+        return GRUPPE_UNLESBAR;
     }
-    for (const auto& w : werte) wertSpeichern(w.ziel.parameter, instance, w.ziel.typ, w.wert, false);
-    return 0;
+    for (const auto& w : werte)
+        if (wertSpeichern(w.ziel.parameter, instance, w.ziel.typ, w.wert, false) == kFaktorNichtVerfuegbar)
+            return GRUPPE_OHNE_FAKTOR;
+    return GRUPPE_GESPEICHERT;
 }
 
 }  // namespace
@@ -516,7 +538,7 @@ int iQVLV2GruppenWerteLesen(int group, int instance, int from, std::span<const Q
                                                       return AntwortZiel{z.parameter, wertTyp(z.parameter, instance)};
                                               return std::nullopt;
                                           });
-    return u != 0 ? QVLV2_ERR_PNU : 0;
+    return gruppenFehler(u);
 }
 
 int cGetFaktReady(int parameter, int instance, int readIfMissing) {
@@ -707,8 +729,12 @@ int iQVLV2GruppenTransmit(int send, int group, int showProgress, int firstEntry,
             for (int i = 0; i < instanzen && ergebnis == 0; ++i) {
                 const int r = iQVLV2Kommunikation(send ? 1 : 0, kQvlV2Adresse, e.iParamNr, i, e.iPnu, g.iGruppe, nullptr);
                 // A value refused before sending has been reported; the rest
-                // of the group still goes.
-                if (r == QVLV2_ERR_WERTEBEREICH || r == QVLV2_ERR_UMRECHNUNG) {
+                // of the group still goes. A value read whose factor the module
+                // did not give is not in the set: the read has failed (every
+                // further value of that factor would ask the module again).
+                if (!send && r == QVLV2_ERR_UMRECHNUNG) {
+                    ergebnis = r;
+                } else if (r == QVLV2_ERR_WERTEBEREICH || r == QVLV2_ERR_UMRECHNUNG) {
                     if (abgelehnt == 0) abgelehnt = r;
                 } else if (r != 0 && r != QVLV2_FAKTOR_BEKANNT && r != QVLV2_NICHT_GESENDET) {
                     ergebnis = r;

@@ -491,7 +491,7 @@ bool aenderungenGesichert(const char* programName, const char* programVersion)
 
 int dateiWaehlen(std::string* path)
 {
-    return cDateiAuswahl(path, ladenTitel(), DATEI_PAR, 0, kMaxPfadLaenge);
+    return cDateiAuswahl(path, ladenTitel(), DATEI_PAR, 0, kMaxDialogPfadLaenge);
 }
 
 unsigned char laden(const char* path, const std::string& prog, const char* programName, const char* programVersion,

@@ -146,7 +146,7 @@ std::string speichernTitel()
 
 int dateiWaehlen(std::string* path)
 {
-    return cDateiAuswahl(path, speichernTitel(), DATEI_PAR, 1, kMaxPfadLaenge);
+    return cDateiAuswahl(path, speichernTitel(), DATEI_PAR, 1, kMaxDialogPfadLaenge);
 }
 
 int dateiInfo(int mode, const std::string& text)
@@ -345,6 +345,10 @@ unsigned char cWerteSpeichern(int mode, const char* path, const char* programNam
     vSetDateiFlag(1);
     vSetSpeichernFlag(0);
     vSetUngesichertFlag(0);
-    if (cGetKomFlag()) cSendInfoToMC(1, MasterParamTypes(), MasterParamList());
+    // The file holds the set; the module is told the file's name and time.
+    // That transfer failing (reported on its way) does not undo the save, but
+    // a batch run ends with its code: the module does not hold what it should.
+    if (cGetKomFlag() && cSendInfoToMC(1, MasterParamTypes(), MasterParamList()) != 0)
+        vSetOrvaError(ORVA_ERR_SENDEN);
     return SPEICHERN_OK;
 }

@@ -428,3 +428,74 @@ TEST_F(BatchRun, ASaveFileThatCannotBeWrittenIsRefusedBeforeTheRead) {
 }
 
 }  // namespace
+
+namespace {
+
+std::string dateiInhalt(const std::string& pfad) {
+    std::ifstream in(pfad, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// A save over a file keeps the file's permissions; a save to a symbolic link
+// (or a chain of them) writes the file the link points to, in another
+// folder, and leaves every link a link. A link that points nowhere or in a
+// circle is refused like a file that cannot be written, before the module is
+// read, and nothing is made where it points.
+TEST_F(BatchRun, ASaveKeepsTheFilesPermissionsAndWritesThroughALink) {
+    Modul m(Family::ZT4);
+    ASSERT_TRUE(m.start());
+    ports = m.usbEintrag();
+    const orva_test::TempDir ablage;
+    const auto gespeichert = [](const std::string& pfad) { return dateiInhalt(pfad).rfind("ORVA ZT4\r\n", 0) == 0; };
+    const auto rechte = [](const std::string& pfad) { return fs::status(pfad).permissions() & fs::perms::all; };
+    // No umask gives a new file both: a save that forgets the old mode fails one.
+    for (const fs::perms alt : {fs::perms(0600), fs::perms(0664)}) {
+        const std::string pfad = ablage.file("rechte.par");
+        std::ofstream(pfad) << "old";
+        fs::permissions(pfad, alt, fs::perm_options::replace);
+        const Lauf l = run({"save", pfad, "noshow"});
+        ASSERT_EQ(l.code, 0) << l.fehlerAusgabe;
+        EXPECT_TRUE(gespeichert(pfad));
+        EXPECT_EQ(rechte(pfad), alt);
+    }
+
+    const std::string ziel = ablage.file("ziel.par");
+    fs::create_symlink(ziel, file("verweis.par"));
+    fs::create_symlink("verweis.par", file("kette.par"));
+    for (const char* link : {"verweis.par", "kette.par"}) {
+        SCOPED_TRACE(link);
+        std::ofstream(ziel) << "old";
+        fs::permissions(ziel, fs::perms(0640), fs::perm_options::replace);
+        const Lauf l = run({"save", file(link), "noshow"});
+        ASSERT_EQ(l.code, 0) << l.fehlerAusgabe;
+        EXPECT_TRUE(fs::is_symlink(file(link)));
+        EXPECT_TRUE(gespeichert(ziel));
+        EXPECT_EQ(rechte(ziel), fs::perms(0640));
+    }
+    std::error_code kein;
+    EXPECT_EQ(fs::read_symlink(file("verweis.par"), kein), fs::path(ziel));
+    EXPECT_EQ(fs::read_symlink(file("kette.par"), kein), fs::path("verweis.par"));
+
+    const std::string fehlt = ablage.file("fehlt.par");
+    fs::create_symlink(fehlt, file("ins-leere.par"));
+    fs::create_symlink("kreis-b.par", file("kreis-a.par"));
+    fs::create_symlink("kreis-a.par", file("kreis-b.par"));
+    for (const char* link : {"ins-leere.par", "kreis-a.par"}) {
+        SCOPED_TRACE(link);
+        m.sim.clearWireLog();
+        const Lauf l = run({"save", file(link), "noshow"});
+        EXPECT_EQ(l.code, 5) << l.fehlerAusgabe;
+        EXPECT_TRUE(enthaelt(l.fehlerAusgabe, "File is likely write protected!")) << l.fehlerAusgabe;
+        EXPECT_EQ(fremdeZeilen(l.fehlerAusgabe), std::vector<std::string>{});
+        EXPECT_TRUE(m.sim.received().empty()) << "the module was read";
+        EXPECT_TRUE(fs::is_symlink(fs::symlink_status(file(link))));
+    }
+    EXPECT_FALSE(fs::exists(fs::symlink_status(fehlt)));
+    // Nothing else beside the files: no temporary file was left.
+    std::vector<std::string> namen;
+    for (const auto& e : fs::directory_iterator(ablage.path())) namen.push_back(e.path().filename().string());
+    std::sort(namen.begin(), namen.end());
+    EXPECT_EQ(namen, (std::vector<std::string>{"rechte.par", "ziel.par"}));
+}
+
+}  // namespace

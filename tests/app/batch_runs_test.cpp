@@ -498,4 +498,38 @@ TEST_F(BatchRun, ASaveKeepsTheFilesPermissionsAndWritesThroughALink) {
     EXPECT_EQ(namen, (std::vector<std::string>{"rechte.par", "ziel.par"}));
 }
 
+// A file whose output function names a digital output the module does not
+// have loads with the function on no output ("not used"), and the batch run
+// says so as it says it of the other values the load set to their defaults.
+TEST_F(BatchRun, AnOutputFunctionOnAnOutputTheModuleLacksIsReported) {
+    // A module with one digital output (output 0): output 1 is not there.
+    orva_sim::Profile profil = Modul::profil({Family::ZT4, 2, 1, 0});
+    for (const std::size_t stelle : {17u, 34u, 35u}) profil.configuration[stelle] = 'X';
+    Modul m(profil);
+    ASSERT_TRUE(m.start());
+    ports = m.usbEintrag();
+    const orva_test::TempDir ablage;
+    const std::string gelesen = ablage.file("gelesen.par");
+    const Lauf lesen = run({"save", gelesen, "noshow"});
+    ASSERT_EQ(lesen.code, 0) << lesen.fehlerAusgabe;
+    EXPECT_EQ(fremdeZeilen(lesen.fehlerAusgabe), std::vector<std::string>{});
+    // Channel 1's function 1113 on output 1.
+    std::string datei = dateiInhalt(gelesen);
+    const std::string zeile = "\x1A" "16\x1A" "1113\x1A-1\x1A" "0\x1A";
+    const std::size_t stelle = datei.find(zeile);
+    ASSERT_NE(stelle, std::string::npos);
+    const std::size_t anfang = datei.rfind('\n', stelle) + 1;
+    datei.replace(anfang, stelle - anfang, "1");
+    const std::string geaendert = ablage.file("ausgang.par");
+    std::ofstream(geaendert, std::ios::binary) << datei;
+
+    const Lauf l = run({geaendert, "send", "noshow"});
+    EXPECT_EQ(l.code, 0) << l.fehlerAusgabe;
+    EXPECT_TRUE(enthaelt(l.fehlerAusgabe, "ORVA: Values of the selected file are outside their limits:"))
+        << l.fehlerAusgabe;
+    EXPECT_TRUE(enthaelt(l.fehlerAusgabe, "(1113[0]) \"1\"")) << l.fehlerAusgabe;
+    EXPECT_TRUE(enthaelt(l.fehlerAusgabe, "They were set to their default values.")) << l.fehlerAusgabe;
+    EXPECT_EQ(fremdeZeilen(l.fehlerAusgabe), std::vector<std::string>{});
+}
+
 }  // namespace

@@ -436,6 +436,55 @@ std::string dateiInhalt(const std::string& pfad) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+// Without a display the batch word counts wherever it stands, also behind an
+// argument that ended the parsing: a batch run whose command line names no
+// file it can use says why, ends with its word's code and writes nothing.
+// No run aborts, and none is left running as an unseen window program.
+TEST_F(BatchRun, AFileThatIsMissingOrUnusableIsNamedAndEndsTheBatchRun) {
+    const struct {
+        const char* fall;
+        std::vector<std::string> args;
+        int code;
+        std::string grund;
+    } faelle[] = {
+        {"no .par name", {"save", "out.txt", "noshow"}, 5,
+         "ORVA: save: \"out.txt\" is not the name of a parameter file (*.par)."},
+        {"empty name", {"save", "", "noshow"}, 5, "ORVA: save: The file name is empty."},
+        {"no name", {"save", "noshow"}, 5, "ORVA: save: The file name is missing."},
+        {"over-long name", {"save", file(std::string(5000, 'a') + ".par"), "noshow"}, 5,
+         "ORVA: save: The file name is longer than 4095 characters."},
+        {"download without a file", {"download", "noshow"}, kDownloadFehler,
+         "ORVA: download: The file name is missing."},
+        {"load without a file", {"load", "noshow"}, 4, "ORVA: load: The file name is missing."},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        const Lauf l = run(f.args);
+        EXPECT_EQ(l.code, f.code) << l.fehlerAusgabe;
+        EXPECT_TRUE(enthaelt(l.fehlerAusgabe, f.grund)) << l.fehlerAusgabe;
+        EXPECT_EQ(fremdeZeilen(l.fehlerAusgabe), std::vector<std::string>{});
+    }
+    EXPECT_TRUE(fs::is_empty(work.path())) << "a file was written";
+}
+
+// The window program needs a display: started without one (and without the
+// batch word) it says so and what to do, and ends before anything starts.
+TEST_F(BatchRun, WithoutADisplayTheWindowProgramSaysSoAndEnds) {
+    ohneAnzeige = true;
+    std::ofstream(file("fw.hex")) << hexImage();
+    for (const std::vector<std::string>& args : {std::vector<std::string>{}, std::vector<std::string>{"demo"},
+                                                 std::vector<std::string>{"x.par", "send"},
+                                                 std::vector<std::string>{"download", file("fw.hex")}}) {
+        SCOPED_TRACE(args.empty() ? std::string("no words") : args.front());
+        const Lauf l = run(args);
+        EXPECT_EQ(l.code, kDownloadFehler) << l.fehlerAusgabe;
+        EXPECT_TRUE(enthaelt(l.fehlerAusgabe, "ORVA: No display found")) << l.fehlerAusgabe;
+        EXPECT_TRUE(enthaelt(l.fehlerAusgabe, "noshow")) << l.fehlerAusgabe;
+        EXPECT_EQ(fremdeZeilen(l.fehlerAusgabe), std::vector<std::string>{});
+    }
+    EXPECT_FALSE(fs::exists(data.path() / "orva")) << "the program started";
+}
+
 // A save over a file keeps the file's permissions; a save to a symbolic link
 // (or a chain of them) writes the file the link points to, in another
 // folder, and leaves every link a link. A link that points nowhere or in a

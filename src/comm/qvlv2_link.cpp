@@ -452,13 +452,21 @@ struct AntwortZiel {
     int typ = 0;
 };
 
+// What a group reply holds.
+enum class Gruppenart {
+    Parametersatz,  // values of the set: one the program cannot take fails the read
+    Livewerte,      // live values: one whose factor is not known is left as it was
+};
+
 // Decodes every item of a group reply whose PNU `finde` knows and stores the
 // values only when the whole reply unpacks; items of unknown PNU are passed
-// over. A value whose factor the module did not give (its read failed, and
-// was reported) is not stored: the set does not hold it, and the store ends
-// there, since every further value of that factor would ask the module again.
+// over. A value of the set whose factor the module did not give (its read
+// failed, and was reported) is not stored: the set does not hold it, and the
+// store ends there, since every further value of that factor would ask the
+// module again.
 template <typename Finde>
-int gruppenAntwortSpeichern(int slot, int instance, std::span<const std::uint8_t> items, Finde finde) {
+int gruppenAntwortSpeichern(int slot, int instance, std::span<const std::uint8_t> items, Gruppenart art,
+                            Finde finde) {
     struct Wert {
         AntwortZiel ziel;
         QvlV2Wert wert;
@@ -483,7 +491,8 @@ int gruppenAntwortSpeichern(int slot, int instance, std::span<const std::uint8_t
         return GRUPPE_UNLESBAR;
     }
     for (const auto& w : werte)
-        if (wertSpeichern(w.ziel.parameter, instance, w.ziel.typ, w.wert, false) == kFaktorNichtVerfuegbar)
+        if (wertSpeichern(w.ziel.parameter, instance, w.ziel.typ, w.wert, false) == kFaktorNichtVerfuegbar &&
+            art == Gruppenart::Parametersatz)
             return GRUPPE_OHNE_FAKTOR;
     return GRUPPE_GESPEICHERT;
 }
@@ -494,13 +503,14 @@ int iSetParamVonGruppenLesen(int group, int instance, std::span<const std::uint8
     const int slot = iGetGruppenIdx(group);
     const QvlV2Gruppe* g = psGetGruppe(slot);
     if (!g) return 1;
-    return gruppenAntwortSpeichern(slot, instance, items, [g](int pnu) -> std::optional<AntwortZiel> {
+    const auto finde = [g](int pnu) -> std::optional<AntwortZiel> {
         for (int i = 0; i < g->ucAnzahl; ++i) {
             const auto& e = g->eintrag[static_cast<std::size_t>(i)];
             if (e.iPnu == pnu) return AntwortZiel{e.iParamNr, e.iTyp};
         }
         return std::nullopt;
-    });
+    };
+    return gruppenAntwortSpeichern(slot, instance, items, Gruppenart::Parametersatz, finde);
 }
 
 int iSetDataVonGruppenLesen(int group, int instance, std::span<const std::uint8_t> items, int count) {
@@ -512,12 +522,13 @@ int iSetDataVonGruppenLesen(int group, int instance, std::span<const std::uint8_
         for (const auto& e : psGetOnLineDaten()) liste.push_back({e.param, e.type, e.group, e.position});
     }
     const std::size_t n = count < 0 ? liste.size() : std::min(liste.size(), static_cast<std::size_t>(count));
-    return gruppenAntwortSpeichern(slot, instance, items, [&](int pnu) -> std::optional<AntwortZiel> {
+    const auto finde = [&](int pnu) -> std::optional<AntwortZiel> {
         for (std::size_t i = 0; i < n; ++i)
             if (liste[i].group == group && liste[i].position == pnu)
                 return AntwortZiel{liste[i].param, wertTyp(liste[i].param, instance)};
         return std::nullopt;
-    });
+    };
+    return gruppenAntwortSpeichern(slot, instance, items, Gruppenart::Livewerte, finde);
 }
 
 int iQVLV2GruppenWerteLesen(int group, int instance, int from, std::span<const QvlV2GruppenZiel> ziele,
@@ -531,7 +542,7 @@ int iQVLV2GruppenWerteLesen(int group, int instance, int from, std::span<const Q
     const std::span<const std::uint8_t> items(reinterpret_cast<const std::uint8_t*>(text.text.data()),
                                               text.text.size());
     if (replyBytes) *replyBytes = static_cast<int>(items.size());
-    const int u = gruppenAntwortSpeichern(iGetGruppenIdx(group), instance, items,
+    const int u = gruppenAntwortSpeichern(iGetGruppenIdx(group), instance, items, Gruppenart::Livewerte,
                                           [&](int pnu) -> std::optional<AntwortZiel> {
                                               for (const auto& z : ziele)
                                                   if (z.position == pnu)

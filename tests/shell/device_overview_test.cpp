@@ -165,17 +165,10 @@ Schritt uebersichtSchliessen() {
 
 class DeviceOverview : public ProgrammStart {
 protected:
-    void SetUp() override {
-        ProgrammStart::SetUp();
-        vorherOrdner_ = fs::current_path();
-        fs::current_path(arbeit_.path());
-    }
     void TearDown() override {
         ProgrammStart::TearDown();
         uiScriptFileSelectionClear();
         if (zweiter_) zweiter_->stop();
-        std::error_code ec;
-        fs::current_path(vorherOrdner_, ec);
     }
 
     // On-line to the test's module, its set saved; then a second module is
@@ -236,9 +229,8 @@ protected:
         EXPECT_EQ(t, sollTitel());
     }
 
-    orva_test::TempDir arbeit_;  // the working folder
+    orva_test::Arbeitsordner arbeit_;
     orva_test::TempDir ablage_;  // where the user keeps the files
-    fs::path vorherOrdner_;
     std::unique_ptr<orva_sim::SimModule> zweiter_;
     std::map<int, std::string> vorher_, dateiVorher_;
 };

@@ -35,6 +35,16 @@ bool istPortArgument(std::string_view a) { return beginntOhneFall(a, "com") || a
 
 bool istNeuerSatz(std::string_view a) { return a == kNeuKVR || a == kNeuNotUsed; }
 
+constexpr std::string_view kBatchWort = "noshow";
+
+// The words that stand alone or take the next argument.
+bool istWort(std::string_view a) {
+    for (const std::string_view w :
+         {"download", "demo", "load", "save", "send", "noshow", "usb", "lvdt", "hart", "j1939"})
+        if (gleichOhneFall(a, w)) return true;
+    return istPortArgument(a);
+}
+
 }  // namespace
 
 Kommandozeile kParseKommandozeile(const std::vector<std::string>& args) {
@@ -45,10 +55,11 @@ Kommandozeile kParseKommandozeile(const std::vector<std::string>& args) {
     const bool erstesIstDatei = enthaeltOhneFall(erstes, kPar);
     bool dateiGenommen = false;
 
-    // The value of a word: the next argument, or none when the word came last.
+    // The value of a word: the next argument, or none when the word came
+    // last or the batch word follows it.
     std::size_t i = 0;
     auto wert = [&](std::string& ziel) {
-        if (i + 1 < args.size()) ziel = args[++i];
+        if (i + 1 < args.size() && !gleichOhneFall(args[i + 1], kBatchWort)) ziel = args[++i];
     };
 
     for (; i < args.size(); ++i) {
@@ -76,12 +87,16 @@ Kommandozeile kParseKommandozeile(const std::vector<std::string>& args) {
         }
         if (dateiName) break;
         if (gleichOhneFall(a, "load")) {
+            k.load = true;
             k.parDatei.clear();
             wert(k.parDatei);
             dateiGenommen = true;
         } else if (gleichOhneFall(a, "save")) {
             k.save = true;
-            if (i + 1 < args.size() && enthaeltOhneFall(args[i + 1], kPar)) k.saveDatei = args[++i];
+            if (i + 1 < args.size() && enthaeltOhneFall(args[i + 1], kPar))
+                k.saveDatei = args[++i];
+            else if (i + 1 < args.size() && !istWort(args[i + 1]))
+                k.saveOhnePar = args[i + 1];
         } else if (gleichOhneFall(a, "send")) {
             k.send = true;
         } else if (gleichOhneFall(a, "noshow")) {
@@ -99,5 +114,7 @@ Kommandozeile kParseKommandozeile(const std::vector<std::string>& args) {
             break;  // a port argument ends here too
         }
     }
+    // A batch run stays one when the parsing ended before its word.
+    for (const std::string& a : args) k.noshow = k.noshow || gleichOhneFall(a, kBatchWort);
     return k;
 }

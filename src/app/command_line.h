@@ -10,7 +10,12 @@
 // "newKVR" / "newNotUsed" (with their case). An argument that ends in ".par"
 // is always a file name and never one of the words. The first argument that
 // is none of these ends the parsing.
+//
+// The batch word "noshow" counts wherever it stands, also behind the
+// argument that ended the parsing, and it is never taken as the value of
+// another word: "load noshow" is a batch run that names no file.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,8 +35,12 @@ struct Kommandozeile {
     bool rs232 = false;
     std::string port;           // the whole port argument
     std::string parDatei;       // parameter file to load (or a new-set name); empty: none
+    bool load = false;          // "load" was given (parDatei is empty when no file followed)
     bool save = false;
     std::string saveDatei;      // empty: no ".par" name followed "save"
+    // The argument behind "save" that is no ".par" name and no word (it ended
+    // the parsing); none when "save" came last or a word followed it.
+    std::optional<std::string> saveOhnePar;
     bool send = false;
     bool noshow = false;
     bool usb = false;

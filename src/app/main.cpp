@@ -15,6 +15,7 @@
 
 #include <QApplication>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -35,16 +36,33 @@ int iInteraktiv() {
     return 0;
 }
 
+// What a start without a display ends with: the program does not start.
+constexpr int kOhneAnzeige = -1;
+
+bool bUmgebungGesetzt(const char* name) {
+    const char* v = std::getenv(name);
+    return v && *v;
+}
+
+// A display to draw on, or a platform the caller chose.
+bool bAnzeigeDa() {
+    return bUmgebungGesetzt("QT_QPA_PLATFORM") || bUmgebungGesetzt("DISPLAY") || bUmgebungGesetzt("WAYLAND_DISPLAY");
+}
+
 // A batch run is a tool for scripts, production lines and remote shells: it
 // needs no display. Without one, and unless the caller chose a platform, it
 // draws its windows offscreen. The interactive program is left as it is.
 void vBatchOhneAnzeige() {
-    const auto gesetzt = [](const char* name) {
-        const char* v = std::getenv(name);
-        return v && *v;
-    };
-    if (gesetzt("QT_QPA_PLATFORM") || gesetzt("DISPLAY") || gesetzt("WAYLAND_DISPLAY")) return;
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    if (!bAnzeigeDa()) ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+}
+
+// The windows need a display; without one the toolkit would end the program
+// with an abort. Said before anything starts: the settings (and with them
+// the user's language) are not read yet.
+void vMeldeOhneAnzeige() {
+    std::fputs("ORVA: No display found (neither DISPLAY nor WAYLAND_DISPLAY is set), so the windows cannot be "
+               "shown. Start ORVA on the desktop, or add the word noshow for a batch run, which needs no display.\n",
+               stderr);
 }
 
 // A batch run's error output carries the program's own "ORVA:" lines for the
@@ -67,6 +85,9 @@ int main(int argc, char** argv) {
     if (kParseKommandozeile(std::vector<std::string>(argv + 1, argv + argc)).noshow) {
         vBatchOhneAnzeige();
         vBatchQtMeldungenFiltern();
+    } else if (!bAnzeigeDa()) {
+        vMeldeOhneAnzeige();
+        return kOhneAnzeige;
     }
     QApplication app(argc, argv);
 

@@ -4,8 +4,10 @@
 // parameter file or a new data set (sent to the module on "send"), or an
 // on-line start that reads the module (and saves the set on "save"; a file
 // that cannot be written is refused before the read). A batch
-// run ("noshow") ends with the program error code; otherwise the interactive
-// road follows in main.
+// run ("noshow") ends with the program error code; one whose command line
+// names no file it can use for "save", "load" or "download" says why on the
+// error output and ends with that word's code without reading the module.
+// Otherwise the interactive road follows in main.
 
 #include <functional>
 #include <string>

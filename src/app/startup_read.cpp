@@ -418,7 +418,12 @@ void vORVAInit(int mode, int batch, int /*unused*/) {
     ergebnis = leseMitWiederholung(mode, batch, abbruch, beendet);
     if (ergebnis == 0) {
         const unsigned char befund = cTestPar(0, "p", 0, 0);
-        if (befund != 0) {
+        // The first generation's test talks to the module (each channel chosen,
+        // its resolutions read again): a link given up there leaves a set the
+        // module did not give whole, and the read has failed.
+        if (cGetKomFlag() != 1) {
+            ergebnis = ROAD_VERBINDUNG;
+        } else if (befund != 0) {
             if (cShowTestParError(1) != 1) ergebnis = befund + 6;
         } else if (hooks().initCheckListe) {
             hooks().initCheckListe(0, 0);

@@ -253,6 +253,23 @@ signed char wertSpeichern(int parameter, int instance, int typ, const QvlV2Wert&
     return r;
 }
 
+// What became of a group reply.
+enum : int {
+    GRUPPE_GESPEICHERT = 0,
+    GRUPPE_UNLESBAR = 1,     // the reply did not unpack: nothing stored
+    GRUPPE_OHNE_FAKTOR = 2,  // a value's factor could not be read from the module: that value and the ones
+                             // after it are not stored
+};
+
+// The result of a group transfer for what became of its reply.
+int gruppenFehler(int gespeichert) {
+    switch (gespeichert) {
+        case GRUPPE_GESPEICHERT: return 0;
+        case GRUPPE_OHNE_FAKTOR: return QVLV2_ERR_UMRECHNUNG;
+        default: return QVLV2_ERR_PNU;
+    }
+}
+
 void entpackFehler(int slot, int instance, int pnu) {
     char text[128];
     std::snprintf(text, sizeof text, "Gruppe: %d / Instanz: %d / Byte: %d", slot, instance, pnu);
@@ -396,7 +413,7 @@ int iQVLV2Kommunikation(int mode, int address, int parameter, int instance, int 
                                                   text.text.size());
         const int u = mode == 4 ? iSetDataVonGruppenLesen(ind, instance, items, count)
                                 : iSetParamVonGruppenLesen(ind, instance, items);
-        return u != 0 ? QVLV2_ERR_PNU : 0;
+        return gruppenFehler(u);
     }
     int typ = wertTyp(parameter, instance);
     if (istByteBlock(parameter)) typ = 14;
@@ -435,10 +452,21 @@ struct AntwortZiel {
     int typ = 0;
 };
 
+// What a group reply holds.
+enum class Gruppenart {
+    Parametersatz,  // values of the set: one the program cannot take fails the read
+    Livewerte,      // live values: one whose factor is not known is left as it was
+};
+
 // Decodes every item of a group reply whose PNU `finde` knows and stores the
-// values only when the whole reply unpacks; items of unknown PNU are passed over.
+// values only when the whole reply unpacks; items of unknown PNU are passed
+// over. A value of the set whose factor the module did not give (its read
+// failed, and was reported) is not stored: the set does not hold it, and the
+// store ends there, since every further value of that factor would ask the
+// module again.
 template <typename Finde>
-int gruppenAntwortSpeichern(int slot, int instance, std::span<const std::uint8_t> items, Finde finde) {
+int gruppenAntwortSpeichern(int slot, int instance, std::span<const std::uint8_t> items, Gruppenart art,
+                            Finde finde) {
     struct Wert {
         AntwortZiel ziel;
         QvlV2Wert wert;
@@ -460,10 +488,13 @@ int gruppenAntwortSpeichern(int slot, int instance, std::span<const std::uint8_t
         &bad);
     if (r != 0) {
         entpackFehler(slot, instance, bad.ucPnu);
-        return 1;
+        return GRUPPE_UNLESBAR;
     }
-    for (const auto& w : werte) wertSpeichern(w.ziel.parameter, instance, w.ziel.typ, w.wert, false);
-    return 0;
+    for (const auto& w : werte)
+        if (wertSpeichern(w.ziel.parameter, instance, w.ziel.typ, w.wert, false) == kFaktorNichtVerfuegbar &&
+            art == Gruppenart::Parametersatz)
+            return GRUPPE_OHNE_FAKTOR;
+    return GRUPPE_GESPEICHERT;
 }
 
 }  // namespace
@@ -472,13 +503,14 @@ int iSetParamVonGruppenLesen(int group, int instance, std::span<const std::uint8
     const int slot = iGetGruppenIdx(group);
     const QvlV2Gruppe* g = psGetGruppe(slot);
     if (!g) return 1;
-    return gruppenAntwortSpeichern(slot, instance, items, [g](int pnu) -> std::optional<AntwortZiel> {
+    const auto finde = [g](int pnu) -> std::optional<AntwortZiel> {
         for (int i = 0; i < g->ucAnzahl; ++i) {
             const auto& e = g->eintrag[static_cast<std::size_t>(i)];
             if (e.iPnu == pnu) return AntwortZiel{e.iParamNr, e.iTyp};
         }
         return std::nullopt;
-    });
+    };
+    return gruppenAntwortSpeichern(slot, instance, items, Gruppenart::Parametersatz, finde);
 }
 
 int iSetDataVonGruppenLesen(int group, int instance, std::span<const std::uint8_t> items, int count) {
@@ -490,12 +522,13 @@ int iSetDataVonGruppenLesen(int group, int instance, std::span<const std::uint8_
         for (const auto& e : psGetOnLineDaten()) liste.push_back({e.param, e.type, e.group, e.position});
     }
     const std::size_t n = count < 0 ? liste.size() : std::min(liste.size(), static_cast<std::size_t>(count));
-    return gruppenAntwortSpeichern(slot, instance, items, [&](int pnu) -> std::optional<AntwortZiel> {
+    const auto finde = [&](int pnu) -> std::optional<AntwortZiel> {
         for (std::size_t i = 0; i < n; ++i)
             if (liste[i].group == group && liste[i].position == pnu)
                 return AntwortZiel{liste[i].param, wertTyp(liste[i].param, instance)};
         return std::nullopt;
-    });
+    };
+    return gruppenAntwortSpeichern(slot, instance, items, Gruppenart::Livewerte, finde);
 }
 
 int iQVLV2GruppenWerteLesen(int group, int instance, int from, std::span<const QvlV2GruppenZiel> ziele,
@@ -509,14 +542,14 @@ int iQVLV2GruppenWerteLesen(int group, int instance, int from, std::span<const Q
     const std::span<const std::uint8_t> items(reinterpret_cast<const std::uint8_t*>(text.text.data()),
                                               text.text.size());
     if (replyBytes) *replyBytes = static_cast<int>(items.size());
-    const int u = gruppenAntwortSpeichern(iGetGruppenIdx(group), instance, items,
+    const int u = gruppenAntwortSpeichern(iGetGruppenIdx(group), instance, items, Gruppenart::Livewerte,
                                           [&](int pnu) -> std::optional<AntwortZiel> {
                                               for (const auto& z : ziele)
                                                   if (z.position == pnu)
                                                       return AntwortZiel{z.parameter, wertTyp(z.parameter, instance)};
                                               return std::nullopt;
                                           });
-    return u != 0 ? QVLV2_ERR_PNU : 0;
+    return gruppenFehler(u);
 }
 
 int cGetFaktReady(int parameter, int instance, int readIfMissing) {
@@ -707,8 +740,12 @@ int iQVLV2GruppenTransmit(int send, int group, int showProgress, int firstEntry,
             for (int i = 0; i < instanzen && ergebnis == 0; ++i) {
                 const int r = iQVLV2Kommunikation(send ? 1 : 0, kQvlV2Adresse, e.iParamNr, i, e.iPnu, g.iGruppe, nullptr);
                 // A value refused before sending has been reported; the rest
-                // of the group still goes.
-                if (r == QVLV2_ERR_WERTEBEREICH || r == QVLV2_ERR_UMRECHNUNG) {
+                // of the group still goes. A value read whose factor the module
+                // did not give is not in the set: the read has failed (every
+                // further value of that factor would ask the module again).
+                if (!send && r == QVLV2_ERR_UMRECHNUNG) {
+                    ergebnis = r;
+                } else if (r == QVLV2_ERR_WERTEBEREICH || r == QVLV2_ERR_UMRECHNUNG) {
                     if (abgelehnt == 0) abgelehnt = r;
                 } else if (r != 0 && r != QVLV2_FAKTOR_BEKANNT && r != QVLV2_NICHT_GESENDET) {
                     ergebnis = r;

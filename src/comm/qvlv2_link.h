@@ -83,9 +83,12 @@ int iQVLV2DirektKommunikation(int mode, int address, int parameter, int instance
 int iQVLV2Kommunikation(int mode, int address, int parameter, int instance, int pnu, int ind,
                         QvlV2Wert* value, int count = -1);
 
-// Stores the items of a parameter-group reply; 0 or 1.
+// Stores the items of a parameter-group reply: 0 stored; 1 the reply does
+// not unpack (nothing stored); 2 a value's factor could not be read from the
+// module (neither it nor the values after it stored).
 int iSetParamVonGruppenLesen(int group, int instance, std::span<const std::uint8_t> items);
-// Stores the items of a live-data group reply; 0 or 1.
+// Stores the items of a live-data group reply: 0 or 1 as above (a value
+// whose factor is not known is left as it was).
 int iSetDataVonGruppenLesen(int group, int instance, std::span<const std::uint8_t> items, int count);
 
 // One value a group read is to store: its position in the group and its parameter.

@@ -1,18 +1,27 @@
 #pragma once
 // Writing a file so that an interrupted or failed write never loses the old
 // one: the bytes go to a temporary file in the same folder, which then
-// replaces the file in one rename.
+// replaces the file in one rename. A file that is there keeps its permission
+// bits (and, as far as the user may give them, its owner and group); a
+// symbolic link stays a link, and the file it points to is the one replaced.
 
 #include <cstddef>
 #include <limits>
 #include <string>
 #include <string_view>
 
-// The permissions a file gets, less what the user's umask takes away: every
-// file the program writes gets kDateiRechte; a file that holds secrets (the
-// password hashes) is for its owner alone.
+// The permissions a new file gets, less what the user's umask takes away:
+// every file the program writes gets kDateiRechte; a file that holds secrets
+// (the password hashes) is for its owner alone, also when the file it
+// replaces was open to others.
 inline constexpr unsigned kDateiRechte = 0666;
 inline constexpr unsigned kDateiRechteEigner = 0600;
+
+// The file a write to path replaces: path itself, or the file that a symbolic
+// link (or a chain of them) points to. 0, or why nothing can be written there:
+// ENOENT for a link that points nowhere, ELOOP for links that point in a
+// circle.
+int iAtomaresZiel(const std::string& path, std::string* ziel);
 
 // True when the file now holds exactly these bytes; on false the old file (if
 // any) is as it was, no temporary file is left behind and errno tells why.

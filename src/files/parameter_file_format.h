@@ -37,7 +37,7 @@ inline constexpr std::string_view kProfilAnfang = "PD";
 inline constexpr std::string_view kProfilEnde = "PDE";
 inline constexpr std::string_view kImportFamilie = "ORVA RLQ/NX3";
 inline constexpr int kDateiKonfigLaenge = 64;
-inline constexpr int kMaxPfadLaenge = 256;  // the file dialog's limit
+inline constexpr int kMaxDialogPfadLaenge = 256;  // the file dialog's limit
 
 // Fields of a data line.
 enum : int {

@@ -47,6 +47,7 @@ enum : int {
     kParProfilFlags = 1087,
     kParDigAusErster = 1103,
     kParDigAusLetzter = 1116,
+    kDigAusNichtBenutzt = 255,  // an output function on no output
     kKonfigPosRLQ = 24,
     kHilfeDateiFehler = 70650,
 };
@@ -161,7 +162,8 @@ void datenZeileAnwenden(const DatenZeile& z, const std::string& ziffer, const st
         break;
     case 2: case 4: case 15: case 16: {
         const bool digAus = nr >= kParDigAusErster && nr <= kParDigAusLetzter;
-        if (!bDateiInt(z.wert, &n)) {
+        const bool gelesen = bDateiInt(z.wert, &n);
+        if (!gelesen) {
             unlesbar();
             if (!digAus) break;
             n = 0;
@@ -171,8 +173,14 @@ void datenZeileAnwenden(const DatenZeile& z, const std::string& ziffer, const st
             break;
         }
         int v = static_cast<int>(static_cast<std::uint32_t>(n));
-        // An output number the module does not have means "not assigned".
-        if (digAus && v >= ucGetDigAusAktiv(-1) && v <= 127) v = 255;
+        // An output number the module does not have means "not assigned"
+        // (255, the functions' default); the user is told as of the other
+        // values set to their defaults. A value that could not be read is
+        // reported as such.
+        if (digAus && v >= ucGetDigAusAktiv(-1) && v <= 127) {
+            if (gelesen) l.ausserhalb.push_back({zeile, nr, index, z.wert});
+            v = kDigAusNichtBenutzt;
+        }
         cSetParamValue(nr, index, nullptr, v, 0.0);
         break;
     }
@@ -491,7 +499,7 @@ bool aenderungenGesichert(const char* programName, const char* programVersion)
 
 int dateiWaehlen(std::string* path)
 {
-    return cDateiAuswahl(path, ladenTitel(), DATEI_PAR, 0, kMaxPfadLaenge);
+    return cDateiAuswahl(path, ladenTitel(), DATEI_PAR, 0, kMaxDialogPfadLaenge);
 }
 
 unsigned char laden(const char* path, const std::string& prog, const char* programName, const char* programVersion,

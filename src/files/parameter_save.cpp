@@ -146,7 +146,7 @@ std::string speichernTitel()
 
 int dateiWaehlen(std::string* path)
 {
-    return cDateiAuswahl(path, speichernTitel(), DATEI_PAR, 1, kMaxPfadLaenge);
+    return cDateiAuswahl(path, speichernTitel(), DATEI_PAR, 1, kMaxDialogPfadLaenge);
 }
 
 int dateiInfo(int mode, const std::string& text)
@@ -293,11 +293,15 @@ bool bDateiAtomarSchreiben(const std::string& path, const std::string& bytes)
 int iSpeicherZielGrund(const std::string& path)
 {
     if (path.empty()) return ENOENT;
-    if (const int grund = vorhandenesZielGrund(path); grund != 0) return grund;
+    // A symbolic link is saved through: the file it points to is the target,
+    // and a link that points nowhere (or in a circle) cannot be saved to.
+    std::string ziel;
+    if (const int grund = iAtomaresZiel(path, &ziel); grund != 0) return grund;
+    if (const int grund = vorhandenesZielGrund(ziel); grund != 0) return grund;
     // The folder must be there and take a new file (the temporary one beside
     // the target, renamed over it).
-    const auto pos = path.find_last_of('/');
-    const std::string ordner = pos == std::string::npos ? "." : pos == 0 ? "/" : path.substr(0, pos);
+    const auto pos = ziel.find_last_of('/');
+    const std::string ordner = pos == std::string::npos ? "." : pos == 0 ? "/" : ziel.substr(0, pos);
     struct stat st {};
     if (::stat(ordner.c_str(), &st) != 0) return errno != 0 ? errno : ENOENT;
     if (!S_ISDIR(st.st_mode)) return ENOTDIR;
@@ -345,6 +349,10 @@ unsigned char cWerteSpeichern(int mode, const char* path, const char* programNam
     vSetDateiFlag(1);
     vSetSpeichernFlag(0);
     vSetUngesichertFlag(0);
-    if (cGetKomFlag()) cSendInfoToMC(1, MasterParamTypes(), MasterParamList());
+    // The file holds the set; the module is told the file's name and time.
+    // That transfer failing (reported on its way) does not undo the save, but
+    // a batch run ends with its code: the module does not hold what it should.
+    if (cGetKomFlag() && cSendInfoToMC(1, MasterParamTypes(), MasterParamList()) != 0)
+        vSetOrvaError(ORVA_ERR_SENDEN);
     return SPEICHERN_OK;
 }

@@ -1,6 +1,7 @@
 #include "mainwin/port_selection.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstdio>
 #include <cstring>
@@ -61,6 +62,36 @@ struct UsbWin {
     int mode = 1;
     std::vector<int> lineRecord;  // list line -> record index
     int current = -1;             // current line, -1 none
+};
+
+constexpr int kUsbSeriennummer = 10081;
+constexpr int kUsbGeraeteName = 10087;
+constexpr int kUsbIdentitaetErste = 10081, kUsbIdentitaetLetzte = 10087;
+
+std::string textWert(int nr) {
+    std::string t;
+    cGetParamValue(nr, 0, &t, nullptr, nullptr);
+    return t;
+}
+
+// The set's USB identity (10081-10087), taken when constructed and put back
+// when destroyed: the identity window shows another module's in those
+// parameters for as long as it is open.
+class UsbIdentitaetSicherung {
+public:
+    UsbIdentitaetSicherung() {
+        for (int nr = kUsbIdentitaetErste; nr <= kUsbIdentitaetLetzte; ++nr)
+            werte_[static_cast<std::size_t>(nr - kUsbIdentitaetErste)] = textWert(nr);
+    }
+    ~UsbIdentitaetSicherung() {
+        for (int nr = kUsbIdentitaetErste; nr <= kUsbIdentitaetLetzte; ++nr)
+            cSetParamValue(nr, 0, werte_[static_cast<std::size_t>(nr - kUsbIdentitaetErste)].c_str(), 0, 0.0);
+    }
+    UsbIdentitaetSicherung(const UsbIdentitaetSicherung&) = delete;
+    UsbIdentitaetSicherung& operator=(const UsbIdentitaetSicherung&) = delete;
+
+private:
+    std::array<std::string, kUsbIdentitaetLetzte - kUsbIdentitaetErste + 1> werte_;
 };
 
 void tickOnly(const UsbWin& w, int line) {
@@ -236,12 +267,16 @@ int iShowUSBDeviceSelection(std::vector<UsbDeviceInfo>& list, int count, int mod
             const int rec = currentRecord();
             if (rec < 0 || uiGetDimmed(w.panel, P_USB_CHANGE_TASTE)) break;
             UsbDeviceInfo& r = list[static_cast<std::size_t>(rec)];
+            // The name window edits the set's name; the set keeps its own
+            // unless the module renamed is the connected one and took the name.
+            const std::string satzName = textWert(kUsbGeraeteName);
             if (iShowUSBGeraeteNamenEingabe(r.deviceName) != 1) break;
-            std::string name;
-            cGetParamValue(10087, 0, &name, nullptr, nullptr);
+            const std::string name = textWert(kUsbGeraeteName);
             UsbDeviceInfo renamed = r;
             renamed.deviceName = name;
             const int e = qvl_SiUsbWriteDeviceInfo(renamed, 2);
+            const bool verbunden = cGetKomFlag() != 0 && r.serialNumber == textWert(kUsbSeriennummer);
+            if (e != 0 || !verbunden) cSetParamValue(kUsbGeraeteName, 0, satzName.c_str(), 0, 0.0);
             if (e == 0) {
                 r.deviceName = name;
                 qvl_SiUsbFreeDeviceInfos(list);
@@ -258,6 +293,7 @@ int iShowUSBDeviceSelection(std::vector<UsbDeviceInfo>& list, int count, int mod
         case P_USB_INFO_TASTE: {
             const int rec = currentRecord();
             if (rec < 0) break;
+            const UsbIdentitaetSicherung satz;
             vSetUSBParamValues(list[static_cast<std::size_t>(rec)]);
             vShowUSBInfo();
             break;
@@ -442,24 +478,13 @@ int iShowUSBGeraeteNamenEingabe(const std::string& currentName) {
     vSetParamFensterFlag(1);
     iSetPanelValue(PANEL_VALUE_CTRL_WIDTH, 400);
     // The catalogue shows the name read-only elsewhere; here it is the entry.
-    const int n = buildUsbForm('r', "Fenster 'Geräte Name' nicht gefunden!", arr, pnl, -1, 10087);
+    const int n = buildUsbForm('r', "Fenster 'Geräte Name' nicht gefunden!", arr, pnl, -1, kUsbGeraeteName);
     if (n < 0) {
         endUsbForm(arr, 0, pnl);
         return 0;
     }
-    // The name control edits parameter 10087; the window's text line (the
-    // other descriptor) names the current device.
-    const std::string heading =
-        sSprachText("Aktueller Geräte Name:", "Current device name:", "Nom d'appareil actuel:") + std::string(" ") + currentName;
-    cSetParamValue(10087, 0, currentName.c_str(), 0, 0.0);
-    vWritePanel(arr, n, "t", 0, 0, 0);
-    int entry = -1;
-    for (int i = 0; i < n; ++i) {
-        const sParArray& d = arr[static_cast<std::size_t>(i)];
-        if (d.iParamNr == 10087) entry = i;
-        else if (d.iCtrl > 0) uiSetText(d.iPanel, d.iCtrl, heading);
-    }
-    // A copy of the values, put back on Cancel.
+    // A copy of the values as the window found them, put back on Cancel:
+    // taken before the module's name goes into the set's.
     struct Saved {
         std::string text;
         int i = 0;
@@ -469,6 +494,18 @@ int iShowUSBGeraeteNamenEingabe(const std::string& currentName) {
     for (int i = 0; i < n; ++i) {
         Saved& s = saved[static_cast<std::size_t>(i)];
         cGetParamValue(arr[static_cast<std::size_t>(i)].iParamNr, 0, &s.text, &s.i, &s.d);
+    }
+    // The name control edits parameter 10087; the window's text line (the
+    // other descriptor) names the current device.
+    const std::string heading =
+        sSprachText("Aktueller Geräte Name:", "Current device name:", "Nom d'appareil actuel:") + std::string(" ") + currentName;
+    cSetParamValue(kUsbGeraeteName, 0, currentName.c_str(), 0, 0.0);
+    vWritePanel(arr, n, "t", 0, 0, 0);
+    int entry = -1;
+    for (int i = 0; i < n; ++i) {
+        const sParArray& d = arr[static_cast<std::size_t>(i)];
+        if (d.iParamNr == kUsbGeraeteName) entry = i;
+        else if (d.iCtrl > 0) uiSetText(d.iPanel, d.iCtrl, heading);
     }
     int result = 0;
     for (;;) {

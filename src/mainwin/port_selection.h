@@ -16,6 +16,9 @@ inline constexpr int kMaxRs232Ports = 20;
 // Line"). Returns the index of the chosen module, -1 for Cancel or Close, -2
 // when the caller is to list the modules again (the list has then been
 // released). *online is 0 on entry and 1 when the user chose to go on-line.
+// Looking at a module (its identity, a new name for it) leaves the set's USB
+// identity (10081-10087) as it was; only the connected module, once it has
+// taken a new name, gives the set that name.
 int iShowUSBDeviceSelection(std::vector<UsbDeviceInfo>& list, int count, int mode, int* online);
 // Callback of the module list: a double click acts as "Activate On Line" (when
 // that button is shown and enabled) or as OK.

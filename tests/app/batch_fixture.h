@@ -57,16 +57,18 @@ protected:
     orva_test::TempDir data;
     orva_test::TempDir work;
     std::string ports;  // ORVA_PORTS
+    bool ohneAnzeige = false;  // a run without "noshow" gets no display either
 
     Lauf run(const std::vector<std::string>& args, const std::function<void()>& waehrend = {}) {
         const std::string fehlerDatei = data.file("stderr.txt");
         // A batch run ("noshow") gets no display and no platform, as from a
-        // script on a machine without a desktop; a download draws offscreen.
+        // script on a machine without a desktop; a download draws offscreen
+        // (unless the test asks for a run without a display).
         const bool batch = std::find(args.begin(), args.end(), "noshow") != args.end();
         kindprozess::Start start{programm().string(), args, work.path().string(), fehlerDatei,
                                  {"XDG_DATA_HOME", "ORVA_PORTS", "QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"},
                                  {"XDG_DATA_HOME=" + data.path().string(), "ORVA_PORTS=" + ports}};
-        if (!batch) start.dazu.push_back("QT_QPA_PLATFORM=offscreen");
+        if (!batch && !ohneAnzeige) start.dazu.push_back("QT_QPA_PLATFORM=offscreen");
         const pid_t pid = kindprozess::starte(start);
         Lauf l;
         if (pid < 0) return l;

@@ -428,3 +428,157 @@ TEST_F(BatchRun, ASaveFileThatCannotBeWrittenIsRefusedBeforeTheRead) {
 }
 
 }  // namespace
+
+namespace {
+
+std::string dateiInhalt(const std::string& pfad) {
+    std::ifstream in(pfad, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Without a display the batch word counts wherever it stands, also behind an
+// argument that ended the parsing: a batch run whose command line names no
+// file it can use says why, ends with its word's code and writes nothing.
+// No run aborts, and none is left running as an unseen window program.
+TEST_F(BatchRun, AFileThatIsMissingOrUnusableIsNamedAndEndsTheBatchRun) {
+    const struct {
+        const char* fall;
+        std::vector<std::string> args;
+        int code;
+        std::string grund;
+    } faelle[] = {
+        {"no .par name", {"save", "out.txt", "noshow"}, 5,
+         "ORVA: save: \"out.txt\" is not the name of a parameter file (*.par)."},
+        {"empty name", {"save", "", "noshow"}, 5, "ORVA: save: The file name is empty."},
+        {"no name", {"save", "noshow"}, 5, "ORVA: save: The file name is missing."},
+        {"over-long name", {"save", file(std::string(5000, 'a') + ".par"), "noshow"}, 5,
+         "ORVA: save: The file name is longer than 4095 characters."},
+        {"download without a file", {"download", "noshow"}, kDownloadFehler,
+         "ORVA: download: The file name is missing."},
+        {"load without a file", {"load", "noshow"}, 4, "ORVA: load: The file name is missing."},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        const Lauf l = run(f.args);
+        EXPECT_EQ(l.code, f.code) << l.fehlerAusgabe;
+        EXPECT_TRUE(enthaelt(l.fehlerAusgabe, f.grund)) << l.fehlerAusgabe;
+        EXPECT_EQ(fremdeZeilen(l.fehlerAusgabe), std::vector<std::string>{});
+    }
+    EXPECT_TRUE(fs::is_empty(work.path())) << "a file was written";
+}
+
+// The window program needs a display: started without one (and without the
+// batch word) it says so and what to do, and ends before anything starts.
+TEST_F(BatchRun, WithoutADisplayTheWindowProgramSaysSoAndEnds) {
+    ohneAnzeige = true;
+    std::ofstream(file("fw.hex")) << hexImage();
+    for (const std::vector<std::string>& args : {std::vector<std::string>{}, std::vector<std::string>{"demo"},
+                                                 std::vector<std::string>{"x.par", "send"},
+                                                 std::vector<std::string>{"download", file("fw.hex")}}) {
+        SCOPED_TRACE(args.empty() ? std::string("no words") : args.front());
+        const Lauf l = run(args);
+        EXPECT_EQ(l.code, kDownloadFehler) << l.fehlerAusgabe;
+        EXPECT_TRUE(enthaelt(l.fehlerAusgabe, "ORVA: No display found")) << l.fehlerAusgabe;
+        EXPECT_TRUE(enthaelt(l.fehlerAusgabe, "noshow")) << l.fehlerAusgabe;
+        EXPECT_EQ(fremdeZeilen(l.fehlerAusgabe), std::vector<std::string>{});
+    }
+    EXPECT_FALSE(fs::exists(data.path() / "orva")) << "the program started";
+}
+
+// A save over a file keeps the file's permissions; a save to a symbolic link
+// (or a chain of them) writes the file the link points to, in another
+// folder, and leaves every link a link. A link that points nowhere or in a
+// circle is refused like a file that cannot be written, before the module is
+// read, and nothing is made where it points.
+TEST_F(BatchRun, ASaveKeepsTheFilesPermissionsAndWritesThroughALink) {
+    Modul m(Family::ZT4);
+    ASSERT_TRUE(m.start());
+    ports = m.usbEintrag();
+    const orva_test::TempDir ablage;
+    const auto gespeichert = [](const std::string& pfad) { return dateiInhalt(pfad).rfind("ORVA ZT4\r\n", 0) == 0; };
+    const auto rechte = [](const std::string& pfad) { return fs::status(pfad).permissions() & fs::perms::all; };
+    // No umask gives a new file both: a save that forgets the old mode fails one.
+    for (const fs::perms alt : {fs::perms(0600), fs::perms(0664)}) {
+        const std::string pfad = ablage.file("rechte.par");
+        std::ofstream(pfad) << "old";
+        fs::permissions(pfad, alt, fs::perm_options::replace);
+        const Lauf l = run({"save", pfad, "noshow"});
+        ASSERT_EQ(l.code, 0) << l.fehlerAusgabe;
+        EXPECT_TRUE(gespeichert(pfad));
+        EXPECT_EQ(rechte(pfad), alt);
+    }
+
+    const std::string ziel = ablage.file("ziel.par");
+    fs::create_symlink(ziel, file("verweis.par"));
+    fs::create_symlink("verweis.par", file("kette.par"));
+    for (const char* link : {"verweis.par", "kette.par"}) {
+        SCOPED_TRACE(link);
+        std::ofstream(ziel) << "old";
+        fs::permissions(ziel, fs::perms(0640), fs::perm_options::replace);
+        const Lauf l = run({"save", file(link), "noshow"});
+        ASSERT_EQ(l.code, 0) << l.fehlerAusgabe;
+        EXPECT_TRUE(fs::is_symlink(file(link)));
+        EXPECT_TRUE(gespeichert(ziel));
+        EXPECT_EQ(rechte(ziel), fs::perms(0640));
+    }
+    std::error_code kein;
+    EXPECT_EQ(fs::read_symlink(file("verweis.par"), kein), fs::path(ziel));
+    EXPECT_EQ(fs::read_symlink(file("kette.par"), kein), fs::path("verweis.par"));
+
+    const std::string fehlt = ablage.file("fehlt.par");
+    fs::create_symlink(fehlt, file("ins-leere.par"));
+    fs::create_symlink("kreis-b.par", file("kreis-a.par"));
+    fs::create_symlink("kreis-a.par", file("kreis-b.par"));
+    for (const char* link : {"ins-leere.par", "kreis-a.par"}) {
+        SCOPED_TRACE(link);
+        m.sim.clearWireLog();
+        const Lauf l = run({"save", file(link), "noshow"});
+        EXPECT_EQ(l.code, 5) << l.fehlerAusgabe;
+        EXPECT_TRUE(enthaelt(l.fehlerAusgabe, "File is likely write protected!")) << l.fehlerAusgabe;
+        EXPECT_EQ(fremdeZeilen(l.fehlerAusgabe), std::vector<std::string>{});
+        EXPECT_TRUE(m.sim.received().empty()) << "the module was read";
+        EXPECT_TRUE(fs::is_symlink(fs::symlink_status(file(link))));
+    }
+    EXPECT_FALSE(fs::exists(fs::symlink_status(fehlt)));
+    // Nothing else beside the files: no temporary file was left.
+    std::vector<std::string> namen;
+    for (const auto& e : fs::directory_iterator(ablage.path())) namen.push_back(e.path().filename().string());
+    std::sort(namen.begin(), namen.end());
+    EXPECT_EQ(namen, (std::vector<std::string>{"rechte.par", "ziel.par"}));
+}
+
+// A file whose output function names a digital output the module does not
+// have loads with the function on no output ("not used"), and the batch run
+// says so as it says it of the other values the load set to their defaults.
+TEST_F(BatchRun, AnOutputFunctionOnAnOutputTheModuleLacksIsReported) {
+    // A module with one digital output (output 0): output 1 is not there.
+    orva_sim::Profile profil = Modul::profil({Family::ZT4, 2, 1, 0});
+    for (const std::size_t stelle : {17u, 34u, 35u}) profil.configuration[stelle] = 'X';
+    Modul m(profil);
+    ASSERT_TRUE(m.start());
+    ports = m.usbEintrag();
+    const orva_test::TempDir ablage;
+    const std::string gelesen = ablage.file("gelesen.par");
+    const Lauf lesen = run({"save", gelesen, "noshow"});
+    ASSERT_EQ(lesen.code, 0) << lesen.fehlerAusgabe;
+    EXPECT_EQ(fremdeZeilen(lesen.fehlerAusgabe), std::vector<std::string>{});
+    // Channel 1's function 1113 on output 1.
+    std::string datei = dateiInhalt(gelesen);
+    const std::string zeile = "\x1A" "16\x1A" "1113\x1A-1\x1A" "0\x1A";
+    const std::size_t stelle = datei.find(zeile);
+    ASSERT_NE(stelle, std::string::npos);
+    const std::size_t anfang = datei.rfind('\n', stelle) + 1;
+    datei.replace(anfang, stelle - anfang, "1");
+    const std::string geaendert = ablage.file("ausgang.par");
+    std::ofstream(geaendert, std::ios::binary) << datei;
+
+    const Lauf l = run({geaendert, "send", "noshow"});
+    EXPECT_EQ(l.code, 0) << l.fehlerAusgabe;
+    EXPECT_TRUE(enthaelt(l.fehlerAusgabe, "ORVA: Values of the selected file are outside their limits:"))
+        << l.fehlerAusgabe;
+    EXPECT_TRUE(enthaelt(l.fehlerAusgabe, "(1113[0]) \"1\"")) << l.fehlerAusgabe;
+    EXPECT_TRUE(enthaelt(l.fehlerAusgabe, "They were set to their default values.")) << l.fehlerAusgabe;
+    EXPECT_EQ(fremdeZeilen(l.fehlerAusgabe), std::vector<std::string>{});
+}
+
+}  // namespace

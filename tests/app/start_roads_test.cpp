@@ -2,6 +2,7 @@
 // line takes and the exit code it ends with.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -102,6 +103,15 @@ TEST(StartRoads, StepsAndExitCodes) {
         {"interactive read", {}, gut, {"init 1 0"}, false, 0},
         {"interactive demo", {"demo"}, gut, {"init 1 0"}, false, 0},
         {"interactive with a file", {"x.par"}, gut, {"init 2 0", "load x.par"}, false, 0},
+        // A batch run whose command line names no file it can use does nothing.
+        {"save with a name that is no .par name", {"save", "out.txt", "noshow"}, gut, {}, true, 5},
+        {"save with an empty name", {"save", "", "noshow"}, gut, {}, true, 5},
+        {"save with an over-long name", {"save", std::string(kMaxPfadLaenge, 'a') + ".par", "noshow"}, gut, {},
+         true, 5},
+        {"load without a file", {"load", "noshow"}, gut, {}, true, 4},
+        {"interactive load without a file reads the module", {"load"}, gut, {"init 1 0"}, false, 0},
+        {"download without a file", {"download", "noshow"}, gut, {}, true, -1},
+        {"the batch word behind an unknown argument", {"hello", "noshow"}, gut, {"init 1 1"}, true, 0},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -116,6 +126,40 @@ TEST(StartRoads, StepsAndExitCodes) {
             EXPECT_EQ(e.code, f.code);
         }
         EXPECT_EQ(cGetEnableLVDTKom(), 0);
+    }
+    vResetOrvadefState();
+}
+
+// What a batch run cannot do goes to the error output headed by its word,
+// a long name cut short; an interactive run says nothing there.
+TEST(StartRoads, ABatchRunNamesTheWordWhoseFileItCannotUse) {
+    const std::string lang(5000, 'a');
+    const struct {
+        std::vector<std::string> args;
+        std::string zeile;  // the start of the line; empty: nothing is said
+    } faelle[] = {
+        {{"save", lang + ".txt", "noshow"}, "ORVA: save: \"" + std::string(80, 'a') + "...\" "},
+        {{"save", "\xC3\xA4" + lang, "noshow"}, "ORVA: save: \"\xC3\xA4" + std::string(78, 'a') + "...\" "},
+        {{"save", "a" + std::string(78, 'a') + "\xC3\xA4" + "b.txt", "noshow"},
+         "ORVA: save: \"" + std::string(79, 'a') + "...\" "},
+        {{"load", "noshow"}, "ORVA: load: "},
+        {{"download", "noshow"}, "ORVA: download: "},
+        {{"save", lang + ".txt"}, ""},
+        {{"download"}, ""},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.args.front() + " " + std::to_string(f.args.size()));
+        vResetOrvadefState();
+        Protokoll p;
+        testing::internal::CaptureStderr();
+        eStartWege(kParseKommandozeile(f.args), dienste(p));
+        const std::string ausgabe = testing::internal::GetCapturedStderr();
+        if (f.zeile.empty()) {
+            EXPECT_EQ(ausgabe, "");
+        } else {
+            EXPECT_EQ(ausgabe.rfind(f.zeile, 0), 0u) << ausgabe;
+            EXPECT_EQ(std::count(ausgabe.begin(), ausgabe.end(), '\n'), 1) << ausgabe;
+        }
     }
     vResetOrvadefState();
 }

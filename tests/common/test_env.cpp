@@ -42,4 +42,11 @@ TempDir::~TempDir() {
     std::filesystem::remove_all(path_, ec);
 }
 
+Arbeitsordner::Arbeitsordner() : vorher_(std::filesystem::current_path()) { std::filesystem::current_path(path()); }
+
+Arbeitsordner::~Arbeitsordner() {
+    std::error_code ec;
+    std::filesystem::current_path(vorher_, ec);
+}
+
 }  // namespace orva_test

@@ -32,4 +32,16 @@ private:
     std::filesystem::path path_;
 };
 
+// A fresh folder that is the process's working folder while the object
+// lives: a file the program writes there by a name without a folder shows.
+// The working folder before comes back at its end.
+class Arbeitsordner : public TempDir {
+public:
+    Arbeitsordner();
+    ~Arbeitsordner();
+
+private:
+    std::filesystem::path vorher_;
+};
+
 }  // namespace orva_test

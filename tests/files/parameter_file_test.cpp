@@ -69,7 +69,14 @@ protected:
     Dienste dienste;
     BerichteBestaetigen berichte;
     orva_test::TempDir dir;
-    void SetUp() override { geraet(0, 3, 'A', 2); }
+    void SetUp() override
+    {
+        geraet(0, 3, 'A', 2);
+        // The device has no digital outputs: its output functions are on none
+        // (a load reports any other output it sets so).
+        for (int nr = 1103; nr <= 1116; ++nr)
+            for (int kanal = 0; kanal < 8; ++kanal) cSetParamValue(nr, kanal, nullptr, 255, 0.0);
+    }
 
     int intWert(int nr, int idx)
     {
@@ -296,9 +303,17 @@ TEST_F(FileFormat, DigitalOutputsTheModuleLacksBecomeUnassigned)
     const std::string pfad = dir.file("aus.par");
     schreibe(pfad, datei);
     ASSERT_EQ(ucGetDigAusAktiv(-1), 0);
+    vTakeMeldungHistory();
+    vMeldungScript({MELDUNG_PRESS_1});
     ASSERT_EQ(cWerteLaden(pfad.c_str(), "ORVA", "4.0.2.2", 1), LADEN_STILL);
     EXPECT_EQ(intWert(1103, 0), 255);
     EXPECT_EQ(intWert(1104, 0), 128);
+    // The user is told, as of the other values the load set to their defaults.
+    const auto boxen = vTakeMeldungHistory();
+    ASSERT_EQ(boxen.size(), 1u);
+    EXPECT_EQ(boxen[0].text.find("Werte der gewählten Datei liegen ausserhalb ihrer Grenzen:\n"), 0u) << boxen[0].text;
+    EXPECT_NE(boxen[0].text.find("(1103[0]) \"3\"\n"), std::string::npos) << boxen[0].text;
+    EXPECT_EQ(boxen[0].text.find("1104"), std::string::npos) << boxen[0].text;
 }
 
 TEST_F(FileFormat, ProfilesRoundTripAndReplaceTheProfilesHeld)

@@ -343,9 +343,10 @@ TEST_F(PortSelection, UsbModuleFromTheSettingIsListed) {
 
 // Renaming: the name window (form key 'r') takes the new name; the link
 // cannot store it, so the library's error is shown and the window stays with
-// the old name.
+// the old name, and the set keeps its own name.
 TEST_F(PortSelection, RenameRefusedByTheLinkKeepsTheWindow) {
     auto list = modules({false});
+    cSetParamValue(10087, 0, "Bench A", 0, 0.0);
     vMeldungScript({MELDUNG_PRESS_1});
     std::string heading;
     Driver d;
@@ -385,13 +386,63 @@ TEST_F(PortSelection, RenameRefusedByTheLinkKeepsTheWindow) {
     EXPECT_EQ(list[0].deviceName, "Module 0") << "the old name stays";
     std::string stored;
     cGetParamValue(10087, 0, &stored, nullptr, nullptr);
-    EXPECT_EQ(stored, "Press 7") << "the name window stored the entry";
+    EXPECT_EQ(stored, "Bench A") << "a name the module did not take does not replace the set's";
+}
+
+// The name window on its own: OK leaves the typed name in 10087 and returns 1;
+// Cancel and the close box return 0 with 10087 as it was before the window,
+// not the name the window was opened with.
+TEST_F(PortSelection, NameWindowOkCancelAndCloseBox) {
+    enum class Ende { Ok, Cancel, CloseBox };
+    const struct {
+        const char* name;
+        Ende ende;
+        int result;
+        const char* stored;
+    } cases[] = {
+        {"OK", Ende::Ok, 1, "Press 7"},
+        {"Cancel", Ende::Cancel, 0, "Bench A"},
+        {"close box", Ende::CloseBox, 0, "Bench A"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        cSetParamValue(10087, 0, "Bench A", 0, 0.0);
+        const auto button = [](int p, const QString& text) -> QAbstractButton* {
+            for (QAbstractButton* b : uiPanelContentWidget(p)->findChildren<QAbstractButton*>())
+                if (b->text().remove('&') == text) return b;
+            return nullptr;
+        };
+        Driver d;
+        d.when([] { return orva_test::takesEvents(iGetUSBFormPanel()); }, [&] {
+            const int p = iGetUSBFormPanel();
+            QLineEdit* edit = nullptr;
+            for (QLineEdit* e : uiPanelContentWidget(p)->findChildren<QLineEdit*>())
+                if (e->isVisible() && !e->isReadOnly() && e->text() == "Module 0") edit = e;
+            ASSERT_NE(edit, nullptr) << "the name control shows the module's name";
+            edit->setText("Press 7");
+            emit edit->editingFinished();
+            switch (c.ende) {
+            case Ende::Ok: ASSERT_NE(button(p, "OK"), nullptr); button(p, "OK")->click(); break;
+            case Ende::Cancel: ASSERT_NE(button(p, "Cancel"), nullptr); button(p, "Cancel")->click(); break;
+            case Ende::CloseBox: uiPanelWidget(p)->window()->close(); break;
+            }
+        });
+        d.start();
+        EXPECT_EQ(iShowUSBGeraeteNamenEingabe("Module 0"), c.result);
+        EXPECT_TRUE(d.finished());
+        std::string stored;
+        cGetParamValue(10087, 0, &stored, nullptr, nullptr);
+        EXPECT_EQ(stored, c.stored);
+    }
 }
 
 // The identity window (form key 'R') shows the chosen record's texts.
+// Afterwards the set holds its own identity again.
 TEST_F(PortSelection, InfoWindowShowsTheIdentity) {
     auto list = modules({false});
     list[0].serialNumber = "SN-INFO-42";
+    cSetParamValue(10081, 0, "SN-OWN-7", 0, 0.0);
+    cSetParamValue(10087, 0, "Bench A", 0, 0.0);
     std::vector<std::string> texts;
     int kinds = 0;
     Driver d;
@@ -413,6 +464,11 @@ TEST_F(PortSelection, InfoWindowShowsTheIdentity) {
     EXPECT_GE(kinds, 1);
     EXPECT_NE(std::find(texts.begin(), texts.end(), "SN-INFO-42"), texts.end());
     EXPECT_NE(std::find(texts.begin(), texts.end(), "Module 0"), texts.end());
+    std::string serial, name;
+    cGetParamValue(10081, 0, &serial, nullptr, nullptr);
+    cGetParamValue(10087, 0, &name, nullptr, nullptr);
+    EXPECT_EQ(serial, "SN-OWN-7");
+    EXPECT_EQ(name, "Bench A");
 }
 
 }  // namespace

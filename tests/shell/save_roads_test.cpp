@@ -91,19 +91,12 @@ std::string vergleich(const Stand& vorher, const Stand& nachher) {
 
 class SaveRoads : public ProgrammStart {
 protected:
-    void SetUp() override {
-        ProgrammStart::SetUp();
-        vorherOrdner_ = fs::current_path();
-        fs::current_path(arbeit_.path());
-    }
     void TearDown() override {
         ProgrammStart::TearDown();
         vSetBeendenBestaetigt(0);
         vSetExitFlag(0);
         uiSetCloseFlag(false);
         uiScriptFileSelectionClear();
-        std::error_code ec;
-        fs::current_path(vorherOrdner_, ec);
     }
 
     // What lies in the working folder: no save of these roads writes there.
@@ -176,9 +169,8 @@ protected:
         return t;
     }
 
-    orva_test::TempDir arbeit_;  // the working folder
+    orva_test::Arbeitsordner arbeit_;
     orva_test::TempDir ablage_;  // where the user keeps the files
-    fs::path vorherOrdner_;
 };
 
 // ---- File > New and File > Open on a loaded set ------------------------------------

@@ -29,7 +29,9 @@ struct sTestParError {
 
 // Tests the parameter set. mode 1: the current channel only; any other mode:
 // every parameter channel, and mode 0 also selects each channel on a
-// first-generation module. tag: letters a parameter's tag string must contain.
+// first-generation module. tag: letters a parameter's tag string must contain
+// (with the card type's digit); the whole set's test ("p") also takes the PDO
+// mapping entries of a CANopen module, a category's test ("f") only its own.
 // gruppe / nr: 0 for all, else only that program-side group / that parameter.
 // Result 0 when nothing was outside its limits, else 1 when the last finding
 // was below its minimum and 2 when above its maximum. Every selection index

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QWidget>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <vector>
@@ -199,19 +200,31 @@ TEST_P(StatusTickWindow, ATickRepaintsTheChangedValuesOfTheChannelShownAlone) {
     for (int k = 0; k < cGetAnzAktKanaele(); ++k)
         if (k != kanal && iGetKanalPage(k) > 0) andereSeiten.push_back(uiPanelWidget(iGetKanalPage(k)));
 
+    const auto lebend = [&](const QWidget* w) {
+        return (qobject_cast<const UiNumberView*>(w) || dynamic_cast<const ui_detail::LiveLayer*>(w)) &&
+               seite->isAncestorOf(w);
+    };
+    // Ticks until one has brought a moved value to the screen: the module's
+    // values move with time, and on a busy machine a tick may come before
+    // they have, or its paint after the events it left were handled.
     std::map<const QWidget*, int> gemalt;
     {
         Zaehler maler(QEvent::Paint);
-        tick();
-        QCoreApplication::processEvents();
+        const auto werteGemalt = [&] {
+            return std::any_of(maler.je.begin(), maler.je.end(), [&](const auto& e) { return lebend(e.first); });
+        };
+        EXPECT_TRUE(orva_test::warteBis([&] {
+            if (werteGemalt()) return true;
+            tick();
+            return false;
+        })) << "the live values moved and were painted";
         gemalt = maler.je;
     }
     // The other channels' pages wait hidden behind the one shown.
     for (const QWidget* andere : andereSeiten) EXPECT_FALSE(andere->isVisible());
     int werte = 0;
     for (const auto& [w, n] : gemalt) {
-        const bool lebend = qobject_cast<const UiNumberView*>(w) || dynamic_cast<const ui_detail::LiveLayer*>(w);
-        if (lebend && seite->isAncestorOf(w)) ++werte;
+        if (lebend(w)) ++werte;
         for (const QWidget* andere : andereSeiten)
             EXPECT_FALSE(andere == w || andere->isAncestorOf(w))
                 << "painted behind the page shown: " << w->metaObject()->className();

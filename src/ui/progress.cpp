@@ -64,7 +64,9 @@ bool bCursorOff() {
 // a read closes its connection window and opens the two-bar window right
 // after, and loading it then would hold up the next exchange on the line.
 void vPause(int andererPanel, int anderesOffen, int& andererKept) {
-    if (g_pauseMs <= 0) return;
+    // The full bars are shown for the user; a batch run without a display
+    // shows them to nobody and goes on at once.
+    if (g_pauseMs <= 0 || uiWindowsUnseen()) return;
     const auto ende = std::chrono::steady_clock::now() + std::chrono::milliseconds(g_pauseMs);
     if (!uiPanelExists(anderesOffen) && (andererKept <= 0 || !uiPanelExists(andererKept))) {
         const int p = iLoadMeldungPanel(0, andererPanel);

@@ -223,8 +223,9 @@ protected:
 
 // A batch run without a display (the tests run on the offscreen platform)
 // moves its bars for nobody: its window takes its values but is neither put
-// on a screen nor painted. The window kept for the next transfer is shown and
-// painted again once somebody can see it.
+// on a screen nor painted, nor held open with full bars at its end. The
+// window kept for the next transfer is shown and painted again once somebody
+// can see it.
 TEST_F(Progress, InABatchRunWithoutADisplayTheBarsMoveUnpainted) {
     struct Unbeaufsichtigt {
         Unbeaufsichtigt() { uiSetUnattended(true); }
@@ -248,7 +249,15 @@ TEST_F(Progress, InABatchRunWithoutADisplayTheBarsMoveUnpainted) {
             EXPECT_EQ(balken.zahl, 0);
         else
             EXPECT_TRUE(QTest::qWaitFor([&] { return balken.zahl > 0; }, orva_test::kHangMs));
-        iShowKanalTransmitStatus(4, nullptr, nullptr, 0, 0, 1);
+        // The full bars of a finished transfer are shown for a moment, for
+        // eyes that see them (the program serves its events meanwhile); a
+        // batch run goes on at once.
+        vSetTransmitStatusPause(50);
+        bool inDerPause = false;
+        QTimer::singleShot(0, qApp, [&] { inDerPause = true; });
+        iShowKanalTransmitStatus(4, nullptr, nullptr, 0, 0, 0);
+        EXPECT_EQ(inDerPause, !stapel) << "a closing pause was made";
+        QCoreApplication::processEvents();
     }
 }
 

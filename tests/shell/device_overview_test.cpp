@@ -196,16 +196,6 @@ protected:
         roads_test::texte();
     }
 
-    // File > Save as to `pfad`, the File-Info window confirmed.
-    static void speichernUnter(const std::string& pfad) {
-        uiScriptFileSelection({pfad});
-        orva_test::whenOpen(iGetDateiInfoPanel, [](int p) { orva_test::press(p, DATINFO_OK); });
-        ASSERT_NO_FATAL_FAILURE(waehle(kMenuDatei, kPunktSpeichernUnter));
-        ASSERT_TRUE(warteBis([&pfad] {
-            return fs::exists(pfad) && cGetDateiFlag() == 1 && iGetDateiInfoPanel() <= 0 && uiTopPopup() <= 0;
-        })) << "File > Save as did not write " << pfad;
-    }
-
     // Communication > Device overview, the user's steps in it, the last one
     // closing it.
     static void inDerUebersicht(std::vector<Schritt> schritte) {

@@ -107,13 +107,6 @@ std::string fehlerNummern(bool gn6) {
 
 class FamilyErrorNumbers : public ProgrammStart {
 protected:
-    // File > Save as into `datei`, the file information confirmed.
-    void speichernUnter(const std::string& datei) {
-        uiScriptFileSelection({datei});
-        orva_test::whenOpen(iGetDateiInfoPanel, [](int p) { orva_test::press(p, DATINFO_OK); });
-        ASSERT_NO_FATAL_FAILURE(waehle(kMenuDatei, kPunktSpeichernUnter));
-        ASSERT_TRUE(warteBis([&] { return std::filesystem::exists(datei) && iGetDateiInfoPanel() <= 0 && uiTopPopup() <= 0; }));
-    }
     // File > Open of `datei`; the set held is in no file: its save question No.
     void oeffnen(const std::string& datei, int familie) {
         uiScriptFileSelection({datei});

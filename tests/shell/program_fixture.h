@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -31,12 +32,14 @@
 #include "fieldbus/wizard.h"
 #include "fieldbus/wizard_flow.h"
 #include "mainwin/digital_io_dialog.h"
+#include "mainwin/file_menu_dialogs.h"
 #include "mainwin/function_selection.h"
 #include "mainwin/transfer_choice.h"
 #include "mainwin/update_check.h"
 #include "menu_driver.h"
 #include "parwin/form_builder.h"
 #include "resources/config_panels.h"
+#include "resources/file_info_panel.h"
 #include "resources/selection_panels.h"
 #include "resources/wizard_panels.h"
 #include "roads/roads_fixture.h"
@@ -117,6 +120,18 @@ protected:
         ASSERT_NE(a, nullptr) << "no item " << punkt;
         ASSERT_TRUE(a->isEnabled()) << "item " << punkt << " is dimmed";
         QTest::mouseClick(m, Qt::LeftButton, Qt::NoModifier, m->actionGeometry(a).center());
+    }
+
+    // File > Save as to `pfad`, the File-Info window confirmed: waits until
+    // the file is written and the program holds the set as saved.
+    static void speichernUnter(const std::string& pfad) {
+        uiScriptFileSelection({pfad});
+        orva_test::whenOpen(iGetDateiInfoPanel, [](int p) { orva_test::press(p, DATINFO_OK); });
+        ASSERT_NO_FATAL_FAILURE(waehle(kMenuDatei, kPunktSpeichernUnter));
+        ASSERT_TRUE(menu_driver::warteBis([&pfad] {
+            return std::filesystem::exists(pfad) && cGetDateiFlag() == 1 && iGetDateiInfoPanel() <= 0 &&
+                   uiTopPopup() <= 0;
+        })) << "File > Save as did not write " << pfad;
     }
 
     // Off-line through the menu, the question confirmed.

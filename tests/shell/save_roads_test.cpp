@@ -106,16 +106,6 @@ protected:
         return namen;
     }
 
-    // File > Save as to `pfad`, the File-Info window confirmed.
-    static void speichernUnter(const std::string& pfad) {
-        uiScriptFileSelection({pfad});
-        orva_test::whenOpen(iGetDateiInfoPanel, [](int p) { orva_test::press(p, DATINFO_OK); });
-        ASSERT_NO_FATAL_FAILURE(waehle(kMenuDatei, kPunktSpeichernUnter));
-        ASSERT_TRUE(warteBis([&pfad] {
-            return fs::exists(pfad) && cGetDateiFlag() == 1 && iGetDateiInfoPanel() <= 0 && uiTopPopup() <= 0;
-        }));
-    }
-
     // File > Open of `pfad`; unsaved changes are given up ("Save changes?" No).
     static void oeffnen(const std::string& pfad) {
         if (cGetUngesichertFlag() == 1) vMeldungScript({MELDUNG_PRESS_2});

@@ -90,16 +90,6 @@ protected:
         EXPECT_TRUE(warteBis([&ziel] { return iGetDruckenPanel() <= 0 && !inhalt(ziel).empty(); }));
         return inhalt(ziel);
     }
-    // File > Save as to `pfad`, the File-Info window confirmed.
-    static void speichernUnter(const std::string& pfad) {
-        uiScriptFileSelection({pfad});
-        orva_test::whenOpen(iGetDateiInfoPanel, [](int p) { orva_test::press(p, DATINFO_OK); });
-        waehle(kMenuDatei, kPunktSpeichernUnter);
-        ASSERT_TRUE(warteBis([&pfad] {
-            return std::filesystem::exists(pfad) && cGetDateiFlag() == 1 && iGetDateiInfoPanel() <= 0 &&
-                   uiTopPopup() <= 0;
-        }));
-    }
     // The second line of a parameter file: the version line.
     static std::string versionsZeile(const std::string& pfad) {
         const std::string t = inhalt(pfad);

@@ -131,8 +131,19 @@ void abWerkProfile(orva_sim::SimModule& sim) {
     sim.setProfileRecords(2, {zweite});
 }
 
+// A walk's module with its factory profile records, started and listed as
+// the USB module the batch run finds.
+class Walk : public BatchRun, public testing::WithParamInterface<Fall> {
+protected:
+    void starte(Modul& m) {
+        abWerkProfile(m.sim);
+        ASSERT_TRUE(m.start());
+        ports = m.usbEintrag();
+    }
+};
+
 // What the module offers that the program should read whole.
-class FamilyWalk : public BatchRun, public testing::WithParamInterface<Fall> {};
+class FamilyWalk : public Walk {};
 
 // The module read, every value of its set that a send writes edited in the
 // file (within its limits, on its step and the module's resolution), the
@@ -144,9 +155,7 @@ TEST_P(FamilyWalk, ABatchRunReadsTheWholeSetSendsItBackAndReadsTheSameSetAgain) 
     const Fall f = GetParam();
     const orva_sim::Profile profil = modulProfil(f);
     Modul m(profil);
-    abWerkProfile(m.sim);
-    ASSERT_TRUE(m.start());
-    ports = m.usbEintrag();
+    ASSERT_NO_FATAL_FAILURE(starte(m));
     const int proSequenz = orva_test::sequenzZeilen(profil);
     for (const char* ordner : {"erst", "bearbeitet", "dann"}) fs::create_directories(file(ordner));
     const std::string erst = file("erst/satz.par"), bearbeitet = file("bearbeitet/satz.par"),
@@ -212,7 +221,7 @@ INSTANTIATE_TEST_SUITE_P(Modules, FamilyWalk, testing::ValuesIn(ganzeWege()), na
 // send makes of its own with the word). What an edit of every value shows
 // more, the whole walk of the same family, generation, card type and bus
 // shows.
-class FamilyWalkReadSend : public BatchRun, public testing::WithParamInterface<Fall> {};
+class FamilyWalkReadSend : public Walk {};
 
 // The findings of busSatzBefunde but those on a value the send puts there of
 // its own on that way (the J1939 name, the HART device id and date).
@@ -230,9 +239,7 @@ TEST_P(FamilyWalkReadSend, ABatchRunReadsTheWholeSetAndSendsItBack) {
     const Fall f = GetParam();
     const orva_sim::Profile profil = modulProfil(f);
     Modul m(profil);
-    abWerkProfile(m.sim);
-    ASSERT_TRUE(m.start());
-    ports = m.usbEintrag();
+    ASSERT_NO_FATAL_FAILURE(starte(m));
     fs::create_directories(file("gelesen"));
     const std::string datei = file("gelesen/satz.par");
     const Lauf l = run({"save", datei, "noshow"});

@@ -12,6 +12,7 @@
 #include "catalogue/window_selection.h"
 #include "comm/connection_test.h"
 #include "comm/connection.h"
+#include "comm/read_snapshot.h"
 #include "core/device_state.h"
 #include "ui/help.h"
 #include "ui/message_box.h"
@@ -66,33 +67,14 @@ struct UsbWin {
 
 constexpr int kUsbSeriennummer = 10081;
 constexpr int kUsbGeraeteName = 10087;
-constexpr int kUsbIdentitaetErste = 10081, kUsbIdentitaetLetzte = 10087;
+// The set's USB identity: serial number to device name.
+constexpr std::array<int, 7> kUsbIdentitaet{10081, 10082, 10083, 10084, 10085, 10086, 10087};
 
 std::string textWert(int nr) {
     std::string t;
     cGetParamValue(nr, 0, &t, nullptr, nullptr);
     return t;
 }
-
-// The set's USB identity (10081-10087), taken when constructed and put back
-// when destroyed: the identity window shows another module's in those
-// parameters for as long as it is open.
-class UsbIdentitaetSicherung {
-public:
-    UsbIdentitaetSicherung() {
-        for (int nr = kUsbIdentitaetErste; nr <= kUsbIdentitaetLetzte; ++nr)
-            werte_[static_cast<std::size_t>(nr - kUsbIdentitaetErste)] = textWert(nr);
-    }
-    ~UsbIdentitaetSicherung() {
-        for (int nr = kUsbIdentitaetErste; nr <= kUsbIdentitaetLetzte; ++nr)
-            cSetParamValue(nr, 0, werte_[static_cast<std::size_t>(nr - kUsbIdentitaetErste)].c_str(), 0, 0.0);
-    }
-    UsbIdentitaetSicherung(const UsbIdentitaetSicherung&) = delete;
-    UsbIdentitaetSicherung& operator=(const UsbIdentitaetSicherung&) = delete;
-
-private:
-    std::array<std::string, kUsbIdentitaetLetzte - kUsbIdentitaetErste + 1> werte_;
-};
 
 void tickOnly(const UsbWin& w, int line) {
     for (int i = 0; i < static_cast<int>(w.lineRecord.size()); ++i)
@@ -293,9 +275,14 @@ int iShowUSBDeviceSelection(std::vector<UsbDeviceInfo>& list, int count, int mod
         case P_USB_INFO_TASTE: {
             const int rec = currentRecord();
             if (rec < 0) break;
-            const UsbIdentitaetSicherung satz;
+            // The identity window shows the chosen module's identity in the
+            // set's parameters for as long as it is open; the set keeps the
+            // connected module's.
+            WerteSchnappschuss satz;
+            satz.merke(kUsbIdentitaet);
             vSetUSBParamValues(list[static_cast<std::size_t>(rec)]);
             vShowUSBInfo();
+            satz.zurueck();
             break;
         }
         case P_USB_NEW_TASTE:

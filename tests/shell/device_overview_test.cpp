@@ -297,7 +297,8 @@ TEST_P(DeviceOverview, DeviceInfoShowsTheOtherModuleAndLeavesTheSetsIdentity) {
     erwarteIdentitaetWieVorher();
 }
 
-INSTANTIATE_TEST_SUITE_P(Module, DeviceOverview, testing::Values(Modul{Family::ZT4, 2, 3}), roads_test::modulName);
+INSTANTIATE_TEST_SUITE_P(Module, DeviceOverview, testing::Values(Modul{Family::ZT4, 2, 3}, Modul{Family::RLQ, 1, 1}),
+                         roads_test::modulName);
 
 }  // namespace geraeteuebersicht
 }  // namespace program_test

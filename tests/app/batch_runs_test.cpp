@@ -14,6 +14,7 @@
 
 #include "app/batch_fixture.h"
 #include "common/fifo_watch.h"
+#include "common/set_edit.h"
 
 namespace {
 
@@ -572,6 +573,17 @@ TEST_F(BatchRun, AnOutputFunctionOnAnOutputTheModuleLacksIsReported) {
     const std::string geaendert = ablage.file("ausgang.par");
     std::ofstream(geaendert, std::ios::binary) << datei;
 
+    // The module keeps a channel's output functions as a row, a byte for
+    // each from 1103 on. Given 1113 on output 0, which it has, it must hold
+    // it on none after the send.
+    const auto [g, pos] = orva_test::modulOrt(2, 1103);
+    std::string funktionen = m.sim.v2(g, pos, 0).value_or(orva_sim::WireValue{}).text;
+    ASSERT_GT(funktionen.size(), 10u);
+    funktionen[10] = '\0';
+    m.sim.setV2(g, pos, 0, orva_sim::WireValue::txt(funktionen));
+    const auto funktion1113 = [&m, g = g, pos = pos] {
+        return static_cast<unsigned char>(m.sim.v2(g, pos, 0).value_or(orva_sim::WireValue{}).text.at(10));
+    };
     const Lauf l = run({geaendert, "send", "noshow"});
     EXPECT_EQ(l.code, 0) << l.fehlerAusgabe;
     EXPECT_TRUE(enthaelt(l.fehlerAusgabe, "ORVA: Values of the selected file are outside their limits:"))
@@ -579,6 +591,7 @@ TEST_F(BatchRun, AnOutputFunctionOnAnOutputTheModuleLacksIsReported) {
     EXPECT_TRUE(enthaelt(l.fehlerAusgabe, "(1113[0]) \"1\"")) << l.fehlerAusgabe;
     EXPECT_TRUE(enthaelt(l.fehlerAusgabe, "They were set to their default values.")) << l.fehlerAusgabe;
     EXPECT_EQ(fremdeZeilen(l.fehlerAusgabe), std::vector<std::string>{});
+    EXPECT_EQ(funktion1113(), 255) << "the module does not hold the function as not used";
 }
 
 }  // namespace

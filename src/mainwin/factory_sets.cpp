@@ -38,6 +38,7 @@ enum : int {
     kGruppeIdentitaet = 178,
     kParGeraeteTyp = 10541,
     kParLoeschText = 100001,
+    kParDateiName = 10643,
     kKartentypZeichen = 50,  // the card-type digit in the device-type text
     kVersionModul = 0,
     kVersionGespeichert = -1,
@@ -150,6 +151,18 @@ bool gleicherKartentyp()
     return false;
 }
 
+// The set that comes next is the module's, held in no file: it takes the name
+// of a set read from the module, and the next save asks where. A backup saved
+// before the load is not its file.
+void satzOhneDatei()
+{
+    std::vector<char> name(static_cast<std::size_t>(std::max(1, iGetCharTypeLen(kParDateiName))) + 1, '\0');
+    cGetParamDefVal(name.data(), kParDateiName, 0);
+    name.back() = '\0';
+    cSetParamValue(kParDateiName, 0, name.data(), 0, 0.0);
+    vSetDateiFlag(0);
+}
+
 void ladenFehlgeschlagen()
 {
     fensterNeu();
@@ -212,6 +225,8 @@ void vLoadDefParam()
         ladenFehlgeschlagen();
         return;
     }
+    // The module holds its factory set now; the program reads it.
+    satzOhneDatei();
     if (const auto& init = sKonfigDienste().orvaInit) init(0, 0, 0);
     if (!cGetKomFlag()) {
         ladenFehlgeschlagen();

@@ -4,7 +4,9 @@
 // - Configuration > Load default setting on a module whose device type is
 //   too short to carry a card-type digit: the module loads and stores its
 //   factory set and the program reads it, in German, English and French; a
-//   device type of another family is refused and nothing is sent.
+//   device type of another family is refused and nothing is sent; the set
+//   read after the load is the module's, not that of the backup the user
+//   saved before it.
 #include <QApplication>
 #include <QAbstractButton>
 #include <QLabel>
@@ -12,12 +14,16 @@
 #include <QTimer>
 
 #include <array>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "catalogue/transfer_groups.h"
 #include "comm/transfers.h"
+#include "files/parameter_save.h"
 #include "block_window_steps.h"
 #include "program_fixture.h"
 #include "sim/sim_participant.h"
@@ -115,6 +121,14 @@ protected:
         const int pnu = iGetParamGruppeMC(&g, param);
         return {g, pnu};
     }
+    // The same before the program knows the module: its place in the second generation.
+    static std::pair<int, int> adresseV2(int param) {
+        const int vorher = cGetQVLV2Flag();
+        vSetQVLV2Flag(1);
+        const auto a = adresse(param);
+        vSetQVLV2Flag(vorher);
+        return a;
+    }
     // Configuration > Load default setting: overwrite Yes, no file first,
     // then OK on whatever the load tells. The texts of the boxes shown.
     // A module's factory set holds a few values outside the program's limits:
@@ -195,6 +209,83 @@ TEST_P(LoadFactorySet, ADeviceTypeOfAnotherFamilyIsRefused) {
     EXPECT_TRUE(befehleSeit(ab).empty());
     EXPECT_EQ(pucGetKonfigByte(), konfig);
     EXPECT_EQ(iGetDevice(), DEVICE_ZT4);
+}
+
+// The bytes of a file, empty when there is none.
+std::string dateiInhalt(const std::string& pfad) {
+    std::ifstream f(pfad, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+// Yes to the save question: the set before the load goes into a file the user
+// chooses, in a folder of its own. The set read after the load is the
+// module's factory set, which no file holds: the title names it as the set
+// read at the start was named, and File > Save asks where, leaving the backup
+// as it was.
+TEST_P(LoadFactorySet, TheSetReadAfterTheLoadIsNotSavedIntoTheBackup) {
+    modul();
+    // The module's current set departs from its factory set, so that the
+    // backup and the factory set differ.
+    const auto [g, pnu] = adresseV2(kParReglerModus);
+    const auto werk = sim_->v2(g, pnu, 0);
+    ASSERT_TRUE(werk.has_value());
+    auto anders = *werk;
+    anders.number = werk->number == 4 ? 7 : 4;
+    sim_->setV2(g, pnu, 0, anders);
+    ASSERT_NO_FATAL_FAILURE(starte());
+    ASSERT_EQ(cGetKomFlag(), 1);
+    ASSERT_EQ(iGetIntParamValue(kParReglerModus, 0, 0), static_cast<int>(anders.number));
+    alleDisable();
+    std::string gelesen;   // the file name of a set read from the module
+    cGetParamValue(10643, 0, &gelesen, nullptr, nullptr);
+    const orva_test::TempDir ordner;
+    const std::string sicherung = ordner.file("vor_werkseinstellung.par");
+    const std::string danach = ordner.file("werkseinstellung.par");
+
+    // Overwrite Yes, save first Yes (the file dialog, the File-Info window
+    // confirmed), then OK on the reports of the read and on the outcome.
+    texte();
+    uiScriptFileSelection({sicherung});
+    orva_test::whenOpen(iGetDateiInfoPanel, [](int p) { orva_test::press(p, DATINFO_OK); });
+    vMeldungScript(std::vector<int>(8, MELDUNG_PRESS_1));
+    const std::size_t ab = sim_->commandsDone().size();
+    std::string gezeigt;
+    {
+        roads_test::Bediener berichte;
+        ASSERT_NO_FATAL_FAILURE(waehle(kMenuKonfiguration, kPunktWerkLaden));
+        ASSERT_TRUE(warteBis([&] {
+            gezeigt += texte();
+            return gezeigt.find(kTexte[iGetSprache()].geladen) != std::string::npos && uiTopPopup() <= 0;
+        })) << gezeigt;
+    }
+    vMeldungScriptClear();
+    ASSERT_EQ(befehleSeit(ab), (std::vector<int>{kBefehlWerksLaden, kBefehlSpeichern}));
+    ASSERT_EQ(iGetIntParamValue(kParReglerModus, 0, 0), static_cast<int>(werk->number))
+        << "the program did not read the factory set";
+    const std::string gesichert = dateiInhalt(sicherung);
+    ASSERT_FALSE(gesichert.empty()) << "the set before the load was not saved";
+    EXPECT_TRUE(gesichert != sParameterDateiInhalt("ORVA", pcGetProgramVersion())) << "the backup holds the factory set";
+
+    std::string datei;
+    cGetParamValue(10643, 0, &datei, nullptr, nullptr);
+    EXPECT_EQ(datei, gelesen);
+    EXPECT_EQ(titel(), sollTitel());
+    EXPECT_EQ(titel().find(std::filesystem::path(sicherung).filename().string()), std::string::npos) << titel();
+
+    // File > Save: the file dialog, and the set goes into the file named there.
+    uiScriptFileSelection({danach});
+    orva_test::whenOpen(iGetDateiInfoPanel, [](int p) { orva_test::press(p, DATINFO_OK); });
+    ASSERT_NO_FATAL_FAILURE(waehle(kMenuDatei, kPunktSpeichern));
+    ASSERT_TRUE(warteBis([&] {
+        return (std::filesystem::exists(danach) || dateiInhalt(sicherung) != gesichert) && cGetSpeichernFlag() == 0 &&
+               iGetDateiInfoPanel() <= 0 && uiTopPopup() <= 0;
+    }));
+    EXPECT_TRUE(dateiInhalt(sicherung) == gesichert) << "File > Save wrote the factory set into the backup";
+    EXPECT_EQ(uiPendingFileSelectionAnswers(), 0) << "File > Save did not ask where";
+    EXPECT_TRUE(dateiInhalt(danach) == sParameterDateiInhalt("ORVA", pcGetProgramVersion()))
+        << "the file named in the dialog does not hold the set";
+    uiScriptFileSelectionClear();
+    orva_test::dropPendingWhenOpen();
 }
 
 INSTANTIATE_TEST_SUITE_P(Module, LoadFactorySet, testing::Values(Modul{Family::ZT4, 2, 3}), roads_test::modulName);

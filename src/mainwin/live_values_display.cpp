@@ -26,8 +26,20 @@ constexpr int kSchwelleParam = 10035;
 constexpr int kStellWahlParam = 10038;
 constexpr int kIstWahlParam = 10039;
 constexpr int kIntSigParam = 10107;
+constexpr int kVentilTypParam = 804;       // 1: a valve with one solenoid
+constexpr int kMagnetAusgang1Param = 901;  // the solenoid each driver drives
+constexpr int kMagnetAusgang2Param = 902;
+constexpr int kNichtBenutzt = 255;
 
 bool lph1(int layout, int channel) { return layout == LAYOUT_LPH && channel == 0; }
+
+// A solenoid driver of a channel that drives no solenoid: its output is "not
+// used", or it is the second driver of a valve with one solenoid.
+bool treiberOhneMagnet(int channel, int treiber) {
+    if (treiber == 1 && iGetIntParamValue(kVentilTypParam, channel, 0) == 1) return true;
+    const int magnet = iGetIntParamValue(treiber == 0 ? kMagnetAusgang1Param : kMagnetAusgang2Param, channel, 0);
+    return magnet == kNichtBenutzt || magnet < 0;
+}
 
 // The lamps of the digital-input entries (the functions a digital input can
 // serve); entries 20 and 21 are the binary-coded fixed values on the lamps of
@@ -162,7 +174,10 @@ void showChannel(int page, int layout, int ch, const AnzWertKanal& rec, int show
     const bool sg = cGetStellgroesse2Flag() != 0;
     uiSetVisible(page, AKTIV_STELL_1, sg);
     uiSetVisible(page, AKTIV_STELL_2, sg);
-    if (iGetIntParamValue(804, ch, 0) == 1)
+    // A driver without a solenoid has no input or currents to show: "---".
+    if (treiberOhneMagnet(ch, 0))
+        for (int a : {ANZ(5), ANZ(6), ANZ(7)}) showPair(page, a, false);
+    if (treiberOhneMagnet(ch, 1))
         for (int a : {ANZ(8), ANZ(9), ANZ(10)}) showPair(page, a, false);
     // Lamps off-line, and the handlers of outputs, signals, errors, windows and thresholds.
     if (!online) {

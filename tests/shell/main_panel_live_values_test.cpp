@@ -3,10 +3,12 @@
 // shows lies in the range its unit allows a module (a percentage within
 // -100 to 100 %, a solenoid driver's values never below 0, a command input
 // within the span of its signal type, a solenoid current within what the
-// driver can carry), and shows as many decimals as the catalogue gives it.
+// driver can carry), and shows as many decimals as the catalogue gives it;
+// a solenoid driver whose output is "not used" shows "---" for its values.
 #include <QDoubleSpinBox>
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <map>
 #include <string>
@@ -16,9 +18,12 @@
 #include "catalogue/live_values.h"
 #include "catalogue/selection.h"
 #include "catalogue/state_params.h"
+#include "catalogue/transfer_groups.h"
 #include "catalogue/value_store.h"
 #include "mainwin/main_panel.h"
+#include "block_window_steps.h"
 #include "program_fixture.h"
+#include "resources/main_panels.h"
 #include "ui/ui_qt.h"
 
 namespace program_test {
@@ -176,6 +181,75 @@ TEST_P(LiveValueDecimals, EveryValueShowsTheDecimalsOfItsParameter) {
     }
     EXPECT_GE(geprueft, 4);
 }
+
+// A module whose channels leave a solenoid driver without a solenoid (its
+// output "not used"): on-line, that driver's input and currents show "---",
+// the other driver of the same page shows its live values.
+class LiveValuesOfAnUnusedDriver : public ProgrammStart {};
+
+TEST_P(LiveValuesOfAnUnusedDriver, ShowDashes) {
+    constexpr int kNichtBenutzt = 255;
+    struct Kanal {
+        int kanal;
+        std::array<int, 2> magnet;   // the solenoid of driver 1 and 2 (901, 902)
+    };
+    // Channel 1 drives only solenoid 2 on its second driver, channel 2 only
+    // solenoid 1 on its first.
+    const Kanal kanaele[] = {{0, {kNichtBenutzt, 1}}, {1, {0, kNichtBenutzt}}};
+    modul();
+    // The places of the two outputs in the module's (second) generation.
+    vSetQVLV2Flag(1);
+    std::array<std::pair<int, int>, 2> platz{};
+    for (int d = 0; d < 2; ++d) {
+        auto& [g, pnu] = platz[static_cast<std::size_t>(d)];
+        pnu = iGetParamGruppeMC(&g, 901 + d);
+    }
+    vSetQVLV2Flag(0);
+    for (const Kanal& k : kanaele) {
+        for (int d = 0; d < 2; ++d) {
+            const auto [g, pnu] = platz[static_cast<std::size_t>(d)];
+            auto w = sim_->v2(g, pnu, k.kanal);
+            ASSERT_TRUE(w.has_value());
+            w->number = static_cast<std::uint32_t>(k.magnet[static_cast<std::size_t>(d)]);
+            sim_->setV2(g, pnu, k.kanal, *w);
+        }
+    }
+    ASSERT_NO_FATAL_FAILURE(starte());
+    ASSERT_EQ(cGetKomFlag(), 1);
+    ASSERT_GE(cGetAnzAktKanaele(), 2);
+    const std::array<std::array<int, 3>, 2> werte = {{{kp::ANZ(5), kp::ANZ(6), kp::ANZ(7)},
+                                                       {kp::ANZ(8), kp::ANZ(9), kp::ANZ(10)}}};
+    for (const Kanal& k : kanaele) {
+        SCOPED_TRACE("channel " + std::to_string(k.kanal + 1));
+        ASSERT_NO_FATAL_FAILURE(block_steps::kanalWaehlen(k.kanal));
+        const int seite = iGetKanalPage(k.kanal);
+        ASSERT_GT(seite, 0);
+        for (int d = 0; d < 2; ++d) {
+            ASSERT_EQ(iGetIntParamValue(901 + d, k.kanal, 0), k.magnet[static_cast<std::size_t>(d)]);
+            const bool benutzt = k.magnet[static_cast<std::size_t>(d)] != kNichtBenutzt;
+            const auto& trio = werte[static_cast<std::size_t>(d)];
+            for (int anz : trio) {
+                SCOPED_TRACE("driver " + std::to_string(d + 1) + ", control " + std::to_string(anz));
+                std::string strich;
+                uiGetText(seite, kp::offlinePartner(anz), &strich);
+                // A used driver shows the values the module gives it (the
+                // catalogue decides which); never "---".
+                EXPECT_EQ(uiGetVisible(seite, kp::offlinePartner(anz)), !benutzt);
+                if (!benutzt) {
+                    EXPECT_FALSE(uiGetVisible(seite, anz));
+                    EXPECT_EQ(strich, "---");
+                }
+            }
+            // Every driver that drives a solenoid shows its input at least.
+            if (benutzt) {
+                EXPECT_TRUE(uiGetVisible(seite, trio[0])) << "driver " << d + 1;
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Module, LiveValuesOfAnUnusedDriver, testing::Values(Modul{Family::ZT4, 2, 3}),
+                         roads_test::modulName);
 
 INSTANTIATE_TEST_SUITE_P(Module, LiveValuesOnTheMainPanel,
                          testing::Values(Modul{Family::ZT4, 2, 1}, Modul{Family::ZT4, 2, 3}, Modul{Family::RLQ, 1, 2},

@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
+#include <filesystem>
 #include <limits>
 #include <map>
 #include <string>
@@ -185,41 +187,49 @@ TEST_P(LiveValueDecimals, EveryValueShowsTheDecimalsOfItsParameter) {
 // A module whose channels leave a solenoid driver without a solenoid (its
 // output "not used"): on-line, that driver's input and currents show "---",
 // the other driver of the same page shows its live values.
-class LiveValuesOfAnUnusedDriver : public ProgrammStart {};
+constexpr int kNichtBenutzt = 255;
+struct DriverKanal {
+    int kanal;
+    std::array<int, 2> magnet;   // the solenoid of driver 1 and 2 (901, 902)
+};
+// Channel 1 drives only solenoid 2 on its second driver, channel 2 only
+// solenoid 1 on its first.
+constexpr DriverKanal kDriverKanaele[] = {{0, {kNichtBenutzt, 1}}, {1, {0, kNichtBenutzt}}};
+
+class LiveValuesOfAnUnusedDriver : public ProgrammStart {
+protected:
+    // The program started on a module whose channels drive their solenoids
+    // as kDriverKanaele says.
+    void starteMitFreienTreibern() {
+        modul();
+        // The places of the two outputs in the module's (second) generation.
+        vSetQVLV2Flag(1);
+        std::array<std::pair<int, int>, 2> platz{};
+        for (int d = 0; d < 2; ++d) {
+            auto& [g, pnu] = platz[static_cast<std::size_t>(d)];
+            pnu = iGetParamGruppeMC(&g, 901 + d);
+        }
+        vSetQVLV2Flag(0);
+        for (const DriverKanal& k : kDriverKanaele) {
+            for (int d = 0; d < 2; ++d) {
+                const auto [g, pnu] = platz[static_cast<std::size_t>(d)];
+                auto w = sim_->v2(g, pnu, k.kanal);
+                ASSERT_TRUE(w.has_value());
+                w->number = static_cast<std::uint32_t>(k.magnet[static_cast<std::size_t>(d)]);
+                sim_->setV2(g, pnu, k.kanal, *w);
+            }
+        }
+        ASSERT_NO_FATAL_FAILURE(starte());
+        ASSERT_EQ(cGetKomFlag(), 1);
+        ASSERT_GE(cGetAnzAktKanaele(), 2);
+    }
+};
 
 TEST_P(LiveValuesOfAnUnusedDriver, ShowDashes) {
-    constexpr int kNichtBenutzt = 255;
-    struct Kanal {
-        int kanal;
-        std::array<int, 2> magnet;   // the solenoid of driver 1 and 2 (901, 902)
-    };
-    // Channel 1 drives only solenoid 2 on its second driver, channel 2 only
-    // solenoid 1 on its first.
-    const Kanal kanaele[] = {{0, {kNichtBenutzt, 1}}, {1, {0, kNichtBenutzt}}};
-    modul();
-    // The places of the two outputs in the module's (second) generation.
-    vSetQVLV2Flag(1);
-    std::array<std::pair<int, int>, 2> platz{};
-    for (int d = 0; d < 2; ++d) {
-        auto& [g, pnu] = platz[static_cast<std::size_t>(d)];
-        pnu = iGetParamGruppeMC(&g, 901 + d);
-    }
-    vSetQVLV2Flag(0);
-    for (const Kanal& k : kanaele) {
-        for (int d = 0; d < 2; ++d) {
-            const auto [g, pnu] = platz[static_cast<std::size_t>(d)];
-            auto w = sim_->v2(g, pnu, k.kanal);
-            ASSERT_TRUE(w.has_value());
-            w->number = static_cast<std::uint32_t>(k.magnet[static_cast<std::size_t>(d)]);
-            sim_->setV2(g, pnu, k.kanal, *w);
-        }
-    }
-    ASSERT_NO_FATAL_FAILURE(starte());
-    ASSERT_EQ(cGetKomFlag(), 1);
-    ASSERT_GE(cGetAnzAktKanaele(), 2);
+    ASSERT_NO_FATAL_FAILURE(starteMitFreienTreibern());
     const std::array<std::array<int, 3>, 2> werte = {{{kp::ANZ(5), kp::ANZ(6), kp::ANZ(7)},
                                                        {kp::ANZ(8), kp::ANZ(9), kp::ANZ(10)}}};
-    for (const Kanal& k : kanaele) {
+    for (const DriverKanal& k : kDriverKanaele) {
         SCOPED_TRACE("channel " + std::to_string(k.kanal + 1));
         ASSERT_NO_FATAL_FAILURE(block_steps::kanalWaehlen(k.kanal));
         const int seite = iGetKanalPage(k.kanal);
@@ -246,6 +256,19 @@ TEST_P(LiveValuesOfAnUnusedDriver, ShowDashes) {
             }
         }
     }
+}
+
+// The first channel's page with its first driver unused, for docs/screenshots.
+TEST_P(LiveValuesOfAnUnusedDriver, ScreenshotOfThePage) {
+    const char* ordner = std::getenv("ORVA_SCREENSHOT_DIR");
+    if (!ordner || !*ordner) GTEST_SKIP() << "pictures are made by scripts/screenshots.sh";
+    ASSERT_NO_FATAL_FAILURE(starteMitFreienTreibern());
+    ASSERT_NO_FATAL_FAILURE(block_steps::kanalWaehlen(0));
+    const int seite = iGetKanalPage(0);
+    ASSERT_TRUE(warteBis([seite] { return uiGetVisible(seite, kp::ANZ(8)); }));
+    uiProcessSystemEvents();
+    const auto datei = std::filesystem::path(ordner) / "main_panel_unused_driver.png";
+    EXPECT_EQ(uiSavePanelPicture(iGetMainPanelHandle(), datei.string()), UI_OK);
 }
 
 INSTANTIATE_TEST_SUITE_P(Module, LiveValuesOfAnUnusedDriver, testing::Values(Modul{Family::ZT4, 2, 3}),

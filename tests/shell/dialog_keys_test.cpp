@@ -3,6 +3,8 @@
 // - Communication > Activate On Line: Escape and the close box on the choice
 //   between reading and sending answer as its Cancel: the program stays
 //   off-line, nothing is read or sent, the status line is as before;
+// - the progress window of a transfer takes Escape and its close box as its
+//   Cancel;
 // - the service password box takes Return in its entry as OK: a wrong entry
 //   is told once and cleared, the right one is taken;
 // - "Inputs/outputs according to Kelvarin standard" of File > New takes
@@ -100,6 +102,50 @@ TEST_P(DialogKeys, ActivateOnLineTakesEscapeAndTheCloseBoxAsCancel) {
         EXPECT_EQ(roads_test::unterschiede(satz, roads_test::datensatz()), std::vector<std::string>{});
         EXPECT_EQ(uiGetPanelTitle(iGetMainPanelHandle()), titel);
         EXPECT_EQ(roads_test::texte(), "") << "Cancel asks nothing and reports nothing";
+        EXPECT_EQ(iGetOrvaError(), 0);
+    }
+    EXPECT_FALSE(uiGetCloseFlag()) << "a window waited for the watchdog";
+}
+
+// While the switch looks for a module that does not answer, its progress
+// window with Cancel is up: Escape and its close box end the search as Cancel
+// does, the program off-line with the set it had and nothing said.
+TEST_P(DialogKeys, TheProgressWindowTakesEscapeAndTheCloseBoxAsCancel) {
+    modul();
+    ASSERT_NO_FATAL_FAILURE(starte());
+    ASSERT_NO_FATAL_FAILURE(offLine());
+    roads_test::texte();
+    sim_->dropLink();
+    const struct {
+        const char* name;
+        std::function<void(int)> zu;
+    } wege[] = {
+        {"Escape", [](int p) { taste(p, Qt::Key_Escape); }},
+        {"close box", [](int p) { uiPanelWidget(p)->close(); }},
+    };
+    for (const auto& w : wege) {
+        SCOPED_TRACE(w.name);
+        const auto satz = roads_test::datensatz();
+        const int familie = iGetDevice();
+        int fenster = 0;
+        std::string gezeigt;
+        orva_test::whenOpen(iGetTransmitStatusPanel, [&](int p) {
+            fenster = p;
+            w.zu(p);
+        });
+        ASSERT_NO_FATAL_FAILURE(waehle(kMenuKommunikation, kPunktOnOffLine));
+        ASSERT_TRUE(warteBis([&] {
+            return (fenster > 0 && iGetTransmitStatusPanel() <= 0 && uiTopPopup() <= 0 &&
+                    !uiTimerCallbacksSuspended()) ||
+                   (gezeigt += roads_test::texte()).find("not possible") != std::string::npos;
+        }));
+        gezeigt += roads_test::texte();
+        EXPECT_GT(fenster, 0) << "no progress window while looking for the module";
+        EXPECT_EQ(cGetKomFlag(), 0);
+        EXPECT_EQ(qvlGetConnection(), 0);
+        EXPECT_EQ(iGetDevice(), familie);
+        EXPECT_EQ(gezeigt, "") << "Cancel asks nothing and reports nothing";
+        EXPECT_EQ(roads_test::unterschiede(satz, roads_test::datensatz()), std::vector<std::string>{});
         EXPECT_EQ(iGetOrvaError(), 0);
     }
     EXPECT_FALSE(uiGetCloseFlag()) << "a window waited for the watchdog";

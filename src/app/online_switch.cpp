@@ -568,7 +568,10 @@ int iChangeOnOffLine(int mode, char batch) {
         for (;;) {
             const int wahl = iParamSendOrRead(&service, 0);
             if (wahl == 0) {
+                // Cancelled before anything was read or sent: the module is
+                // let go, and the set holds nothing of the connection test.
                 vKomAbbruch();
+                vorher.wiederherstellen();
                 return ONOFF_NICHTS;
             }
             if (wahl == 2) break;

@@ -79,6 +79,8 @@ int iPasswortEingabe(int first, int second, int caseSensitive, int language) {
     uiSetNoEcho(panel, P_KENNW_KENNWORT, true);
     uiSetMaxEntryLength(panel, P_KENNW_KENNWORT, kMaxZeichen);
     uiSetText(panel, P_KENNW_KENNWORT, "");
+    // Return in the entry takes what was typed, as OK does.
+    uiSetDefaultButton(panel, P_KENNW_OK_TASTE);
     uiInstallPopup(panel);
     uiSetActiveControl(panel, P_KENNW_KENNWORT);
     zeigeSperre(panel, language);

@@ -105,6 +105,7 @@ int iParamSendOrRead(int* /*serviceFlag*/, int /*unused*/) {
         switch (control) {
         case P_ON_OFF_DOWN: return 1;
         case P_ON_OFF_UP: return 2;
+        case 0:   // Escape and the close box answer as Cancel
         case P_ON_OFF_ABBR: return 0;
         case P_ON_OFF_HELP: iShowHelpNumber(kHelpSend); break;
         default: break;

@@ -105,14 +105,17 @@ void vKeep(int panel, int& kept) {
 }
 
 // One look at the event queue, at most every kCancelPollInterval: 1 when
-// Cancel of the window was pressed. Any other user event is taken and ignored.
+// Cancel of the window was pressed, or the window was closed with Escape or
+// its close box while Cancel is offered. Any other user event is taken and
+// ignored.
 int iPollCancel(int panel, int cancel) {
     const auto now = std::chrono::steady_clock::now();
     if (now - g_lastPoll < kCancelPollInterval) return 0;
     g_lastPoll = now;
     UiEvent ev;
-    if (!uiPollEvent(&ev)) return 0;
-    return ev.panel == panel && ev.kind == UI_EVENT_COMMIT && ev.control == cancel ? 1 : 0;
+    if (!uiPollEvent(&ev) || ev.panel != panel) return 0;
+    if (ev.kind == UI_EVENT_COMMIT && ev.control == cancel) return 1;
+    return ev.kind == UI_EVENT_CLOSE && !uiGetDimmed(panel, cancel) ? 1 : 0;
 }
 
 // The label above a bar, centred on it. It keeps its place: a read relabels

@@ -258,13 +258,14 @@ void PanelWindow::keyPressEvent(QKeyEvent* e) {
         dispatch(UiEvent{id_, 0, UI_EVENT_CLOSE, 0, 0});
         return;
     }
-    // Return that no control took presses the dialog's default button; one
-    // that a button with the focus left (a button of a page inside the
-    // dialog) presses that button.
+    // Return that no control took presses the button with the focus (a
+    // button of the dialog or of a page inside it), and where no button has
+    // it, the dialog's default button.
     const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
-    if (enter && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && p && p->defaultButton > 0) {
+    if (enter && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && p &&
+        (p->defaultButton > 0 || (p->popup && isWindow()))) {
         auto* fokus = qobject_cast<QPushButton*>(QApplication::focusWidget());
-        if (fokus && isAncestorOf(fokus) && fokus->isEnabled() && fokus->isVisible()) {
+        if (fokus && !fokus->isCheckable() && isAncestorOf(fokus) && fokus->isEnabled() && fokus->isVisible()) {
             e->accept();
             fokus->click();
             return;

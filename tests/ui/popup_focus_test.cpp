@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QTest>
 
+#include <vector>
+
 #include "ui/ui.h"
 #include "ui/ui_qt.h"
 
@@ -96,6 +98,47 @@ TEST(PopupFocus, EscapeInADialogIsItsCloseBoxUnlessAButtonHasTheKey) {
             EXPECT_EQ(ev.control, abbruch) << f.name;
         }
         EXPECT_EQ(uiPendingUserEvents(), 0) << f.name << ": one key, one event";
+        uiRemovePopup(dialog);
+        uiDiscardPanel(dialog);
+    }
+}
+
+// Return in a dialog presses the button that holds the focus, whether the
+// dialog names a default button or not; from anywhere else it presses the
+// default button, and without one no button at all.
+TEST(PopupFocus, ReturnInADialogPressesTheFocusedButtonElseItsDefault) {
+    enum Fokus { KNOPF, FELD };
+    struct Fall {
+        const char* name;
+        Fokus fokus;
+        bool mitVorgabe;   // the dialog names its OK as default button
+        int knopf;         // 1: OK pressed, 2: the other button, 0: none
+    };
+    for (const Fall f : {Fall{"the other button focused, no default", KNOPF, false, 2},
+                         Fall{"the other button focused, OK the default", KNOPF, true, 2},
+                         Fall{"a field focused, OK the default", FELD, true, 1},
+                         Fall{"a field focused, no default", FELD, false, 0}}) {
+        const int dialog = uiNewPanel(0, "dialog", 20, 20, 200, 300);
+        ASSERT_GT(dialog, 0);
+        const int feld = uiNewControl(dialog, UI_STRING, "entry", 10, 10, 20, 120);
+        const int ok = uiNewControl(dialog, UI_COMMAND_BUTTON, "OK", 60, 10, 24, 90);
+        const int anderer = uiNewControl(dialog, UI_COMMAND_BUTTON, "Other", 60, 110, 24, 90);
+        if (f.mitVorgabe) uiSetDefaultButton(dialog, ok);
+        ASSERT_EQ(uiInstallPopup(dialog), UI_OK);
+        uiSetActiveControl(dialog, f.fokus == KNOPF ? anderer : feld);
+        QApplication::setActiveWindow(uiPanelWidget(dialog));
+        uiFlushUserEvents();
+        QWidget* fokus = uiPanelWidget(dialog)->focusWidget();
+        ASSERT_EQ(fokus, uiControlWidget(dialog, f.fokus == KNOPF ? anderer : feld)) << f.name;
+        QTest::keyClick(fokus, Qt::Key_Return);
+        std::vector<int> gedrueckt;
+        UiEvent ev;
+        while (uiPollEvent(&ev, 0) == 1)
+            if (ev.panel == dialog && ev.kind == UI_EVENT_COMMIT && (ev.control == ok || ev.control == anderer))
+                gedrueckt.push_back(ev.control);
+        const std::vector<int> soll =
+            f.knopf == 1 ? std::vector<int>{ok} : f.knopf == 2 ? std::vector<int>{anderer} : std::vector<int>{};
+        EXPECT_EQ(gedrueckt, soll) << f.name;
         uiRemovePopup(dialog);
         uiDiscardPanel(dialog);
     }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/device_state.h"
+#include "mainwin/service_password.h"
 #include "ui/help.h"
 #include "ui/message_box.h"
 #include "parwin/form_builder.h"
@@ -78,7 +79,7 @@ int iGetParamSendPanel() { return st().paramSendPanel; }
 int iGetParamSendChoice() { return st().keepValveParams; }
 void vSetParamSendChoice(int choice) { st().keepValveParams = choice != 0 ? 1 : 0; }
 
-int iParamSendOrRead(int* /*serviceFlag*/, int /*unused*/) {
+int iParamSendOrRead(int* serviceFlag, int /*unused*/) {
     UiWaitCursorOff cursor;
     Popup w(P_ON_OFF, st().onOffPanel);
     const int p = w.id();
@@ -96,6 +97,9 @@ int iParamSendOrRead(int* /*serviceFlag*/, int /*unused*/) {
     // The two choices appear once the window stands.
     uiSetVisible(p, P_ON_OFF_DOWN, false);
     uiSetVisible(p, P_ON_OFF_UP, false);
+    // The service key on this window asks for the service password; taken,
+    // it opens the hidden send choices before a send.
+    if (serviceFlag) iInstallPasswortFreigabe(p, 0, 0, serviceFlag);
     uiInstallPopup(p);
     uiSetVisible(p, P_ON_OFF_DOWN, true);
     uiSetVisible(p, P_ON_OFF_UP, true);

@@ -8,7 +8,10 @@
 // - the service password box takes Return in its entry as OK: a wrong entry
 //   is told once and cleared, the right one is taken;
 // - "Inputs/outputs according to Kelvarin standard" of File > New takes
-//   Return as a press of the button that holds the focus.
+//   Return as a press of the button that holds the focus;
+// - the service key on the choice between reading and sending asks for the
+//   service password, and once it is taken a send offers the hidden
+//   parameters first.
 #include <QApplication>
 #include <QTest>
 
@@ -218,6 +221,55 @@ TEST_P(DialogKeys, ThePasswordBoxTakesReturnAsOk) {
     EXPECT_FALSE(uiGetCloseFlag()) << "a window waited for the watchdog";
 }
 
+// The service key on "Activate On Line" asks for the service password;
+// with it taken, a send offers the hidden parameters before it sends. On a
+// module with HART the choice is there to make.
+class HiddenSend : public DialogKeys {};
+
+TEST_P(HiddenSend, TheServiceKeyOnTheOnLineChoiceOpensTheHiddenParameters) {
+    modul();
+    ASSERT_NO_FATAL_FAILURE(starte());
+    ASSERT_NO_FATAL_FAILURE(offLine());
+    vPasswortErfolg();
+    roads_test::texte();
+    bool kennwortGefragt = false;
+    bool versteckteGezeigt = false;
+    bool abgebrochen = false;
+    orva_test::whenOpen(iGetSendOrReadPanel, [&](int p) {
+        orva_test::whenOpen(iGetPasswortPanel, [&](int q) {
+            kennwortGefragt = true;
+            QApplication::setActiveWindow(uiPanelWidget(q));
+            QWidget* e = uiControlWidget(q, P_KENNW_KENNWORT);
+            e->setFocus();
+            QTest::keyClicks(e, kService);
+            QTest::keyClick(e, Qt::Key_Return);
+        });
+        QApplication::setActiveWindow(uiPanelWidget(p));
+        // The password box is answered while the key is handled.
+        QTest::keyClick(uiPanelWidget(p), Qt::Key_F12, Qt::ControlModifier | Qt::ShiftModifier);
+        abgebrochen = !kennwortGefragt || iGetPasswortPanel() > 0;
+        orva_test::press(p, abgebrochen ? P_ON_OFF_ABBR : P_ON_OFF_UP);
+    });
+    orva_test::whenOpen(iGetHiddenSendPanel, [&](int h) {
+        versteckteGezeigt = true;
+        EXPECT_FALSE(uiGetDimmed(h, SEND_HID_P_WAHL_HART)) << "a module with HART offers its parameters";
+        orva_test::press(h, SEND_HID_P_ABBR_TASTE);
+    });
+    // The confirmation, the note on the solenoid outputs and what the send's end tells.
+    vMeldungScript({MELDUNG_PRESS_1, MELDUNG_PRESS_1, MELDUNG_PRESS_1, MELDUNG_PRESS_1});
+    ASSERT_NO_FATAL_FAILURE(waehle(kMenuKommunikation, kPunktOnOffLine));
+    ASSERT_TRUE(warteBis([&] {
+        return (abgebrochen || (versteckteGezeigt && cGetKomFlag() == 1)) && iGetSendOrReadPanel() <= 0 &&
+               iGetHiddenSendPanel() <= 0 && uiTopPopup() <= 0 && !uiTimerCallbacksSuspended();
+    })) << roads_test::texte();
+    vMeldungScriptClear();
+    ASSERT_TRUE(kennwortGefragt) << "the service key asked for no password";
+    EXPECT_TRUE(versteckteGezeigt) << "the send offered no hidden parameters";
+    EXPECT_NE(roads_test::texte().find("Do you really want to reprogram"), std::string::npos);
+    EXPECT_EQ(iGetOrvaError(), 0);
+    EXPECT_FALSE(uiGetCloseFlag()) << "a window waited for the watchdog";
+}
+
 class NewSetKeys : public DialogKeys {
 protected:
     // File > New off-line, a ZT4 enhanced amplifier; the standard inputs
@@ -285,6 +337,7 @@ TEST_P(NewSetKeys, TheStandardInputsQuestionTakesReturnOnTheFocusedButton) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Module, DialogKeys, testing::Values(Modul{Family::ZT4, 2, 1}), roads_test::modulName);
+INSTANTIATE_TEST_SUITE_P(Module, HiddenSend, testing::Values(Modul{Family::ZT4, 2, 3, 'E'}), roads_test::modulName);
 INSTANTIATE_TEST_SUITE_P(Module, NewSetKeys, testing::Values(Modul{Family::ZT4, 2, 1}), roads_test::modulName);
 
 }  // namespace

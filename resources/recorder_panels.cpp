@@ -13,6 +13,9 @@ constexpr int kChartWidth = 773;
 constexpr int kRechts = 800;
 constexpr int kKanalAbstand = 70;
 constexpr int kKnopfTop = 585;
+// The scale per division beside a channel's box reaches to the window's
+// edge: with six decimals a large scale and its unit need the room.
+constexpr int kSkalaBreite = 174;
 
 constexpr UiControlDef kc(int id, UiKind kind, int top, int left, int h, int w, const char* cap, int mode = UI_MODE_NORMAL,
                           bool visible = true) {
@@ -42,12 +45,12 @@ constexpr UiControlDef kSigAufz[] = {
     kc(SIGAUFZ_TEXT_KAN1 + 2, UI_TEXT_MSG, kChartTop + 3 * kKanalAbstand, kRechts + 24, 20, 166, "", 0, false),
     kc(SIGAUFZ_TEXT_KAN1 + 3, UI_TEXT_MSG, kChartTop + 4 * kKanalAbstand, kRechts + 24, 20, 166, "", 0, false),
     kc(SIGAUFZ_TEXT_KAN1 + 4, UI_TEXT_MSG, kChartTop + 5 * kKanalAbstand, kRechts + 24, 20, 166, "", 0, false),
-    kc(SIGAUFZ_SKAL_KAN0, UI_TEXT_MSG, kChartTop + 0 * kKanalAbstand + 1, kRechts + 26, 18, 164, ""),
-    kc(SIGAUFZ_SKAL_KAN0 + 1, UI_TEXT_MSG, kChartTop + 1 * kKanalAbstand + 1, kRechts + 26, 18, 164, ""),
-    kc(SIGAUFZ_SKAL_KAN0 + 2, UI_TEXT_MSG, kChartTop + 2 * kKanalAbstand + 1, kRechts + 26, 18, 164, ""),
-    kc(SIGAUFZ_SKAL_KAN0 + 3, UI_TEXT_MSG, kChartTop + 3 * kKanalAbstand + 1, kRechts + 26, 18, 164, ""),
-    kc(SIGAUFZ_SKAL_KAN0 + 4, UI_TEXT_MSG, kChartTop + 4 * kKanalAbstand + 1, kRechts + 26, 18, 164, ""),
-    kc(SIGAUFZ_SKAL_KAN0 + 5, UI_TEXT_MSG, kChartTop + 5 * kKanalAbstand + 1, kRechts + 26, 18, 164, ""),
+    kc(SIGAUFZ_SKAL_KAN0, UI_TEXT_MSG, kChartTop + 0 * kKanalAbstand + 1, kRechts + 22, 18, kSkalaBreite, ""),
+    kc(SIGAUFZ_SKAL_KAN0 + 1, UI_TEXT_MSG, kChartTop + 1 * kKanalAbstand + 1, kRechts + 22, 18, kSkalaBreite, ""),
+    kc(SIGAUFZ_SKAL_KAN0 + 2, UI_TEXT_MSG, kChartTop + 2 * kKanalAbstand + 1, kRechts + 22, 18, kSkalaBreite, ""),
+    kc(SIGAUFZ_SKAL_KAN0 + 3, UI_TEXT_MSG, kChartTop + 3 * kKanalAbstand + 1, kRechts + 22, 18, kSkalaBreite, ""),
+    kc(SIGAUFZ_SKAL_KAN0 + 4, UI_TEXT_MSG, kChartTop + 4 * kKanalAbstand + 1, kRechts + 22, 18, kSkalaBreite, ""),
+    kc(SIGAUFZ_SKAL_KAN0 + 5, UI_TEXT_MSG, kChartTop + 5 * kKanalAbstand + 1, kRechts + 22, 18, kSkalaBreite, ""),
     kc(SIGAUFZ_DEKO3, UI_DECORATION, kKnopfTop - 14, 10, 74, 420, ""),
     kc(SIGAUFZ_AUFZ, UI_TEXT_MSG, kKnopfTop - 24, 20, 18, 90, "Aufzeichnung"),
     kc(SIGAUFZ_START_TASTE, UI_TOGGLE, kKnopfTop, 20, 28, 90, "S__tart"),

@@ -290,7 +290,7 @@ void vSigAufzKanalBeschreibung(int zuordPanel, const AufzRinge& ringe, const Auf
     uiSetText(aufzPanel, iSigAufzTextKan(k), sAufzKanalBeschreibung(t));
     // The chart counts divisions: beside the channel's box stands what one
     // division is worth, also after an auto-scale.
-    uiSetText(aufzPanel, iSigAufzSkalKan(k), t.skalaAnzeige);
+    uiSetText(aufzPanel, iSigAufzSkalKan(k), t.skala);
     uiSetCaption(aufzPanel, iSigAufzValKan(k), sAufzNameMitEinheit(t));
     uiSetNumericDouble(aufzPanel, iSigAufzValKan(k), true);
     uiSetPrecision(aufzPanel, iSigAufzValKan(k), t.dezimalen);

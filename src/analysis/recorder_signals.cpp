@@ -1,11 +1,11 @@
 #include "analysis/recorder_signals.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "catalogue/catalogue.h"
 #include "catalogue/value_texts.h"
 #include "core/device_state.h"
+#include "core/format.h"
 
 namespace {
 
@@ -30,20 +30,8 @@ int indexPlatz(const AufzTypen& table, int row) {
     return 0;
 }
 
-std::string fest6(double v) {
-    char b[64];
-    std::snprintf(b, sizeof b, "%f", v);
-    return b;
-}
-
-// The same number with the decimals it needs: the trailing zeros go.
-std::string knapp(double v) {
-    std::string s = fest6(v);
-    if (s.find('.') == std::string::npos) return s;
-    while (s.back() == '0') s.pop_back();
-    if (s.back() == '.') s.pop_back();
-    return s;
-}
+// Six decimals with '.' whatever the machine's locale ("0.500000").
+std::string fest6(double v) { return sFormatFixed(v, 6); }
 
 }  // namespace
 
@@ -143,11 +131,9 @@ AufzKanalText aufzKanalText(const AufzTypen& table, int k) {
         if (ohne.size() >= 2) ohne.pop_back();
         if (!ohne.empty() && ohne.front() == '[') ohne.erase(0, 1);
         t.skala = std::string("[").append(fest6(skal)) + " " + ohne + "/Div]";
-        t.skalaAnzeige = std::string("[").append(knapp(skal)) + " " + ohne + "/Div]";
         t.einheit = einheit;
     } else {
         t.skala = std::string("[").append(fest6(skal)) + "/Div]";
-        t.skalaAnzeige = std::string("[").append(knapp(skal)) + "/Div]";
         // Only a digital signal counts 0 and 1; a number without unit (a
         // command value from the fieldbus) shows none.
         if (zeileGueltig(row) && table[static_cast<std::size_t>(row)][AUFZ_TYP_ART] == kAufzArtDigital)

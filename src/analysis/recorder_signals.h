@@ -40,14 +40,13 @@ std::string sAufzIndexText(int index);
 // The texts that describe recording channel k: its name (the selection text
 // of its list number, a blank and "(n)" for the n-th index of a signal that
 // has one), the scale text "[s unit/Div]" ("[s/Div]" without unit, s with six
-// decimals) of the description the export reads, the same with the decimals
-// s needs ("[2.5 V/Div]") beside the channel's box, and the unit text
-// "[unit]": "[0/1]" for a digital input, output or internal signal, none for
-// a value that has no unit (a command value from the fieldbus).
+// decimals: "[0.500000 mm/Div]") of the description the export reads and
+// beside the channel's box, and the unit text "[unit]": "[0/1]" for a
+// digital input, output or internal signal, none for a value that has no
+// unit (a command value from the fieldbus).
 struct AufzKanalText {
     std::string name;
     std::string skala;
-    std::string skalaAnzeige;
     std::string einheit;
     int dezimalen = 2;
 };

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdio>
 #include <cstring>
+#include <string_view>
 
 #include "catalogue/scaling.h"
 #include "catalogue/value_store.h"
@@ -55,9 +56,17 @@ int uiJustifyOf(int code) {
 
 int uiModeOf(int ctrlMode) { return ctrlMode == 0 ? UI_MODE_INDICATOR : UI_MODE_NORMAL; }
 
-// A parameter without a unit has "n.a." for one, in brackets as a
-// descriptor carries its unit: neither is shown.
-bool showsUnit(const std::string& unit) { return !unit.empty() && unit != "n.a." && unit != "[n.a.]"; }
+// A parameter without a unit has "n.a." for one, and a counter the catalogue
+// gives a blank (the temperature statistics' ranges, the operating hours);
+// a descriptor carries its unit in brackets: none of these is shown. Empty
+// brackets keep their text (the analysis data window marks its lamps there).
+bool showsUnit(const std::string& unit) {
+    if (unit.empty()) return false;
+    std::string_view u = unit;
+    if (u.size() >= 2 && u.front() == '[' && u.back() == ']') u = u.substr(1, u.size() - 2);
+    const bool leer = !u.empty() && u.find_first_not_of(' ') == std::string_view::npos;
+    return !leer && u != "n.a.";
+}
 
 int sheetOf(const sParArray& d) { return d.iPnlIndex >= 1 && d.iPnlIndex <= kPnlTabs ? d.iPnlIndex : 0; }
 

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QDoubleSpinBox>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
 #include <QTest>
@@ -23,7 +24,8 @@
 #include <filesystem>
 #include <set>
 #include <fstream>
-#include <regex>
+#include <iomanip>
+#include <locale>
 #include <sstream>
 
 #include "analysis/recorder_signals.h"
@@ -56,6 +58,7 @@
 #include "resources/selection_panels.h"
 #include "roads/roads_fixture.h"
 #include "shell/menu_driver.h"
+#include "shell/window_texts.h"
 #include "ui/status_bar.h"
 #include "ui/ui_qt.h"
 
@@ -518,15 +521,50 @@ INSTANTIATE_TEST_SUITE_P(Module, RecorderProgramDialog,
 
 class RecorderProgramBus : public RecorderProgram {};
 
-// What one division is worth beside a channel's box: the scale the window
-// holds, with the decimals it needs (no trailing zero), and the unit when the
-// signal has one.
-void skalaPruefen(const std::string& text, double skalierung, const std::string& einheit) {
-    static const std::regex form(R"(\[([0-9]+(?:\.[0-9]*[1-9])?)(?: (\S+))?/Div\])");
-    std::smatch m;
-    ASSERT_TRUE(std::regex_match(text, m, form)) << text;
-    EXPECT_NEAR(std::stod(m[1].str()), skalierung, 1e-6) << text;
-    EXPECT_EQ(m[2].str(), einheit) << text;
+// What one division is worth as the window shows it beside a channel's box
+// and as its hidden description (which the export reads) ends.
+struct SkalaSicht {
+    std::string text;
+    std::string beschreibung;
+    double skalierung = 0.0;
+    bool ganz = false;  // the text lies whole inside its control and the window
+};
+
+SkalaSicht skalaSehen(int panel, int k) {
+    SkalaSicht s;
+    uiGetText(panel, iSigAufzSkalKan(k), &s.text);
+    uiGetText(panel, iSigAufzTextKan(k), &s.beschreibung);
+    s.skalierung = dAufzSkalierung(k);
+    QWidget* fenster = uiPanelWidget(panel);
+    const auto* l = qobject_cast<const QLabel*>(uiControlWidget(panel, iSigAufzSkalKan(k)));
+    if (fenster && l) {
+        const QRect buchstaben = window_texts::buchstaben(l, fenster);
+        s.ganz = window_texts::imFenster(l, fenster).contains(buchstaben) && fenster->rect().contains(buchstaben);
+    }
+    return s;
+}
+
+// Chooses the signal of a channel's ring in the assignment dialog with the keys.
+void signalWaehlen(int zuord, int kanal, int signal) {
+    auto* ring = qobject_cast<QComboBox*>(uiControlWidget(zuord, iSigZuordSignal(kanal)));
+    ASSERT_NE(ring, nullptr);
+    const int ziel = ring->findData(signal);
+    ASSERT_GE(ziel, 0);
+    QApplication::setActiveWindow(uiPanelWidget(zuord));
+    ring->setFocus();
+    while (ring->currentIndex() != ziel)
+        QTest::keyClick(ring, ring->currentIndex() < ziel ? Qt::Key_Down : Qt::Key_Up);
+}
+
+// The scale with six decimals and '.', the unit without brackets when the
+// signal has one: "[0.500000 mm/Div]", "[0.500000/Div]".
+void skalaPruefen(const SkalaSicht& s, const std::string& einheit) {
+    std::ostringstream zahl;
+    zahl.imbue(std::locale::classic());
+    zahl << std::fixed << std::setprecision(6) << s.skalierung;
+    EXPECT_EQ(s.text, "[" + zahl.str() + (einheit.empty() ? "" : " " + einheit) + "/Div]");
+    EXPECT_THAT(s.beschreibung, testing::EndsWith(s.text));
+    EXPECT_TRUE(s.ganz) << s.text << " is cut";
 }
 
 // The signal list names every signal it offers, the digital inputs, digital
@@ -568,15 +606,16 @@ TEST_P(RecorderProgramBus, TheSignalListNamesEverySignalInEachLanguage) {
 
 // A command value that comes from the fieldbus is a number without unit: it
 // is shown without one, where a digital input counts 0 and 1; and beside each
-// channel's box stands what a division is worth, after an auto-scale too, a
-// solenoid current's in its unit.
+// channel's box stands what a division is worth, with six decimals, a
+// solenoid current's in its unit, once the signal is chosen and after an
+// auto-scale too; the hidden description the export reads ends in the same.
 TEST_P(RecorderProgramBus, AValueWithoutUnitShowsNoneAndEveryChannelItsScalePerDivision) {
     modul();
     ASSERT_NO_FATAL_FAILURE(programmStarten());
     ASSERT_EQ(cGetKomFlag(), 1) << texte();
-    std::string wertVorher, wert0, wert1, wert2, skala0, skala1, skala2;
+    std::string wertVorher, wert0, wert1, wert2;
     bool skala0Sichtbar = false;
-    double skalierung0 = 0.0, skalierung1 = 0.0, skalierung2 = 0.0;
+    std::array<SkalaSicht, 3> gewaehlt, autoskaliert;
     const std::string datei = dir_.file("aufnahme.txt");
     uiScriptFileSelection({datei});
     recorderOeffnen([&](int q) {
@@ -585,18 +624,11 @@ TEST_P(RecorderProgramBus, AValueWithoutUnitShowsNoneAndEveryChannelItsScalePerD
             // Channel 2 records digital input 1 (the list's signal 21),
             // channel 3 the actual current of solenoid driver 1 (17): each
             // signal chosen with the keys.
-            for (const auto& [kanal, signal] : {std::pair{1, 21}, std::pair{2, 17}}) {
-                auto* ring = qobject_cast<QComboBox*>(uiControlWidget(z, iSigZuordSignal(kanal)));
-                ASSERT_NE(ring, nullptr);
-                const int ziel = ring->findData(signal);
-                ASSERT_GE(ziel, 0);
-                QApplication::setActiveWindow(uiPanelWidget(z));
-                ring->setFocus();
-                while (ring->currentIndex() != ziel)
-                    QTest::keyClick(ring, ring->currentIndex() < ziel ? Qt::Key_Down : Qt::Key_Up);
-            }
+            ASSERT_NO_FATAL_FAILURE(signalWaehlen(z, 1, 21));
+            ASSERT_NO_FATAL_FAILURE(signalWaehlen(z, 2, 17));
             klicken(z, SIGZUORD_OK_TASTE);
             whenOpen(aufzPanel, [&](int r) {
+                for (int k = 0; k < 3; ++k) gewaehlt[static_cast<std::size_t>(k)] = skalaSehen(r, k);
                 QTest::mouseClick(uiControlWidget(r, SIGAUFZ_START_TASTE), Qt::LeftButton);
                 whenOpen(aufzPanel, [&](int s) {
                     if (rec_test::fehlschlagMelden(s, texte())) return;
@@ -605,13 +637,8 @@ TEST_P(RecorderProgramBus, AValueWithoutUnitShowsNoneAndEveryChannelItsScalePerD
                         wert0 = uiGetCaption(u, SIGAUFZ_VAL_KAN0);
                         wert1 = uiGetCaption(u, iSigAufzValKan(1));
                         wert2 = uiGetCaption(u, iSigAufzValKan(2));
-                        uiGetText(u, iSigAufzSkalKan(0), &skala0);
-                        uiGetText(u, iSigAufzSkalKan(1), &skala1);
-                        uiGetText(u, iSigAufzSkalKan(2), &skala2);
+                        for (int k = 0; k < 3; ++k) autoskaliert[static_cast<std::size_t>(k)] = skalaSehen(u, k);
                         skala0Sichtbar = uiGetVisible(u, iSigAufzSkalKan(0));
-                        skalierung0 = dAufzSkalierung(0);
-                        skalierung1 = dAufzSkalierung(1);
-                        skalierung2 = dAufzSkalierung(2);
                         rec_test::exportierenUndSchliessen(u);
                     }, ruhig);
                 }, rec_test::aufnahmeVorbei);
@@ -624,12 +651,17 @@ TEST_P(RecorderProgramBus, AValueWithoutUnitShowsNoneAndEveryChannelItsScalePerD
     EXPECT_EQ(wert1, "DigInp (1) [0/1]");
     EXPECT_EQ(wert2, "FbkVal SolCur 1 (1) [mA]");
     EXPECT_TRUE(skala0Sichtbar);
-    skalaPruefen(skala0, skalierung0, "");
-    skalaPruefen(skala1, skalierung1, "");
-    skalaPruefen(skala2, skalierung2, "mA");
     // What the auto-scale chooses depends on the samples (a signal that
     // stood still keeps its scale, and a range of about twice a division
-    // rounds up to the factory's 10): the label follows whatever it chose.
+    // rounds up to the factory's 10): the texts follow whatever it chose.
+    const char* einheiten[] = {"", "", "mA"};
+    for (const auto* sicht : {&gewaehlt, &autoskaliert}) {
+        SCOPED_TRACE(sicht == &gewaehlt ? "signals chosen" : "after Auto-scale");
+        for (std::size_t k = 0; k < 3; ++k) {
+            SCOPED_TRACE(k);
+            skalaPruefen((*sicht)[k], einheiten[k]);
+        }
+    }
     const auto z = zeilenVon(lies(datei));
     ASSERT_GT(z.size(), 6u) << texte();
     EXPECT_EQ(z[5].substr(0, z[5].find('\t', z[5].find('\t') + 1)), "Time [s]\tInp ComVal (1)");

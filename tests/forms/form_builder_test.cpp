@@ -187,6 +187,45 @@ TEST_F(FormBuilder, LabelsAndUnitTexts) {
     EXPECT_FALSE(uiGetNumericDouble(pnl_.iPanel, arr_[1].iCtrl));
 }
 
+// A unit in brackets as the catalogue gives it is shown as it stands; one
+// that holds only blanks (a counter without unit) or "n.a." shows nothing,
+// also when the window writes its values again.
+TEST_F(FormBuilder, AUnitOfBlanksShowsNone) {
+    struct Fall {
+        const char* einheit;
+        const char* gezeigt;  // nullptr: no unit text
+    };
+    const Fall faelle[] = {{"[°C]", "[°C]"}, {"[%]", "[%]"},       {"[ ]", nullptr},
+                           {" ", nullptr},    {"[  ]", nullptr},    {"[n.a.]", nullptr},
+                           {"n.a.", nullptr}, {"[ mm]", "[ mm]"}};
+    double x = 1.0;
+    arr_.clear();
+    for (const Fall& f : faelle) {
+        arr_.push_back(desc(100, "Value", static_cast<int>(arr_.size()), 3, &x));
+        arr_.back().acEinheit = f.einheit;
+    }
+    const int n = static_cast<int>(arr_.size());
+    pnl_ = frame("Units");
+    pnl_.aiGruppeAnzCtrl[0][0] = n;
+    pnl_.aiGruppeSpalten[0][0] = 1;
+    ASSERT_EQ(iCreatePanel(arr_, n, pnl_, -1), FORM_OK);
+    for (int refill : {0, 1}) {
+        if (refill) vWritePanel(arr_, n, "", 1, 0, 0);
+        for (int i = 0; i < n; ++i) {
+            const Fall& f = faelle[i];
+            const sParArray& d = arr_[static_cast<std::size_t>(i)];
+            if (!f.gezeigt) {
+                EXPECT_EQ(d.iTextCtrl, 0) << "\"" << f.einheit << "\"";
+                continue;
+            }
+            ASSERT_NE(d.iTextCtrl, 0) << f.einheit;
+            std::string text;
+            uiGetText(pnl_.iPanel, d.iTextCtrl, &text);
+            EXPECT_EQ(text, f.gezeigt) << "refill " << refill;
+        }
+    }
+}
+
 // The label width is the widest line of a two-line label plus the margin.
 TEST_F(FormBuilder, LabelWidthOfTwoLineLabel) {
     const int w1 = uiGetDialogTextWidth("Kanal");

@@ -94,19 +94,21 @@ bool inUse(int nr, int channel, int element, int& value)
     return false;
 }
 
+// The inputs that control the profiles: profile/sequence and the two others.
+constexpr int kProfilSteuerungErster = 628, kProfilSteuerungLetzter = 630;
+
 // Whether an assignment in use counts in the assignment lists. The selection
-// inputs of the fixed values count only while they choose fixed values (601 =
-// 1): with profiles or teach-in they stay out of the lists, and the profile
-// control inputs never count, since the maker's standard set gives them the
-// inputs of manual operation. So choosing profiles or teach-in for the fixed
-// values never finds those inputs taken twice.
-bool listed(int nr, int channel)
+// inputs of the fixed values count in every mode the main panel shows them in
+// use: with the profiles (601 = 2) they choose the profile, with teach-in the
+// value taught, so a second function on one of them is a double. The profile
+// control inputs never count: the maker's standard set puts them, on purpose,
+// on the inputs of manual operation (forward, backward and fast speed).
+// Counted, they would make that standard a double, and choosing the profiles
+// in the fixed set-points window would ask about it and, not confirmed, fall
+// back to the enable before.
+bool listed(int nr)
 {
-    switch (nr) {
-    case 602: case 603: case 604: return at(601, channel) == 1;
-    case 628: case 629: case 630: return false;
-    default: return true;
-    }
+    return !inRange(nr, kProfilSteuerungErster, kProfilSteuerungLetzter);
 }
 
 }  // namespace
@@ -195,7 +197,7 @@ char cGetZuordnungAktiv(int nr, int channel, int element)
 int iGetListenValue(int nr, int channel, int element, int upper)
 {
     int value = -1;
-    if (!inUse(nr, channel, element, value) || !listed(nr, channel))
+    if (!inUse(nr, channel, element, value) || !listed(nr))
         return -1;
     if (value == kNichtBenutzt)
         return -1;

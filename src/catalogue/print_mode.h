@@ -11,9 +11,9 @@ unsigned char ucGetPrintOK(int nr);
 // element is the sequence for parameter 190 (channel is then the profile) and
 // the solenoid driver (0 first, 1 second) for 904. The assignment lists and
 // their double-assignment check read this: a function in use by
-// cGetZuordnungAktiv counts, except the selection inputs of the fixed values
-// while they do not choose fixed values (601 other than 1) and the profile
-// control inputs (628 to 630), which never count.
+// cGetZuordnungAktiv counts, the selection inputs of the fixed values in
+// every mode that uses them (601 = 1, 2 or 4), except the profile control
+// inputs (628 to 630), which never count.
 int iGetListenValue(int nr, int channel, int element, int upper);
 
 // Whether the function that assignment parameter nr gives an input or output

@@ -11,6 +11,7 @@
 #include "parwin/param_defaults.h"
 #include "ui/language.h"
 #include "ui/ui.h"
+#include "ui/ui_screen.h"
 
 #include <algorithm>
 #include <array>
@@ -93,6 +94,19 @@ void breite(ParamFenster& f, int nr, int w)
     const int i = f.iDeskriptor(nr);
     if (i < 0) return;
     const sParArray& d = f.array[static_cast<std::size_t>(i)];
+    uiSetGeometry(d.iPanel, d.iCtrl, -1, -1, -1, w);
+}
+
+// A ring at least `minimum` wide and wide enough to show each of its choices
+// whole, also once the window is scaled down to fit a small screen.
+void ringBreite(ParamFenster& f, int nr, int minimum)
+{
+    const int i = f.iDeskriptor(nr);
+    if (i < 0) return;
+    const sParArray& d = f.array[static_cast<std::size_t>(i)];
+    int w = iRingBreite(d, minimum);
+    for (int k = 0; k < std::clamp(d.iAnzAuswahl, 0, kParChoices); ++k)
+        w = std::max(w, uiGetRingWidthFor(d.acAuswahlText[static_cast<std::size_t>(k)], kUiMinZoom));
     uiSetGeometry(d.iPanel, d.iCtrl, -1, -1, -1, w);
 }
 
@@ -324,7 +338,7 @@ ParamFensterArt sFestSollwerteArt()
     for (int nr = kParProfilFreigabe; nr <= kParProfilFreigabe + 2; ++nr) a.regeln[nr] = live(true);
     a.erweitern = profilReihen;
     a.nachAufbau = [](ParamFenster& f) {
-        breite(f, kParFestFreigabe, festFreigabeBreite(f.sprache));
+        ringBreite(f, kParFestFreigabe, festFreigabeBreite(f.sprache));
         festSpalten(f);
         g_profilKnopf = 0;
         if (!cGetProfGenFlag()) return;

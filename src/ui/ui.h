@@ -614,7 +614,11 @@ int uiGetDialogTextWidth(const std::string& text);
 // that fits. A word wider than `width` stays whole.
 std::string uiWrapText(int panel, int control, const std::string& text, int width);
 // The width a ring needs to show the text whole, in the standard dialog font.
-int uiGetRingWidthFor(const std::string& text);
+// With a zoom below 1 the width (in the panel's own pixels) that still shows
+// it whole once the window is scaled down by any zoom from that one to 1 to
+// fit a small screen: the ring's frame and arrow keep their size while the
+// text shrinks.
+int uiGetRingWidthFor(const std::string& text, double zoom = 1.0);
 int uiGetScreenSize(int* height, int* width);
 // Converts a caption with "__" accelerator marks into the window system's form
 // (exposed for tests).

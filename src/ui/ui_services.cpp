@@ -4,10 +4,12 @@
 #include "ui/ui_screen.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDesktopServices>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFontMetrics>
+#include <QPointer>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QStyle>
@@ -15,6 +17,8 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
@@ -109,14 +113,36 @@ std::string uiWrapText(int panel, int ctl, const std::string& text, int width) {
     }
 }
 
-int uiGetRingWidthFor(const std::string& text) {
+int uiGetRingWidthFor(const std::string& text, double zoom) {
     if (!qApp) return UI_ERR_NO_APP;
-    // The ring's frame and arrow take what its text field leaves of it.
+    // The ring's frame and arrow take what its text field leaves of it, as
+    // the style of a ring of the program lays it out.
+    static QPointer<QComboBox> muster;
+    if (!muster) {
+        muster = new QComboBox;
+        muster->setAttribute(Qt::WA_DontShowOnScreen);
+        muster->ensurePolished();
+    }
     QStyleOptionComboBox o;
+    o.initFrom(muster);
     o.rect = QRect(0, 0, 1000, 22);
     o.editable = false;
-    const QRect feld = QApplication::style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField);
-    return widthIn(QApplication::font(), text) + (o.rect.width() - feld.width()) + 2;
+    const QRect feld = muster->style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, muster);
+    const int rahmen = o.rect.width() - feld.width() + 2;
+    const int breite = widthIn(muster->font(), text) + rahmen;
+    if (!(zoom > 0.0 && zoom < 1.0)) return breite;
+    // The text in the font of the scaled window, as the zoom sets it, at
+    // every zoom down to the one given: the font's pixel size is rounded, so
+    // a smaller zoom does not always make the text narrower.
+    int noetig = breite;
+    for (int prozent = 100; prozent >= static_cast<int>(std::ceil(zoom * 100.0)); --prozent) {
+        const double z = prozent / 100.0;
+        QFont f = muster->font();
+        if (f.pointSizeF() > 0) f.setPointSizeF(f.pointSizeF() * z);
+        else f.setPixelSize(std::max(1, static_cast<int>(std::lround(f.pixelSize() * z))));
+        noetig = std::max(noetig, static_cast<int>(std::ceil((widthIn(f, text) + rahmen) / z)));
+    }
+    return noetig;
 }
 
 namespace {

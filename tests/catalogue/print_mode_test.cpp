@@ -114,8 +114,8 @@ TEST_F(ListValue, InUseRules)
 // A function switched by its input takes it whether the input acts straight
 // or inverted. The main panel shows the fixed values' inputs in use in every
 // mode that uses them and the profile control's while the profiles are
-// chosen; the lists count the fixed values' inputs only while they choose
-// fixed values, and the profile control's never. Each case: the values set
+// chosen; the lists count the fixed values' inputs in those modes too, and
+// the profile control's never. Each case: the values set
 // (number, value, index), the assignment asked (number, channel, element), its
 // list value and, where the main panel differs from the list, whether the
 // main panel shows it in use.
@@ -148,8 +148,9 @@ INSTANTIATE_TEST_SUITE_P(
         InUseCase{"ramps off", {{701, 0, 0}, {702, 2, 0}}, {702, 0, 0}, -1},
         InUseCase{"manual operation by input inverted", {{1701, 3, 0}, {1702, 5, 0}}, {1702, 0, 0}, 5},
         InUseCase{"fixed values, mode 1", {{601, 1, 0}, {603, 6, 0}}, {603, 0, 0}, 6},
-        InUseCase{"fixed values, mode 2 (profiles)", {{601, 2, 0}, {603, 6, 0}}, {603, 0, 0}, -1, 1},
-        InUseCase{"fixed values, mode 4 (teach-in)", {{601, 4, 0}, {604, 7, 0}}, {604, 0, 0}, -1, 1},
+        InUseCase{"fixed values, mode 2 (profiles)", {{601, 2, 0}, {603, 6, 0}}, {603, 0, 0}, 6},
+        InUseCase{"fixed values, mode 4 (teach-in)", {{601, 4, 0}, {604, 7, 0}}, {604, 0, 0}, 7},
+        InUseCase{"fixed values, mode 0", {{601, 0, 0}, {602, 5, 0}}, {602, 0, 0}, -1},
         InUseCase{"fixed values, mode 3", {{601, 3, 0}, {602, 5, 0}}, {602, 0, 0}, -1},
         InUseCase{"profile control, mode 2", {{601, 2, 0}, {630, 3, 0}}, {630, 0, 0}, -1, 1},
         InUseCase{"profile control, mode 1", {{601, 1, 0}, {628, 3, 0}}, {628, 0, 0}, -1},

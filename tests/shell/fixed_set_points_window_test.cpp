@@ -7,17 +7,22 @@
 //   choice it is dimmed; each choice is what the module and the program hold,
 //   and no box stands in the way.
 // - On a set whose inputs serve other functions too (edited on the module
-//   before the program starts): the profiles take no input the fixed values
-//   would take, so choosing them asks nothing; choosing the fixed values,
-//   whose first selection input is the channel enable's, asks whether to go
-//   on, and the answer decides what the module, the program and the window
-//   hold. Nothing is refused without the question.
+//   before the program starts): the first selection input is the channel
+//   enable's, and the profiles and the fixed values both choose by it, so
+//   choosing either asks whether to go on, and the answer decides what the
+//   module, the program and the window hold. Nothing is refused without the
+//   question.
+// - On the maker's standard of a new controller set: the allocation list, the
+//   double-assignment question and the main panel agree on the selection
+//   inputs the profiles take, and the profiles chosen stay chosen.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QTest>
+#include <QTableWidget>
 #include <QTimer>
 #include <QWidget>
 
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -25,6 +30,8 @@
 #include "block_window_steps.h"
 #include "catalogue/transfer_groups.h"
 #include "mainwin/allocation_list.h"
+#include "mainwin/function_selection.h"
+#include "mainwin/io_check_lists.h"
 #include "program_fixture.h"
 #include "resources/allocation_panels.h"
 #include "sim/sim_catalogue.h"
@@ -242,24 +249,27 @@ TEST_P(FixedSetPointsWindow, AChoiceWhoseInputsServeAnotherFunctionIsAskedNeverR
                                knopf > 0 && !uiGetDimmed(f.panel[0].iPanel, knopf), frage.gefragt().size()});
         });
     };
-    // Profiles; the fixed values, not confirmed; the fixed values, confirmed; off.
+    // The profiles, not confirmed and then confirmed; the fixed values, not
+    // confirmed and then confirmed; off.
     const auto nein = block_steps::schaue([&frage](ParamFenster&) { frage.antworte("No"); });
     const auto ja = block_steps::schaue([&frage](ParamFenster&) { frage.antworte("Yes"); });
-    block_steps::imBlockFenster(kp::FS, {waehle(kProfile), stand(kProfile), nein, waehle(kFestwerte), stand(kFestwerte),
-                                         ja, waehle(kFestwerte), stand(kFestwerte), waehle(kAus), stand(kAus)});
+    block_steps::imBlockFenster(kp::FS, {nein, waehle(kProfile), stand(kProfile), ja, waehle(kProfile), stand(kProfile),
+                                         nein, waehle(kFestwerte), stand(kFestwerte), ja, waehle(kFestwerte),
+                                         stand(kFestwerte), waehle(kAus), stand(kAus)});
     EXPECT_EQ(frage.ungeplant(), "") << "a question came where the choice takes no input another function holds";
     const std::string kFrage =
         "The selected digital input is used already in another function. \n\nWould you continue nevertheless?";
-    EXPECT_EQ(frage.gefragt(), (std::vector<std::string>{kFrage, kFrage}));
+    EXPECT_EQ(frage.gefragt(), (std::vector<std::string>{kFrage, kFrage, kFrage, kFrage}));
     EXPECT_EQ(texte(), "");
-    ASSERT_EQ(gesehen.size(), 4u);
+    ASSERT_EQ(gesehen.size(), 5u);
     struct Soll {
         int wert;
         bool knopfBedienbar;
         std::size_t fragen;
     };
-    // The question not confirmed keeps the profiles, in the window too.
-    const Soll soll[] = {{kProfile, true, 0}, {kProfile, true, 1}, {kFestwerte, false, 2}, {kAus, false, 2}};
+    // A question not confirmed keeps the enable before, in the window too.
+    const Soll soll[] = {{kAus, false, 1},       {kProfile, true, 2},    {kProfile, true, 3},
+                         {kFestwerte, false, 4}, {kAus, false, 4}};
     for (std::size_t k = 0; k < gesehen.size(); ++k) {
         const Gesehen& g = gesehen[k];
         SCOPED_TRACE("step " + std::to_string(k + 1) + ", enable " + std::to_string(g.wahl) + " chosen");
@@ -270,6 +280,171 @@ TEST_P(FixedSetPointsWindow, AChoiceWhoseInputsServeAnotherFunctionIsAskedNeverR
         EXPECT_EQ(g.fragen, soll[k].fragen);
     }
 }
+
+// A new controller set with the maker's standard, made off-line with File >
+// New: the fixed values' three selection inputs choose the profiles (enable
+// 2) on DigInp6 to DigInp8, and the profile control shares manual
+// operation's inputs.
+class MakersStandardOfAController : public ProgrammStart {
+protected:
+    static constexpr int kParHandEingang = 1702;  // manual operation's enable input
+
+    void neuNachStandard() {
+        vMeldungScript({MELDUNG_PRESS_2});
+        vFunktionWahlScript({"ZT4", "OK", "Enhanced Controller", "OK"});
+        vAssignmentDialogScript({KVR_IO_TASTE_KVR});
+        ASSERT_NO_FATAL_FAILURE(waehle(kMenuDatei, kPunktNeu));
+        ASSERT_TRUE(block_steps::warteBis([] {
+            return iGetDevice() == DEVICE_ZT4 && iGetKartentyp() == 3 && uiTopPopup() <= 0 &&
+                   iMeldungScriptPending() == 0;
+        })) << "File > New did not make the controller set";
+        vMeldungScriptClear();
+    }
+
+    // What a function shows for the first channel: the allocation list's
+    // row (input named, marked double) and the field of the main panel.
+    struct Gezeigt {
+        std::string liste;
+        bool listeDoppelt = false;
+        std::string feld;
+        bool feldGedimmt = false, feldDoppelt = false;
+    };
+    // Analysis > Allocation list from the menu bar, then the main panel's
+    // fields of the functions of `params`.
+    static std::map<int, Gezeigt> zeige(const std::vector<int>& params) {
+        std::map<int, Gezeigt> gezeigt;
+        std::map<std::string, int> nachName;
+        for (const CheckListEntry& e : psGetCheckListe(CHECK_DIG_EIN, 0))
+            if (std::find(params.begin(), params.end(), e.param) != params.end()) nachName[" " + e.name] = e.param;
+        std::string kanal;
+        cGetParamValue(301, 0, &kanal, nullptr, nullptr);
+        bool offen = false;
+        vSetBelegungOpenHook([&](int p) {
+            offen = true;
+            const int seite = uiTabGetPage(p, BELEGUNG_TAB, 0);
+            auto* tabelle = qobject_cast<QTableWidget*>(uiControlWidget(seite, BELEGUNG_LISTE));
+            for (int r = 1; tabelle && r <= uiTableRowCount(seite, BELEGUNG_LISTE); ++r) {
+                std::string k, funktion, eingang;
+                uiTableGetCellText(seite, BELEGUNG_LISTE, r, 2, &k);
+                uiTableGetCellText(seite, BELEGUNG_LISTE, r, 3, &funktion);
+                uiTableGetCellText(seite, BELEGUNG_LISTE, r, 4, &eingang);
+                const auto it = nachName.find(funktion);
+                // The first channel: its name, or its number when it has none.
+                if (it == nachName.end() || (kanal.empty() ? !k.ends_with(" 1") : k != kanal)) continue;
+                Gezeigt& g = gezeigt[it->second];
+                g.liste = eingang;
+                const QTableWidgetItem* zelle = tabelle->item(r - 1, 3);
+                g.listeDoppelt = zelle && zelle->background().style() != Qt::NoBrush &&
+                                 zelle->background().color() == QColor(255, 255, 0);
+            }
+            orva_test::press(p, BELEGUNG_TASTE_OK);
+        });
+        waehle(kMenuAnalyse, kPunktBelegungsliste);
+        EXPECT_TRUE(block_steps::warteBis([&offen] { return offen && iGetBelegungsPanel() <= 0; }))
+            << "the allocation list did not open";
+        vSetBelegungOpenHook(nullptr);
+        const int seite = iGetKanalPage(0);
+        for (const CheckListEntry& e : psGetCheckListe(CHECK_DIG_EIN, 0)) {
+            if (!gezeigt.contains(e.param) || e.control <= 0) continue;
+            Gezeigt& g = gezeigt[e.param];
+            uiGetText(seite, e.control, &g.feld);
+            g.feldGedimmt = uiGetDimmed(seite, e.control);
+            g.feldDoppelt = uiGetBackColor(seite, e.control) == 0xFFFF00;
+        }
+        return gezeigt;
+    }
+};
+
+// The maker's standard of an enhanced controller: the profiles are chosen by
+// DigInp6 to DigInp8, which the main panel shows in use; the allocation list
+// names the same inputs and marks none twice. In the fixed set-points window
+// the fixed values and then the profiles are chosen with the mouse and the
+// keys: each choice stays, without a question, and the profiles make the
+// "Profiles Generator" button usable. Then manual operation's enable is put
+// on DigInp6 in its window: the program asks whether the input may serve two
+// functions, and once the user goes on, the allocation list and the main
+// panel mark both functions as taking it twice.
+TEST_P(MakersStandardOfAController, TheProfilesSelectionInputsCountWhereTheMainPanelShowsThem) {
+    modul();
+    ASSERT_NO_FATAL_FAILURE(starte());
+    ASSERT_NO_FATAL_FAILURE(offLine());
+    ASSERT_NO_FATAL_FAILURE(neuNachStandard());
+    ASSERT_TRUE(cGetProfGenFlag());
+    ASSERT_EQ(iGetIntParamValue(kParFreigabe, 0, 0), kProfile);
+    const std::vector<int> wahl = {602, 603, 604};
+    constexpr int kDigInp6 = 5;
+    for (std::size_t k = 0; k < wahl.size(); ++k)
+        ASSERT_EQ(iGetIntParamValue(wahl[k], 0, 0), kDigInp6 + static_cast<int>(k));
+    texte();
+
+    const std::map<int, Gezeigt> standard = zeige(wahl);
+    ASSERT_EQ(standard.size(), wahl.size()) << "the allocation list lacks a selection input";
+    for (const auto& [nr, g] : standard) {
+        SCOPED_TRACE("parameter " + std::to_string(nr));
+        EXPECT_FALSE(g.feldGedimmt) << "the main panel shows the selection without its input";
+        EXPECT_EQ(g.liste, g.feld) << "the allocation list and the main panel name different inputs";
+        EXPECT_FALSE(g.listeDoppelt);
+        EXPECT_FALSE(g.feldDoppelt);
+    }
+    for (const CheckListEntry& e : psGetCheckListe(CHECK_DIG_EIN, 0))
+        EXPECT_EQ(e.dbl, 0) << e.name << " marked as taken twice in the maker's standard";
+
+    DoppelFrage frage;
+    struct Gesehen {
+        int wahl, gezeigt, programm;
+        bool knopfBedienbar;
+    };
+    std::vector<Gesehen> gesehen;
+    const auto waehleFreigabe = [&frage](int wert) {
+        return block_steps::waehle(kParFreigabe, wert, [&frage, wert] {
+            return iGetIntParamValue(kParFreigabe, 0, 0) == wert || !frage.ungeplant().empty();
+        });
+    };
+    const auto stand = [&gesehen](int wahl) {
+        return block_steps::schaue([&gesehen, wahl](ParamFenster& f) {
+            const int i = f.iDeskriptor(kParFreigabe);
+            int gezeigt = -1;
+            if (i >= 0) uiGetInt(f.array[static_cast<std::size_t>(i)].iPanel, f.array[static_cast<std::size_t>(i)].iCtrl, &gezeigt);
+            const int knopf = profilKnopf(f);
+            gesehen.push_back({wahl, gezeigt, iGetIntParamValue(kParFreigabe, 0, 0),
+                               knopf > 0 && !uiGetDimmed(f.panel[0].iPanel, knopf)});
+        });
+    };
+    block_steps::imBlockFenster(kp::FS, {waehleFreigabe(kFestwerte), stand(kFestwerte), waehleFreigabe(kProfile),
+                                         stand(kProfile)});
+    EXPECT_EQ(frage.ungeplant(), "") << "the maker's standard was taken for a double assignment";
+    ASSERT_EQ(gesehen.size(), 2u);
+    for (const Gesehen& g : gesehen) {
+        SCOPED_TRACE("enable " + std::to_string(g.wahl) + " chosen");
+        EXPECT_EQ(g.gezeigt, g.wahl) << "the window went back to another enable";
+        EXPECT_EQ(g.programm, g.wahl);
+        EXPECT_EQ(g.knopfBedienbar, g.wahl == kProfile);
+    }
+    ASSERT_EQ(iGetIntParamValue(kParFreigabe, 0, 0), kProfile);
+
+    // Manual operation's enable on the first selection input, confirmed.
+    ASSERT_NE(iGetIntParamValue(kParHandEingang, 0, 0), kDigInp6);
+    frage.antworte("Yes");
+    block_steps::imBlockFenster(kp::HB, {block_steps::waehle(kParHandEingang, kDigInp6, [] {
+                                             return iGetIntParamValue(kParHandEingang, 0, 0) == kDigInp6;
+                                         })});
+    EXPECT_TRUE(frage.geplanteBeantwortet()) << "no question when a second function took a selection input";
+    EXPECT_EQ(frage.ungeplant(), "");
+    ASSERT_EQ(iGetIntParamValue(kParHandEingang, 0, 0), kDigInp6);
+    const std::map<int, Gezeigt> doppelt = zeige({wahl[0], kParHandEingang});
+    ASSERT_EQ(doppelt.size(), 2u);
+    for (const auto& [nr, g] : doppelt) {
+        SCOPED_TRACE("parameter " + std::to_string(nr));
+        EXPECT_EQ(g.liste, standard.at(wahl[0]).liste);
+        EXPECT_EQ(g.feld, g.liste);
+        EXPECT_TRUE(g.listeDoppelt) << "the allocation list does not mark the input taken twice";
+        EXPECT_TRUE(g.feldDoppelt) << "the main panel does not mark the input taken twice";
+    }
+    EXPECT_EQ(texte(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Module, MakersStandardOfAController, testing::Values(Modul{Family::ZT4, 2, 3}),
+                         roads_test::modulName);
 
 INSTANTIATE_TEST_SUITE_P(Module, FixedSetPointsWindow, testing::Values(Modul{Family::ZT4, 2, 3}), roads_test::modulName);
 

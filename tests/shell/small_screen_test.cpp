@@ -1,8 +1,9 @@
 // The program as main starts it on a module, on a 1024×768 screen: the
 // windows a service engineer opens from the main panel and the menus (the
-// controller's block, the filter, the general errors, the fieldbus
-// parameters) open wholly on the screen, at the lower left of the main window,
-// and no button of theirs lies on a text.
+// controller's block, the fixed set-points block, the filter, the general
+// errors, the fieldbus parameters) open wholly on the screen, at the lower
+// left of the main window, no button of theirs lies on a text, and the fixed
+// set-points window's lists show each choice whole.
 #include <QAbstractButton>
 #include <QTest>
 
@@ -34,6 +35,7 @@ struct Gesehen {
     std::string titel;
     QRect rahmen;                 // the window with its frame, on the screen
     std::vector<std::string> fehler;  // buttons that lie on a text
+    std::vector<std::string> listen;  // choices a list cuts
 };
 
 Gesehen ansehen(int panel) {
@@ -44,6 +46,7 @@ Gesehen ansehen(int panel) {
     g.titel = uiGetPanelTitle(panel);
     g.rahmen = w->frameGeometry();
     g.fehler = window_texts::knoepfeAufTexten(w);
+    g.listen = window_texts::abgeschnitteneListen(w);
     return g;
 }
 
@@ -137,6 +140,18 @@ protected:
                     QTest::mouseClick(block, Qt::LeftButton, Qt::NoModifier, block->rect().center());
                 },
                 bilder ? "controller" : nullptr));
+        }
+        {
+            SCOPED_TRACE("the fixed set-points block");
+            const Gesehen g = parameterFenster(
+                [] {
+                    auto* block = qobject_cast<QAbstractButton*>(uiControlWidget(iGetKanalPage(0), kp::FS));
+                    ASSERT_NE(block, nullptr);
+                    QTest::mouseClick(block, Qt::LeftButton, Qt::NoModifier, block->rect().center());
+                },
+                bilder ? "fixed_set_points" : nullptr);
+            pruefen(g);
+            for (const std::string& f : g.listen) ADD_FAILURE() << "cut: " << f;
         }
         {
             SCOPED_TRACE("Configuration > Filter for analog inputs");

@@ -233,8 +233,7 @@ INSTANTIATE_TEST_SUITE_P(Module, FirstGenerationConfiguration, testing::Values(M
 constexpr int kKanalFreigabe = 402, kRampenFreigabe = 702;
 constexpr int kFreigabeModus = 401, kRampenModus = 701;
 constexpr int kExternInvertiert = 3;
-constexpr int kFestFreigabe = 601, kFestWahl1 = 602, kFestWahl3 = 604, kProfilSteuerung1 = 628, kProfilSteuerung3 = 630;
-constexpr int kFestwerteGewaehlt = 1;
+constexpr int kProfilSteuerung1 = 628, kProfilSteuerung3 = 630;
 
 // One row of the allocation list's digital inputs: channel, function, input.
 struct Zeile {
@@ -277,14 +276,10 @@ protected:
     }
 
     // Whether the lists leave a function's input out although the main panel
-    // shows it: the fixed values' selection inputs while the fixed values are
-    // not chosen by them (the profiles or teach-in use them otherwise), and
-    // the profile control's inputs, which the maker's standard shares with
-    // manual operation.
-    static bool nurImHauptfenster(int param, int kanal) {
-        return (param >= kFestWahl1 && param <= kFestWahl3 &&
-                iGetIntParamValue(kFestFreigabe, kanal, 0) != kFestwerteGewaehlt) ||
-               (param >= kProfilSteuerung1 && param <= kProfilSteuerung3);
+    // shows it: the profile control's inputs, which the maker's standard
+    // shares with manual operation.
+    static bool nurImHauptfenster(int param) {
+        return param >= kProfilSteuerung1 && param <= kProfilSteuerung3;
     }
 
     // Each row beside the field of its function on the channel's page: a
@@ -324,7 +319,7 @@ protected:
                                  std::count_if(eintraege.begin(), eintraege.end(), [&e](const CheckListEntry& x) {
                                      return x.param != 0 && x.control == e->control;
                                  }) > 1;
-            if (nurImHauptfenster(e->param, kanal)) {
+            if (nurImHauptfenster(e->param)) {
                 EXPECT_EQ(z.eingang, nichtBenutzt()) << "the list counts an input that takes no part in its test";
                 continue;
             }
@@ -388,7 +383,8 @@ protected:
 // driver, as the main panel does, in each of the three languages. Then an
 // enhanced controller, whose standard chooses its profiles by three inputs and
 // gives the profile control the inputs of manual operation: the list names
-// manual operation's inputs, and the maker's standard takes no input twice.
+// the profiles' selection inputs and manual operation's inputs, and the
+// maker's standard takes no input twice.
 TEST_P(AllocationListOfANewSet, TheMakersStandardIsWhatTheMainPanelShows) {
     modul();
     ASSERT_NO_FATAL_FAILURE(starte());
@@ -419,7 +415,10 @@ TEST_P(AllocationListOfANewSet, TheMakersStandardIsWhatTheMainPanelShows) {
     EXPECT_THAT(vergleicheMitHauptfenster(digitalEingaenge()),
                 testing::IsSupersetOf({std::string(" Forward (Manual operation)"),
                                        std::string(" Backward (Manual operation)"),
-                                       std::string(" Fast speed (Manual operation)")}));
+                                       std::string(" Fast speed (Manual operation)"),
+                                       std::string(" Selection 1 (Command value fixed)"),
+                                       std::string(" Selection 2 (Command value fixed)"),
+                                       std::string(" Selection 3 (Command value fixed)")}));
     for (int kanal = 0; kanal < cGetAnzAktKanaele(); ++kanal)
         for (const CheckListEntry& e : psGetCheckListe(CHECK_DIG_EIN, kanal))
             EXPECT_EQ(e.dbl, 0) << "channel " << kanal + 1 << ": " << e.name << " marked as taken twice";

@@ -1,10 +1,13 @@
 #pragma once
 // What a user reads in a window: texts cut by their control or by the window's
-// edge, and buttons that lie on a text. Each finding is a line that names the
+// edge, choices a list's field cuts, and buttons that lie on a text. Each finding is a line that names the
 // text and where it lies, for a failure message.
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QWidget>
 
 #include <string>
@@ -48,6 +51,26 @@ inline std::vector<std::string> abgeschnitteneTexte(QWidget* fenster) {
         if (noetig.width() > b->width() || noetig.height() > b->height() || !innen.contains(feld))
             fehler.push_back("\"" + b->text().toStdString() + "\" needs " + std::to_string(noetig.width()) + "x" +
                              std::to_string(noetig.height()) + ", shown in " + wo(feld & innen));
+    }
+    return fehler;
+}
+
+// Lists (combo boxes) whose field does not show one of their choices whole.
+inline std::vector<std::string> abgeschnitteneListen(QWidget* fenster) {
+    std::vector<std::string> fehler;
+    for (QComboBox* c : fenster->findChildren<QComboBox*>()) {
+        if (!c->isVisibleTo(fenster)) continue;
+        QStyleOptionComboBox o;
+        o.initFrom(c);
+        o.editable = c->isEditable();
+        const QRect feld = c->style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, c);
+        for (int k = 0; k < c->count(); ++k) {
+            const int noetig = QFontMetrics(c->font()).horizontalAdvance(c->itemText(k));
+            if (noetig > feld.width())
+                fehler.push_back("\"" + c->itemText(k).toStdString() + "\" needs " + std::to_string(noetig) +
+                                 " wide, shown in " + std::to_string(feld.width()) + " at " +
+                                 wo(imFenster(c, fenster)));
+        }
     }
     return fehler;
 }

@@ -17,6 +17,11 @@
 // line to add is printed too (the steering controller's, which has no USB
 // link, with its path alone). An argument it cannot read ends it with the
 // usage line and exit code 2.
+//
+// Enter on its standard input (or the signal SIGUSR1) switches the module off
+// and on, as the program asks for a firmware download: its bootloader then
+// waits for the download, and once it has taken a whole firmware the module
+// runs it. Both steps are told on the standard output.
 #include "sim/sim_module.h"
 #include "sim/sim_ports.h"
 
@@ -26,14 +31,18 @@
 #include <cstdlib>
 #include <cstdio>
 #include <cstring>
+#include <poll.h>
 #include <strings.h>
+#include <unistd.h>
 #include <string>
 #include <thread>
 #include <vector>
 
 namespace {
 volatile std::sig_atomic_t g_stop = 0;
+volatile std::sig_atomic_t g_ausUndEin = 0;
 void onSignal(int) { g_stop = 1; }
+void onAusUndEin(int) { g_ausUndEin = 1; }
 
 const char* const kUsage =
     "usage: orva-sim [ZT4|RLQ|HX5|GN6|BZF|QRN] [1|2] [--card 0..3] [--bus B|C|D|E] [--pace] [--wire-log FILE]\n";
@@ -110,6 +119,48 @@ void busBeispiel(orva_sim::SimModule& sim, char bus) {
                              {"3", "Actual value", "%", "2", "0.01"}});
     sim.setBusLiveValues({0x0403, 0x0027, 5000, 4987});
 }
+// Waits up to the pause for a line on the standard input: true when Enter was
+// pressed there. A standard input that ends (a closed pipe, /dev/null, a
+// terminal the process runs in the background of) is no longer watched.
+bool enterGedrueckt(bool& eingabeOffen, std::chrono::milliseconds pause) {
+    if (!eingabeOffen) {
+        std::this_thread::sleep_for(pause);
+        return false;
+    }
+    pollfd p{STDIN_FILENO, POLLIN, 0};
+    if (::poll(&p, 1, static_cast<int>(pause.count())) <= 0) return false;
+    char buf[256];
+    const ssize_t n = ::read(STDIN_FILENO, buf, sizeof buf);
+    if (n <= 0) {
+        if (n == 0 || (errno != EINTR && errno != EAGAIN)) eingabeOffen = false;
+        return false;
+    }
+    return std::memchr(buf, '\n', static_cast<std::size_t>(n)) != nullptr;
+}
+
+// Tells on the standard output what a user switching the module off and on
+// waits for: the bootloader, then the new firmware running.
+class DownloadBericht {
+public:
+    void ausUndEin(orva_sim::SimModule& sim) {
+        sim.powerCycle();
+        imBootloader_ = true;
+        std::printf("switched off and on: the bootloader waits for a firmware download\n");
+        std::fflush(stdout);
+    }
+    void nachsehen(const orva_sim::SimModule& sim) {
+        if (!imBootloader_ || sim.inBootloader()) return;
+        imBootloader_ = false;
+        if (!sim.firmwareAccepted()) return;
+        std::printf("firmware taken (%zu bytes): the module runs it, firmware version %s\n", sim.firmware().size(),
+                    sim.profile().firmwareVersion.c_str());
+        std::fflush(stdout);
+    }
+
+private:
+    bool imBootloader_ = false;
+};
+
 // Appends the bytes logged since the last call to the wire-log file.
 void schreibeDrahtLog(orva_sim::SimModule& sim, std::FILE* f) {
     if (!f) return;
@@ -131,6 +182,10 @@ int main(int argc, char** argv) {
     // Ready to be stopped before anyone learns the port.
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);
+    std::signal(SIGUSR1, onAusUndEin);
+    // Started in the background of a terminal, a read of the terminal fails
+    // rather than stopping the module.
+    std::signal(SIGTTIN, SIG_IGN);
     auto profile = orva_sim::makeProfile(o.family, o.generation, o.card);
     if (o.bus && profile.configuration.size() > kBusStelle) profile.configuration[kBusStelle] = o.bus;
     std::FILE* drahtLog = nullptr;
@@ -155,9 +210,17 @@ int main(int argc, char** argv) {
     // program's device overview.
     std::printf("# %s, generation %d; ports.txt line: %s\n", p.deviceType.c_str(), p.generation,
                 orva_sim::portsLine(sim, true).c_str());
+    std::printf("# Enter here switches the module off and on (for a firmware download); Ctrl+C ends it\n");
     std::fflush(stdout);
+    bool eingabeOffen = true;
+    DownloadBericht bericht;
     while (!g_stop) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        const bool enter = enterGedrueckt(eingabeOffen, std::chrono::milliseconds(100));
+        if (enter || g_ausUndEin) {
+            g_ausUndEin = 0;
+            bericht.ausUndEin(sim);
+        }
+        bericht.nachsehen(sim);
         schreibeDrahtLog(sim, drahtLog);
     }
     sim.stop();

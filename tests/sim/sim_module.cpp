@@ -178,6 +178,27 @@ std::vector<std::uint8_t> WireValue::bytes() const {
     return b;
 }
 
+std::string firmwareVersionIn(const std::map<std::uint32_t, std::uint8_t>& image) {
+    // The image's bytes in address order, a gap between them as a NUL.
+    std::string bytes;
+    std::optional<std::uint32_t> next;
+    for (const auto& [address, b] : image) {
+        if (next && *next != address) bytes.push_back('\0');
+        bytes.push_back(static_cast<char>(b));
+        next = address + 1;
+    }
+    const std::string mark = kFirmwareVersionMark;
+    const auto at = bytes.find(mark);
+    if (at == std::string::npos) return {};
+    std::string version;
+    for (std::size_t i = at + mark.size(); i < bytes.size() && version.size() < kFirmwareVersionMax; ++i) {
+        const unsigned char c = static_cast<unsigned char>(bytes[i]);
+        if (!std::isalnum(c) && c != '.' && c != '-' && c != '_') break;
+        version.push_back(static_cast<char>(c));
+    }
+    return version;
+}
+
 Profile makeProfile(Family family, int generation, int cardType) {
     Profile p;
     int f = static_cast<int>(family);
@@ -1481,12 +1502,24 @@ struct SimModule::Impl {
         {
             std::lock_guard lock(mutex);
             ok = qvlhex::frameCheck(f.data() + 1, 8) == f.back() && le(f, 1, 4) == bootCount && le(f, 5, 4) == bootSum;
-            if (ok) {
-                accepted = true;
-                bootloader = false;  // the new firmware starts
-            }
+            if (ok) neueFirmwareStarten();
         }
         emit({Bytes{ok ? ACK : NAK}, 0, false});
+    }
+
+    // The module restarts with the firmware it took (mutex held): it begins
+    // afresh on its line and reports the version its image carries behind the
+    // mark, in its identity, in its stored set and in its factory set. An image
+    // without the mark leaves the version as it was.
+    void neueFirmwareStarten() {
+        accepted = true;
+        bootloader = false;
+        resetParsers = true;
+        const std::string version = firmwareVersionIn(image);
+        if (version.empty()) return;
+        profile.firmwareVersion = version;
+        for (auto* s : {&v2store, &v2saved, &v2factory}) (*s)[{51, 2, 0}] = WireValue::txt(version);
+        for (auto* s : {&v1store, &v1saved, &v1factory}) (*s)[{185, 34, 0}] = version;
     }
 
     // ---- the line --------------------------------------------------------------------

@@ -70,6 +70,14 @@ struct Profile {
 // (digit + '0'), least significant first.
 std::string compressedNumber(std::int32_t value);
 
+// A firmware image names its version with this mark in its bytes, followed by
+// the version (letters, digits, '.', '-' and '_', at most kFirmwareVersionMax
+// of them): "VERSION=1.1". The module reports it once it runs that firmware.
+inline constexpr const char* kFirmwareVersionMark = "VERSION=";
+inline constexpr std::size_t kFirmwareVersionMax = 16;
+// The version an image names, or an empty text when it names none.
+std::string firmwareVersionIn(const std::map<std::uint32_t, std::uint8_t>& image);
+
 // A plausible module of a family: names, versions and configuration string
 // from the program's device tables, the family's USB ids.
 Profile makeProfile(Family family, int generation, int cardType = 1);
@@ -336,6 +344,9 @@ public:
 
     // Firmware download: switching the module off and on starts its
     // bootloader, which listens for the wake byte (src/qvllib/download.md).
+    // Once it has taken a whole firmware it restarts with it: it answers at
+    // its line speed again, and its firmware version (identity position 2,
+    // and in profile()) is the one the image names (firmwareVersionIn).
     void powerCycle();
     bool inBootloader() const;
     bool firmwareAccepted() const;

@@ -39,8 +39,7 @@ TEST_P(FirmwareDownloadRoad, TheSampleFirmwareGoesThroughAndTheModuleRunsIt) {
         QWidget* eingabe = uiControlWidget(p, P_KENNW_KENNWORT);
         eingabe->setFocus();
         QTest::keyClicks(eingabe, "Service-ORVA");
-        QWidget* ok = uiControlWidget(p, P_KENNW_OK_TASTE);
-        QTest::mouseClick(ok, Qt::LeftButton, Qt::NoModifier, ok->rect().center());
+        QTest::keyClick(eingabe, Qt::Key_Return);
     });
     orva_test::whenOpen(iGetDownloadWartePanel, [this](int) { sim_->powerCycle(); });
     vMeldungScript({MELDUNG_PRESS_1, MELDUNG_PRESS_1, MELDUNG_PRESS_1});

@@ -134,10 +134,8 @@ AufzKanalText aufzKanalText(const AufzTypen& table, int k) {
         t.einheit = einheit;
     } else {
         t.skala = std::string("[").append(fest6(skal)) + "/Div]";
-        // Only a digital signal counts 0 and 1; a number without unit (a
-        // command value from the fieldbus) shows none.
-        if (zeileGueltig(row) && table[static_cast<std::size_t>(row)][AUFZ_TYP_ART] == kAufzArtDigital)
-            t.einheit = "[0/1]";
+        // A signal without unit is counted: "[0/1]".
+        t.einheit = "[0/1]";
     }
     return t;
 }

@@ -604,12 +604,12 @@ TEST_P(RecorderProgramBus, TheSignalListNamesEverySignalInEachLanguage) {
     }
 }
 
-// A command value that comes from the fieldbus is a number without unit: it
-// is shown without one, where a digital input counts 0 and 1; and beside each
+// A signal without unit, a command value from the fieldbus as a digital
+// input, is labelled as counted, "[0/1]"; and beside each
 // channel's box stands what a division is worth, with six decimals, a
 // solenoid current's in its unit, once the signal is chosen and after an
 // auto-scale too; the hidden description the export reads ends in the same.
-TEST_P(RecorderProgramBus, AValueWithoutUnitShowsNoneAndEveryChannelItsScalePerDivision) {
+TEST_P(RecorderProgramBus, AValueWithoutUnitCountsAndEveryChannelShowsItsScalePerDivision) {
     modul();
     ASSERT_NO_FATAL_FAILURE(programmStarten());
     ASSERT_EQ(cGetKomFlag(), 1) << texte();
@@ -646,8 +646,8 @@ TEST_P(RecorderProgramBus, AValueWithoutUnitShowsNoneAndEveryChannelItsScalePerD
         }, ruhig);
         QTest::mouseClick(uiControlWidget(q, SIGAUFZ_SIGZUORD), Qt::LeftButton);
     });
-    EXPECT_EQ(wertVorher, "Inp ComVal (1)");
-    EXPECT_EQ(wert0, "Inp ComVal (1)");
+    EXPECT_EQ(wertVorher, "Inp ComVal (1) [0/1]");
+    EXPECT_EQ(wert0, "Inp ComVal (1) [0/1]");
     EXPECT_EQ(wert1, "DigInp (1) [0/1]");
     EXPECT_EQ(wert2, "FbkVal SolCur 1 (1) [mA]");
     EXPECT_TRUE(skala0Sichtbar);
@@ -664,7 +664,7 @@ TEST_P(RecorderProgramBus, AValueWithoutUnitShowsNoneAndEveryChannelItsScalePerD
     }
     const auto z = zeilenVon(lies(datei));
     ASSERT_GT(z.size(), 6u) << texte();
-    EXPECT_EQ(z[5].substr(0, z[5].find('\t', z[5].find('\t') + 1)), "Time [s]\tInp ComVal (1)");
+    EXPECT_EQ(z[5].substr(0, z[5].find('\t', z[5].find('\t') + 1)), "Time [s]\tInp ComVal (1) [0/1]");
     EXPECT_NE(z[5].find("\tDigInp (1) [0/1]"), std::string::npos) << z[5];
 }
 

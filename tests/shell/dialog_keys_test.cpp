@@ -56,6 +56,17 @@ int obenAusser(int ausser) {
     return t > 0 && t != ausser && t != iGetMainPanelHandle() ? t : 0;
 }
 
+// The two ways a user closes a window without a button: Escape once, and
+// the close box.
+struct ZuWeg {
+    const char* name;
+    void (*zu)(int panel);
+};
+const ZuWeg kZuWege[] = {
+    {"Escape", [](int p) { taste(p, Qt::Key_Escape); }},
+    {"close box", [](int p) { uiPanelWidget(p)->close(); }},
+};
+
 class DialogKeys : public ProgrammStart {
 protected:
     void TearDown() override {
@@ -73,14 +84,7 @@ TEST_P(DialogKeys, ActivateOnLineTakesEscapeAndTheCloseBoxAsCancel) {
     ASSERT_EQ(cGetKomFlag(), 1) << roads_test::texte();
     ASSERT_NO_FATAL_FAILURE(offLine());
     roads_test::texte();
-    const struct {
-        const char* name;
-        std::function<void(int)> zu;
-    } wege[] = {
-        {"Escape", [](int p) { taste(p, Qt::Key_Escape); }},
-        {"close box", [](int p) { uiPanelWidget(p)->close(); }},
-    };
-    for (const auto& w : wege) {
+    for (const auto& w : kZuWege) {
         SCOPED_TRACE(w.name);
         const auto satz = roads_test::datensatz();
         const std::string titel = uiGetPanelTitle(iGetMainPanelHandle());
@@ -119,14 +123,7 @@ TEST_P(DialogKeys, TheProgressWindowTakesEscapeAndTheCloseBoxAsCancel) {
     ASSERT_NO_FATAL_FAILURE(offLine());
     roads_test::texte();
     sim_->dropLink();
-    const struct {
-        const char* name;
-        std::function<void(int)> zu;
-    } wege[] = {
-        {"Escape", [](int p) { taste(p, Qt::Key_Escape); }},
-        {"close box", [](int p) { uiPanelWidget(p)->close(); }},
-    };
-    for (const auto& w : wege) {
+    for (const auto& w : kZuWege) {
         SCOPED_TRACE(w.name);
         const auto satz = roads_test::datensatz();
         const int familie = iGetDevice();

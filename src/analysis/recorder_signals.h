@@ -42,8 +42,8 @@ std::string sAufzIndexText(int index);
 // has one), the scale text "[s unit/Div]" ("[s/Div]" without unit, s with six
 // decimals: "[0.500000 mm/Div]") of the description the export reads and
 // beside the channel's box, and the unit text "[unit]": "[0/1]" for a
-// digital input, output or internal signal, none for a value that has no
-// unit (a command value from the fieldbus).
+// signal without unit (a digital input, output or internal signal, a command
+// value from the fieldbus).
 struct AufzKanalText {
     std::string name;
     std::string skala;

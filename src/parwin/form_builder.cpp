@@ -87,11 +87,11 @@ void addItems(int panel, int ctl, const sParArray& d) {
 
 // The width the rings of the descriptor need to show each of their choices
 // whole; 0 for any other control.
-int ringWidth(const sParArray& d) {
+int ringWidth(const sParArray& d, double zoom = 1.0) {
     if (d.iCtrlStyle != CTRL_STYLE_RING) return 0;
     int w = 0;
     for (int k = 0; k < d.iAnzAuswahl && k < kParChoices; ++k)
-        w = std::max(w, uiGetRingWidthFor(d.acAuswahlText[static_cast<std::size_t>(k)]));
+        w = std::max(w, uiGetRingWidthFor(d.acAuswahlText[static_cast<std::size_t>(k)], zoom));
     return w;
 }
 
@@ -278,7 +278,7 @@ int iGetCtrlNameLen(const std::string& text, int /*font*/, int minimum) {
     return std::max(width, minimum);
 }
 
-int iRingBreite(const sParArray& d, int minimum) { return std::max(minimum, ringWidth(d)); }
+int iRingBreite(const sParArray& d, int minimum, double zoom) { return std::max(minimum, ringWidth(d, zoom)); }
 
 int iCreatePanel(ParArray& array, int n, sPnlArray& pnl, int helpContext) {
     FormState& s = st();

@@ -69,8 +69,9 @@ int iGetMainPanelHandle();
 // holds a line break) plus the label margin; at least `minimum`.
 int iGetCtrlNameLen(const std::string& text, int font, int minimum);
 // The width of a ring that shows each of the descriptor's choices whole, at
-// least `minimum` (any other control: `minimum`).
-int iRingBreite(const sParArray& d, int minimum);
+// least `minimum` (any other control: `minimum`). With a zoom below 1 they
+// stay whole also once the window is scaled down to it to fit a small screen.
+int iRingBreite(const sParArray& d, int minimum, double zoom = 1.0);
 
 // A text line under the form, 20 from the left and 65 above the bottom (55
 // with tab pages). Returns its id.

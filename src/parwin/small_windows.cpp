@@ -104,10 +104,7 @@ void ringBreite(ParamFenster& f, int nr, int minimum)
     const int i = f.iDeskriptor(nr);
     if (i < 0) return;
     const sParArray& d = f.array[static_cast<std::size_t>(i)];
-    int w = iRingBreite(d, minimum);
-    for (int k = 0; k < std::clamp(d.iAnzAuswahl, 0, kParChoices); ++k)
-        w = std::max(w, uiGetRingWidthFor(d.acAuswahlText[static_cast<std::size_t>(k)], kUiMinZoom));
-    uiSetGeometry(d.iPanel, d.iCtrl, -1, -1, -1, w);
+    uiSetGeometry(d.iPanel, d.iCtrl, -1, -1, -1, iRingBreite(d, minimum, kUiMinZoom));
 }
 
 ParamFensterArt klein(const char* key, int kapazitaet, int hilfe, const char* name)

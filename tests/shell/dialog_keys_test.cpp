@@ -220,7 +220,8 @@ TEST_P(DialogKeys, ThePasswordBoxTakesReturnAsOk) {
 
 // The service key on "Activate On Line" asks for the service password;
 // with it taken, a send offers the hidden parameters before it sends. On a
-// module with HART the choice is there to make.
+// module with HART the choice is there to make: ticked, the HART tag edited
+// in the set reaches the module and comes back with the next read.
 class HiddenSend : public DialogKeys {};
 
 TEST_P(HiddenSend, TheServiceKeyOnTheOnLineChoiceOpensTheHiddenParameters) {
@@ -229,6 +230,14 @@ TEST_P(HiddenSend, TheServiceKeyOnTheOnLineChoiceOpensTheHiddenParameters) {
     ASSERT_NO_FATAL_FAILURE(offLine());
     vPasswortErfolg();
     roads_test::texte();
+    constexpr int kHartTag = 33005;
+    const auto tag = [] {
+        std::string t;
+        cGetParamValue(kHartTag, 0, &t, nullptr, nullptr);
+        return t;
+    };
+    ASSERT_NE(tag(), "TAG82");
+    cSetParamValue(kHartTag, 0, "TAG82", 0, 0.0);
     bool kennwortGefragt = false;
     bool versteckteGezeigt = false;
     bool abgebrochen = false;
@@ -250,7 +259,10 @@ TEST_P(HiddenSend, TheServiceKeyOnTheOnLineChoiceOpensTheHiddenParameters) {
     orva_test::whenOpen(iGetHiddenSendPanel, [&](int h) {
         versteckteGezeigt = true;
         EXPECT_FALSE(uiGetDimmed(h, SEND_HID_P_WAHL_HART)) << "a module with HART offers its parameters";
-        orva_test::press(h, SEND_HID_P_ABBR_TASTE);
+        QWidget* hart = uiControlWidget(h, SEND_HID_P_WAHL_HART);
+        QTest::mouseClick(hart, Qt::LeftButton, Qt::NoModifier, QPoint(8, hart->height() / 2));
+        QWidget* ok = uiControlWidget(h, SEND_HID_P_OK_TASTE);
+        QTest::mouseClick(ok, Qt::LeftButton, Qt::NoModifier, ok->rect().center());
     });
     // The confirmation, the note on the solenoid outputs and what the send's end tells.
     vMeldungScript({MELDUNG_PRESS_1, MELDUNG_PRESS_1, MELDUNG_PRESS_1, MELDUNG_PRESS_1});
@@ -264,6 +276,11 @@ TEST_P(HiddenSend, TheServiceKeyOnTheOnLineChoiceOpensTheHiddenParameters) {
     EXPECT_TRUE(versteckteGezeigt) << "the send offered no hidden parameters";
     EXPECT_NE(roads_test::texte().find("Do you really want to reprogram"), std::string::npos);
     EXPECT_EQ(iGetOrvaError(), 0);
+    // Off-line the tag is changed again; the read brings the module's back.
+    ASSERT_NO_FATAL_FAILURE(offLine());
+    cSetParamValue(kHartTag, 0, "OTHER", 0, 0.0);
+    ASSERT_NO_FATAL_FAILURE(onLineMitLesen());
+    EXPECT_EQ(tag(), "TAG82") << "the HART tag did not reach the module";
     EXPECT_FALSE(uiGetCloseFlag()) << "a window waited for the watchdog";
 }
 
@@ -334,7 +351,8 @@ TEST_P(NewSetKeys, TheStandardInputsQuestionTakesReturnOnTheFocusedButton) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Module, DialogKeys, testing::Values(Modul{Family::ZT4, 2, 1}), roads_test::modulName);
-INSTANTIATE_TEST_SUITE_P(Module, HiddenSend, testing::Values(Modul{Family::ZT4, 2, 3, 'E'}), roads_test::modulName);
+INSTANTIATE_TEST_SUITE_P(Module, HiddenSend, testing::Values(Modul{Family::ZT4, 2, 3, 'E'}, Modul{Family::HX5, 1, 2, 'E'}),
+                         roads_test::modulName);
 INSTANTIATE_TEST_SUITE_P(Module, NewSetKeys, testing::Values(Modul{Family::ZT4, 2, 1}), roads_test::modulName);
 
 }  // namespace

@@ -157,6 +157,9 @@ AntwortSchluessel schluesselVon(const QvlV2Telegram& t) {
             static_cast<std::uint8_t>(t.aucByte[4] & 0x0F)};
 }
 
+// Late replies dropped ahead of one request's own at most.
+constexpr int kHoechstensVerspaetet = 16;
+
 // The request whose reply did not come in time: it may still arrive, after
 // the input was flushed for the next request.
 std::optional<AntwortSchluessel>& ausstehend() {
@@ -228,17 +231,24 @@ int iTransmitTelegram(const QvlV2Telegram& request, QvlV2Telegram& reply, int& r
     if (w != request.iLaenge) return w < 0 ? w : QVL_ERR_WRITE_TIMEOUT;
     const AntwortSchluessel jetzt = schluesselVon(request);
     int r = leseTelegramm(reply, replyLength);
-    // The reply of an earlier request that came too late is not this one's:
-    // dropped once, this request's own reply follows it.
-    if (r == 0 && istVerspaetet(reply, jetzt)) {
-        ausstehend().reset();
+    // The replies of an earlier request that came too late are not this
+    // one's: a request sent again after its time-out may be answered once per
+    // send, so every one of them is dropped; this request's own reply follows.
+    // A line that brings nothing else ends as a failure, not an endless wait.
+    for (int verworfen = 0; r == 0 && istVerspaetet(reply, jetzt); ++verworfen) {
+        if (verworfen == kHoechstensVerspaetet) {
+            r = QVL_ERR_READ;
+            break;
+        }
         r = leseTelegramm(reply, replyLength);
     }
+    // A request sent again keeps its key: the replies to its other sends may
+    // still come when the next request waits.
+    if (r == 0 && ausstehend() && !(*ausstehend() == jetzt)) ausstehend().reset();
     if (r != 0) {
         ausstehend() = jetzt;
         return r;
     }
-    if (ausstehend() && !(*ausstehend() == jetzt)) ausstehend().reset();
     return 0;
 }
 

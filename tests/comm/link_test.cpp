@@ -427,6 +427,24 @@ TEST_P(V2Link, ALateReplyIsNotTakenForTheNextRequestsReply) {
     EXPECT_EQ(v.iWert, 777);
 }
 
+// A request sent again after each time-out is answered once per send: all
+// those replies come while the next request waits, and none of them is taken
+// for its reply.
+TEST_P(V2Link, EveryLateReplyOfARequestSentAgainIsDropped) {
+    sim_->setV2(4, 7, 0, WireValue::u16(777));
+    sim_->setV2(4, 8, 0, WireValue::u16(888));
+    sim_->injectFault({FaultKind::LateReply, 0, 3, 400});
+    qvlSetTimeout(100, 100);
+    QvlV2Wert w;
+    for (int send = 0; send < 3; ++send) exchange(req(7, 0x10, 4), w);
+    qvlSetTimeout(5000, 100);
+    QvlV2Wert v;
+    v.iWert = -5;
+    EXPECT_EQ(exchange(req(8, 0x10, 4), v), 0);
+    EXPECT_EQ(v.iWert, 888);
+    ASSERT_TRUE(sim_->settled());
+}
+
 INSTANTIATE_TEST_SUITE_P(Families, V2Link,
                          testing::Values(LinkFall{Family::ZT4, 2}, LinkFall{Family::RLQ, 2}), fallName);
 

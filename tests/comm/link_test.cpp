@@ -60,6 +60,7 @@ std::string fallName(const testing::TestParamInfo<LinkFall>& info) {
 // A module of the family and generation on a pty, the program on-line with it.
 class SimLink : public testing::Test {
 protected:
+    static constexpr int kGeduldMs = 5000;
     void open(Family family, int generation) {
         vResetOrvadefState();
         vSetDevice(static_cast<int>(family));
@@ -69,7 +70,9 @@ protected:
         sim_ = std::make_unique<SimModule>(orva_sim::makeProfile(family, generation));
         ASSERT_TRUE(sim_->start());
         ASSERT_EQ(qvlOpen(0, sim_->portPath(), 0), 0);
-        ASSERT_EQ(qvlSetTimeout(100, 100), 0);
+        // The module answers within its time-out however busy the machine
+        // is; a test of what a time-out does sets the short one itself.
+        ASSERT_EQ(qvlSetTimeout(kGeduldMs, 100), 0);
         // A new pseudo-terminal may get the number of one an earlier test's
         // module had: the first-generation link would take the new module for
         // that one and first close what it left open.
@@ -137,6 +140,7 @@ TEST_P(V1Link, ReadWithNumberListSkipsItems) {
 }
 
 TEST_P(V1Link, ControlCommandsAndTheirTimeouts) {
+    ASSERT_EQ(qvlSetTimeout(100, 100), 0);
     EXPECT_EQ(iSteuerBefehle(0xA8), 0);  // never echoed
     int a = 0, b = 0;
     vGetTimeout(a, b);
@@ -230,6 +234,7 @@ TEST_P(V1Link, InjectedFaultsFailWithinTimeoutsAndLeaveSlots) {
         ValueSlots slots;
         vWertLoeschen(slots, 1);
         slots.setText(1, "old");
+        qvlSetTimeout(100, 100);
         sim_->injectFault(f.fault);
         const auto t0 = Clock::now();
         EXPECT_EQ(iParaToPCBefehle(209, 32, 1, slots), f.result);
@@ -242,6 +247,7 @@ TEST_P(V1Link, InjectedFaultsFailWithinTimeoutsAndLeaveSlots) {
         sim_->clearFaults();
         if (sim_->dead()) sim_->revive();
         qvlReConnect(0);
+        qvlSetTimeout(kGeduldMs, 100);
         ASSERT_EQ(iSteuerBefehle(kV1Resync), 0);
         ASSERT_EQ(iParaToPCBefehle(209, 32, 1, slots), 0);
         EXPECT_EQ(slots.text(1), "4.25");
@@ -261,9 +267,11 @@ TEST_P(V1Link, WriteRepetitionsCountedPerCall) {
 
 TEST_P(V1Link, ErrorRoutineProbesTheModule) {
     EXPECT_EQ(iFehlerRoutine(0, 0), 0);
+    qvlSetTimeout(100, 100);
     sim_->injectFault({FaultKind::Silence, 0, -1});
     EXPECT_NE(iFehlerRoutine(0, 0), 0);
     sim_->clearFaults();
+    qvlSetTimeout(kGeduldMs, 100);
     EXPECT_EQ(iFehlerRoutine(0, 0), 0);
 }
 

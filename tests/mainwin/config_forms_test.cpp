@@ -77,8 +77,11 @@ TEST_F(ConfigForms, FilterWindowLinesTheTimeConstantsUpBesideTheirSwitches)
             const sParArray& z = f.array[static_cast<std::size_t>(f.iDeskriptor(10201 + 2 * paar))];
             int t = 0, l = 0, h = 0, w = 0;
             uiGetGeometry(s.iPanel, s.iCtrl, &t, &l, &h, &w);
-            EXPECT_EQ(w, 160);
+            // At least its usual width, wider where a choice needs it.
+            EXPECT_GE(w, 160);
+            const int rechtsSchalter = l + w;
             uiGetGeometry(z.iPanel, z.iCtrl, &t, &l, &h, &w);
+            EXPECT_GT(l, rechtsSchalter) << "pair " << paar;
             EXPECT_EQ(w, 70);
             if (linksZeit < 0) linksZeit = l;
             EXPECT_EQ(l, linksZeit) << "pair " << paar;

@@ -2,8 +2,8 @@
 // windows a service engineer opens from the main panel and the menus (the
 // controller's block, the fixed set-points block, the filter, the general
 // errors, the fieldbus parameters) open wholly on the screen, at the lower
-// left of the main window, no button of theirs lies on a text, and the fixed
-// set-points window's lists show each choice whole.
+// left of the main window, no button of theirs lies on a text, and their
+// lists show each choice whole.
 #include <QAbstractButton>
 #include <QTest>
 
@@ -65,7 +65,7 @@ protected:
     static QRect hauptfenster() { return uiPanelWidget(iGetMainPanelHandle())->frameGeometry(); }
 
     // The window on the screen, at the lower left of the main window (within
-    // it when it is no taller), with no button on a text.
+    // it when it is no taller), with no button on a text and no choice cut.
     void pruefen(const Gesehen& g) {
         ASSERT_TRUE(g.offen);
         SCOPED_TRACE(g.titel + " at " + wo(g.rahmen));
@@ -79,6 +79,7 @@ protected:
         }
         EXPECT_LE(g.rahmen.left(), h.left() + h.width() / 4) << "main window at " << wo(h);
         for (const std::string& f : g.fehler) ADD_FAILURE() << f;
+        for (const std::string& f : g.listen) ADD_FAILURE() << "cut: " << f;
     }
 
     // A window of the parameter-window loop, opened by `oeffnen`, looked at
@@ -151,7 +152,6 @@ protected:
                 },
                 bilder ? "fixed_set_points" : nullptr);
             pruefen(g);
-            for (const std::string& f : g.listen) ADD_FAILURE() << "cut: " << f;
         }
         {
             SCOPED_TRACE("Configuration > Filter for analog inputs");

@@ -445,6 +445,30 @@ class Program:
         if self.args.verbose:
             print(f"  {text}", flush=True)
 
+    def title_of(self, xid):
+        b = self.find(0, self.is_window(xid))
+        return b["head"][3] if b and len(b["head"]) > 3 else xid
+
+    def threads_waiting(self):
+        """Each thread of the program with its state (and the kernel function it waits in, where shown)."""
+        task = f"/proc/{self.proc.pid}/task"
+        seen = []
+        try:
+            for tid in sorted(os.listdir(task), key=int):
+                try:
+                    with open(f"{task}/{tid}/comm") as f:
+                        name = f.read().strip()
+                    with open(f"{task}/{tid}/stat") as f:
+                        state = f.read().rsplit(")", 1)[-1].split()[0]
+                    with open(f"{task}/{tid}/wchan") as f:
+                        chan = f.read().strip()
+                except (OSError, IndexError):
+                    continue
+                seen.append(f"{name} {state}" + (f" {chan}" if chan not in ("", "0") else ""))
+        except OSError:
+            return "unknown"
+        return ", ".join(seen) or "unknown"
+
 
 # ---------------------------------------------------------------------- steps
 
@@ -1065,12 +1089,24 @@ class Driver:
             if p.proc.poll() is None:
                 raise
         # The exit's leak check and the ends of its threads take what the
-        # machine needs; only one that never ends reaches the limit.
+        # machine needs; only one that never ends reaches the limit. A
+        # question of the exit that a busy machine showed only after the
+        # look above is answered as it comes.
         start = time.monotonic()
         while p.proc.poll() is None:
+            p.poll()
+            if [x for x in p.shown if x != self.main]:
+                try:
+                    self.answer("the exit", choose)
+                except Failure:
+                    if p.proc.poll() is None:
+                        raise
             if time.monotonic() - start > PATIENCE:
+                shown = ", ".join(f"'{p.title_of(x)}'" for x in p.shown) or "none"
+                threads = p.threads_waiting()
                 p.proc.kill()
-                raise Failure(f"the program did not end within {PATIENCE:.0f} s after the exit")
+                raise Failure(f"the program did not end within {PATIENCE:.0f} s after the exit "
+                              f"(windows shown: {shown}; its threads wait in: {threads})")
             time.sleep(0.1)
         if p.proc.returncode != 0:
             raise Failure(f"the program ended with code {p.proc.returncode}")

@@ -411,46 +411,42 @@ TEST_P(V2Link, InjectedFaultsEndWithTheirCodeAndLinkRecovers) {
 
 // A reply that comes after the program gave up on its request reaches the
 // line while the next request waits: it is not taken for that one's reply,
-// which follows it and is read.
+// which follows it and is read. A request sent again after each time-out is
+// answered once per send, and none of those replies is taken either.
 TEST_P(V2Link, ALateReplyIsNotTakenForTheNextRequestsReply) {
     sim_->setV2(4, 7, 0, WireValue::u16(777));
     sim_->setV2(4, 8, 0, WireValue::u16(888));
-    sim_->injectFault({FaultKind::LateReply, 0, 1, 250});
-    qvlSetTimeout(100, 100);
-    QvlV2Wert w;
-    EXPECT_EQ(exchange(req(7, 0x10, 4), w), -2013);
-    // The next request is on the line before the late reply comes.
-    qvlSetTimeout(2000, 100);
-    QvlV2Wert v;
-    v.iWert = -5;
-    EXPECT_EQ(exchange(req(8, 0x10, 4), v), 0);
-    EXPECT_EQ(v.iWert, 888);
+    const struct {
+        const char* name;
+        int sends;
+        int delayMs;
+    } faelle[] = {{"one late reply", 1, 250}, {"a request sent three times, each send answered late", 3, 400}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        sim_->injectFault({FaultKind::LateReply, 0, f.sends, f.delayMs});
+        qvlSetTimeout(100, 100);
+        QvlV2Wert w;
+        EXPECT_EQ(exchange(req(7, 0x10, 4), w), -2013);
+        for (int send = 1; send < f.sends; ++send) exchange(req(7, 0x10, 4), w);
+        // The next request is on the line before the late replies come.
+        qvlSetTimeout(5000, 100);
+        QvlV2Wert v;
+        v.iWert = -5;
+        EXPECT_EQ(exchange(req(8, 0x10, 4), v), 0);
+        EXPECT_EQ(v.iWert, 888);
+        ASSERT_TRUE(sim_->settled());
+        sim_->clearFaults();
+    }
     // Once it has come, the flush before the next request drops it.
     sim_->injectFault({FaultKind::LateReply, 0, 1, 250});
     qvlSetTimeout(100, 100);
+    QvlV2Wert w;
     EXPECT_EQ(exchange(req(7, 0x10, 4), w), -2013);
     ASSERT_TRUE(sim_->settled());
     qvlSetTimeout(500, 100);
+    QvlV2Wert v;
     EXPECT_EQ(exchange(req(7, 0x10, 4), v), 0) << "the late reply was flushed before the request";
     EXPECT_EQ(v.iWert, 777);
-}
-
-// A request sent again after each time-out is answered once per send: all
-// those replies come while the next request waits, and none of them is taken
-// for its reply.
-TEST_P(V2Link, EveryLateReplyOfARequestSentAgainIsDropped) {
-    sim_->setV2(4, 7, 0, WireValue::u16(777));
-    sim_->setV2(4, 8, 0, WireValue::u16(888));
-    sim_->injectFault({FaultKind::LateReply, 0, 3, 400});
-    qvlSetTimeout(100, 100);
-    QvlV2Wert w;
-    for (int send = 0; send < 3; ++send) exchange(req(7, 0x10, 4), w);
-    qvlSetTimeout(5000, 100);
-    QvlV2Wert v;
-    v.iWert = -5;
-    EXPECT_EQ(exchange(req(8, 0x10, 4), v), 0);
-    EXPECT_EQ(v.iWert, 888);
-    ASSERT_TRUE(sim_->settled());
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, V2Link,

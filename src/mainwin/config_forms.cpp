@@ -6,7 +6,6 @@
 #include "mainwin/config_services.h"
 #include "parwin/form_builder.h"
 #include "ui/ui.h"
-#include "ui/ui_screen.h"
 
 #include <algorithm>
 
@@ -46,10 +45,8 @@ void filterNachAufbau(ParamFenster& f)
     }
     links += kZeitAbstand;
     for (const auto& paar : kFilterPaare) {
-        if (const int i = f.iDeskriptor(paar[0]); i >= 0) {
-            const sParArray& d = f.array[static_cast<std::size_t>(i)];
-            uiSetGeometry(d.iPanel, d.iCtrl, -1, -1, -1, iRingBreite(d, kBreiteSchalter, kUiMinZoom));
-        }
+        if (const int i = f.iDeskriptor(paar[0]); i >= 0)
+            vSetRingBreite(f.array[static_cast<std::size_t>(i)], kBreiteSchalter);
         if (const int i = f.iDeskriptor(paar[1]); i >= 0) {
             const sParArray& d = f.array[static_cast<std::size_t>(i)];
             uiSetGeometry(d.iPanel, d.iCtrl, -1, links, -1, kBreiteZeit);

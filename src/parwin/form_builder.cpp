@@ -14,6 +14,7 @@
 #include "ui/dialogs_internal.h"
 #include "resources/form_pages.h"
 #include "ui/text1252.h"
+#include "ui/ui_screen.h"
 
 namespace {
 
@@ -279,6 +280,10 @@ int iGetCtrlNameLen(const std::string& text, int /*font*/, int minimum) {
 }
 
 int iRingBreite(const sParArray& d, int minimum, double zoom) { return std::max(minimum, ringWidth(d, zoom)); }
+
+void vSetRingBreite(const sParArray& d, int minimum) {
+    uiSetGeometry(d.iPanel, d.iCtrl, -1, -1, -1, iRingBreite(d, minimum, kUiMinZoom));
+}
 
 int iCreatePanel(ParArray& array, int n, sPnlArray& pnl, int helpContext) {
     FormState& s = st();

@@ -72,6 +72,9 @@ int iGetCtrlNameLen(const std::string& text, int font, int minimum);
 // least `minimum` (any other control: `minimum`). With a zoom below 1 they
 // stay whole also once the window is scaled down to it to fit a small screen.
 int iRingBreite(const sParArray& d, int minimum, double zoom = 1.0);
+// Gives the descriptor's ring that width, for a window that may be scaled
+// down to fit a small screen.
+void vSetRingBreite(const sParArray& d, int minimum);
 
 // A text line under the form, 20 from the left and 65 above the bottom (55
 // with tab pages). Returns its id.

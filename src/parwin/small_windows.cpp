@@ -11,7 +11,6 @@
 #include "parwin/param_defaults.h"
 #include "ui/language.h"
 #include "ui/ui.h"
-#include "ui/ui_screen.h"
 
 #include <algorithm>
 #include <array>
@@ -103,8 +102,7 @@ void ringBreite(ParamFenster& f, int nr, int minimum)
 {
     const int i = f.iDeskriptor(nr);
     if (i < 0) return;
-    const sParArray& d = f.array[static_cast<std::size_t>(i)];
-    uiSetGeometry(d.iPanel, d.iCtrl, -1, -1, -1, iRingBreite(d, minimum, kUiMinZoom));
+    vSetRingBreite(f.array[static_cast<std::size_t>(i)], minimum);
 }
 
 ParamFensterArt klein(const char* key, int kapazitaet, int hilfe, const char* name)

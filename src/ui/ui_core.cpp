@@ -347,16 +347,19 @@ void applyZoomFont(ControlRec& c, double zoom) {
     c.w->setFont(f);
 }
 
+QFont zoomedFont(QFont f, double zoom) {
+    if (f.pointSizeF() > 0) f.setPointSizeF(f.pointSizeF() * zoom);
+    else f.setPixelSize(std::max(1, zIn(zoom, f.pixelSize())));
+    return f;
+}
+
 void applyPanelFont(PanelRec& p) {
     if (!p.w) return;
     if (p.zoom == 1.0) {
         p.w->content()->setFont(QFont());   // the font of the window around it
         return;
     }
-    QFont f = QApplication::font();
-    if (f.pointSizeF() > 0) f.setPointSizeF(f.pointSizeF() * p.zoom);
-    else f.setPixelSize(std::max(1, zIn(p.zoom, f.pixelSize())));
-    p.w->content()->setFont(f);
+    p.w->content()->setFont(zoomedFont(QApplication::font(), p.zoom));
 }
 
 ControlRec* PanelRec::finde(int c) {

@@ -175,6 +175,8 @@ QRect zIn(double zoom, const QRect& r);
 // font follows the zoom.
 void placeControl(ControlRec& c, double zoom);
 void applyZoomFont(ControlRec& c, double zoom);
+// The font as a window scaled by the zoom shows it.
+QFont zoomedFont(QFont f, double zoom);
 // The font of a panel's content at a zoom.
 void applyPanelFont(PanelRec& p);
 // Moves a window so that it lies on the screen's work area, its title bar

@@ -137,10 +137,7 @@ int uiGetRingWidthFor(const std::string& text, double zoom) {
     int noetig = breite;
     for (int prozent = 100; prozent >= static_cast<int>(std::ceil(zoom * 100.0)); --prozent) {
         const double z = prozent / 100.0;
-        QFont f = muster->font();
-        if (f.pointSizeF() > 0) f.setPointSizeF(f.pointSizeF() * z);
-        else f.setPixelSize(std::max(1, static_cast<int>(std::lround(f.pixelSize() * z))));
-        noetig = std::max(noetig, static_cast<int>(std::ceil((widthIn(f, text) + rahmen) / z)));
+        noetig = std::max(noetig, static_cast<int>(std::ceil((widthIn(zoomedFont(muster->font(), z), text) + rahmen) / z)));
     }
     return noetig;
 }
